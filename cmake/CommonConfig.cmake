@@ -1,0 +1,21 @@
+# One target carries the compiler options of every target of the project.
+add_library(hq_options INTERFACE)
+target_compile_features(hq_options INTERFACE cxx_std_20)
+target_compile_options(hq_options INTERFACE -Wall -Wextra)
+if(HEXQUIRE_WERROR)
+  target_compile_options(hq_options INTERFACE -Werror)
+endif()
+if(HEXQUIRE_SANITIZE)
+  target_compile_options(hq_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(hq_options INTERFACE -fsanitize=address,undefined)
+endif()
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Adds a GoogleTest executable linked to the given libraries; its tests run under ctest.
+function(hq_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE hq_options GTest::gtest_main ${T_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Region.h"
+#include "model/Unit.h"
+
+namespace hq {
+
+// What a unit carries and how it can travel, worked out from its items.
+// Nothing is cached: an edited item weight shows at the next call.
+
+int CountItems(const TUnit& unit, int type);
+int ItemWeight(const TItem& item);
+int ItemCapacity(const TItem& item);
+int TypeWeight(const TUnit& unit, int type);
+int TypeCapacity(const TUnit& unit, int type);
+int TotalWeight(const TUnit& unit);
+// One horse draws one wagon; wagons beyond the horses are cargo.
+int LooseWagonsWeight(const TUnit& unit);
+int HitchedWagonsCapacity(const TUnit& unit);
+int CargoWeight(const TUnit& unit);
+int WalkCapacity(const TUnit& unit);
+int MoveMode(const TUnit& unit); // index into MoveNames
+TItemData* UnitRace(const TUnit& unit);
+int StructLoad(const TStruct& object);
+bool IsMonster(const TUnit& unit);
+int CountMonsters(const TRegion& region);
+bool IsScout(const TUnit& unit);
+
+} // namespace hq

@@ -1,0 +1,135 @@
+#include "model/Map.h"
+
+#include "model/Region.h"
+#include "model/Turn.h"
+
+#include <algorithm>
+
+namespace hq {
+
+TMap::TMap(TTurn* turn, const TMap* source) : Turn(turn) {
+    if (!source)
+        return;
+    Rows = source->Rows;
+    MinX = source->MinX;
+    MaxY = source->MaxY;
+    MaxX = source->MaxX;
+    MinY = source->MinY;
+    // The nexus belongs only to the turn that stood in it.
+    std::vector<TRegion*> nexus;
+    ForEachRegion([&](TRegion* r) {
+        if (r->IsNexus())
+            nexus.push_back(r);
+    });
+    for (TRegion* r : nexus)
+        DetachRegion(r);
+}
+
+TMap::~TMap() = default;
+
+std::unique_ptr<TRegion> TMap::NewRegion(int x, int y) {
+    auto region = std::make_unique<TRegion>();
+    region->X = x;
+    region->Y = y;
+    region->TurnNum = Turn ? Turn->Num : 0;
+    return region;
+}
+
+size_t TMap::LowerBound(const TRow& row, int x) {
+    auto it = std::lower_bound(row.Regions.begin(), row.Regions.end(), x,
+                               [](const TRegion* r, int v) { return r->X < v; });
+    return static_cast<size_t>(it - row.Regions.begin());
+}
+
+TRegion* TMap::FindRegion(int x, int y) const {
+    if (IsEmpty() || y < MinY || y > MaxY || x < MinX || x > MaxX)
+        return nullptr;
+    const TRow* row = Rows[y - MinY];
+    if (!row)
+        return nullptr;
+    const size_t i = LowerBound(*row, x);
+    if (i < row->Regions.size() && row->Regions[i]->X == x)
+        return row->Regions[i];
+    return nullptr;
+}
+
+TRow* TMap::Row(int x, int y) {
+    if (IsEmpty()) {
+        MinX = MaxX = x;
+        MinY = MaxY = y;
+        Rows.push_back(nullptr);
+    }
+    if (y < MinY) {
+        Rows.insert(Rows.begin(), MinY - y, nullptr);
+        MinY = y;
+    } else if (y > MaxY) {
+        Rows.insert(Rows.end(), y - MaxY, nullptr);
+        MaxY = y;
+    }
+    TRow*& entry = Rows[y - MinY];
+    if (!entry || entry->Turn != Turn) {
+        auto row = std::make_unique<TRow>();
+        row->Turn = Turn;
+        if (entry)
+            row->Regions = entry->Regions;
+        entry = row.get();
+        ownRows_.push_back(std::move(row));
+    }
+    MinX = std::min(MinX, x);
+    MaxX = std::max(MaxX, x);
+    return entry;
+}
+
+TRegion* TMap::AddRegion(int x, int y) {
+    TRow* row = Row(x, y);
+    size_t i = LowerBound(*row, x);
+    const int turnNum = Turn ? Turn->Num : 0;
+    if (i < row->Regions.size() && row->Regions[i]->X == x && row->Regions[i]->TurnNum < turnNum)
+        row->Regions.erase(row->Regions.begin() + i);
+    if (i >= row->Regions.size() || row->Regions[i]->X != x) {
+        auto region = NewRegion(x, y);
+        row->Regions.insert(row->Regions.begin() + i, region.get());
+        ownRegions_.push_back(std::move(region));
+    }
+    return row->Regions[i];
+}
+
+TRegion* TMap::AddDetachedRegion(int x, int y) {
+    ownRegions_.push_back(NewRegion(x, y));
+    return ownRegions_.back().get();
+}
+
+void TMap::DetachRegion(TRegion* region) {
+    if (FindRegion(region->X, region->Y) != region)
+        return;
+    TRow* row = Row(region->X, region->Y);
+    row->Regions.erase(row->Regions.begin() + LowerBound(*row, region->X));
+    if (row->Regions.empty())
+        Rows[region->Y - MinY] = nullptr; // rows never stay empty; ownRows_ still holds it
+}
+
+void TMap::MergeFrom(std::unique_ptr<TMap> source) {
+    if (!source)
+        return;
+    // Every region the source made moves, also one no row lists: exits may point at it.
+    std::vector<std::unique_ptr<TRegion>> left;
+    for (auto& owned : source->ownRegions_) {
+        TRegion* region = owned.get();
+        if (region->IsNexus()) {
+            left.push_back(std::move(owned));
+            continue;
+        }
+        region->TurnNum = 0;
+        TRow* row = Row(region->X, region->Y);
+        const size_t i = LowerBound(*row, region->X);
+        if (i < row->Regions.size() && row->Regions[i]->X == region->X)
+            row->Regions[i] = region; // the older record stays owned here: exits may point at it
+        else
+            row->Regions.insert(row->Regions.begin() + i, region);
+        ownRegions_.push_back(std::move(owned));
+    }
+    source->ownRegions_ = std::move(left);
+    source.reset();
+}
+
+} // namespace hq

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace hq {
+
+struct TRegion;
+struct TTurn;
+
+// One row of a map: the regions of one y in ascending x. A row belongs to the
+// turn at its head; later turns share it until they write into it.
+struct TRow {
+    TTurn* Turn = nullptr;
+    std::vector<TRegion*> Regions;
+};
+
+// One level of the world as one turn knows it. A new turn's map shares the
+// previous turn's rows and regions and copies only what its report touches.
+class TMap {
+public:
+    TMap(TTurn* turn, const TMap* source);
+    ~TMap();
+    TMap(const TMap&) = delete;
+    TMap& operator=(const TMap&) = delete;
+
+    std::vector<TRow*> Rows; // index y - MinY; null for a row without regions
+    int MinX = 0, MaxY = 0, MaxX = 0, MinY = 0;
+    TTurn* Turn = nullptr;
+
+    bool IsEmpty() const { return Rows.empty(); }
+    TRegion* FindRegion(int x, int y) const;
+    TRegion* AddRegion(int x, int y);
+    TRow* Row(int x, int y);
+    // A region of this map's turn that no row lists (an exit that must not
+    // take the place of the region already standing at its coordinates).
+    TRegion* AddDetachedRegion(int x, int y);
+    // Takes a region out of its row; it stays owned by the map that made it.
+    void DetachRegion(TRegion* region);
+    // Moves the source's own regions into this (history) map and destroys the source.
+    void MergeFrom(std::unique_ptr<TMap> source);
+
+    template <class F>
+    void ForEachRegion(F&& f) const {
+        for (const TRow* row : Rows)
+            if (row)
+                for (TRegion* r : row->Regions)
+                    f(r);
+    }
+
+private:
+    std::unique_ptr<TRegion> NewRegion(int x, int y);
+    static size_t LowerBound(const TRow& row, int x);
+
+    std::vector<std::unique_ptr<TRow>> ownRows_;
+    std::vector<std::unique_ptr<TRegion>> ownRegions_;
+};
+
+} // namespace hq

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "model/RefData.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace hq {
+
+// An owning list of reference records in the order they were registered, with
+// an index to the first record of each key, so find-or-add stays fast on big reports.
+template <class T, class Key>
+class TRefList {
+public:
+    T* Find(const Key& key) const {
+        auto it = first_.find(key);
+        return it == first_.end() ? nullptr : it->second;
+    }
+
+    T* Add(std::unique_ptr<T> record) {
+        T* raw = record.get();
+        first_.try_emplace(KeyOf(*raw), raw);
+        records_.push_back(std::move(record));
+        return raw;
+    }
+
+    // Removes a record without destroying it; null when it is not in this list.
+    std::unique_ptr<T> Take(const T* record) {
+        for (auto it = records_.begin(); it != records_.end(); ++it) {
+            if (it->get() != record)
+                continue;
+            std::unique_ptr<T> taken = std::move(*it);
+            records_.erase(it);
+            Reindex();
+            return taken;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<T>> TakeAll() {
+        first_.clear();
+        return std::exchange(records_, {});
+    }
+
+    size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    T* operator[](size_t i) const { return records_[i].get(); }
+
+    class const_iterator {
+    public:
+        explicit const_iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it) : it_(it) {}
+        T* operator*() const { return it_->get(); }
+        const_iterator& operator++() { ++it_; return *this; }
+        bool operator!=(const const_iterator& o) const { return it_ != o.it_; }
+        bool operator==(const const_iterator& o) const { return it_ == o.it_; }
+    private:
+        typename std::vector<std::unique_ptr<T>>::const_iterator it_;
+    };
+    const_iterator begin() const { return const_iterator(records_.begin()); }
+    const_iterator end() const { return const_iterator(records_.end()); }
+
+private:
+    static Key KeyOf(const T& record);
+    void Reindex() {
+        first_.clear();
+        for (auto& r : records_)
+            first_.try_emplace(KeyOf(*r), r.get());
+    }
+
+    struct Hash {
+        size_t operator()(const std::string& s) const { return std::hash<std::string>()(s); }
+        size_t operator()(const std::pair<std::string, int>& k) const {
+            return std::hash<std::string>()(k.first) * 31 + std::hash<int>()(k.second);
+        }
+    };
+
+    std::vector<std::unique_ptr<T>> records_;
+    std::unordered_map<Key, T*, Hash> first_;
+};
+
+using TSkillKey = std::pair<std::string, int>;
+
+template <> inline std::string TRefList<TItemData, std::string>::KeyOf(const TItemData& r) { return r.Code; }
+template <> inline TSkillKey TRefList<TSkillData, TSkillKey>::KeyOf(const TSkillData& r) { return {r.Code, r.Level}; }
+template <> inline std::string TRefList<TStructData, std::string>::KeyOf(const TStructData& r) { return r.Name; }
+template <> inline std::string TRefList<TTerrainData, std::string>::KeyOf(const TTerrainData& r) { return r.Name; }
+template <> inline std::string TRefList<TWeatherData, std::string>::KeyOf(const TWeatherData& r) { return r.Name; }
+
+using TItemDataStore = TRefList<TItemData, std::string>;
+using TSkillDataStore = TRefList<TSkillData, TSkillKey>;
+using TStructDataStore = TRefList<TStructData, std::string>;
+using TTerrainDataStore = TRefList<TTerrainData, std::string>;
+using TWeatherDataStore = TRefList<TWeatherData, std::string>;
+
+} // namespace hq

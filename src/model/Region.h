@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/Faction.h"
+#include "model/RefData.h"
+#include "model/Unit.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hq {
+
+struct TRegion {
+    bool FullInfo = false; // its own block was read, not only an exit
+    bool Underworld = false;
+    TTerrainData* Terrain = nullptr;
+    int X = 0;
+    int Y = 0;
+    std::string Name;
+    std::string TownName;
+    int TownType = 0;
+    TItemData* Race = nullptr;
+    int Peasants = 0;
+    int Silver = 0;
+    std::array<TRegion*, 7> Exits{}; // 1..6 as DirNames; not owned
+    TWeatherData* WeatherLast = nullptr;
+    TWeatherData* WeatherNext = nullptr;
+    int Wages = 0;
+    int MaxWages = 0;
+    int Entertainment = 0;
+    int Gate = 0;
+    int TurnNum = 0; // the turn that owns this record; 0 for the history
+    std::unique_ptr<TStringList> Battle;
+    TItemList Wanted;
+    TItemList ForSale;
+    TItemList Products;
+    TStructList Structs;
+    std::vector<std::unique_ptr<TLocalFaction>> LocalFactions;
+
+    TLocalFaction* LocalFaction(int factionNum);
+    bool IsNexus() const { return Terrain && Terrain->Name == "nexus"; }
+};
+
+} // namespace hq

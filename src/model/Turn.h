@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/Faction.h"
+#include "model/Map.h"
+#include "model/RefList.h"
+#include "text/MyStrings.h"
+
+#include <memory>
+#include <string>
+
+namespace hq {
+
+class TGame;
+
+// What one report told, or (number 0) the history of the known world.
+struct TTurn {
+    TTurn(TGame* game, int num);
+    ~TTurn();
+    TTurn(const TTurn&) = delete;
+    TTurn& operator=(const TTurn&) = delete;
+
+    TGame* Game = nullptr;
+    int Num = 0;
+    int WarPoints = 0;
+    int TradePoints = 0;
+    int MagicPoints = 0;
+    int MartialPoints = 0; // the newer servers' name for war points
+    int Unclaimed = 0;
+    TFactionList Factions; // 0: unknown faction, 1: the player's (not in the history)
+    std::unique_ptr<TMap> Overworld;
+    std::unique_ptr<TMap> Underworld;
+    int Gates = 0;
+    std::vector<std::unique_ptr<TFactionData>> FactionData;
+    TSkillDataStore Skills;
+    TStructDataStore Structs;
+    TItemDataStore Items;
+    TTerrainDataStore Terrains;
+    TWeatherDataStore Weathers;
+    TStringList Events;
+    TStringList Errors;
+
+    TMap& Map(bool underworld) const { return underworld ? *Underworld : *Overworld; }
+
+    TFaction* FindOrAddFaction(int num);
+    TFactionData* FindFactionData(int num);
+    TItemData* FindOrAddItem(const std::string& code);
+    TStructData* FindOrAddStruct(const std::string& name);
+    TTerrainData* FindOrAddTerrain(const std::string& name);
+    TWeatherData* FindOrAddWeather(const std::string& name);
+    TSkillData* FindSkill(const std::string& code, int level) const;
+    TSkillData* FindOrAddSkill(const std::string& code, int level);
+};
+
+} // namespace hq

@@ -1,0 +1,262 @@
+#include "text/MyStrings.h"
+
+#include <climits>
+#include <filesystem>
+
+namespace hq {
+
+void TTrace::SetText(std::string text) {
+    Text = std::move(text);
+    Reset();
+}
+
+void TTrace::Reset() {
+    StartPos = 1;
+    EndPos = static_cast<int>(Text.size());
+}
+
+std::string_view TTrace::RestView() const {
+    const int first = std::max(StartPos, 1);
+    const int last = std::min(EndPos, static_cast<int>(Text.size()));
+    if (last < first)
+        return {};
+    return std::string_view(Text).substr(first - 1, last - first + 1);
+}
+
+std::string TTrace::Rest() const { return std::string(RestView()); }
+
+int TTrace::Number() {
+    const std::string_view rest = RestView();
+    size_t i = 0;
+    bool negative = false;
+    if (!rest.empty() && rest[0] == '-') {
+        negative = true;
+        i = 1;
+    }
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long value = 0;
+    const size_t first = i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
+        if (value <= limit)
+            value = value * 10 + (rest[i] - '0');
+        ++i;
+    }
+    if (i == first || value > limit)
+        throw ENaN("Number expected, but not found in \"" + Text + "\"");
+    if (negative)
+        value = -value;
+    StartPos += static_cast<int>(i);
+    return static_cast<int>(value);
+}
+
+std::string TTrace::Before(std::string_view delim) {
+    const std::string_view rest = RestView();
+    const size_t p = delim.empty() ? std::string_view::npos : rest.find(delim);
+    if (p == std::string_view::npos) {
+        std::string result(rest);
+        StartPos += static_cast<int>(rest.size() + delim.size());
+        if (!Ends())
+            StartPos = EndPos + 1;
+        return result;
+    }
+    std::string result(rest.substr(0, p));
+    StartPos += static_cast<int>(p + delim.size());
+    return result;
+}
+
+std::string TTrace::AfterLast(std::string_view delim) {
+    const std::string_view rest = RestView();
+    const size_t p = delim.empty() ? std::string_view::npos : rest.rfind(delim);
+    if (p == std::string_view::npos)
+        return {};
+    std::string result(rest.substr(p + delim.size()));
+    EndPos = StartPos + static_cast<int>(p) - 1;
+    return result;
+}
+
+std::string TTrace::Word() {
+    const std::string_view rest = RestView();
+    const size_t p = rest.find_first_of(", .");
+    const size_t n = p == std::string_view::npos ? rest.size() : p;
+    StartPos += static_cast<int>(n);
+    return std::string(rest.substr(0, n));
+}
+
+std::string TTrace::Item() {
+    const std::string_view rest = RestView();
+    // The rest is read as if one space followed it, so a final "," ends an item too.
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c == '.' || c == ';' || (c == ',' && (i + 1 == rest.size() || rest[i + 1] == ' '))) {
+            std::string item(rest.substr(0, i));
+            StartPos += static_cast<int>(i + 2);
+            return item;
+        }
+    }
+    std::string item(rest);
+    StartPos = std::max(StartPos, EndPos + 1);
+    return item;
+}
+
+std::string TTrace::QuotedItem() {
+    const std::string_view rest = RestView();
+    if (rest.empty() || rest[0] != '"')
+        return Item();
+    const size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) {
+        std::string result(rest.substr(1));
+        StartPos = EndPos + 1;
+        return result;
+    }
+    std::string result(rest.substr(1, close - 1));
+    StartPos += static_cast<int>(close + 1);
+    Item();
+    return result;
+}
+
+std::string MakeFullPath(const std::string& folder, const std::string& fileName) {
+    if (std::filesystem::path(fileName).has_parent_path())
+        return fileName;
+    return (std::filesystem::path(folder) / fileName).string();
+}
+
+std::string MakeRelativePath(const std::string& folder, const std::string& fileName) {
+    std::string dir = folder;
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    const size_t slash = fileName.rfind('/');
+    if (slash != std::string::npos && fileName.compare(0, slash + 1, dir) == 0)
+        return fileName.substr(slash + 1);
+    return fileName;
+}
+
+std::string WrapLine(const std::string& line, const std::string& breakStr,
+                     std::string_view breakChars, int maxCol) {
+    auto isBreakChar = [&](char c) { return breakChars.find(c) != std::string_view::npos; };
+    std::string result;
+    const size_t len = line.size();
+    size_t lineStart = 0;       // first character of the output line being built
+    size_t breakAt = std::string::npos; // last break character seen on this output line
+    bool inQuotes = false;
+    size_t pos = 0;
+    while (pos < len) {
+        bool existingBreak = false;
+        const char c = line[pos];
+        if (!inQuotes && !breakStr.empty() && line.compare(pos, breakStr.size(), breakStr) == 0) {
+            existingBreak = true;
+            pos += breakStr.size() - 1;
+            breakAt = pos;
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && isBreakChar(c)) {
+            breakAt = pos;
+        }
+        ++pos;
+        const int col = static_cast<int>(pos - lineStart);
+        if (inQuotes || breakAt == std::string::npos || breakAt < lineStart)
+            continue;
+        if (!existingBreak && col <= maxCol)
+            continue;
+        result.append(line, lineStart, breakAt - lineStart + 1);
+        size_t next = breakAt + 1;
+        while (next < len && (isBreakChar(line[next]) || line[next] == '\r' || line[next] == '\n'))
+            ++next;
+        if (!existingBreak && next < len)
+            result += breakStr;
+        lineStart = next;
+        pos = std::max(pos, next);
+        breakAt = std::string::npos;
+    }
+    if (lineStart < len)
+        result.append(line, lineStart, std::string::npos);
+    return result;
+}
+
+std::string Unquote(const std::string& text, char q) {
+    std::string_view s = text;
+    if (!s.empty() && s.front() == q)
+        s.remove_prefix(1);
+    if (!s.empty() && s.back() == q)
+        s.remove_suffix(1);
+    std::string result;
+    result.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        result += s[i];
+        if (s[i] == q && i + 1 < s.size() && s[i + 1] == q)
+            ++i;
+    }
+    return result;
+}
+
+bool FindLine(const TStringList& lines, int& index, std::string_view key) {
+    for (int i = std::max(index, 0); i < static_cast<int>(lines.size()); ++i) {
+        if (Contains(lines[i], key)) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string FindKeyLine(const TStringList& lines, int start, std::string_view key) {
+    for (int i = std::max(start, 0); i < static_cast<int>(lines.size()); ++i) {
+        if (Contains(lines[i], key) || IsBlank(lines[i]))
+            return lines[i];
+    }
+    return {};
+}
+
+int Indent(std::string_view text) {
+    int n = 0;
+    while (n < static_cast<int>(text.size()) && text[n] == ' ')
+        ++n;
+    return n;
+}
+
+static bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Trim(std::string_view text) {
+    size_t a = 0, b = text.size();
+    while (a < b && IsSpace(text[a]))
+        ++a;
+    while (b > a && IsSpace(text[b - 1]))
+        --b;
+    return std::string(text.substr(a, b - a));
+}
+
+std::string TrimLeft(std::string_view text) {
+    size_t a = 0;
+    while (a < text.size() && IsSpace(text[a]))
+        ++a;
+    return std::string(text.substr(a));
+}
+
+bool IsBlank(std::string_view text) {
+    for (char c : text)
+        if (!IsSpace(c))
+            return false;
+    return true;
+}
+
+std::string StripComment(const std::string& text) {
+    const size_t p = text.find(';');
+    return p == std::string::npos ? text : text.substr(0, p);
+}
+
+TStringList SplitLines(std::string_view text) {
+    TStringList lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+} // namespace hq

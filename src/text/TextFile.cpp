@@ -1,0 +1,89 @@
+#include "text/TextFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace hq {
+
+std::optional<std::string> LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return std::nullopt;
+    std::string text;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec)
+        text.reserve(static_cast<size_t>(size));
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw EFileError("Cannot read file \"" + path + "\".");
+    return text;
+}
+
+std::optional<TStringList> LoadLines(const std::string& path) {
+    auto text = LoadFile(path);
+    if (!text)
+        return std::nullopt;
+    return SplitLines(*text);
+}
+
+std::string JoinLines(const TStringList& lines) {
+    size_t size = 0;
+    for (const auto& l : lines)
+        size += l.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& l : lines) {
+        text += l;
+        text += "\r\n";
+    }
+    return text;
+}
+
+static std::string ErrorText(int err) { return std::strerror(err); }
+
+void SaveFile(const std::string& path, const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temp = target;
+    temp += ".tmp" + std::to_string(std::random_device{}() % 1000000);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw EFileError("Cannot create file \"" + path + "\". " + ErrorText(errno));
+    size_t written = 0;
+    int err = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            err = errno;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (!err && std::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw EFileError("Cannot write file \"" + path + "\". " + ErrorText(err));
+    }
+}
+
+void SaveLines(const std::string& path, const TStringList& lines) { SaveFile(path, JoinLines(lines)); }
+
+} // namespace hq
