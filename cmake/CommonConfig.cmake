@@ -19,3 +19,13 @@ function(hq_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# Adds a widget test: like hq_add_test, with a QApplication made before the tests run.
+function(hq_add_gui_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+  target_link_libraries(${name} PRIVATE hq_options GTest::gtest Qt6::Widgets ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
+endfunction()
