@@ -98,6 +98,15 @@ void MergeIntoHistory(TTurn* turn) {
                 s->Units.clear();
         });
     }
+    // A later turn made from this one shares its rows; it keeps copies of them.
+    bool later = false;
+    for (auto& t : game->Turns) {
+        if (later) {
+            t->Overworld->AdoptRowsOf(turn);
+            t->Underworld->AdoptRowsOf(turn);
+        }
+        later = later || t.get() == turn;
+    }
     history->Overworld->MergeFrom(std::move(turn->Overworld));
     history->Underworld->MergeFrom(std::move(turn->Underworld));
 

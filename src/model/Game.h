@@ -11,7 +11,7 @@
 namespace hq {
 
 // The password of a game whose reports have not told it yet.
-inline const std::string DefaultPassword = "*nopass*";
+inline const std::string DefaultPassword = "*unknown*";
 
 // One game as the player knows it: the history turn and the kept report turns.
 class TGame {

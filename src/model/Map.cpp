@@ -108,6 +108,17 @@ void TMap::DetachRegion(TRegion* region) {
         Rows[region->Y - MinY] = nullptr; // rows never stay empty; ownRows_ still holds it
 }
 
+void TMap::AdoptRowsOf(const TTurn* turn) {
+    for (TRow*& entry : Rows) {
+        if (!entry || entry->Turn != turn)
+            continue;
+        auto row = std::make_unique<TRow>(*entry);
+        row->Turn = Turn;
+        entry = row.get();
+        ownRows_.push_back(std::move(row));
+    }
+}
+
 void TMap::MergeFrom(std::unique_ptr<TMap> source) {
     if (!source)
         return;

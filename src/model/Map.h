@@ -37,6 +37,8 @@ public:
     TRegion* AddDetachedRegion(int x, int y);
     // Takes a region out of its row; it stays owned by the map that made it.
     void DetachRegion(TRegion* region);
+    // Takes its own copy of every row that the given turn owns, so that turn can go.
+    void AdoptRowsOf(const TTurn* turn);
     // Moves the source's own regions into this (history) map and destroys the source.
     void MergeFrom(std::unique_ptr<TMap> source);
 

@@ -1,0 +1,55 @@
+#include "DumpCommand.h"
+
+#include "CliUsage.h"
+#include "ModelDump.h"
+#include "manager/ReportReading.h"
+#include "model/Game.h"
+#include "report/RepRead.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace hq {
+
+int RunDump(const std::vector<std::string>& args) {
+    int keep = 1;
+    std::vector<std::string> reports;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--keep") {
+            if (i + 1 >= args.size())
+                return UsageError("--keep needs a number");
+            const std::string& n = args[++i];
+            auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), keep);
+            if (ec != std::errc() || p != n.data() + n.size() || keep < 1)
+                return UsageError("--keep needs a number of at least 1, not \"" + n + "\"");
+        } else if (args[i].rfind("--", 0) == 0) {
+            return UsageError("unknown option " + args[i]);
+        } else {
+            reports.push_back(args[i]);
+        }
+    }
+    if (reports.empty())
+        return UsageError("dump needs at least one report");
+
+    NewGame("dump");
+    TStringList log;
+    const auto files = OrderReportsOldestFirst(reports);
+    int last = rrFailed;
+    ReadReportsIntoGame(files, keep, log, [&](size_t, TReportOutcome outcome) {
+        last = outcome == TReportOutcome::Failed ? rrFailed
+               : outcome == TReportOutcome::Errors ? rrErrors
+                                                   : rrRead;
+    });
+    for (const auto& line : log)
+        std::cerr << line << '\n';
+    if (!CurTurn || CurTurn->Num == 0) {
+        std::cerr << "No report could be read.\n";
+        CloseGame();
+        return 1;
+    }
+    DumpCurrentTurn(std::cout, last);
+    CloseGame();
+    return last == rrFailed ? 1 : 0;
+}
+
+} // namespace hq

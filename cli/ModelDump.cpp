@@ -1,0 +1,179 @@
+#include "ModelDump.h"
+
+#include "JsonWriter.h"
+#include "model/Game.h"
+#include "model/Region.h"
+#include "model/WordTables.h"
+#include "text/AtlaDate.h"
+
+namespace hq {
+
+namespace {
+
+void WriteItems(TJsonWriter& j, const char* key, const TItemList& items, bool withPrice) {
+    j.Key(key).BeginArray();
+    for (const TItem& i : items) {
+        j.BeginObject().Field("code", i.Data->Code).Field("amount", i.Amount);
+        if (withPrice)
+            j.Field("price", i.Price);
+        j.EndObject();
+    }
+    j.EndArray();
+}
+
+void WriteSkills(TJsonWriter& j, const char* key, const TSkillList& skills, bool withDays) {
+    j.Key(key).BeginArray();
+    for (const TSkill& s : skills) {
+        j.BeginObject().Field("code", s.Data->Code).Field("level", s.Data->Level);
+        if (withDays)
+            j.Field("days", s.Days);
+        j.EndObject();
+    }
+    j.EndArray();
+}
+
+void WriteStringArray(TJsonWriter& j, const TStringList& lines) {
+    j.BeginArray();
+    for (const auto& l : lines)
+        j.Value(l);
+    j.EndArray();
+}
+
+void WriteStrings(TJsonWriter& j, const char* key, const TStringList& lines) {
+    j.Key(key);
+    WriteStringArray(j, lines);
+}
+
+void WriteUnit(TJsonWriter& j, const TUnit& u) {
+    j.BeginObject();
+    j.Field("num", u.Num).Field("name", u.Name).Field("faction", u.Faction ? u.Faction->Num : 0);
+    j.Field("description", u.Description);
+    j.Key("flags").BeginArray();
+    for (int n = 1; n <= 8; ++n)
+        if (u.Flags[n])
+            j.Value(n);
+    j.EndArray();
+    j.Field("consume", u.Consume);
+    j.Key("object");
+    if (u.Struct)
+        j.Value(u.Struct->Num);
+    else
+        j.Null();
+    WriteItems(j, "items", u.Items, false);
+    WriteSkills(j, "skills", u.Skills, true);
+    WriteSkills(j, "canStudy", u.CanStudy, false);
+    j.Key("combatSpell");
+    if (u.CombatSpell)
+        j.BeginObject().Field("code", u.CombatSpell->Code).Field("level", u.CombatSpell->Level).EndObject();
+    else
+        j.Null();
+    WriteStrings(j, "orders", u.Orders);
+    WriteStrings(j, "errors", u.Errors);
+    WriteStrings(j, "events", u.Events);
+    j.EndObject();
+}
+
+void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
+    j.BeginObject();
+    j.Field("level", level).Field("x", r.X).Field("y", r.Y).Field("full", r.FullInfo).Field("turn", r.TurnNum);
+    j.Field("terrain", r.Terrain ? r.Terrain->Name : std::string());
+    j.Field("name", r.Name).Field("town", r.TownName).Field("townType", r.TownType);
+    j.Field("peasants", r.Peasants);
+    j.Key("race");
+    if (r.Race)
+        j.Value(r.Race->Code);
+    else
+        j.Null();
+    j.Field("silver", r.Silver).Field("wages", r.Wages).Field("maxWages", r.MaxWages);
+    j.Field("entertainment", r.Entertainment).Field("gate", r.Gate);
+    auto weather = [&](const char* key, const TWeatherData* w) {
+        j.Key(key);
+        if (w)
+            j.Value(w->Name);
+        else
+            j.Null();
+    };
+    weather("weatherLast", r.WeatherLast);
+    weather("weatherNext", r.WeatherNext);
+    j.Key("exits").BeginObject();
+    for (int d = 1; d <= 6; ++d)
+        if (const TRegion* e = r.Exits[d])
+            j.Key(DirShort[d]).BeginArray().Value(e->X).Value(e->Y).EndArray();
+    j.EndObject();
+    WriteItems(j, "wanted", r.Wanted, true);
+    WriteItems(j, "forSale", r.ForSale, true);
+    WriteItems(j, "products", r.Products, true);
+    j.Key("objects").BeginArray();
+    for (const auto& s : r.Structs) {
+        j.BeginObject().Field("num", s->Num).Field("name", s->Name);
+        j.Field("type", s->Data ? s->Data->Name : std::string()).Field("needs", s->Needs);
+        j.Key("units").BeginArray();
+        for (const TUnit* u : s->Units)
+            j.Value(u->Num);
+        j.EndArray().EndObject();
+    }
+    j.EndArray();
+    j.Key("battle");
+    if (r.Battle)
+        WriteStringArray(j, *r.Battle);
+    else
+        j.Null();
+    j.Key("units").BeginArray();
+    for (const auto& lf : r.LocalFactions)
+        for (const TUnit* u : lf->Units)
+            WriteUnit(j, *u);
+    j.EndArray();
+    j.EndObject();
+}
+
+template <class Store, class F>
+void WriteRecords(TJsonWriter& j, const char* key, Store TTurn::*store, F&& write) {
+    j.Key(key).BeginArray();
+    for (const auto& t : CurGame->Turns)
+        for (const auto* r : (*t).*store)
+            if (!r->Unseen)
+                write(*r);
+    j.EndArray();
+}
+
+} // namespace
+
+void DumpCurrentTurn(std::ostream& out, int result) {
+    TJsonWriter j(out);
+    j.BeginObject();
+    j.Field("turn", CurTurn->Num).Field("date", TurnToDate(CurTurn->Num)).Field("result", result);
+    j.Key("faction").BeginObject();
+    if (PlayerFaction) {
+        j.Field("num", PlayerFaction->Num).Field("name", PlayerFaction->Name);
+        j.Field("war", CurTurn->WarPoints).Field("trade", CurTurn->TradePoints);
+        j.Field("magic", CurTurn->MagicPoints).Field("martial", CurTurn->MartialPoints);
+        j.Field("attitude", PlayerFaction->Attitude);
+    }
+    j.EndObject();
+    j.Field("password", CurGame->Password).Field("unclaimed", CurTurn->Unclaimed);
+    j.Key("factions").BeginArray();
+    for (const auto& f : CurTurn->Factions)
+        j.BeginObject().Field("num", f->Num).Field("name", f->Name).Field("attitude", f->Attitude).EndObject();
+    j.EndArray();
+    WriteRecords(j, "items", &TTurn::Items, [&](const TItemData& i) {
+        j.BeginObject().Field("code", i.Code).Field("name", i.Name).Field("plural", i.Plural);
+        j.Field("type", i.Type).EndObject();
+    });
+    WriteRecords(j, "skills", &TTurn::Skills, [&](const TSkillData& s) {
+        j.BeginObject().Field("code", s.Code).Field("level", s.Level).Field("name", s.Name);
+        j.Field("description", s.Description).EndObject();
+    });
+    WriteRecords(j, "objectTypes", &TTurn::Structs, [&](const TStructData& s) { j.Value(s.Name); });
+    WriteRecords(j, "terrains", &TTurn::Terrains, [&](const TTerrainData& t) { j.Value(t.Name); });
+    WriteRecords(j, "weathers", &TTurn::Weathers, [&](const TWeatherData& w) { j.Value(w.Name); });
+    WriteStrings(j, "errors", CurTurn->Errors);
+    WriteStrings(j, "events", CurTurn->Events);
+    j.Key("regions").BeginArray();
+    for (int level = 0; level < 2; ++level)
+        CurMaps[level]->ForEachRegion([&](const TRegion* r) { WriteRegion(j, level, *r); });
+    j.EndArray();
+    j.EndObject();
+    out << '\n';
+}
+
+} // namespace hq

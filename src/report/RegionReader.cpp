@@ -1,0 +1,279 @@
+#include "report/ReportReader.h"
+
+#include "model/WordTables.h"
+
+namespace hq {
+
+static constexpr std::string_view RegionDashes = "-------------";
+
+TItemData* TReportReader::ReadItemData(const std::string& text, int amount) {
+    TTrace t(text);
+    const std::string name = t.Before(" [");
+    const std::string code = t.Before("]");
+    TItemData* item = CurTurn->FindOrAddItem(code);
+    if (amount == 1)
+        item->Name = name;
+    else
+        item->Plural = name;
+    item->Unseen = false;
+    return item;
+}
+
+TItem TReportReader::ReadItem(const std::string& text) {
+    TTrace t(text);
+    TItem item;
+    const std::string_view rest = t.RestView();
+    bool counted = false;
+    if (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') {
+        item.Amount = t.Number();
+        counted = true;
+    } else if (StartsWith(rest, "unlimited")) {
+        item.Amount = -1;
+        counted = true;
+    } else {
+        item.Amount = 1;
+    }
+    // "1 horse" would otherwise keep the blank in front of its name.
+    if (counted)
+        t.Before(" ");
+    if (Contains(t.RestView(), "at $")) {
+        item.Data = ReadItemData(t.Before(" at $"), item.Amount);
+        item.Price = t.Number();
+    } else {
+        item.Data = ReadItemData(t.Rest(), item.Amount);
+    }
+    return item;
+}
+
+TRegion* TReportReader::ReadRegionHeader(const std::string& text, bool full) {
+    TTrace t(text);
+    const std::string terrainName = t.Before(" (");
+    TTerrainData* terrain = CurTurn->FindOrAddTerrain(terrainName);
+    terrain->Unseen = false;
+    const int x = t.Number();
+    t.Before(",");
+    const int y = t.Number();
+    const bool underworld = Contains(t.Before("in "), "underworld");
+    TMap& map = CurTurn->Map(underworld);
+
+    TRegion* r = map.FindRegion(x, y);
+    // The nexus borrows the coordinates of a real hex: references to that hex
+    // must neither reuse nor rewrite the nexus.
+    if (r && r->IsNexus() && terrainName != NexusTerrain) {
+        if (full) {
+            map.DetachRegion(r);
+            r = nullptr;
+        } else {
+            TRegion*& detached = DetachedExits[{underworld, x, y}];
+            if (!detached)
+                detached = map.AddDetachedRegion(x, y);
+            r = detached;
+        }
+    }
+    const int turn = CurTurn->Num;
+    const bool make = !r || (full && !(r->TurnNum > turn && r->FullInfo)) ||
+                      (!full && r->TurnNum < turn && !r->FullInfo);
+    if (make) {
+        r = map.AddRegion(x, y);
+        r->FullInfo = full || r->FullInfo;
+    }
+    if (underworld)
+        r->Underworld = true;
+    r->Terrain = terrain;
+    r->Name = t.Item();
+    if (Contains(t.RestView(), "contains")) {
+        t.Before("contains ");
+        // A settlement cut off by a wrapped line must not empty a known name.
+        if (Contains(t.RestView(), " [")) {
+            r->TownName = t.Before(" [");
+            const std::string type = t.Before("]");
+            for (int n = 1; n <= 3; ++n)
+                if (type == TownTypeNames[n])
+                    r->TownType = n;
+        }
+    }
+    return r;
+}
+
+int TReportReader::FindDashedLine(int from) const {
+    for (int i = std::max(from, 0); i < TemplateIndex; ++i)
+        if (Contains(RepLines[i], RegionDashes))
+            return i;
+    return TemplateIndex;
+}
+
+void TReportReader::ReadRegions() {
+    const int start = RepIndex;
+    TemplateIndex = FindFromHere("Orders Template") ? RepIndex : LineCount();
+    RepIndex = start;
+    int count = 0;
+    int lowest = start; // a header never starts above the previous block
+    for (;;) {
+        const int dashed = FindDashedLine(RepIndex);
+        if (dashed >= TemplateIndex)
+            break;
+        ++count;
+        if (count == 1)
+            LogLine("..Found 1 Region");
+        else
+            Log.back() = "..Found " + std::to_string(count) + " Regions";
+        int header = dashed - 1;
+        while (header > lowest && !IsBlank(RepLines[header]))
+            --header;
+        if (header >= 0 && IsBlank(RepLines[header]))
+            ++header;
+        RepIndex = std::max(header, 0);
+        try {
+            ReadRegion(FindDashedLine(dashed + 1));
+        } catch (const ENaN& e) {
+            LogError(e.what());
+            count = 0;
+        }
+        // A block abandoned on its header would otherwise be found again.
+        RepIndex = std::max(RepIndex, dashed + 1);
+        lowest = dashed + 1;
+    }
+    RepIndex = std::min(RepIndex, TemplateIndex);
+}
+
+void TReportReader::ReadWeather(TRegion& r) {
+    TTrace t(TrimLeft(ReadLongLine()));
+    const std::string lastText = t.Before(" was ");
+    TWeatherData* last = CurTurn->FindOrAddWeather(t.Before(" last month; "));
+    last->Unseen = false;
+    last->LastText = lastText;
+    r.WeatherLast = last;
+    const std::string nextText = t.Before(" will be ");
+    TWeatherData* next = CurTurn->FindOrAddWeather(t.Before(" next"));
+    next->Unseen = false;
+    next->NextText = nextText;
+    r.WeatherNext = next;
+}
+
+void TReportReader::ReadExits(TRegion& r) {
+    NextLine();
+    while (!IsBlank(GetLine())) {
+        const std::string line = ReadLongLine();
+        for (int n = 1; n <= 6; ++n) {
+            if (!Contains(line, DirNames[n] + " :"))
+                continue;
+            TTrace t(line);
+            t.Before(": ");
+            std::string ref = t.Item();
+            if (Contains(t.RestView(), "contains"))
+                ref += ", " + t.Item();
+            r.Exits[n] = ReadRegionHeader(ref, false);
+        }
+    }
+}
+
+void TReportReader::CarryOver(TRegion& r) {
+    if (CurGame->CurIndex < 1)
+        return;
+    const TTurn& before = *CurGame->Turns[CurGame->CurIndex - 1];
+    const TRegion* old = before.Map(r.Underworld).FindRegion(r.X, r.Y);
+    if (!old || old == &r)
+        return;
+    if (old->Gate != 0)
+        r.Gate = old->Gate;
+    for (const TItem& p : old->Products) {
+        bool present = false;
+        for (const TItem& q : r.Products)
+            present = present || q.Data->Code == p.Data->Code;
+        if (!present)
+            r.Products.push_back({CurTurn->FindOrAddItem(p.Data->Code), p.Amount, 0});
+    }
+}
+
+void TReportReader::ReadRegion(int blockEnd) {
+    // Header: terrain, coordinates, province, settlement, peasants, silver.
+    TTrace t(ReadLongLine());
+    std::string ref = t.Item();
+    if (Contains(t.RestView(), "contains"))
+        ref += ", " + t.Item();
+    TRegion* r = ReadRegionHeader(ref, true);
+    std::string raceWord; // matched against the market below
+    if (Contains(t.RestView(), "peasants")) {
+        r->Peasants = t.Number();
+        t.Before("peasants");
+        raceWord = "men";
+        if (Contains(t.RestView(), "(")) {
+            t.Before("(");
+            raceWord = t.Before(")");
+        }
+        t.Before("$");
+        r->Silver = t.Number();
+    }
+
+    // The searches stay inside the block: a line of the next block is not this region's.
+    if (FindFromHere("last month", blockEnd))
+        ReadWeather(*r);
+    if (FindFromHere("Wages:", blockEnd)) {
+        TTrace w(GetLine());
+        w.Before("Wages: $");
+        r->Wages = w.Number();
+        if (Contains(w.RestView(), "Max")) {
+            w.Before("Max: $");
+            r->MaxWages = w.Number();
+        } else {
+            r->MaxWages = 0;
+        }
+    }
+    auto readList = [&](std::string_view key, TItemList& list) {
+        if (FindFromHere(key, blockEnd))
+            ParseList(ReadLongLine(), list, [&](const std::string& s) { return ReadItem(s); });
+    };
+    readList("Wanted:", r->Wanted);
+    readList("For Sale:", r->ForSale);
+    if (!raceWord.empty()) {
+        TItemData* race = nullptr;
+        for (const TItem& i : r->ForSale)
+            if (i.Data->Plural == raceWord)
+                race = i.Data;
+        for (const TItem& i : r->ForSale)
+            if (!race && i.Data->Name.substr(0, 3) == raceWord.substr(0, 3))
+                race = i.Data;
+        if (race)
+            r->Race = race;
+    }
+    if (LinesRemain() && Contains(GetLine(), "Entertainment")) {
+        TTrace e(GetLine());
+        e.Before("$");
+        r->Entertainment = e.Number();
+    }
+    readList("Products:", r->Products);
+    if (FindFromHere("Exits:", blockEnd)) {
+        ReadExits(*r);
+        NextLine();
+        if (LinesRemain() && Contains(GetLine(), "There is a Gate here")) {
+            TTrace g(GetLine());
+            g.Before("(Gate ");
+            r->Gate = g.Number();
+            g.Before("of ");
+            // Newer servers print no total: "(Gate 74)."
+            if (!g.Ends())
+                CurTurn->Gates = g.Number();
+        }
+    }
+
+    // Units and objects.
+    while (LinesRemain()) {
+        const std::string& line = GetLine();
+        if (Contains(line, "Orders Template"))
+            break;
+        if (IsBlank(line)) {
+            NextLine();
+        } else if (StartsWith(line, "--")) {
+            break;
+        } else if (line[0] == '*' || IsForeignUnitMarker(line)) {
+            ReadUnit(*r, nullptr);
+        } else if (line[0] == '+') {
+            ReadObject(*r);
+        } else {
+            NextLine();
+        }
+    }
+    CarryOver(*r);
+}
+
+} // namespace hq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "text/Errors.h"
+#include "text/MyStrings.h"
+
+#include <string>
+
+namespace hq {
+
+// The report ended where a section needed more lines.
+class EEndOfRep : public EError {
+public:
+    using EError::EError;
+};
+
+// The file is no turn report, or its header cannot be read.
+class EWrongRep : public EError {
+public:
+    using EError::EError;
+};
+
+enum ReadResult { rrRead = 1, rrFailed = 2, rrErrors = 3 };
+
+// Reads one report into a new turn of CurGame, writing progress and problems
+// into the log. Returns a ReadResult.
+int ReadReport(const std::string& fileName, TStringList& log);
+// The same for a report already split into lines; the name is only logged.
+int ReadReportLines(TStringList lines, const std::string& name, TStringList& log);
+
+// The turn number of a report file's date: 0 when it is no report, -1 when it
+// cannot be opened. A date that cannot be read raises ENaN, EWrongRep or EEndOfRep.
+int ReportTurn(const std::string& fileName);
+
+} // namespace hq

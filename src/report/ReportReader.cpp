@@ -1,0 +1,252 @@
+#include "report/RepRead.h"
+#include "report/ReportReader.h"
+
+#include "text/AtlaDate.h"
+#include "text/TextFile.h"
+
+#include <functional>
+
+namespace hq {
+
+const std::string& TReportReader::GetLine() const {
+    if (RepIndex >= LineCount())
+        throw EEndOfRep("Read after end of report");
+    if (RepIndex < 0)
+        throw EEndOfRep("Read before start of report");
+    return RepLines[RepIndex];
+}
+
+bool TReportReader::FindFromHere(std::string_view key, int limit) {
+    const int end = limit < 0 ? LineCount() : std::min(limit, LineCount());
+    for (int i = std::max(RepIndex, 0); i < end; ++i) {
+        if (Contains(RepLines[i], key)) {
+            RepIndex = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string TReportReader::ReadLongLine() {
+    const std::string& first = GetLine();
+    const int indent = Indent(first);
+    std::string text = first;
+    NextLine();
+    for (;;) {
+        const std::string& line = GetLine();
+        if (Indent(line) <= indent || IsBlank(line))
+            break;
+        text += ' ';
+        text += Trim(line);
+        NextLine();
+    }
+    return text;
+}
+
+void TReportReader::LogError(const std::string& message) {
+    ++ErrorCount;
+    LogLine("    " + message);
+}
+
+void TReportReader::SkipCommentLines() {
+    while (IsBlank(StripComment(GetLine())))
+        NextLine();
+}
+
+// A date line such as "March, Year 3". A date that names no month or no year
+// would put the report into a wrong turn, so it stops the reading.
+int TReportReader::ReadDate() {
+    TTrace t(GetLine());
+    const std::string month = t.Before(", Year ");
+    int year = 0;
+    try {
+        year = t.Number();
+    } catch (const ENaN& e) {
+        throw EWrongRep(e.what());
+    }
+    const int turn = DateToTurn(month, year);
+    bool known = false;
+    for (int m = 1; m <= 12; ++m)
+        known = known || MonthNames[m] == month;
+    if (!known || year < 1)
+        throw EWrongRep("The report's date cannot be read: \"" + t.Text + "\"");
+    return turn;
+}
+
+void TReportReader::ReadHeader() {
+    SkipCommentLines();
+    NextLine();
+    const int turn = ReadDate();
+    CurGame->AddTurn(turn);
+    PrevLine();
+
+    TTrace t(GetLine());
+    std::string name;
+    if (Contains(t.Text, "(")) {
+        name = t.Before(" (");
+        t.AfterLast(")");
+    } else {
+        name = t.Before(" ");
+    }
+    PlayerFaction->Name = name;
+    PlayerFaction->Num = t.Number();
+    PlayerFaction->Data = CurTurn->FindFactionData(PlayerFaction->Num);
+
+    const int mark = t.StartPos;
+    auto points = [&](std::string_view word, int& field) {
+        t.StartPos = mark;
+        t.Before(word);
+        if (!t.Ends())
+            field = t.Number();
+    };
+    points("War ", CurTurn->WarPoints);
+    points("Trade ", CurTurn->TradePoints);
+    points("Magic ", CurTurn->MagicPoints);
+    points("Martial ", CurTurn->MartialPoints);
+}
+
+void TReportReader::ReadUnclaimed() {
+    TTrace t(GetLine());
+    t.Before(": ");
+    CurTurn->Unclaimed = t.Number();
+}
+
+int TReportReader::HeaderTurn() {
+    RepIndex = 0;
+    if (!FindFromHere("Report For:"))
+        return 0;
+    NextLine();
+    SkipCommentLines();
+    NextLine();
+    return ReadDate();
+}
+
+int TReportReader::Read(const std::string& name) {
+    int result = rrRead;
+    LogLine("Reading " + name);
+    // Each step keeps going after a missing number; anything else ends the reading.
+    auto step = [&](const std::function<void()>& body) {
+        if (result == rrFailed)
+            return;
+        try {
+            body();
+        } catch (const ENaN& e) {
+            LogError(e.what());
+        } catch (const std::exception& e) {
+            LogError(e.what());
+            result = rrFailed;
+        }
+    };
+    step([&] {
+        if (!FindFromHere("Report For:"))
+            throw EWrongRep("This maybe not an Atlantis report - wrong header.");
+    });
+    step([&] {
+        LogLine("..Report header");
+        NextLine();
+        ReadHeader();
+    });
+    step([&] {
+        if (FindFromHere("Skill reports:")) {
+            LogLine("..Skill reports");
+            NextLine();
+            ReadSkillReports();
+        }
+    });
+    step([&] {
+        if (FindFromHere("Declared Attitudes")) {
+            LogLine("..Attitudes");
+            ReadAttitudes();
+        } else {
+            LogError("Warning! Attitudes not found!");
+        }
+    });
+    step([&] {
+        if (FindFromHere("Unclaimed silver")) {
+            LogLine("..Unclaimed silver");
+            ReadUnclaimed();
+        } else {
+            LogError("Warning! Unclaimed silver not found!");
+        }
+    });
+    step([&] { ReadRegions(); });
+    step([&] {
+        if (FindFromHere("Orders Template")) {
+            LogLine("..Orders Template");
+            FindFromHere("#atlantis");
+            ReadTemplate();
+        } else {
+            LogError("Warning! Orders Template not found!");
+        }
+    });
+    // The sections near the top name units, which exist only now.
+    step([&] {
+        RepIndex = 0;
+        IndexUnits();
+        if (FindFromHere("Errors during turn:")) {
+            LogLine("..Errors");
+            NextLine();
+            ReadMessages(&TTurn::Errors, &TUnit::Errors);
+        }
+    });
+    step([&] {
+        if (FindFromHere("Battles during turn:")) {
+            LogLine("..Battles section");
+            NextLine();
+            ReadBattles();
+        }
+    });
+    step([&] {
+        if (FindFromHere("Events during turn:")) {
+            LogLine("..Events");
+            NextLine();
+            ReadMessages(&TTurn::Events, &TUnit::Events);
+        }
+    });
+    if (result != rrFailed) {
+        if (ErrorCount == 0) {
+            LogLine("Report OK.");
+        } else {
+            LogLine("Found " + std::to_string(ErrorCount) + " error(s)!");
+            result = rrErrors;
+        }
+    }
+    LogLine("");
+    RepLines.clear();
+    return result;
+}
+
+int ReadReportLines(TStringList lines, const std::string& name, TStringList& log) {
+    TReportReader reader(std::move(lines), log);
+    return reader.Read(name);
+}
+
+int ReadReport(const std::string& fileName, TStringList& log) {
+    std::optional<TStringList> lines;
+    try {
+        lines = LoadLines(fileName);
+    } catch (const std::exception& e) {
+        log.push_back("Reading " + fileName);
+        log.push_back(std::string("    ") + e.what());
+        log.push_back("");
+        return rrFailed;
+    }
+    if (!lines) {
+        log.push_back("Reading " + fileName);
+        log.push_back("    Cannot open file \"" + fileName + "\".");
+        log.push_back("");
+        return rrFailed;
+    }
+    return ReadReportLines(std::move(*lines), fileName, log);
+}
+
+int ReportTurn(const std::string& fileName) {
+    auto lines = LoadLines(fileName);
+    if (!lines)
+        return -1;
+    TStringList log;
+    TReportReader reader(std::move(*lines), log);
+    return reader.HeaderTurn();
+}
+
+} // namespace hq

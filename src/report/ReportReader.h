@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/Game.h"
+#include "model/Region.h"
+#include "text/MyStrings.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace hq {
+
+// Reads one report's lines into the current turn. The section readers share
+// the lines and the current line index, and leave it where their section ended.
+class TReportReader {
+public:
+    TReportReader(TStringList lines, TStringList& log) : RepLines(std::move(lines)), Log(log) {}
+
+    int Read(const std::string& name);
+    int HeaderTurn(); // the turn of the header's date; 0 when there is no header
+
+private:
+    // Line access.
+    const std::string& GetLine() const;
+    void NextLine() { ++RepIndex; }
+    void PrevLine() { --RepIndex; }
+    bool FindFromHere(std::string_view key, int limit = -1);
+    std::string ReadLongLine();
+    void LogError(const std::string& message);
+    void LogLine(const std::string& line) { Log.push_back(line); }
+    int LineCount() const { return static_cast<int>(RepLines.size()); }
+    bool LinesRemain() const { return RepIndex < LineCount(); }
+
+    // Header and turn sections.
+    void ReadHeader();
+    int ReadDate();
+    void SkipCommentLines();
+    void ReadSkillReports();
+    void ReadAttitudes();
+    void ReadUnclaimed();
+    void ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList);
+    void ReadBattles();
+    TSkillData* ReadSkillData(const std::string& text);
+    TSkill ReadSkill(const std::string& text);
+    TFaction* ReadFaction(const std::string& text);
+
+    // Region blocks.
+    void ReadRegions();
+    void ReadRegion(int blockEnd);
+    TRegion* ReadRegionHeader(const std::string& text, bool full);
+    void ReadWeather(TRegion& r);
+    void ReadExits(TRegion& r);
+    void CarryOver(TRegion& r);
+    TItem ReadItem(const std::string& text);
+    TItemData* ReadItemData(const std::string& text, int amount);
+    int FindDashedLine(int from) const;
+
+    // Units, objects and the orders template.
+    void ReadUnit(TRegion& region, TStruct* object);
+    void ReadObject(TRegion& region);
+    TUnit* NewUnit(const std::string& text, TFaction* faction);
+    void ReadTemplate();
+    void IndexUnits();
+
+    TStringList RepLines;
+    int RepIndex = 0;
+    int ErrorCount = 0;
+    TStringList& Log;
+    int TemplateIndex = 0; // the "Orders Template" line, or the line count
+    std::unordered_multimap<int, TUnit*> UnitsByNum;
+    std::unordered_set<TRegion*> BattlesRead;
+    std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
+};
+
+bool IsUnitLine(std::string_view line);
+bool IsForeignUnitMarker(std::string_view line);
+
+} // namespace hq

@@ -1,0 +1,36 @@
+#include "report/ReportReader.h"
+
+#include <unordered_map>
+
+namespace hq {
+
+void TReportReader::ReadTemplate() {
+    {
+        TTrace t(GetLine());
+        t.Before("#atlantis ");
+        t.Before(" \"");
+        if (!t.Ends())
+            CurGame->Password = t.Before("\"");
+    }
+    std::unordered_map<int, TUnit*> own;
+    for (auto& u : PlayerFaction->Units)
+        own.emplace(u->Num, u.get());
+    TUnit* current = nullptr;
+    for (NextLine(); LinesRemain(); NextLine()) {
+        const std::string& line = GetLine();
+        if (Contains(line, "#end"))
+            break;
+        if (StartsWith(line, "unit")) {
+            TTrace t(line);
+            t.Before("unit ");
+            auto it = own.find(t.Number());
+            current = it == own.end() ? nullptr : it->second;
+            if (current)
+                current->Orders.clear();
+        } else if (current && !IsBlank(StripComment(line))) {
+            current->Orders.push_back(TrimLeft(line));
+        }
+    }
+}
+
+} // namespace hq

@@ -1,0 +1,159 @@
+#include "report/ReportReader.h"
+
+#include "model/WordTables.h"
+
+#include <cctype>
+#include <optional>
+
+namespace hq {
+
+TSkillData* TReportReader::ReadSkillData(const std::string& text) {
+    TTrace t(text);
+    const std::string name = t.Before(" [");
+    const std::string code = t.Before("]");
+    t.Before(" ");
+    const int level = t.Ends() ? 1 : t.Number();
+    TSkillData* skill = CurTurn->FindOrAddSkill(code, level);
+    skill->Name = name;
+    skill->Unseen = false;
+    return skill;
+}
+
+TSkill TReportReader::ReadSkill(const std::string& text) {
+    TTrace t(text);
+    TSkill skill;
+    skill.Data = ReadSkillData(t.Before(" ("));
+    if (!t.Ends())
+        skill.Days = t.Number();
+    return skill;
+}
+
+TFaction* TReportReader::ReadFaction(const std::string& text) {
+    TTrace t(text);
+    const std::string name = t.Before(" (");
+    TFaction* faction = CurTurn->FindOrAddFaction(t.Number());
+    faction->Name = name;
+    return faction;
+}
+
+void TReportReader::ReadSkillReports() {
+    while (LinesRemain()) {
+        const std::string& line = GetLine();
+        if (IsBlank(line)) {
+            NextLine();
+            continue;
+        }
+        if (line[0] < 'a' || line[0] > 'z')
+            break;
+        const std::string text = ReadLongLine();
+        const size_t colon = text.find(": ");
+        TSkill skill = ReadSkill(text.substr(0, colon));
+        if (colon != std::string::npos)
+            skill.Data->Description = text.substr(colon + 2);
+    }
+}
+
+void TReportReader::ReadAttitudes() {
+    TTrace head(GetLine());
+    head.Before("default ");
+    const std::string word = head.Before(")");
+    for (int n = 1; n <= 5; ++n)
+        if (word == AttitudeNames[n])
+            PlayerFaction->SetAttitude(n);
+    NextLine();
+    // The five lines come in the order of the attitudes, whatever their labels say.
+    for (int n = 1; n <= 5; ++n) {
+        const std::string line = ReadLongLine();
+        const size_t colon = line.find(':');
+        TTrace t(colon == std::string::npos ? std::string() : line.substr(std::min(line.size(), colon + 2)));
+        while (!t.Ends()) {
+            const std::string entry = t.Before(")");
+            t.Before(" ");
+            if (entry != "none.")
+                ReadFaction(entry + ")")->SetAttitude(n);
+        }
+    }
+}
+
+void TReportReader::IndexUnits() {
+    UnitsByNum.clear();
+    for (auto& f : *CurFactions)
+        for (auto& u : f->Units)
+            UnitsByNum.emplace(u->Num, u.get());
+}
+
+void TReportReader::ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList) {
+    while (!IsBlank(GetLine())) {
+        const std::string text = ReadLongLine();
+        if (!Contains(text, "): ")) {
+            (CurTurn->*turnList).push_back(text);
+            continue;
+        }
+        TTrace t(text);
+        t.Before("(");
+        const int num = t.Number();
+        t.Before("): ");
+        const std::string message = t.Rest();
+        auto [first, last] = UnitsByNum.equal_range(num);
+        for (auto it = first; it != last; ++it)
+            (it->second->*unitList).push_back(message);
+    }
+}
+
+// The region a battle's opening line names: "terrain (x,y[,level]) in Province"
+// between the last " in " before its coordinates and the closing "!".
+static std::optional<std::string> BattleRegionRef(const std::string& line) {
+    if (line.empty() || line.back() != '!')
+        return std::nullopt;
+    size_t coords = std::string::npos;
+    for (size_t p = line.rfind('('); p != std::string::npos && p > 0; p = line.rfind('(', p - 1)) {
+        size_t i = p + 1;
+        if (i < line.size() && line[i] == '-')
+            ++i;
+        const size_t digits = i;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
+            ++i;
+        if (i > digits && i < line.size() && line[i] == ',') {
+            coords = p;
+            break;
+        }
+    }
+    if (coords == std::string::npos || coords < 2)
+        return std::nullopt;
+    const size_t in = line.rfind(" in ", coords - 2);
+    if (in == std::string::npos)
+        return std::nullopt;
+    return line.substr(in + 4, line.size() - 1 - (in + 4));
+}
+
+void TReportReader::ReadBattles() {
+    static const std::string_view ends[] = {"Errors during turn:", "Events during turn:",
+                                            "Skill reports:", "Declared Attitudes"};
+    auto endsSection = [&](const std::string& line) {
+        for (auto e : ends)
+            if (Contains(line, e))
+                return true;
+        return false;
+    };
+    // Each battle opens, after a blank line, with a line that names its region.
+    TStringList* battle = nullptr;
+    bool afterBlank = true;
+    while (!endsSection(GetLine())) {
+        const std::string text = ReadLongLine();
+        if (afterBlank) {
+            if (auto ref = BattleRegionRef(text)) {
+                TRegion* region = ReadRegionHeader(*ref, false);
+                if (!BattlesRead.count(region) || !region->Battle) {
+                    region->Battle = std::make_unique<TStringList>();
+                    BattlesRead.insert(region);
+                }
+                battle = region->Battle.get();
+            }
+        }
+        if (battle)
+            battle->push_back(text);
+        afterBlank = IsBlank(text);
+    }
+}
+
+} // namespace hq
