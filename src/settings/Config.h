@@ -1,35 +1,41 @@
 #pragma once
 
 #include "settings/GridLayout.h"
+#include "settings/IniLines.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hq {
 
 // Every field starts at zero; the settings file supplies the real values.
 // Arrays indexed from 1 keep an unused slot 0.
-
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
+// Each section object's Save appends its header, its keys and an empty line; its Load
+// reads the keys of a section whose header the reader has found.
 
 struct TAttitudeConfig {
+    static constexpr std::string_view Header = "[Attitudes]";
     std::array<int, 6> Colors{};       // 1..5, Hostile..Ally
     std::array<bool, 6> OverDefault{}; // 1..5
+    friend bool operator==(const TAttitudeConfig&, const TAttitudeConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
+// The settings of the game selected in the game manager, kept in the game's own folder.
 struct TCurrentGameConfig {
     std::string Server;
     bool FixedMap = false;
     int MaxX = 0;
     int MaxY = 0;
     TPoint Selected;
+    // Bare names for files in the game folder, full paths otherwise (see ReportEntry).
     std::vector<std::string> Reports;
     std::vector<std::string> ExportPacks;
+    friend bool operator==(const TCurrentGameConfig&, const TCurrentGameConfig&) = default;
 
     // MaxX, MaxY and Selected survive: they belong to the map shown, not to the file.
     void Clear() {
@@ -38,17 +44,38 @@ struct TCurrentGameConfig {
         Reports.clear();
         ExportPacks.clear();
     }
+
+    // Clears, then reads the game's "game.ini"; a missing file is no error.
+    // Throws ENaN on a bad number and EFileError when the file cannot be read.
+    void Load(const std::string& gameName);
+    // Replaces the game's "game.ini"; throws EFileError, e.g. when the folder is missing.
+    void Save(const std::string& gameName) const;
+
+    void ReadLines(const TStringList& lines);
+    // Report entries inside gameFolder are written as bare names.
+    TStringList WriteLines(const std::string& gameFolder) const;
 };
 
 struct TItemEditConfig {
+    static constexpr std::string_view Header = "[ItemEdit]";
     std::array<int, 9> Filters{};
+    friend bool operator==(const TItemEditConfig&, const TItemEditConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 struct TStructEditConfig {
+    static constexpr std::string_view Header = "[StructEdit]";
     std::array<int, 4> Filters{};
+    friend bool operator==(const TStructEditConfig&, const TStructEditConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 struct TMainWinConfig {
+    static constexpr std::string_view Header = "[Main Window]";
     bool Toolbar = false;
     bool MapTools = false;
     bool UnitTools = false;
@@ -60,9 +87,14 @@ struct TMainWinConfig {
     bool ConfirmSave = false;
     bool ShowWrongAvatars = false;
     bool MarkAvUnits = false;
+    friend bool operator==(const TMainWinConfig&, const TMainWinConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 struct TManagerConfig {
+    static constexpr std::string_view Header = "[Game Manager]";
     bool Details = false;
     std::string LastDir;
     bool MoveReps = false;
@@ -72,9 +104,14 @@ struct TManagerConfig {
     bool PromptRemWrong = false;
     int GameIndex = 0;
     std::vector<std::string> Games;
+    friend bool operator==(const TManagerConfig&, const TManagerConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 struct TMapConfig {
+    static constexpr std::string_view Header = "[Map]";
     int Level = 0; // not stored
     int FogType = 0;
     int List = 0;
@@ -91,9 +128,14 @@ struct TMapConfig {
     bool MicGate = false;
     bool MicBattle = false;
     bool Structs = false;
+    friend bool operator==(const TMapConfig&, const TMapConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 struct TMiniMapConfig {
+    static constexpr std::string_view Header = "[MiniMap]";
     bool Visible = false;
     bool MiniMapShown = false; // not stored
     int X = 0;
@@ -101,17 +143,37 @@ struct TMiniMapConfig {
     std::array<int, 12> TerrainColors{};
     int Width = 0;
     int Height = 0;
+    friend bool operator==(const TMiniMapConfig&, const TMiniMapConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 struct TGridConfig {
     IGridLayout* Grid = nullptr; // not owned; attached by the window that shows the grid
+    friend bool operator==(const TGridConfig&, const TGridConfig&) = default;
+
+    // Both do nothing while no grid is attached.
+    void SaveLayout(TStringList& lines) const;
+    void LoadLayout(const TIniReader& ini) const;
 };
 
-struct TStructGridConfig : TGridConfig {};
+struct TStructGridConfig : TGridConfig {
+    static constexpr std::string_view Header = "[Struct Grid]";
+    friend bool operator==(const TStructGridConfig&, const TStructGridConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
+};
 
 struct TUnitGridConfig : TGridConfig {
+    static constexpr std::string_view Header = "[Unit Grid]";
     bool LongITs = false;
     bool RepeatingOrders = false;
+    friend bool operator==(const TUnitGridConfig&, const TUnitGridConfig&) = default;
+
+    void Load(const TIniReader& ini);
+    void Save(TStringList& lines) const;
 };
 
 inline constexpr const char* ProgramVersion = "2.3.2";
@@ -128,11 +190,28 @@ struct TConfig {
     TUnitGridConfig UnitGrid;
     TStructEditConfig StructEdit;
     TStructGridConfig StructGrid;
+    friend bool operator==(const TConfig&, const TConfig&) = default;
+
+    // Reads ProgramDir + "hexquire.ini". Throws EFileError when the file cannot be
+    // opened (nothing is read) and ENaN at a bad number (what came before it is kept).
+    void Load();
+    // Replaces ProgramDir + "hexquire.ini"; throws EFileError.
+    void Save() const;
+
+    void ReadLines(const TStringList& lines);
+    TStringList WriteLines() const;
 };
 
 // The program's settings, read at start-up and written at exit.
 extern TConfig Config;
 // The program's home folder, with a trailing separator.
 extern std::string ProgramDir;
+
+// ProgramDir + the game's name, without a trailing separator.
+std::string GameFolder(const std::string& gameName);
+// How a report file is listed in the game's settings: the bare name for a file directly
+// in the game folder, the path as given otherwise; ReportPath turns it back into a path.
+std::string ReportEntry(const std::string& gameName, const std::string& path);
+std::string ReportPath(const std::string& gameName, const std::string& entry);
 
 } // namespace hq

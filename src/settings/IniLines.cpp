@@ -1,0 +1,116 @@
+#include "settings/IniLines.h"
+
+#include <algorithm>
+
+namespace hq {
+
+static std::string KeyEq(std::string_view key) { return std::string(key) + "="; }
+
+std::string WriteInt(std::string_view key, int n) { return KeyEq(key) + std::to_string(n); }
+
+std::string WriteFlag(std::string_view key, bool b) { return KeyEq(key) + (b ? "1" : "0"); }
+
+std::string WritePoint(std::string_view key, TPoint p) {
+    return KeyEq(key) + std::to_string(p.X) + "," + std::to_string(p.Y);
+}
+
+std::string WriteStr(std::string_view key, const std::string& s) {
+    std::string line = KeyEq(key) + '"';
+    for (char c : s) {
+        line += c;
+        if (c == '"')
+            line += '"';
+    }
+    return line + '"';
+}
+
+std::string WriteIntList(std::string_view key, std::span<const int> values) {
+    std::string line = KeyEq(key);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += std::to_string(values[i]);
+    }
+    return line;
+}
+
+std::string WriteStrList(std::string_view key, const std::vector<std::string>& list) {
+    std::string line = KeyEq(key);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            line += ", ";
+        // List items are read back up to the next double quote, with no escape for one
+        // inside; a single quote in its place keeps the rest of the line readable.
+        std::string item = list[i];
+        std::replace(item.begin(), item.end(), '"', '\'');
+        line += '"' + item + '"';
+    }
+    return line;
+}
+
+bool TIniReader::FindSection(std::string_view header) {
+    return FindLine(Lines, SectionIndex, header);
+}
+
+bool TIniReader::Value(std::string_view key, TTrace& trace) const {
+    const std::string k = KeyEq(key);
+    std::string line = FindKeyLine(Lines, SectionIndex, k);
+    if (!Contains(line, k))
+        return false;
+    trace.SetText(std::move(line));
+    trace.Before("=");
+    return true;
+}
+
+int TIniReader::ReadInt(std::string_view key) const {
+    TTrace t;
+    if (!Value(key, t) || t.Ends())
+        return 0;
+    return t.Number();
+}
+
+bool TIniReader::ReadFlag(std::string_view key) const {
+    TTrace t;
+    if (!Value(key, t) || t.Ends())
+        return false;
+    return StrToBool(t.Word());
+}
+
+TPoint TIniReader::ReadPoint(std::string_view key) const {
+    TTrace t;
+    if (!Value(key, t) || t.Ends())
+        return {};
+    TPoint p;
+    p.X = t.Number();
+    t.Before(",");
+    p.Y = t.Number();
+    return p;
+}
+
+void TIniReader::ReadIntList(std::string_view key, std::span<int> values) const {
+    TTrace t;
+    if (!Value(key, t))
+        return;
+    for (size_t i = 0; i < values.size() && !t.Ends(); ++i) {
+        values[i] = t.Number();
+        t.Before(",");
+    }
+}
+
+void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& list) const {
+    list.clear();
+    TTrace t;
+    if (!Value(key, t))
+        return;
+    while (!t.Ends())
+        list.push_back(t.QuotedItem());
+}
+
+std::string TIniReader::ReadStr(std::string_view key) const {
+    TTrace t;
+    if (!Value(key, t) || t.Ends())
+        return {};
+    return Unquote(t.Rest(), '"');
+}
+
+} // namespace hq

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "text/MyStrings.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hq {
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Writers of one «Key=value» line each, without blanks around "=".
+std::string WriteInt(std::string_view key, int n);
+std::string WriteFlag(std::string_view key, bool b);
+std::string WritePoint(std::string_view key, TPoint p);
+std::string WriteStr(std::string_view key, const std::string& s);
+std::string WriteIntList(std::string_view key, std::span<const int> values);
+std::string WriteStrList(std::string_view key, const std::vector<std::string>& list);
+
+// Reads the keys of one section of an ini file. A key is the first line at or after
+// SectionIndex that contains Key + "=", before the first blank line; a missing key or
+// an empty value gives the reader's default. Numbers that are not numbers raise ENaN.
+class TIniReader {
+public:
+    const TStringList& Lines;
+    int SectionIndex = 0;
+
+    explicit TIniReader(const TStringList& lines, int sectionIndex = 0)
+        : Lines(lines), SectionIndex(sectionIndex) {}
+    // The reader keeps a reference to the lines.
+    TIniReader(TStringList&&, int = 0) = delete;
+
+    // Moves SectionIndex to the first line from it on that contains the header;
+    // when there is none, SectionIndex stays and the result is false.
+    bool FindSection(std::string_view header);
+
+    int ReadInt(std::string_view key) const;
+    bool ReadFlag(std::string_view key) const;
+    TPoint ReadPoint(std::string_view key) const;
+    // Fills values from the front while numbers last; the other slots keep their values.
+    void ReadIntList(std::string_view key, std::span<int> values) const;
+    void ReadStrList(std::string_view key, std::vector<std::string>& list) const;
+    std::string ReadStr(std::string_view key) const;
+
+private:
+    // The cursor after the "=" of the key's line; false when the key is missing.
+    bool Value(std::string_view key, TTrace& trace) const;
+};
+
+} // namespace hq

@@ -1,0 +1,85 @@
+#include "settings/Config.h"
+
+#include "TempDir.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace hq;
+
+namespace {
+
+class GameConfigTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string before;
+    void SetUp() override {
+        before = ProgramDir;
+        ProgramDir = dir.path().string() + "/";
+        std::filesystem::create_directory(dir.path() / "Old World");
+    }
+    void TearDown() override { ProgramDir = before; }
+};
+
+} // namespace
+
+TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
+    TCurrentGameConfig saved;
+    saved.Server = "atlantis@example.org \"main\"";
+    saved.FixedMap = true;
+    saved.MaxX = 63;
+    saved.MaxY = 31;
+    saved.Selected = {23, 13};
+    saved.Reports = {GameFolder("Old World") + "/jun_12.rep", "/mail/report.txt"};
+    saved.ExportPacks = {"elves", "dwarves"};
+    saved.Save("Old World");
+
+    EXPECT_EQ(*LoadFile(dir.file("Old World/game.ini")),
+              "[Game]\r\nVersion=2.3.2\r\nServer=\"atlantis@example.org \"\"main\"\"\"\r\n"
+              "FixedMap=1\r\nMaxX=63\r\nMaxY=31\r\nSelected=23,13\r\n"
+              "Reports=\"jun_12.rep\", \"/mail/report.txt\"\r\n"
+              "ExportPacks=\"elves\", \"dwarves\"\r\n");
+
+    TCurrentGameConfig loaded;
+    loaded.Load("Old World");
+    TCurrentGameConfig want = saved;
+    want.Reports = {"jun_12.rep", "/mail/report.txt"};
+    EXPECT_EQ(loaded, want);
+    EXPECT_EQ(ReportPath("Old World", loaded.Reports[0]), dir.file("Old World/jun_12.rep"));
+    EXPECT_EQ(ReportPath("Old World", loaded.Reports[1]), "/mail/report.txt");
+    EXPECT_EQ(ReportEntry("Old World", dir.file("Old World/jun_12.rep")), "jun_12.rep");
+}
+
+TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
+    TCurrentGameConfig c;
+    c.Server = "s";
+    c.FixedMap = true;
+    c.MaxX = 63;
+    c.MaxY = 31;
+    c.Selected = {4, 2};
+    c.Reports = {"a.rep"};
+    c.ExportPacks = {"p"};
+    c.Load("New Game"); // no folder, no file, no error
+    EXPECT_EQ(c.Server, "");
+    EXPECT_FALSE(c.FixedMap);
+    EXPECT_TRUE(c.Reports.empty());
+    EXPECT_TRUE(c.ExportPacks.empty());
+    EXPECT_EQ(c.MaxX, 63);
+    EXPECT_EQ(c.MaxY, 31);
+    EXPECT_EQ(c.Selected, (TPoint{4, 2}));
+
+    SaveLines(dir.file("Old World/game.ini"), {"[Game]", "Version=2.3.2", "MaxX=10"});
+    c.Reports = {"a.rep"};
+    c.Load("Old World");
+    EXPECT_TRUE(c.Reports.empty());
+    EXPECT_EQ(c.MaxX, 10);
+    EXPECT_EQ(c.MaxY, 0);
+    EXPECT_EQ(c.Selected, TPoint{});
+}
+
+TEST_F(GameConfigTest, SavingIntoAMissingFolderFails) {
+    EXPECT_THROW(TCurrentGameConfig{}.Save("No Such Game"), EFileError);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "No Such Game"));
+}

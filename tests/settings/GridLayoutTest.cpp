@@ -1,0 +1,115 @@
+#include "settings/Config.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace hq;
+
+namespace {
+
+// Columns behave as in the program's grid: MoveColumnTo(p) to the right ends at p - 1,
+// a column shown again returns to min(data index, visible count).
+class TFakeGrid : public IGridLayout {
+public:
+    std::vector<int> Widths;
+    std::vector<int> Order; // visible data columns in view order
+    bool IsSorted = false;
+    int SortCol = 0;
+    bool Ascending = false;
+
+    explicit TFakeGrid(int n) : Widths(n, DefaultColWidth()), Order(n) {
+        std::iota(Order.begin(), Order.end(), 0);
+    }
+
+    int DataColumnCount() const override { return static_cast<int>(Widths.size()); }
+    int ColumnWidth(int col) const override { return Widths[col]; }
+    int ColumnPosition(int col) const override {
+        const auto it = std::find(Order.begin(), Order.end(), col);
+        return it == Order.end() ? -1 : static_cast<int>(it - Order.begin());
+    }
+    bool ColumnVisible(int col) const override { return ColumnPosition(col) >= 0; }
+    void SetColumnWidth(int col, int width) override { Widths[col] = width; }
+    void MoveColumnTo(int col, int p) override {
+        const int q = ColumnPosition(col);
+        const int n = static_cast<int>(Order.size());
+        if (q < 0 || p < 0 || p > n || p == q)
+            return;
+        Order.erase(Order.begin() + q);
+        Order.insert(Order.begin() + (p < q ? p : p - 1), col);
+    }
+    void SetColumnVisible(int col, bool visible) override {
+        const int q = ColumnPosition(col);
+        if (visible && q < 0)
+            Order.insert(Order.begin() + std::min<size_t>(col, Order.size()), col);
+        else if (!visible && q >= 0 && Order.size() > 1)
+            Order.erase(Order.begin() + q);
+    }
+    int DefaultColWidth() const override { return 64; }
+    bool Sorted() const override { return IsSorted; }
+    void SetSorted(bool sorted) override { IsSorted = sorted; }
+    int SortBy() const override { return SortCol; }
+    void SetSortBy(int col) override { SortCol = col; }
+    bool SortAscending() const override { return Ascending; }
+    void SetSortAscending(bool ascending) override { Ascending = ascending; }
+};
+
+TStringList Section(const TStringList& lines, const std::string& header) {
+    auto it = std::find(lines.begin(), lines.end(), header);
+    return TStringList(it + 1, std::find(it, lines.end(), std::string()));
+}
+
+} // namespace
+
+TEST(GridLayoutTest, LayoutComesBackThroughTheFile) {
+    TFakeGrid unitGrid(4), structGrid(2);
+    unitGrid.Widths = {40, 60, 80, 100};
+    unitGrid.Order = {0, 3, 2}; // column 1 hidden, 3 moved before 2
+    unitGrid.IsSorted = true;
+    unitGrid.SortCol = 2;
+    unitGrid.Ascending = true;
+    structGrid.Widths = {30, 90};
+    TConfig saved;
+    saved.UnitGrid.Grid = &unitGrid;
+    saved.UnitGrid.LongITs = true;
+    saved.StructGrid.Grid = &structGrid;
+    const TStringList lines = saved.WriteLines();
+    EXPECT_EQ(Section(lines, "[Unit Grid]"),
+              (TStringList{"LongITs=1", "RepeatingOrders=0", "Sorted=1", "SortBy=2", "SortOrder=1",
+                           "ColWidths=40,60,80,100", "ImgCols=0,-1,2,1", "Enabled=1,0,1,1"}));
+
+    TFakeGrid unitBack(4), structBack(2);
+    structBack.Ascending = true;
+    TConfig loaded;
+    loaded.UnitGrid.Grid = &unitBack;
+    loaded.StructGrid.Grid = &structBack;
+    loaded.ReadLines(lines);
+    EXPECT_EQ(unitBack.Widths, unitGrid.Widths);
+    EXPECT_EQ(unitBack.Order, unitGrid.Order);
+    EXPECT_FALSE(unitBack.ColumnVisible(1));
+    EXPECT_TRUE(unitBack.IsSorted);
+    EXPECT_EQ(unitBack.SortCol, 2);
+    EXPECT_TRUE(unitBack.Ascending);
+    EXPECT_TRUE(loaded.UnitGrid.LongITs);
+    EXPECT_EQ(structBack.Widths, structGrid.Widths);
+    EXPECT_FALSE(structBack.Ascending);
+}
+
+TEST(GridLayoutTest, ZeroWidthTakesTheDefaultAndMissingGridIsSkipped) {
+    TFakeGrid grid(2);
+    TConfig c;
+    c.StructGrid.Grid = &grid;
+    c.ReadLines({"[StructEdit]", "", "[Struct Grid]", "ColWidths=0,70", "ImgCols=0,1",
+                 "Enabled=1,1", "SortOrder=0"});
+    EXPECT_EQ(grid.Widths, (std::vector<int>{64, 70}));
+
+    TConfig noGrids;
+    noGrids.UnitGrid.LongITs = true;
+    EXPECT_EQ(Section(noGrids.WriteLines(), "[Unit Grid]"),
+              (TStringList{"LongITs=1", "RepeatingOrders=0"}));
+    EXPECT_TRUE(Section(noGrids.WriteLines(), "[Struct Grid]").empty());
+    noGrids.ReadLines({"[StructEdit]", "", "[Struct Grid]", "ColWidths=5", "", "[Unit Grid]",
+                       "LongITs=0", "ColWidths=5"});
+    EXPECT_FALSE(noGrids.UnitGrid.LongITs);
+}
