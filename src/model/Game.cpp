@@ -53,7 +53,8 @@ void TGame::SetCurrent(int index) {
     CurIndex = index;
     CurTurn = Turns[index].get();
     CurFactions = &CurTurn->Factions;
-    PlayerFaction = CurTurn->Factions.size() > 1 ? CurTurn->Factions[1].get() : nullptr;
+    // The history has no player's faction: its second faction is just another one.
+    PlayerFaction = CurTurn->Num != 0 && CurTurn->Factions.size() > 1 ? CurTurn->Factions[1].get() : nullptr;
     CurMaps = {CurTurn->Overworld.get(), CurTurn->Underworld.get()};
     for (auto& f : CurTurn->Factions)
         f->SetAttitude(f->Attitude);

@@ -2,6 +2,8 @@
 
 #include "settings/Config.h"
 
+#include <algorithm>
+
 namespace hq {
 
 int CountItems(const TUnit& unit, int type) {

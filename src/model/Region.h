@@ -3,6 +3,7 @@
 #include "model/Faction.h"
 #include "model/RefData.h"
 #include "model/Unit.h"
+#include "model/WordTables.h"
 
 #include <array>
 #include <memory>
@@ -39,7 +40,7 @@ struct TRegion {
     std::vector<std::unique_ptr<TLocalFaction>> LocalFactions;
 
     TLocalFaction* LocalFaction(int factionNum);
-    bool IsNexus() const { return Terrain && Terrain->Name == "nexus"; }
+    bool IsNexus() const { return Terrain && Terrain->Name == NexusTerrain; }
 };
 
 } // namespace hq

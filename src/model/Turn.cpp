@@ -119,7 +119,7 @@ TSkillData* TTurn::FindOrAddSkill(const std::string& code, int level) {
     const TSkillData* known = nullptr;
     auto scan = [&](const TTurn& t) {
         for (TSkillData* s : t.Skills)
-            if (s->Code == code)
+            if (s->Code == code && s->Level != level)
                 known = s;
     };
     if (Game) {

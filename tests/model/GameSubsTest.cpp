@@ -1,0 +1,177 @@
+#include "model/GameSubs.h"
+
+#include "model/WordTables.h"
+#include "settings/Config.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace hq;
+
+namespace {
+
+TItemData MakeItem(const char* code, int type, int weight, int capacity, int move = 0) {
+    TItemData d(code);
+    d.Type = type;
+    d.Weight = weight;
+    d.Capacity = capacity;
+    d.MoveType = move;
+    return d;
+}
+
+// Item types as a game's data would give them.
+TItemData Man = MakeItem("LEAD", itMen, 10, 5, 1);
+TItemData Elf = MakeItem("HELF", itMen, 10, 5, 1);
+TItemData Horse = MakeItem("HORS", itHorses, 50, 70, 2);
+TItemData Pegasus = MakeItem("PEGA", itHorses, 50, 100, 3);
+TItemData Wagon = MakeItem("WAGO", itWagons, 50, 250);
+TItemData Cart = MakeItem("CART", itWagons, 20, 100);
+TItemData Goods = MakeItem("IRON", 8, 1, 0);
+TItemData Sword = MakeItem("SWOR", 5, 1, 0);
+TItemData Ghost = MakeItem("GHOS", itMen, 0, 0); // every weight 0
+TItemData Wolf = MakeItem("WOLF", itMonsters, 10, 5, 1);
+
+TUnit MakeUnit(std::vector<std::pair<TItemData*, int>> items) {
+    TUnit u;
+    for (auto& [data, amount] : items)
+        u.Items.push_back({data, amount, 0});
+    return u;
+}
+
+class UnitRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { savedScouts_ = Config.Map.Scouts; }
+    void TearDown() override { Config.Map.Scouts = savedScouts_; }
+
+private:
+    int savedScouts_ = 0;
+};
+
+} // namespace
+
+TEST_F(UnitRulesTest, LoadAndMovement) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TItemData*, int>> items;
+        int total, loose, hitched, cargo, walk, move;
+    } cases[] = {
+        {"men horses wagons", {{&Man, 10}, {&Horse, 2}, {&Wagon, 3}}, 350, 50, 500, 50, 690, 1},
+        {"overloaded",
+         {{&Man, 10}, {&Horse, 2}, {&Wagon, 3}, {&Goods, 1000}},
+         1350,
+         50,
+         500,
+         1050,
+         690,
+         0},
+        {"weightless, no horses", {{&Ghost, 4}}, 0, 0, 0, 0, 0, 1},
+        {"nothing at all", {}, 0, 0, 0, 0, 0, 1},
+        {"riding", {{&Man, 1}, {&Horse, 1}}, 60, 0, 0, 0, 75, 2},
+        {"riding at full load", {{&Man, 1}, {&Horse, 1}, {&Goods, 60}}, 120, 0, 0, 60, 75, 2},
+        {"walking past the horses' load",
+         {{&Man, 1}, {&Horse, 1}, {&Goods, 61}},
+         121,
+         0,
+         0,
+         61,
+         75,
+         1},
+        {"flying", {{&Man, 2}, {&Pegasus, 2}}, 120, 0, 0, 0, 210, 3},
+        {"first mount decides", {{&Man, 1}, {&Pegasus, 1}, {&Horse, 1}}, 110, 0, 0, 0, 175, 3},
+        {"walking at full load", {{&Man, 2}, {&Sword, 10}}, 30, 0, 0, 10, 10, 1},
+        {"one over", {{&Man, 2}, {&Sword, 11}}, 31, 0, 0, 11, 10, 0},
+        {"wagons without horses", {{&Man, 1}, {&Wagon, 2}}, 110, 100, 0, 100, 5, 0},
+        {"cart listed first", {{&Horse, 1}, {&Cart, 1}, {&Wagon, 1}}, 120, 50, 100, 50, 170, 2},
+        {"wagon listed first", {{&Horse, 1}, {&Wagon, 1}, {&Cart, 1}}, 120, 20, 250, 20, 320, 2},
+        {"split entry", {{&Horse, 3}, {&Wagon, 2}, {&Cart, 2}}, 290, 20, 600, 20, 810, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnit u = MakeUnit(c.items);
+        EXPECT_EQ(TotalWeight(u), c.total);
+        EXPECT_EQ(LooseWagonsWeight(u), c.loose);
+        EXPECT_EQ(HitchedWagonsCapacity(u), c.hitched);
+        EXPECT_EQ(CargoWeight(u), c.cargo);
+        EXPECT_EQ(WalkCapacity(u), c.walk);
+        EXPECT_EQ(MoveMode(u), c.move) << MoveNames[c.move];
+    }
+}
+
+TEST_F(UnitRulesTest, CountsByType) {
+    TUnit u = MakeUnit({{&Man, 10}, {&Elf, 2}, {&Horse, 2}, {&Pegasus, 1}, {&Wagon, 3}});
+    EXPECT_EQ(CountItems(u, itMen), 12);
+    EXPECT_EQ(CountItems(u, itHorses), 3);
+    EXPECT_EQ(CountItems(u, itMonsters), 0);
+    EXPECT_EQ(TypeWeight(u, itMen), 120);
+    EXPECT_EQ(TypeCapacity(u, itHorses), 240);
+    EXPECT_EQ(TypeCapacity(u, itWagons), 750);
+    EXPECT_EQ(ItemWeight(u.Items[4]), 150);
+    EXPECT_EQ(ItemCapacity(u.Items[4]), 750);
+}
+
+TEST_F(UnitRulesTest, UnitRace) {
+    EXPECT_EQ(UnitRace(MakeUnit({})), nullptr);
+    EXPECT_EQ(UnitRace(MakeUnit({{&Horse, 1}})), nullptr);
+    EXPECT_EQ(UnitRace(MakeUnit({{&Elf, 1}})), &Elf);
+    EXPECT_EQ(UnitRace(MakeUnit({{&Horse, 3}, {&Elf, 5}, {&Sword, 5}})), &Elf);
+    EXPECT_EQ(UnitRace(MakeUnit({{&Man, 1}, {&Elf, 1}})), nullptr);
+}
+
+TEST_F(UnitRulesTest, StructLoadCountsEveryItemInside) {
+    TStruct ship;
+    EXPECT_EQ(StructLoad(ship), 0);
+    TUnit a = MakeUnit({{&Man, 2}, {&Horse, 1}});
+    TUnit b = MakeUnit({{&Wagon, 1}, {&Goods, 7}});
+    ship.Units = {&a, &b};
+    EXPECT_EQ(StructLoad(ship), 70 + 57);
+}
+
+TEST_F(UnitRulesTest, MonstersAndScouts) {
+    TFaction unknown; // number 0
+    TFaction known;
+    known.Num = 4;
+    struct Case {
+        const char* name;
+        TFaction* faction;
+        std::vector<std::pair<TItemData*, int>> items;
+        bool monster;
+    } cases[] = {
+        {"wolves", &unknown, {{&Wolf, 5}}, true},
+        {"wolves led by a man", &unknown, {{&Wolf, 5}, {&Man, 1}}, false},
+        {"a faction's wolves", &known, {{&Wolf, 5}}, false},
+        {"unknown men", &unknown, {{&Man, 3}}, false},
+        {"nothing", &unknown, {}, false},
+    };
+    TRegion region;
+    int monsters = 0;
+    std::vector<TUnit> units;
+    units.reserve(std::size(cases));
+    for (const Case& c : cases) {
+        units.push_back(MakeUnit(c.items));
+        units.back().Faction = c.faction;
+        EXPECT_EQ(IsMonster(units.back()), c.monster) << c.name;
+        monsters += c.monster;
+    }
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (i % 2 == 0 || !region.LocalFactions.size())
+            region.LocalFactions.push_back(std::make_unique<TLocalFaction>());
+        region.LocalFactions.back()->Units.push_back(&units[i]);
+    }
+    EXPECT_EQ(CountMonsters(region), monsters);
+    EXPECT_EQ(CountMonsters(TRegion()), 0);
+
+    struct ScoutCase {
+        int setting, men;
+        bool scout;
+    } scouts[] = {
+        {1, 1, true},  {1, 2, false}, {1, 0, true},   {3, 3, true},
+        {0, 1, false}, {0, 0, false}, {-1, 0, false},
+    };
+    for (const ScoutCase& s : scouts) {
+        Config.Map.Scouts = s.setting;
+        TUnit u = MakeUnit({{&Man, s.men}, {&Horse, 2}});
+        if (s.men == 0) u = MakeUnit({{&Horse, 2}});
+        EXPECT_EQ(IsScout(u), s.scout) << s.setting << " " << s.men;
+    }
+}
