@@ -1,0 +1,2 @@
+add_executable(hq_controls_bench ${CMAKE_CURRENT_SOURCE_DIR}/GridBench.cpp)
+target_link_libraries(hq_controls_bench PRIVATE hq_options hq_controls_core benchmark::benchmark_main)
