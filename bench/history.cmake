@@ -1,0 +1,2 @@
+add_executable(hq_history_bench ${CMAKE_CURRENT_SOURCE_DIR}/HistoryBench.cpp)
+target_link_libraries(hq_history_bench PRIVATE hq_options hq_history hq_model benchmark::benchmark_main)

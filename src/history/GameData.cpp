@@ -1,0 +1,322 @@
+#include "history/GameData.h"
+
+#include "history/HistoryFields.h"
+#include "model/Game.h"
+#include "settings/Config.h"
+#include "text/TextFile.h"
+
+#include <optional>
+#include <utility>
+
+namespace hq {
+
+// ---- writing ----
+
+static std::string Quoted(std::string_view text) {
+    return '"' + FileText(text) + '"';
+}
+
+static std::string Num(int n) {
+    return std::to_string(n);
+}
+
+static std::string Flag(bool b) {
+    return b ? "1" : "0";
+}
+
+static std::string SkillRef(const TSkillData* skill) {
+    return skill ? skill->Code + ' ' + Num(skill->Level) : std::string();
+}
+
+static std::string CodeOf(const TItemData* item) {
+    return item ? item->Code : std::string();
+}
+
+static std::string AvatarLine(const TAvFilter& f) {
+    return Quoted(f.PackKey + "/" + f.AvatarName) + ", " + Quoted(f.NameMask) + ", " +
+           Quoted(f.FactionMask) + ", " + Quoted(f.ParamsMask);
+}
+
+static std::string FactionLine(const TFaction& f) {
+    return Num(f.Num) + ", " + Quoted(f.Name) + ", " + Num(f.Attitude) + ", " +
+           Num(f.Data ? f.Data->Color : 0);
+}
+
+static std::string ItemLine(const TItemData& r) {
+    return r.Code + ", " + Quoted(r.Name) + ", " + Quoted(r.Plural) + ", " + Num(r.Type) + ", " +
+           Num(r.Weight) + ", " + Num(r.Capacity) + ", " + Num(r.MoveType) + ", " +
+           Quoted(SkillRef(r.ProduceSkill)) + ", " + Flag(r.Resource) + ", " + CodeOf(r.Material) +
+           ", " + Flag(r.Unseen);
+}
+
+static std::string SkillLine(const TSkillData& r) {
+    std::string line = r.Code + ", " + Num(r.Level) + ", " + Quoted(r.Name) + ", " +
+                       Quoted(r.Description) + ", " + Flag(r.Common) + ", " + Flag(r.Magic) + ", " +
+                       Flag(r.Unseen) + ", " + r.BasedOn + ", Specs:";
+    if (r.Specialists.empty()) return line + " none.";
+    for (size_t i = 0; i < r.Specialists.size(); ++i) {
+        line += ' ' + CodeOf(r.Specialists[i]);
+        line += i + 1 < r.Specialists.size() ? ',' : '.';
+    }
+    return line;
+}
+
+static std::string StructLine(const TStructData& r) {
+    return Quoted(r.Name) + ", " + Num(r.Type) + ", " + Flag(r.CanEnter) + ", " +
+           Flag(r.Transport) + ", " + Num(r.Capacity) + ", " + Num(r.Sailors) + ", " + Num(r.Size) +
+           ", " + Flag(r.Unseen) + ", " + CodeOf(r.ItemLink1) + ", " +
+           (r.SkillLink ? Quoted(SkillRef(r.SkillLink)) : std::string()) + ", " +
+           CodeOf(r.ItemLink2) + ", " + CodeOf(r.ItemLink3);
+}
+
+static std::string TerrainLine(const TTerrainData& r) {
+    return Quoted(r.Name) + ", " + Num(r.ImageIndex) + ", " + FormatReal(r.MoveRate) + ", " +
+           Flag(r.Unseen);
+}
+
+static std::string WeatherLine(const TWeatherData& r) {
+    return Quoted(r.Name) + ", " + Quoted(r.LastText) + ", " + Quoted(r.NextText) + ", " +
+           Num(r.Icon) + ", " + FormatReal(r.MoveRate) + ", " + Flag(r.Unseen);
+}
+
+template <class List, class Writer>
+static void AddSection(TStringList& lines, const char* header, const List& list, Writer write) {
+    lines.emplace_back(header);
+    for (const auto& record : list)
+        lines.push_back(write(*record));
+    lines.emplace_back();
+}
+
+void SaveGameData(const std::string& fileName) {
+    if (!CurGame || !HistoryTurn) throw EError("No game is open.");
+    const TTurn& h = *HistoryTurn;
+    TStringList lines;
+    lines.push_back("Data file: Version " + Config.Version);
+    lines.emplace_back();
+    AddSection(lines, "[Avatars]", CurGame->AvFilters, AvatarLine);
+    AddSection(lines, "[Factions]", h.Factions, FactionLine);
+    AddSection(lines, "[Items]", h.Items, ItemLine);
+    AddSection(lines, "[Skills]", h.Skills, SkillLine);
+    AddSection(lines, "[Structs]", h.Structs, StructLine);
+    AddSection(lines, "[Terrain]", h.Terrains, TerrainLine);
+    AddSection(lines, "[Weather]", h.Weathers, WeatherLine);
+    SaveLines(fileName, lines);
+}
+
+// ---- reading ----
+// Each line reader takes the whole line apart before it touches the model, so a
+// line that fails half-way leaves no half-filled record behind.
+
+void ReadDataSection(const TStringList& lines, std::string_view header,
+                     const std::function<void(TTrace&)>& lineReader) {
+    int index = 0;
+    if (!FindLine(lines, index, header)) return;
+    for (size_t i = static_cast<size_t>(index) + 1;; ++i) {
+        if (i >= lines.size())
+            throw EError("The file ends inside the section " + std::string(header) + ".");
+        if (IsBlank(lines[i])) return;
+        TTrace trace(lines[i]);
+        lineReader(trace);
+    }
+}
+
+static std::pair<std::string, int> ParseSkillRef(const std::string& text) {
+    TTrace trace(text);
+    std::string code = trace.Before(" ");
+    const int level = trace.Number();
+    return {std::move(code), level};
+}
+
+TSkillData* ReadSkillRef(const std::string& text) {
+    auto [code, level] = ParseSkillRef(text);
+    return HistoryTurn->FindOrAddSkill(code, level);
+}
+
+using TOptSkillRef = std::optional<std::pair<std::string, int>>;
+
+static TOptSkillRef ParseOptSkillRef(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return ParseSkillRef(text);
+}
+
+static TSkillData* ApplySkillRef(const TOptSkillRef& ref, TSkillData* old) {
+    return ref ? HistoryTurn->FindOrAddSkill(ref->first, ref->second) : old;
+}
+
+static TItemData* ApplyCode(const std::string& code, TItemData* old) {
+    return code.empty() ? old : HistoryTurn->FindOrAddItem(code);
+}
+
+static int IntField(TTrace& t) {
+    return StrToInt(t.QuotedItem());
+}
+static bool FlagField(TTrace& t) {
+    return StrToBool(t.QuotedItem());
+}
+
+static void ReadAvatarLine(TTrace& t) {
+    const std::string picture = t.QuotedItem();
+    auto filter = std::make_unique<TAvFilter>();
+    filter->NameMask = t.QuotedItem();
+    filter->FactionMask = t.QuotedItem();
+    filter->ParamsMask = t.QuotedItem();
+    const size_t slash = picture.find('/');
+    if (slash == std::string::npos) {
+        filter->AvatarName = picture;
+    } else {
+        filter->PackKey = picture.substr(0, slash);
+        filter->AvatarName = picture.substr(slash + 1);
+    }
+    // Files of older versions named only a picture of the built-in pack.
+    const size_t bmp = filter->AvatarName.find(".bmp");
+    if (filter->PackKey.empty() && bmp != std::string::npos) {
+        filter->PackKey = "hero";
+        filter->AvatarName.erase(bmp);
+    }
+    CurGame->AvFilters.push_back(std::move(filter));
+}
+
+static void ReadFactionLine(TTrace& t) {
+    const int num = IntField(t);
+    std::string name = t.QuotedItem();
+    const int attitude = IntField(t);
+    const int color = IntField(t);
+
+    TFaction* f = HistoryTurn->FindOrAddFaction(num);
+    f->Name = std::move(name);
+    // The markers take the new colour only at the next SetCurrent.
+    f->SetAttitude(attitude);
+    f->Data = HistoryTurn->FindFactionData(num);
+    f->Data->Color = color;
+}
+
+static void ReadItemLine(TTrace& t) {
+    const std::string code = t.QuotedItem();
+    std::string name = t.QuotedItem();
+    std::string plural = t.QuotedItem();
+    const int type = IntField(t);
+    const int weight = IntField(t);
+    const int capacity = IntField(t);
+    const int moveType = IntField(t);
+    const TOptSkillRef skill = ParseOptSkillRef(t.QuotedItem());
+    const bool resource = FlagField(t);
+    const std::string material = t.QuotedItem();
+    const bool unseen = FlagField(t);
+
+    TItemData* r = HistoryTurn->FindOrAddItem(code);
+    r->Name = std::move(name);
+    r->Plural = std::move(plural);
+    r->Type = type;
+    r->Weight = weight;
+    r->Capacity = capacity;
+    r->MoveType = moveType;
+    r->ProduceSkill = ApplySkillRef(skill, r->ProduceSkill);
+    r->Resource = resource;
+    r->Material = ApplyCode(material, r->Material);
+    r->Unseen = unseen;
+}
+
+static void ReadSkillLine(TTrace& t) {
+    const std::string code = t.QuotedItem();
+    const int level = IntField(t);
+    std::string name = t.QuotedItem();
+    std::string description = t.QuotedItem();
+    const bool common = FlagField(t);
+    const bool magic = FlagField(t);
+    const bool unseen = FlagField(t);
+    std::string basedOn = t.QuotedItem();
+    TStringList specialists;
+    ParseList(t.Rest(), specialists, [](const std::string& s) { return s; });
+
+    TSkillData* r = HistoryTurn->FindOrAddSkill(code, level);
+    r->Name = std::move(name);
+    r->Description = std::move(description);
+    r->Common = common;
+    r->Magic = magic;
+    r->Unseen = unseen;
+    r->BasedOn = std::move(basedOn);
+    r->Specialists.clear();
+    for (const auto& s : specialists)
+        r->Specialists.push_back(HistoryTurn->FindOrAddItem(s));
+}
+
+static void ReadStructLine(TTrace& t) {
+    const std::string name = t.QuotedItem();
+    const int type = IntField(t);
+    const bool canEnter = FlagField(t);
+    const bool transport = FlagField(t);
+    const int capacity = IntField(t);
+    const int sailors = IntField(t);
+    const int size = IntField(t);
+    const bool unseen = FlagField(t);
+    const std::string link1 = t.QuotedItem();
+    const TOptSkillRef skill = ParseOptSkillRef(t.QuotedItem());
+    const std::string link2 = t.QuotedItem();
+    const std::string link3 = t.QuotedItem();
+
+    TStructData* r = HistoryTurn->FindOrAddStruct(name);
+    r->Type = type;
+    r->CanEnter = canEnter;
+    r->Transport = transport;
+    r->Capacity = capacity;
+    r->Sailors = sailors;
+    r->Size = size;
+    r->Unseen = unseen;
+    r->ItemLink1 = ApplyCode(link1, r->ItemLink1);
+    r->SkillLink = ApplySkillRef(skill, r->SkillLink);
+    r->ItemLink2 = ApplyCode(link2, r->ItemLink2);
+    r->ItemLink3 = ApplyCode(link3, r->ItemLink3);
+}
+
+// A real is taken up to ", ", since a plain field would end at its ".".
+static double RealField(TTrace& t) {
+    return StrToReal(t.Before(", "));
+}
+
+static void ReadTerrainLine(TTrace& t) {
+    const std::string name = t.QuotedItem();
+    const int imageIndex = IntField(t);
+    const double moveRate = RealField(t);
+    const bool unseen = FlagField(t);
+
+    TTerrainData* r = HistoryTurn->FindOrAddTerrain(name);
+    r->ImageIndex = imageIndex;
+    r->MoveRate = moveRate;
+    r->Unseen = unseen;
+}
+
+static void ReadWeatherLine(TTrace& t) {
+    const std::string name = t.QuotedItem();
+    std::string lastText = t.QuotedItem();
+    std::string nextText = t.QuotedItem();
+    const int icon = IntField(t);
+    const double moveRate = RealField(t);
+    const bool unseen = FlagField(t);
+
+    TWeatherData* r = HistoryTurn->FindOrAddWeather(name);
+    r->LastText = std::move(lastText);
+    r->NextText = std::move(nextText);
+    r->Icon = icon;
+    r->MoveRate = moveRate;
+    r->Unseen = unseen;
+}
+
+void LoadGameData(const std::string& fileName) {
+    if (!CurGame || !HistoryTurn) return;
+    try {
+        const auto lines = LoadLines(fileName);
+        if (!lines) return;
+        // Items come first: they create the skill levels that the skills fill in.
+        ReadDataSection(*lines, "[Avatars]", ReadAvatarLine);
+        ReadDataSection(*lines, "[Factions]", ReadFactionLine);
+        ReadDataSection(*lines, "[Items]", ReadItemLine);
+        ReadDataSection(*lines, "[Skills]", ReadSkillLine);
+        ReadDataSection(*lines, "[Structs]", ReadStructLine);
+        ReadDataSection(*lines, "[Terrain]", ReadTerrainLine);
+        ReadDataSection(*lines, "[Weather]", ReadWeatherLine);
+    } catch (const std::exception&) {
+        // A damaged file ends the reading; what was read before stays.
+    }
+}
+
+} // namespace hq

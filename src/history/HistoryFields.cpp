@@ -1,0 +1,98 @@
+#include "history/HistoryFields.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace hq {
+
+static bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int StrToInt(std::string_view text) {
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    long long value = 0;
+    for (char c : digits) {
+        if (!IsDigit(c))
+            throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max())
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    return static_cast<int>(value);
+}
+
+double StrToReal(std::string_view text) {
+    std::string_view body = text;
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
+    size_t i = 0, digits = 0;
+    while (i < body.size() && IsDigit(body[i]))
+        ++i, ++digits;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && IsDigit(body[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0 || i != body.size())
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    // from_chars takes no "+" and never looks at the locale.
+    const std::string_view number = text[0] == '+' ? text.substr(1) : text;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                           std::chars_format::fixed);
+    if (ec != std::errc() || end != number.data() + number.size())
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return value;
+}
+
+std::string FormatReal(double value) {
+    // "nan" and "inf" would not read back.
+    if (!std::isfinite(value)) value = 0;
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0.0");
+}
+
+std::string FileText(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c == '"')
+            c = '\'';
+        else if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return result;
+}
+
+std::string ObjectListText(std::string_view text, bool isName) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',' && i + 1 < text.size() && text[i + 1] == ' ') continue; // ", " becomes " "
+        if (c == '"')
+            result += '\'';
+        else if (c == '.' || c == ';' || c == ',' || c == '\r' || c == '\n')
+            result += ' ';
+        else if (isName && c == '[')
+            result += '(';
+        else if (isName && c == ']')
+            result += ')';
+        else
+            result += c;
+    }
+    return result;
+}
+
+} // namespace hq

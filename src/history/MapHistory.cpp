@@ -1,0 +1,312 @@
+#include "history/MapHistory.h"
+
+#include "history/GameData.h"
+#include "history/HistoryFields.h"
+#include "model/Game.h"
+#include "model/Region.h"
+#include "model/WordTables.h"
+#include "settings/Config.h"
+#include "text/TextFile.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace hq {
+
+// ---- writing ----
+
+static void AddNum(std::string& line, int n) {
+    char buf[16];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    line.append(buf, end);
+}
+
+static void AddQuoted(std::string& line, std::string_view text) {
+    line += '"';
+    line += FileText(text);
+    line += '"';
+}
+
+static void AddItemList(std::string& line, const char* title, const TItemList& list) {
+    line += title;
+    bool any = false;
+    for (const TItem& item : list) {
+        if (!item.Data)
+            continue; // a market entry always names its item; nothing to write otherwise
+        if (any) line += ',';
+        line += " \"";
+        AddNum(line, item.Amount);
+        line += ' ';
+        line += item.Data->Code;
+        line += ' ';
+        AddNum(line, item.Price);
+        line += '"';
+        any = true;
+    }
+    line += any ? ". " : " none. ";
+}
+
+static void AddStructList(std::string& line, const TStructList& list) {
+    line += "Structs:";
+    bool any = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const TStruct& s = *list[i];
+        // Ships move, so they are no part of the history. When the last object
+        // of the region is one, the list ends with the comma of the one before.
+        if (s.Data && s.Data->Type == stSeaTransport) continue;
+        line += " \"";
+        line += ObjectListText(s.Name, true);
+        line += " [";
+        AddNum(line, s.Num);
+        line += "] : ";
+        if (s.Data) line += ObjectListText(s.Data->Name, false);
+        line += '"';
+        line += i + 1 == list.size() ? ". " : ",";
+        any = true;
+    }
+    if (!any) line += " none. ";
+}
+
+static std::string RegionLine(const TRegion& r, int gates) {
+    std::string line;
+    line.reserve(r.FullInfo ? 256 : 64);
+    AddNum(line, r.X);
+    line += ", ";
+    AddNum(line, r.Y);
+    line += r.FullInfo ? ", 1, " : ", 0, ";
+    AddNum(line, r.TurnNum);
+    line += ", ";
+    AddQuoted(line, r.Terrain ? std::string_view(r.Terrain->Name) : std::string_view());
+    line += ", ";
+    AddQuoted(line, r.Name);
+    line += ", ";
+    AddQuoted(line, r.TownName);
+    line += ", ";
+    AddNum(line, r.TownType);
+    if (!r.FullInfo) return line;
+    for (int n : {r.Silver, r.Wages, r.MaxWages, r.Entertainment, r.Gate, gates, r.Peasants}) {
+        line += ", ";
+        AddNum(line, n);
+    }
+    line += ", ";
+    if (r.Race) line += r.Race->Code;
+    // Without any exit this gives ". Exits:. Wanted:", which the reader knows.
+    line += ". Exits:";
+    for (int d = 1; d <= 6; ++d) {
+        const TRegion* e = r.Exits[d];
+        if (!e) continue;
+        line += " \"";
+        line += DirShort[d];
+        line += ' ';
+        AddNum(line, e->X);
+        line += ' ';
+        AddNum(line, e->Y);
+        line += '"';
+        if (d < 6) line += ',';
+    }
+    line += ". ";
+    AddItemList(line, "Wanted:", r.Wanted);
+    AddItemList(line, "For Sale:", r.ForSale);
+    AddItemList(line, "Products:", r.Products);
+    AddStructList(line, r.Structs);
+    return line;
+}
+
+static void AddMap(TStringList& lines, const char* header, const TMap& map, int gates) {
+    lines.emplace_back(header);
+    // Rows run from MinY up and hold their regions in ascending x.
+    map.ForEachRegion([&](const TRegion* r) { lines.push_back(RegionLine(*r, gates)); });
+    lines.emplace_back();
+}
+
+void SaveMapHistory(const std::string& fileName) {
+    if (!CurGame || !HistoryTurn) throw EError("No game is open.");
+    TStringList lines;
+    lines.push_back("Map file: Version " + Config.Version);
+    lines.emplace_back();
+    AddMap(lines, "[Overworld]", *HistoryTurn->Overworld, HistoryTurn->Gates);
+    AddMap(lines, "[Underworld]", *HistoryTurn->Underworld, HistoryTurn->Gates);
+    SaveLines(fileName, lines);
+}
+
+// ---- reading ----
+
+namespace {
+
+struct TLineItem {
+    int Amount = 0;
+    std::string Code;
+    int Price = 0;
+};
+
+struct TLineStruct {
+    std::string Name;
+    int Num = 0;
+    std::string Type;
+};
+
+// One region line taken apart, before anything of it enters the model.
+struct TRegionLine {
+    int X = 0, Y = 0;
+    bool FullInfo = false;
+    int TurnNum = 0;
+    std::string Terrain, Name, TownName;
+    int TownType = 0;
+    int Silver = 0, Wages = 0, MaxWages = 0, Entertainment = 0, Gate = 0, Gates = 0, Peasants = 0;
+    std::string Race;
+    std::array<std::optional<std::pair<int, int>>, 7> Exits;
+    std::vector<TLineItem> Wanted, ForSale, Products;
+    std::vector<TLineStruct> Structs;
+};
+
+} // namespace
+
+static int IntField(TTrace& t) {
+    return StrToInt(t.QuotedItem());
+}
+
+static void ReadExits(TTrace& t, TRegionLine& line) {
+    // "Exits:" directly followed by "." is a region without exits.
+    const std::string_view rest = t.RestView();
+    const size_t at = rest.find("Exits:");
+    if (at == std::string_view::npos) {
+        t.Before("Exits: ");
+        return;
+    }
+    t.StartPos += static_cast<int>(at + 6);
+    if (at + 6 < rest.size() && rest[at + 6] == ' ') ++t.StartPos;
+    if (StartsWith(t.RestView(), "none")) {
+        // Nothing to read up to the lists.
+        const size_t wanted = t.RestView().find("Wanted");
+        if (wanted != std::string_view::npos) t.StartPos += static_cast<int>(wanted);
+        return;
+    }
+    for (;;) {
+        const size_t wanted = t.RestView().find("Wanted");
+        if (wanted == std::string_view::npos || wanted == 0) break;
+        TTrace exit(t.QuotedItem());
+        for (int d = 1; d <= 6; ++d) {
+            if (!Contains(exit.RestView(), DirShort[d] + ' ')) continue;
+            exit.Before(" ");
+            const int x = exit.Number();
+            exit.Before(" ");
+            const int y = exit.Number();
+            line.Exits[d] = std::pair(x, y);
+        }
+    }
+}
+
+static TLineItem ReadListItem(const std::string& text) {
+    TTrace t(text);
+    t.Before("\"");
+    TLineItem item;
+    item.Amount = t.Number();
+    t.Before(" ");
+    item.Code = t.Before(" ");
+    item.Price = t.Number();
+    return item;
+}
+
+static TLineStruct ReadListStruct(const std::string& text) {
+    TTrace t(text);
+    t.Before("\"");
+    TLineStruct s;
+    s.Name = t.Before(" [");
+    s.Num = StrToInt(t.Before("] : "));
+    s.Type = t.Before("\"");
+    return s;
+}
+
+static TRegionLine ParseRegionLine(TTrace& t) {
+    TRegionLine line;
+    line.X = StrToInt(t.Item());
+    line.Y = StrToInt(t.Item());
+    line.FullInfo = StrToBool(t.QuotedItem());
+    line.TurnNum = IntField(t);
+    line.Terrain = t.QuotedItem();
+    line.Name = t.QuotedItem();
+    line.TownName = t.QuotedItem();
+    line.TownType = IntField(t);
+    if (!line.FullInfo) return line;
+    line.Silver = IntField(t);
+    line.Wages = IntField(t);
+    line.MaxWages = IntField(t);
+    line.Entertainment = IntField(t);
+    line.Gate = IntField(t);
+    line.Gates = IntField(t);
+    line.Peasants = IntField(t);
+    line.Race = t.QuotedItem(); // ends at the "." of ". Exits:"
+    ReadExits(t, line);
+    ParseList(t.Before("."), line.Wanted, ReadListItem);
+    ParseList(t.Before("."), line.ForSale, ReadListItem);
+    ParseList(t.Before("."), line.Products, ReadListItem);
+    ParseList(t.Before("."), line.Structs, ReadListStruct);
+    return line;
+}
+
+static void ApplyItems(TItemList& list, const std::vector<TLineItem>& items) {
+    list.clear();
+    for (const TLineItem& i : items)
+        list.push_back(TItem{HistoryTurn->FindOrAddItem(i.Code), i.Amount, i.Price});
+}
+
+void ReadRegionLine(TMap& map, TTrace& cursor) {
+    const TRegionLine line = ParseRegionLine(cursor);
+    // The file does not keep the flag; the map says it.
+    const bool underworld = HistoryTurn && &map == HistoryTurn->Underworld.get();
+
+    TRegion* r = map.AddRegion(line.X, line.Y);
+    r->Underworld = underworld;
+    r->FullInfo = line.FullInfo;
+    r->TurnNum = line.TurnNum;
+    r->Terrain = line.Terrain.empty() ? nullptr : HistoryTurn->FindOrAddTerrain(line.Terrain);
+    r->Name = line.Name;
+    r->TownName = line.TownName;
+    r->TownType = line.TownType;
+    if (!line.FullInfo) return;
+    r->Silver = line.Silver;
+    r->Wages = line.Wages;
+    r->MaxWages = line.MaxWages;
+    r->Entertainment = line.Entertainment;
+    r->Gate = line.Gate;
+    HistoryTurn->Gates = line.Gates;
+    r->Peasants = line.Peasants;
+    if (!line.Race.empty()) r->Race = HistoryTurn->FindOrAddItem(line.Race);
+    for (int d = 1; d <= 6; ++d) {
+        if (!line.Exits[d]) continue;
+        // An exit to a region without a line of its own yet makes its record.
+        TRegion* e = map.AddRegion(line.Exits[d]->first, line.Exits[d]->second);
+        e->Underworld = underworld;
+        r->Exits[d] = e;
+    }
+    ApplyItems(r->Wanted, line.Wanted);
+    ApplyItems(r->ForSale, line.ForSale);
+    ApplyItems(r->Products, line.Products);
+    r->Structs.clear();
+    for (const TLineStruct& s : line.Structs) {
+        auto object = std::make_unique<TStruct>();
+        object->Name = s.Name;
+        object->Num = s.Num;
+        object->Data = s.Type.empty() ? nullptr : HistoryTurn->FindOrAddStruct(s.Type);
+        r->Structs.push_back(std::move(object));
+    }
+}
+
+void LoadMapHistory(const std::string& fileName) {
+    if (!CurGame || !HistoryTurn) return;
+    try {
+        const auto lines = LoadLines(fileName);
+        if (!lines) return;
+        TMap& over = *HistoryTurn->Overworld;
+        TMap& under = *HistoryTurn->Underworld;
+        ReadDataSection(*lines, "[Overworld]", [&](TTrace& t) { ReadRegionLine(over, t); });
+        ReadDataSection(*lines, "[Underworld]", [&](TTrace& t) { ReadRegionLine(under, t); });
+    } catch (const std::exception&) {
+        // A damaged file ends the reading; the regions read before stay.
+    }
+}
+
+} // namespace hq

@@ -1,0 +1,304 @@
+#include "history/MapHistory.h"
+
+#include "HistoryFixture.h"
+#include "history/GameData.h"
+#include "model/Region.h"
+#include "settings/Config.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace hq;
+using hq::test::HistoryTest;
+
+namespace {
+
+class MapHistoryTest : public HistoryTest {
+protected:
+    static TRegion* Described(TMap& map, int x, int y, const char* terrain) {
+        TRegion* r = map.AddRegion(x, y);
+        r->FullInfo = true;
+        r->Terrain = H().FindOrAddTerrain(terrain);
+        r->Name = "Xyz";
+        return r;
+    }
+    static TRegion* Neighbour(TMap& map, int x, int y, const char* terrain) {
+        TRegion* r = map.AddRegion(x, y);
+        r->Terrain = H().FindOrAddTerrain(terrain);
+        r->Name = "Xyz";
+        return r;
+    }
+    static void AddStruct(TRegion* r, const std::string& name, int num, const char* type,
+                          int kind) {
+        auto s = std::make_unique<TStruct>();
+        s->Name = name;
+        s->Num = num;
+        s->Data = H().FindOrAddStruct(type);
+        s->Data->Type = kind;
+        s->Needs = 3;
+        r->Structs.push_back(std::move(s));
+    }
+
+    // The awkward regions of both levels.
+    static void FillMaps() {
+        TTurn& h = H();
+        TMap& over = *h.Overworld;
+        h.Gates = 8;
+        TRegion* a = Described(over, 12, 34, "plain");
+        a->TownName = "Abc";
+        a->TownType = 2;
+        a->Silver = 5000, a->Wages = 13, a->MaxWages = 1200, a->Entertainment = 40;
+        a->Gate = 3, a->Peasants = 3000, a->Race = h.FindOrAddItem("HUMN");
+        a->Exits[1] = Neighbour(over, 12, 32, "forest");
+        a->Exits[2] = Neighbour(over, 13, 33, "forest");
+        a->Exits[4] = Described(over, 12, 36, "swamp");
+        a->Wanted = {{h.FindOrAddItem("HORS"), 10, 50}, {h.FindOrAddItem("GRAI"), -1, 20}};
+        a->Products = {{h.FindOrAddItem("GRAI"), 20, 0}};
+        AddStruct(a, "Tower", 1, "Tower", 1);
+        AddStruct(a, "Wolf Wave", 102, "Longship", 2);
+
+        TRegion* nw = over.FindRegion(12, 36);
+        nw->Exits[6] = Neighbour(over, 11, 35, "ocean");
+        nw->ForSale = {{h.FindOrAddItem("HORS"), -1, 60}};
+        AddStruct(nw, "Wolf Wave", 103, "Longship", 2);
+        AddStruct(nw, "St. Mary, the \"old\"; [ruin]", 4, "Ruin. Big, old", 0);
+        AddStruct(nw, "Ship", 104, "Longship", 2);
+
+        TRegion* n = Described(over, 14, 34, "mountain");
+        n->Exits[1] = Neighbour(over, 14, 32, "mountain");
+        n->Name = "The \"Peaks\", of. Doom";
+        // A region whose every exit is unknown, and one more after it.
+        TRegion* none = Described(over, 16, 34, "desert");
+        AddStruct(none, "Hut", 5, "Hut", 0);
+        none->Products = {{h.FindOrAddItem("IRON"), 2, 0}};
+        Described(over, 18, 34, "plain")->Exits[6] = over.FindRegion(16, 34);
+
+        TMap& under = *h.Underworld;
+        TRegion* c = Described(under, 1, 1, "cavern");
+        c->Exits[3] = Neighbour(under, 2, 2, "tunnels");
+        c->Exits[5] = Neighbour(under, 0, 2, "tunnels");
+    }
+
+    void Reload(const std::string& path) {
+        NewGame("test");
+        LoadMapHistory(path);
+    }
+};
+
+TEST_F(MapHistoryTest, EmptyHistoryWritesTheSkeleton) {
+    SaveMapHistory(Path("game.map"));
+    EXPECT_EQ(Text(Path("game.map")), "Map file: Version " + Config.Version +
+                                          "\r\n\r\n[Overworld]\r\n\r\n[Underworld]\r\n\r\n");
+}
+
+TEST_F(MapHistoryTest, WritesTheLineShapes) {
+    FillMaps();
+    const std::string path = Path("game.map");
+    SaveMapHistory(path);
+    EXPECT_EQ(LineStarting(path, "12, 34,"),
+              "12, 34, 1, 0, \"plain\", \"Xyz\", \"Abc\", 2, 5000, 13, 1200, 40, 3, 8, 3000, HUMN. "
+              "Exits: \"N 12 32\", \"NE 13 33\", \"S 12 36\",. Wanted: \"10 HORS 50\", \"-1 GRAI "
+              "20\". For Sale: none. Products: \"20 GRAI 0\". Structs: \"Tower [1] : Tower\",");
+    EXPECT_EQ(LineStarting(path, "13, 33,"), "13, 33, 0, 0, \"forest\", \"Xyz\", \"\", 0");
+    EXPECT_EQ(LineStarting(path, "12, 36,"),
+              "12, 36, 1, 0, \"swamp\", \"Xyz\", \"\", 0, 0, 0, 0, 0, 0, 8, 0, . Exits: \"NW 11 "
+              "35\". Wanted: none. For Sale: \"-1 HORS 60\". Products: none. Structs: \"St  Mary "
+              "the 'old'  (ruin) [4] : Ruin  Big old\",");
+    EXPECT_EQ(
+        LineStarting(path, "14, 34,"),
+        "14, 34, 1, 0, \"mountain\", \"The 'Peaks', of. Doom\", \"\", 0, 0, 0, 0, 0, 0, 8, 0, "
+        ". Exits: \"N 14 32\",. Wanted: none. For Sale: none. Products: none. Structs: none. ");
+    EXPECT_EQ(LineStarting(path, "16, 34,"),
+              "16, 34, 1, 0, \"desert\", \"Xyz\", \"\", 0, 0, 0, 0, 0, 0, 8, 0, . Exits:. Wanted: "
+              "none. For Sale: none. Products: \"2 IRON 0\". Structs: \"Hut [5] : Hut\". ");
+}
+
+TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
+    FillMaps();
+    const std::string first = Path("first.map"), second = Path("second.map");
+    SaveMapHistory(first);
+    Reload(first);
+    SaveMapHistory(second);
+    // Only the comma left by a ship at the end of an object list is gone.
+    const TStringList written = *LoadLines(first), again = *LoadLines(second);
+    ASSERT_EQ(written.size(), again.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+        const std::string& w = written[i];
+        if (w.size() > 2 && w.compare(w.size() - 2, 2, "\",") == 0)
+            EXPECT_EQ(again[i], w.substr(0, w.size() - 1) + ". ");
+        else
+            EXPECT_EQ(again[i], w);
+    }
+    Reload(second);
+    SaveMapHistory(first);
+    EXPECT_EQ(Text(first), Text(second));
+
+    TTurn& h = H();
+    TMap& over = *h.Overworld;
+    EXPECT_EQ(h.Gates, 8);
+    TRegion* a = over.FindRegion(12, 34);
+    ASSERT_TRUE(a && a->FullInfo);
+    EXPECT_EQ(a->Terrain, h.Terrains.Find("plain"));
+    EXPECT_EQ(a->Race, h.Items.Find("HUMN"));
+    EXPECT_EQ(a->MaxWages, 1200);
+    EXPECT_EQ(a->Gate, 3);
+    EXPECT_EQ(a->Exits[1], over.FindRegion(12, 32));
+    EXPECT_EQ(a->Exits[2], over.FindRegion(13, 33));
+    EXPECT_EQ(a->Exits[4], over.FindRegion(12, 36));
+    EXPECT_FALSE(a->Exits[3] || a->Exits[5] || a->Exits[6]);
+    ASSERT_EQ(a->Wanted.size(), 2u);
+    EXPECT_EQ(a->Wanted[1].Amount, -1);
+    EXPECT_EQ(a->Wanted[1].Data, h.Items.Find("GRAI"));
+    EXPECT_EQ(a->Wanted[1].Price, 20);
+    ASSERT_EQ(a->Structs.size(), 1u); // the ship stays out
+    EXPECT_EQ(a->Structs[0]->Data, h.Structs.Find("Tower"));
+    EXPECT_EQ(a->Structs[0]->Needs, 0);
+    EXPECT_FALSE(a->Underworld);
+
+    const TRegion* neighbour = over.FindRegion(13, 33);
+    EXPECT_FALSE(neighbour->FullInfo);
+    EXPECT_EQ(neighbour->Terrain, h.Terrains.Find("forest"));
+    EXPECT_EQ(neighbour->Name, "Xyz");
+
+    const TRegion* nw = over.FindRegion(12, 36);
+    EXPECT_EQ(nw->Exits[6], over.FindRegion(11, 35));
+    EXPECT_EQ(std::count(nw->Exits.begin(), nw->Exits.end(), nullptr), 6);
+    ASSERT_EQ(nw->Structs.size(), 1u);
+    EXPECT_EQ(nw->Structs[0]->Name, "St  Mary the 'old'  (ruin)");
+    EXPECT_EQ(nw->Structs[0]->Num, 4);
+    EXPECT_EQ(nw->Structs[0]->Data->Name, "Ruin  Big old");
+
+    EXPECT_EQ(over.FindRegion(14, 34)->Name, "The 'Peaks', of. Doom");
+    EXPECT_EQ(over.FindRegion(14, 34)->Exits[1], over.FindRegion(14, 32));
+    const TRegion* none = over.FindRegion(16, 34);
+    EXPECT_EQ(std::count(none->Exits.begin(), none->Exits.end(), nullptr), 7);
+    ASSERT_EQ(none->Structs.size(), 1u);
+    ASSERT_EQ(none->Products.size(), 1u);
+    EXPECT_EQ(none->Products[0].Amount, 2);
+    EXPECT_EQ(over.FindRegion(18, 34)->Exits[6], none);
+
+    TRegion* c = h.Underworld->FindRegion(1, 1);
+    ASSERT_TRUE(c && c->FullInfo && c->Underworld);
+    EXPECT_EQ(c->Exits[3], h.Underworld->FindRegion(2, 2));
+    EXPECT_EQ(c->Exits[5], h.Underworld->FindRegion(0, 2));
+    EXPECT_TRUE(c->Exits[5]->Underworld);
+    EXPECT_FALSE(over.FindRegion(1, 1));
+}
+
+TEST_F(MapHistoryTest, NeighbourLineFillsTheRecordAnExitMade) {
+    // The neighbour's own line comes after the exit that leads to it, and before.
+    const std::string path = Path("game.map");
+    Write(path,
+          "[Overworld]\n"
+          "13, 33, 0, 0, \"forest\", \"Before\", \"\", 0\n"
+          "12, 34, 1, 0, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 "
+          "33\", \"S 12 36\",. Wanted: none. For Sale: none. Products: none. Structs: none. \n"
+          "12, 36, 0, 0, \"swamp\", \"After\", \"\", 0\n\n");
+    LoadMapHistory(path);
+    TMap& over = *H().Overworld;
+    const TRegion* r = over.FindRegion(12, 34);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Exits[2]->Name, "Before");
+    EXPECT_EQ(r->Exits[4]->Name, "After");
+    EXPECT_EQ(r->Exits[4], over.FindRegion(12, 36));
+}
+
+TEST_F(MapHistoryTest, OldStyleLinesRead) {
+    // "none" for the exits, and no blank line at the end of the file.
+    const std::string path = Path("game.map");
+    Write(path, "[Underworld]\n"
+                "2, 2, 1, 0, \"tunnels\", \"T\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: none. "
+                "Wanted: \"5 IRON 7\". For Sale: none. Products: none. Structs: none. \n"
+                "4, 2, 0, 0, \"cavern\", \"C\", \"\", 0");
+    LoadMapHistory(path);
+    TMap& under = *H().Underworld;
+    ASSERT_TRUE(under.FindRegion(2, 2));
+    ASSERT_EQ(under.FindRegion(2, 2)->Wanted.size(), 1u);
+    EXPECT_EQ(under.FindRegion(2, 2)->Wanted[0].Price, 7);
+    EXPECT_TRUE(under.FindRegion(4, 2));
+    EXPECT_TRUE(H().Overworld->IsEmpty());
+}
+
+TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
+    FillMaps();
+    const std::string full = Path("full.map");
+    SaveMapHistory(full);
+    Reload(full); // without the ships' commas, which do not come back
+    SaveMapHistory(full);
+    const std::string text = Text(full);
+    const TStringList lines = *LoadLines(full);
+    ASSERT_LT(text.size(), 4000u);
+
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        Write(Path("cut.map"), text.substr(0, cut));
+        Reload(Path("cut.map"));
+        SaveMapHistory(Path("again.map"));
+        const TStringList again = *LoadLines(Path("again.map"));
+        // Every region line whose text lies before the cut is written again
+        // unchanged, in its own section.
+        std::map<std::string, std::string> sectionOf;
+        std::string section;
+        for (const auto& l : again) {
+            if (l.rfind('[', 0) == 0)
+                section = l;
+            else if (!l.empty())
+                sectionOf[l] = section;
+        }
+        size_t start = 0;
+        section.clear();
+        for (const auto& l : lines) {
+            const size_t end = start + l.size();
+            start = end + 2;
+            if (end > cut) break;
+            if (l.rfind('[', 0) == 0) {
+                section = l;
+                continue;
+            }
+            if (l.empty() || l.rfind("Map file", 0) == 0) continue;
+            ASSERT_EQ(sectionOf.count(l), 1u) << l;
+            EXPECT_EQ(sectionOf[l], section) << l;
+        }
+    }
+}
+
+TEST_F(MapHistoryTest, BadLineEndsTheReadingAndAddsNothing) {
+    const std::string path = Path("game.map");
+    Write(path, "[Overworld]\n"
+                "1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n"
+                "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"N 3 -1\". "
+                "Wanted: \"x HORS 5\". For Sale: none. Products: none. Structs: none. \n"
+                "5, 1, 0, 0, \"plain\", \"C\", \"\", 0\n\n"
+                "[Underworld]\n1, 1, 0, 0, \"cavern\", \"D\", \"\", 0\n\n");
+    LoadMapHistory(path);
+    TMap& over = *H().Overworld;
+    EXPECT_TRUE(over.FindRegion(1, 1));
+    EXPECT_FALSE(over.FindRegion(3, 1));
+    EXPECT_FALSE(over.FindRegion(3, -1));
+    EXPECT_FALSE(over.FindRegion(5, 1));
+    EXPECT_TRUE(H().Underworld->IsEmpty());
+}
+
+TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {
+    // The map file names records that the game data file brought.
+    H().FindOrAddTerrain("plain")->ImageIndex = 1;
+    SaveGameData(Path("game.dat"));
+    Write(Path("game.map"), "[Overworld]\n1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n\n");
+    NewGame("test");
+    LoadGameData(Path("game.dat"));
+    LoadMapHistory(Path("game.map"));
+    ASSERT_EQ(H().Terrains.size(), 1u);
+    EXPECT_EQ(H().Overworld->FindRegion(1, 1)->Terrain->ImageIndex, 1);
+}
+
+TEST_F(MapHistoryTest, MissingFileAndNoGame) {
+    LoadMapHistory(Path("none.map"));
+    EXPECT_TRUE(H().Overworld->IsEmpty());
+    EXPECT_THROW(SaveMapHistory(Path("no/such/folder/game.map")), EFileError);
+    CloseGame();
+    EXPECT_THROW(SaveMapHistory(Path("game.map")), EError);
+    LoadMapHistory(Path("game.map"));
+}
+
+} // namespace
