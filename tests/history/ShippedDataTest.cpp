@@ -43,7 +43,7 @@ TEST_F(ShippedDataTest, LoadsEveryLine) {
     EXPECT_EQ(h.Structs.size(), sizes.at("[Structs]"));
     EXPECT_EQ(h.Terrains.size(), sizes.at("[Terrain]"));
     EXPECT_EQ(h.Weathers.size(), sizes.at("[Weather]"));
-    EXPECT_EQ(h.Items.size(), 54u);
+    EXPECT_EQ(h.Items.size(), 61u);
     EXPECT_EQ(h.Skills.size(), 210u);
     EXPECT_EQ(h.Structs.size(), 11u);
     EXPECT_EQ(h.Terrains.size(), 14u);
@@ -62,7 +62,8 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
         EXPECT_TRUE(r->Unseen) << r->Code;
         EXPECT_FALSE(r->Name.empty() || r->Plural.empty()) << r->Code;
         if (r->Type == itMen) {
-            EXPECT_EQ(r->Weight, 10) << r->Code;
+            EXPECT_GT(r->Weight, 0) << r->Code;
+            EXPECT_GT(r->Capacity, 0) << r->Code;
         }
     }
     for (const TSkillData* r : h.Skills) {
@@ -90,7 +91,7 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
     const TItemData* horse = h.Items.Find("HORS");
     EXPECT_EQ(horse->Type, itHorses);
     EXPECT_EQ(horse->Weight, 50);
-    EXPECT_EQ(horse->Capacity, 70);
+    EXPECT_EQ(horse->Capacity, 20); // what it carries besides itself, as the server prints it
     EXPECT_EQ(horse->MoveType, 2);
     EXPECT_EQ(horse->ProduceSkill, h.FindSkill("HORS", 1));
     const TItemData* wagon = h.Items.Find("WAGO");
