@@ -1,8 +1,10 @@
 // hexquire-cli: the headless twin of Hexquire for scripts and checks.
 #include "CliUsage.h"
 #include "DumpCommand.h"
+#include "GameCommand.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +13,34 @@ namespace hq {
 void PrintUsage(bool toError) {
     std::ostream& out = toError ? std::cerr : std::cout;
     out << "Usage: hexquire-cli dump [--keep N] REPORT...\n"
+           "       hexquire-cli [--home DIR] dump --game NAME\n"
+           "       hexquire-cli [--home DIR] [--yes] game OPERATION ...\n"
            "       hexquire-cli --help\n"
            "\n"
-           "dump   reads the reports oldest first into a new game, folding all but the\n"
-           "       newest N (default 1) into the history, and prints the newest turn as\n"
-           "       JSON. The reader's log goes to standard error. Exit status: 0 when the\n"
-           "       last report was read (with or without errors), 1 when it failed, 2 for\n"
-           "       wrong arguments.\n";
+           "dump REPORT...    reads the reports oldest first into a new game, folding all but\n"
+           "                  the newest N (default 1) into the history, and prints the newest\n"
+           "                  turn as JSON. The reader's log goes to standard error.\n"
+           "dump --game NAME  reads the game folder NAME as the game manager does, without\n"
+           "                  changing it, and prints its newest turn the same way.\n"
+           "\n"
+           "game operations, on the games of the home folder:\n"
+           "  list                   the games; the selected one is marked \"*\"\n"
+           "  new NAME               creates a game folder\n"
+           "  rename OLD NEW         renames a game and its folder\n"
+           "  kill NAME              removes a game from the list (needs --yes; the folder stays)\n"
+           "  add NAME FILE...       adds report files (moved into the folder when the settings\n"
+           "                         say so) and prints the report list\n"
+           "  paste NAME < TEXT      adds a report given on standard input\n"
+           "  del NAME FILE          removes a report from the list (the file stays)\n"
+           "  read NAME [--keep N]   reads the game, folds all but the newest N reports into the\n"
+           "                         history and saves game.dat, game.map and game.ini\n"
+           "\n"
+           "--home DIR   the home folder (default $HEXQUIRE_HOME, else ~/.local/share/hexquire)\n"
+           "--yes        answers Yes to every question (removing failed or duplicate reports,\n"
+           "             removing a game)\n"
+           "\n"
+           "Exit status: 0 done (a report read with errors counts as read), 1 failed, 2 wrong\n"
+           "arguments.\n";
 }
 
 int UsageError(const std::string& reason) {
@@ -30,15 +53,39 @@ int UsageError(const std::string& reason) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<std::string> home;
+    bool yes = false;
+    while (!args.empty() && args[0].rfind("--", 0) == 0) {
+        if (args[0] == "--help") {
+            hq::PrintUsage(false);
+            return 0;
+        }
+        if (args[0] == "--yes") {
+            yes = true;
+        } else if (args[0] == "--home" && args.size() > 1) {
+            home = args[1];
+            args.erase(args.begin());
+        } else {
+            return hq::UsageError("unknown option " + args[0]);
+        }
+        args.erase(args.begin());
+    }
     if (args.empty())
         return hq::UsageError("no command given");
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args[0] == "help") {
         hq::PrintUsage(false);
         return 0;
     }
     const std::string command = args[0];
     args.erase(args.begin());
+    if (command == "dump" && !args.empty() && args[0] == "--game") {
+        if (args.size() != 2)
+            return hq::UsageError("dump --game needs a NAME");
+        return hq::OpenHome(home) ? hq::RunDumpGame(args[1]) : 1;
+    }
     if (command == "dump")
         return hq::RunDump(args);
+    if (command == "game")
+        return hq::OpenHome(home) ? hq::RunGame(args, yes) : 1;
     return hq::UsageError("unknown command \"" + command + "\"");
 }

@@ -1,0 +1,237 @@
+#include "GameCommand.h"
+
+#include "CliUsage.h"
+#include "ModelDump.h"
+#include "history/GameData.h"
+#include "history/MapHistory.h"
+#include "manager/GameManager.h"
+#include "model/Game.h"
+#include "report/RepRead.h"
+#include "settings/Config.h"
+#include "settings/Home.h"
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+
+namespace hq {
+
+namespace {
+
+// Questions are answered by --yes, never on standard input.
+class TCliPrompts : public IManagerPrompts {
+public:
+    explicit TCliPrompts(bool yes) : yes_(yes) {}
+    bool AskYesNo(const std::string& question) override { return Answer(question); }
+    bool AskOkCancel(const std::string& question) override { return Answer(question); }
+    void ShowError(const std::string& message) override {
+        std::cerr << "Error: " << message << '\n';
+        ++errors;
+    }
+    void ShowWarning(const std::string& message) override { std::cerr << "Warning: " << message << '\n'; }
+    int errors = 0;
+
+private:
+    bool Answer(const std::string& question) const {
+        std::cerr << question << (yes_ ? " Yes (--yes)\n" : " No (use --yes to answer Yes)\n");
+        return yes_;
+    }
+    bool yes_;
+};
+
+void PrintReports(const TGameManager& manager) {
+    for (size_t i : manager.ShownOrder()) {
+        const TReportRow& row = manager.Rows()[i];
+        std::cout << (row.Status.empty() ? "-" : row.Status) << '\t'
+                  << (row.Date.empty() ? "-" : row.Date) << '\t' << row.File << '\n';
+    }
+}
+
+bool SelectByName(TGameManager& manager, const std::string& name) {
+    const auto& games = manager.Games();
+    const auto it = std::find(games.begin(), games.end(), name);
+    if (it == games.end()) {
+        std::cerr << "hexquire-cli: there is no game \"" << name << "\" in " << ProgramDir << '\n';
+        return false;
+    }
+    const int index = static_cast<int>(it - games.begin());
+    if (index != Config.Manager.GameIndex)
+        manager.SelectGame(index);
+    return true;
+}
+
+bool SaveHistory(const std::string& game) {
+    const std::filesystem::path folder = GameFolder(game);
+    try {
+        SaveGameData((folder / "game.dat").string());
+        SaveMapHistory((folder / "game.map").string());
+        return true;
+    } catch (const std::exception& e) {
+        std::cerr << "Error: " << e.what() << '\n';
+        return false;
+    }
+}
+
+bool SaveProgramSettings() {
+    try {
+        Config.Save();
+        return true;
+    } catch (const std::exception& e) {
+        std::cerr << "Error: " << e.what() << '\n';
+        return false;
+    }
+}
+
+void PrintLog(const TStringList& log) {
+    for (const auto& line : log)
+        std::cerr << line << '\n';
+}
+
+} // namespace
+
+bool OpenHome(const std::optional<std::string>& home) {
+    try {
+        ProgramDir = ResolveProgramDir(home);
+        PrepareHome(ProgramDir);
+    } catch (const std::exception& e) {
+        std::cerr << "hexquire-cli: " << e.what() << '\n';
+        return false;
+    }
+    try {
+        Config.Load();
+    } catch (const std::exception& e) {
+        std::cerr << "Warning: " << e.what() << '\n';
+    }
+    return true;
+}
+
+int RunGame(const std::vector<std::string>& args, bool yes) {
+    if (args.empty())
+        return UsageError("game needs an operation");
+    const std::string& op = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    auto needs = [&](size_t count) { return rest.size() == count; };
+
+    TCliPrompts prompts(yes);
+    TGameManager manager(prompts);
+    manager.Open();
+    bool ok = true;
+
+    if (op == "list") {
+        if (!needs(0))
+            return UsageError("game list takes no arguments");
+        for (size_t i = 0; i < manager.Games().size(); ++i)
+            std::cout << (static_cast<int>(i) == Config.Manager.GameIndex ? "* " : "  ")
+                      << manager.Games()[i] << '\n';
+    } else if (op == "new") {
+        if (!needs(1))
+            return UsageError("game new needs a NAME");
+        ok = manager.NewGame(rest[0]);
+    } else if (op == "rename") {
+        if (!needs(2))
+            return UsageError("game rename needs OLD and NEW");
+        ok = SelectByName(manager, rest[0]) && manager.Rename(rest[1]);
+    } else if (op == "kill") {
+        if (!needs(1))
+            return UsageError("game kill needs a NAME");
+        ok = SelectByName(manager, rest[0]) && manager.KillGame();
+    } else if (op == "add") {
+        if (rest.size() < 2)
+            return UsageError("game add needs a NAME and at least one FILE");
+        ok = SelectByName(manager, rest[0]);
+        if (ok) {
+            std::vector<std::string> files;
+            for (size_t i = 1; i < rest.size(); ++i)
+                files.push_back(std::filesystem::absolute(rest[i]).string());
+            manager.AddReports(files);
+            PrintReports(manager);
+        }
+    } else if (op == "paste") {
+        if (!needs(1))
+            return UsageError("game paste needs a NAME (the report comes on standard input)");
+        ok = SelectByName(manager, rest[0]);
+        if (ok) {
+            const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+            if (!TGameManager::CanPaste(text)) {
+                std::cerr << "hexquire-cli: the text on standard input holds no turn report\n";
+                ok = false;
+            } else {
+                manager.PasteReport(text);
+                PrintReports(manager);
+            }
+        }
+    } else if (op == "del") {
+        if (!needs(2))
+            return UsageError("game del needs a NAME and a FILE");
+        ok = SelectByName(manager, rest[0]);
+        if (ok) {
+            manager.DelReport(rest[1]);
+            PrintReports(manager);
+        }
+    } else if (op == "read") {
+        std::optional<int> keep;
+        std::vector<std::string> names;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == "--keep" && i + 1 < rest.size()) {
+                int n = 0;
+                const std::string& s = rest[++i];
+                auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+                if (ec != std::errc() || p != s.data() + s.size() || n < 1)
+                    return UsageError("--keep needs a number of at least 1, not \"" + s + "\"");
+                keep = n;
+            } else {
+                names.push_back(rest[i]);
+            }
+        }
+        if (names.size() != 1)
+            return UsageError("game read needs a NAME");
+        ok = SelectByName(manager, names[0]);
+        if (ok) {
+            const int savedKeep = Config.Manager.KeepReps;
+            if (keep)
+                Config.Manager.KeepReps = *keep;
+            manager.ReadGame();
+            Config.Manager.KeepReps = savedKeep;
+            PrintLog(manager.Log);
+            PrintReports(manager);
+            ok = CurTurn && CurTurn->Num > 0 && SaveHistory(names[0]);
+            manager.Close();
+        }
+    } else {
+        return UsageError("unknown game operation \"" + op + "\"");
+    }
+    if (op != "read")
+        manager.SaveSelectedSettings();
+    ok = SaveProgramSettings() && ok;
+    CloseGame();
+    return ok ? 0 : 1;
+}
+
+int RunDumpGame(const std::string& name) {
+    TCliPrompts prompts(false);
+    TGameManager manager(prompts);
+    manager.Open();
+    if (!SelectByName(manager, name))
+        return 1;
+    // Only look: nothing is deleted, and no settings are written.
+    Config.Manager.DelOldReps = false;
+    manager.ReadGame();
+    PrintLog(manager.Log);
+    if (!CurTurn || CurTurn->Num == 0) {
+        std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
+        CloseGame();
+        return 1;
+    }
+    int last = rrRead;
+    for (size_t i : manager.ShownOrder()) {
+        const auto& status = manager.Rows()[i].Status;
+        last = status == "failed" ? rrFailed : status == "errors" ? rrErrors : rrRead;
+        break;
+    }
+    DumpCurrentTurn(std::cout, last);
+    CloseGame();
+    return last == rrFailed ? 1 : 0;
+}
+
+} // namespace hq

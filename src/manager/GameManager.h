@@ -1,0 +1,78 @@
+#pragma once
+
+#include "manager/ManagerPrompts.h"
+#include "text/MyStrings.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hq {
+
+// One line of a game's report list.
+struct TReportRow {
+    std::string Status; // "", "ok", "failed", "archive" or "errors"
+    std::string Date;   // the turn as a short date; empty when the file has none
+    std::string File;   // the entry of the game's report list
+    int Turn = 0;
+};
+
+// The game manager without its dialog: the list of games, the selected game's
+// reports, and the reading of a game into CurGame. It works on Config.Manager
+// and Config.CurrentGame.
+class TGameManager {
+public:
+    explicit TGameManager(IManagerPrompts& prompts);
+
+    // What the dialog does when it opens: load the selected game's settings.
+    void Open();
+    // What closing does; false when the player chose to stay in the dialog.
+    bool Close();
+    // Drops the archived reports and saves the selected game's settings.
+    void SaveSelectedSettings();
+
+    const std::vector<std::string>& Games() const;
+    std::string SelectedGame() const; // empty when none is selected
+    bool HasSelection() const;
+    std::string SelectedFolder() const;
+
+    // A cancelled name dialog passes nothing: the game is called "new game".
+    bool NewGame(const std::optional<std::string>& name);
+    void SelectGame(int index);
+    bool Rename(const std::string& newName);
+    // Removes the selected game from the list after the player confirms; its folder stays.
+    bool KillGame();
+
+    void AddReports(const std::vector<std::string>& paths);
+    void AddReportFile(std::string path);
+    std::string MoveReportFile(const std::string& path);
+    void PasteReport(const std::string& text);
+    void DelReport(const std::string& entry);
+    static bool CanPaste(const std::string& clipboardText);
+
+    void RefreshReportList();
+    void DropArchived();
+    void CheckReportList();
+    // Reads the selected game; progress gets percentages as the reports are read.
+    void ReadGame(const std::function<void(int percent)>& progress = {});
+
+    // In the order of the game's report list.
+    const std::vector<TReportRow>& Rows() const { return rows_; }
+    // Row indices newest first, rows without a date last: the order the list
+    // shows and, backwards, the order the reports are read in.
+    std::vector<size_t> ShownOrder() const;
+    TStringList Log;
+
+    static inline const std::string DefaultGameName = "new game";
+    static inline const size_t MaxPasteLength = 599999;
+
+private:
+    bool CheckGameName(const std::string& name);
+    void RemoveEntry(const std::string& entry);
+
+    IManagerPrompts& prompts_;
+    std::vector<TReportRow> rows_;
+};
+
+} // namespace hq

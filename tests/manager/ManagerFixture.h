@@ -1,0 +1,95 @@
+#pragma once
+
+#include "TempDir.h"
+#include "manager/GameManager.h"
+#include "model/Game.h"
+#include "settings/Config.h"
+#include "text/AtlaDate.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hq::test {
+
+// Answers the manager's questions from a queue and records every text shown.
+class FakePrompts : public IManagerPrompts {
+public:
+    bool AskYesNo(const std::string& q) override { return Answer(q); }
+    bool AskOkCancel(const std::string& q) override { return Answer(q); }
+    void ShowError(const std::string& m) override { errors.push_back(m); }
+    void ShowWarning(const std::string& m) override { warnings.push_back(m); }
+
+    std::deque<bool> answers; // when empty, every question is answered No
+    std::vector<std::string> questions, errors, warnings;
+
+private:
+    bool Answer(const std::string& q) {
+        questions.push_back(q);
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// A small valid report of one region for the given turn.
+inline std::string SmallReport(int turn, int x = 1, int y = 1) {
+    const std::string date = MonthNames[(turn - 1) % 12 + 1] + ", Year " + std::to_string((turn - 1) / 12 + 1);
+    const std::string region = "plain (" + std::to_string(x) + "," + std::to_string(y) + ") in Hopewell";
+    return "Atlantis Report For:\nWanderers (27) (War 1, Trade 1, Magic 1)\n" + date +
+           "\n\nDeclared Attitudes (default Neutral):\nHostile : none.\nUnfriendly : none.\n"
+           "Neutral : none.\nFriendly : none.\nAlly : none.\n\nUnclaimed silver: 50.\n\n" +
+           region +
+           ", 100 peasants (men), $200.\n"
+           "------------------------------------------------------------\n"
+           "  Wages: $15 (Max: $150).\n  Wanted: none.\n  For Sale: 20 men [MAN] at $40.\n"
+           "  Entertainment available: $10.\n  Products: 10 grain [GRAI].\n\nExits:\n"
+           "  North : ocean (" + std::to_string(x) + "," + std::to_string(y - 2) +
+           ") in Deep Sea.\n\n"
+           "* Scout (101), Wanderers (27), leader [LEAD].\n\n\n"
+           "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nwork\n\n#end\n";
+}
+
+// A home folder of its own and fresh settings for every test.
+class ManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDir_ = ProgramDir;
+        savedConfig_ = Config;
+        Config = TConfig{};
+        Config.Manager.GameIndex = -1;
+        Config.Manager.KeepReps = 1;
+        ProgramDir = home.path().string() + "/";
+        SaveFile(ProgramDir + "hexquire.dat", "Data file: Version 2.3.2\r\n\r\n");
+    }
+    void TearDown() override {
+        CloseGame();
+        Config = savedConfig_;
+        ProgramDir = savedDir_;
+    }
+
+    std::string WriteReport(const std::string& name, int turn) {
+        const std::string path = mail.file(name);
+        SaveFile(path, SmallReport(turn));
+        return path;
+    }
+    std::string Folder(const std::string& game) const { return ProgramDir + game; }
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+    TempDir home;
+    TempDir mail; // where the player's reports arrive
+    FakePrompts prompts;
+    TGameManager manager{prompts};
+
+private:
+    std::string savedDir_;
+    TConfig savedConfig_;
+};
+
+} // namespace hq::test
