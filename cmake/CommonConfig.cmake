@@ -2,6 +2,10 @@
 add_library(hq_options INTERFACE)
 target_compile_features(hq_options INTERFACE cxx_std_20)
 target_compile_options(hq_options INTERFACE -Wall -Wextra)
+# GCC 12 warns falsely about overlapping copies inside std::string at high optimisation.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(hq_options INTERFACE -Wno-restrict)
+endif()
 if(HEXQUIRE_WERROR)
   target_compile_options(hq_options INTERFACE -Werror)
 endif()

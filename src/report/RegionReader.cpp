@@ -2,32 +2,39 @@
 
 #include "model/WordTables.h"
 
+#include <array>
+
 namespace hq {
 
 static constexpr std::string_view RegionDashes = "-------------";
 
-TItemData* TReportReader::ReadItemData(const std::string& text, int amount) {
-    TTrace t(text);
-    const std::string name = t.Before(" [");
-    const std::string code = t.Before("]");
-    TItemData* item = CurTurn->FindOrAddItem(code);
-    if (amount == 1)
-        item->Name = name;
-    else
-        item->Plural = name;
+// The text before delim, and the rest after it; all of it when delim is missing.
+static std::string_view CutBefore(std::string_view& rest, std::string_view delim) {
+    const size_t p = rest.find(delim);
+    const std::string_view head = rest.substr(0, p);
+    rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + delim.size());
+    return head;
+}
+
+TItemData* TReportReader::ReadItemData(std::string_view text, int amount) {
+    const std::string_view name = CutBefore(text, " [");
+    const std::string_view code = CutBefore(text, "]");
+    TItemData* item = CurTurn->FindOrAddItem(std::string(code));
+    std::string& known = amount == 1 ? item->Name : item->Plural;
+    if (known != name)
+        known = name;
     item->Unseen = false;
     return item;
 }
 
-TItem TReportReader::ReadItem(const std::string& text) {
-    TTrace t(text);
+TItem TReportReader::ReadItem(std::string_view text) {
     TItem item;
-    const std::string_view rest = t.RestView();
+    std::string_view entry = text;
     bool counted = false;
-    if (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') {
-        item.Amount = t.Number();
+    if (!entry.empty() && entry[0] >= '0' && entry[0] <= '9') {
+        item.Amount = TakeNumber(entry, text);
         counted = true;
-    } else if (StartsWith(rest, "unlimited")) {
+    } else if (StartsWith(entry, "unlimited")) {
         item.Amount = -1;
         counted = true;
     } else {
@@ -35,19 +42,19 @@ TItem TReportReader::ReadItem(const std::string& text) {
     }
     // "1 horse" would otherwise keep the blank in front of its name.
     if (counted)
-        t.Before(" ");
-    if (Contains(t.RestView(), "at $")) {
-        item.Data = ReadItemData(t.Before(" at $"), item.Amount);
-        item.Price = t.Number();
+        CutBefore(entry, " ");
+    if (Contains(entry, "at $")) {
+        item.Data = ReadItemData(CutBefore(entry, " at $"), item.Amount);
+        item.Price = TakeNumber(entry, text);
     } else {
-        item.Data = ReadItemData(t.Rest(), item.Amount);
+        item.Data = ReadItemData(entry, item.Amount);
     }
     return item;
 }
 
-TRegion* TReportReader::ReadRegionHeader(const std::string& text, bool full) {
-    TTrace t(text);
-    const std::string terrainName = t.Before(" (");
+TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
+    TLineCursor t(text);
+    const std::string terrainName(t.Before(" ("));
     TTerrainData* terrain = CurTurn->FindOrAddTerrain(terrainName);
     terrain->Unseen = false;
     const int x = t.Number();
@@ -81,12 +88,12 @@ TRegion* TReportReader::ReadRegionHeader(const std::string& text, bool full) {
         r->Underworld = true;
     r->Terrain = terrain;
     r->Name = t.Item();
-    if (Contains(t.RestView(), "contains")) {
+    if (Contains(t.Rest(), "contains")) {
         t.Before("contains ");
         // A settlement cut off by a wrapped line must not empty a known name.
-        if (Contains(t.RestView(), " [")) {
+        if (Contains(t.Rest(), " [")) {
             r->TownName = t.Before(" [");
-            const std::string type = t.Before("]");
+            const std::string_view type = t.Before("]");
             for (int n = 1; n <= 3; ++n)
                 if (type == TownTypeNames[n])
                     r->TownType = n;
@@ -151,17 +158,25 @@ void TReportReader::ReadWeather(TRegion& r) {
 }
 
 void TReportReader::ReadExits(TRegion& r) {
+    static const std::array<std::string, 7> keys = [] {
+        std::array<std::string, 7> k;
+        for (int n = 1; n <= 6; ++n)
+            k[n] = DirNames[n] + " :";
+        return k;
+    }();
     NextLine();
     while (!IsBlank(GetLine())) {
         const std::string line = ReadLongLine();
         for (int n = 1; n <= 6; ++n) {
-            if (!Contains(line, DirNames[n] + " :"))
+            if (!Contains(line, keys[n]))
                 continue;
-            TTrace t(line);
+            TLineCursor t(line);
             t.Before(": ");
-            std::string ref = t.Item();
-            if (Contains(t.RestView(), "contains"))
-                ref += ", " + t.Item();
+            std::string ref(t.Item());
+            if (Contains(t.Rest(), "contains")) {
+                ref += ", ";
+                ref += t.Item();
+            }
             r.Exits[n] = ReadRegionHeader(ref, false);
         }
     }
@@ -221,7 +236,7 @@ void TReportReader::ReadRegion(int blockEnd) {
     }
     auto readList = [&](std::string_view key, TItemList& list) {
         if (FindFromHere(key, blockEnd))
-            ParseList(ReadLongLine(), list, [&](const std::string& s) { return ReadItem(s); });
+            ParseList(ReadLongLine(), list, [&](std::string_view s) { return ReadItem(s); });
     };
     readList("Wanted:", r->Wanted);
     readList("For Sale:", r->ForSale);
@@ -258,7 +273,7 @@ void TReportReader::ReadRegion(int blockEnd) {
 
     // Units and objects.
     while (LinesRemain()) {
-        const std::string& line = GetLine();
+        const std::string_view line = GetLine();
         if (Contains(line, "Orders Template"))
             break;
         if (IsBlank(line)) {

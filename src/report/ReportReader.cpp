@@ -8,7 +8,15 @@
 
 namespace hq {
 
-const std::string& TReportReader::GetLine() const {
+TReportReader::TReportReader(std::string text, TStringList& log) : text_(std::move(text)), Log(log) {
+    RepLines = SplitLineViews(text_);
+}
+
+TReportReader::TReportReader(TStringList lines, TStringList& log) : ownedLines_(std::move(lines)), Log(log) {
+    RepLines.assign(ownedLines_.begin(), ownedLines_.end());
+}
+
+std::string_view TReportReader::GetLine() const {
     if (RepIndex >= LineCount())
         throw EEndOfRep("Read after end of report");
     if (RepIndex < 0)
@@ -28,12 +36,12 @@ bool TReportReader::FindFromHere(std::string_view key, int limit) {
 }
 
 std::string TReportReader::ReadLongLine() {
-    const std::string& first = GetLine();
+    const std::string_view first = GetLine();
     const int indent = Indent(first);
-    std::string text = first;
+    std::string text(first);
     NextLine();
     for (;;) {
-        const std::string& line = GetLine();
+        const std::string_view line = GetLine();
         if (Indent(line) <= indent || IsBlank(line))
             break;
         text += ' ';
@@ -213,6 +221,8 @@ int TReportReader::Read(const std::string& name) {
     }
     LogLine("");
     RepLines.clear();
+    ownedLines_.clear();
+    text_.clear();
     return result;
 }
 
@@ -222,30 +232,31 @@ int ReadReportLines(TStringList lines, const std::string& name, TStringList& log
 }
 
 int ReadReport(const std::string& fileName, TStringList& log) {
-    std::optional<TStringList> lines;
+    std::optional<std::string> text;
     try {
-        lines = LoadLines(fileName);
+        text = LoadFile(fileName);
     } catch (const std::exception& e) {
         log.push_back("Reading " + fileName);
         log.push_back(std::string("    ") + e.what());
         log.push_back("");
         return rrFailed;
     }
-    if (!lines) {
+    if (!text) {
         log.push_back("Reading " + fileName);
         log.push_back("    Cannot open file \"" + fileName + "\".");
         log.push_back("");
         return rrFailed;
     }
-    return ReadReportLines(std::move(*lines), fileName, log);
+    TReportReader reader(std::move(*text), log);
+    return reader.Read(fileName);
 }
 
 int ReportTurn(const std::string& fileName) {
-    auto lines = LoadLines(fileName);
-    if (!lines)
+    auto text = LoadFile(fileName);
+    if (!text)
         return -1;
     TStringList log;
-    TReportReader reader(std::move(*lines), log);
+    TReportReader reader(std::move(*text), log);
     return reader.HeaderTurn();
 }
 

@@ -16,14 +16,16 @@ namespace hq {
 // the lines and the current line index, and leave it where their section ended.
 class TReportReader {
 public:
-    TReportReader(TStringList lines, TStringList& log) : RepLines(std::move(lines)), Log(log) {}
+    // Over the lines of a whole report text, or over lines already split.
+    TReportReader(std::string text, TStringList& log);
+    TReportReader(TStringList lines, TStringList& log);
 
     int Read(const std::string& name);
     int HeaderTurn(); // the turn of the header's date; 0 when there is no header
 
 private:
     // Line access.
-    const std::string& GetLine() const;
+    std::string_view GetLine() const;
     void NextLine() { ++RepIndex; }
     void PrevLine() { --RepIndex; }
     bool FindFromHere(std::string_view key, int limit = -1);
@@ -44,32 +46,34 @@ private:
     void ReadBattles();
     TSkillData* ReadSkillData(const std::string& text);
     TSkill ReadSkill(const std::string& text);
-    TFaction* ReadFaction(const std::string& text);
+    TFaction* ReadFaction(std::string_view text);
 
     // Region blocks.
     void ReadRegions();
     void ReadRegion(int blockEnd);
-    TRegion* ReadRegionHeader(const std::string& text, bool full);
+    TRegion* ReadRegionHeader(std::string_view text, bool full);
     void ReadWeather(TRegion& r);
     void ReadExits(TRegion& r);
     void CarryOver(TRegion& r);
-    TItem ReadItem(const std::string& text);
-    TItemData* ReadItemData(const std::string& text, int amount);
+    TItem ReadItem(std::string_view text);
+    TItemData* ReadItemData(std::string_view text, int amount);
     int FindDashedLine(int from) const;
 
     // Units, objects and the orders template.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
-    TUnit* NewUnit(const std::string& text, TFaction* faction);
+    TUnit* NewUnit(std::string_view text, TFaction* faction);
     void ReadTemplate();
     void IndexUnits();
 
-    TStringList RepLines;
+    std::string text_;       // the report, when read as one text
+    TStringList ownedLines_; // the report, when given as lines
+    std::vector<std::string_view> RepLines;
     int RepIndex = 0;
     int ErrorCount = 0;
     TStringList& Log;
     int TemplateIndex = 0; // the "Orders Template" line, or the line count
-    std::unordered_multimap<int, TUnit*> UnitsByNum;
+    std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
     std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
 };

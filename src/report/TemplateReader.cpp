@@ -17,7 +17,7 @@ void TReportReader::ReadTemplate() {
         own.emplace(u->Num, u.get());
     TUnit* current = nullptr;
     for (NextLine(); LinesRemain(); NextLine()) {
-        const std::string& line = GetLine();
+        const std::string_view line = GetLine();
         if (Contains(line, "#end"))
             break;
         if (StartsWith(line, "unit")) {

@@ -2,6 +2,7 @@
 
 #include "model/WordTables.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -28,9 +29,9 @@ TSkill TReportReader::ReadSkill(const std::string& text) {
     return skill;
 }
 
-TFaction* TReportReader::ReadFaction(const std::string& text) {
-    TTrace t(text);
-    const std::string name = t.Before(" (");
+TFaction* TReportReader::ReadFaction(std::string_view text) {
+    TLineCursor t(text);
+    const std::string_view name = t.Before(" (");
     TFaction* faction = CurTurn->FindOrAddFaction(t.Number());
     faction->Name = name;
     return faction;
@@ -38,7 +39,7 @@ TFaction* TReportReader::ReadFaction(const std::string& text) {
 
 void TReportReader::ReadSkillReports() {
     while (LinesRemain()) {
-        const std::string& line = GetLine();
+        const std::string_view line = GetLine();
         if (IsBlank(line)) {
             NextLine();
             continue;
@@ -79,7 +80,9 @@ void TReportReader::IndexUnits() {
     UnitsByNum.clear();
     for (auto& f : *CurFactions)
         for (auto& u : f->Units)
-            UnitsByNum.emplace(u->Num, u.get());
+            UnitsByNum.emplace_back(u->Num, u.get());
+    std::stable_sort(UnitsByNum.begin(), UnitsByNum.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void TReportReader::ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList) {
@@ -94,8 +97,9 @@ void TReportReader::ReadMessages(TStringList TTurn::*turnList, TStringList TUnit
         const int num = t.Number();
         t.Before("): ");
         const std::string message = t.Rest();
-        auto [first, last] = UnitsByNum.equal_range(num);
-        for (auto it = first; it != last; ++it)
+        auto it = std::lower_bound(UnitsByNum.begin(), UnitsByNum.end(), num,
+                                   [](const auto& entry, int n) { return entry.first < n; });
+        for (; it != UnitsByNum.end() && it->first == num; ++it)
             (it->second->*unitList).push_back(message);
     }
 }
@@ -129,7 +133,7 @@ static std::optional<std::string> BattleRegionRef(const std::string& line) {
 void TReportReader::ReadBattles() {
     static const std::string_view ends[] = {"Errors during turn:", "Events during turn:",
                                             "Skill reports:", "Declared Attitudes"};
-    auto endsSection = [&](const std::string& line) {
+    auto endsSection = [&](std::string_view line) {
         for (auto e : ends)
             if (Contains(line, e))
                 return true;

@@ -28,8 +28,8 @@ bool IsUnitLine(std::string_view line) {
     return !trimmed.empty() && (trimmed[0] == '*' || IsForeignUnitMarker(trimmed));
 }
 
-TUnit* TReportReader::NewUnit(const std::string& text, TFaction* faction) {
-    TTrace t(text);
+TUnit* TReportReader::NewUnit(std::string_view text, TFaction* faction) {
+    TLineCursor t(text);
     auto unit = std::make_unique<TUnit>();
     unit->Name = t.Before(" (");
     unit->Num = t.Number();
@@ -119,14 +119,14 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
         head.faction.empty() ? CurTurn->Factions[0].get() : ReadFaction(head.faction);
     TUnit* unit = NewUnit(head.unitText, faction);
 
-    TTrace c(a.Before("."));
+    TLineCursor c(a.BeforeView("."));
     while (!c.Ends()) {
-        const std::string t = c.Item();
+        const std::string_view t = c.Item();
         if (StartsWith(t, "Faction ") && faction == CurTurn->Factions[0].get()) {
-            TTrace n(t.substr(8));
+            TLineCursor n(t.substr(8));
             const int num = n.Number();
             if (!n.Ends())
-                throw ENaN("Number expected, but not found in \"" + t + "\"");
+                throw ENaN("Number expected, but not found in \"" + std::string(t) + "\"");
             faction = CurTurn->FindOrAddFaction(num);
             faction->Name = t;
         } else if (Contains(t, "[")) {
@@ -170,16 +170,20 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
             break;
         }
     }
+    // Kept turns hold tens of thousands of units: no spare capacity.
+    unit->Items.shrink_to_fit();
+    unit->Skills.shrink_to_fit();
+    unit->CanStudy.shrink_to_fit();
     region.LocalFaction(faction->Num)->Units.push_back(unit);
     if (object)
         object->Units.push_back(unit);
 }
 
 void TReportReader::ReadObject(TRegion& region) {
-    std::string text = GetLine();
+    std::string text(GetLine());
     NextLine();
     while (LinesRemain()) {
-        const std::string& line = GetLine();
+        const std::string_view line = GetLine();
         if (IsBlank(line) || IsObjectUnitLine(line))
             break;
         text += line;

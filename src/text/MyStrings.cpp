@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 namespace hq {
 
@@ -26,7 +27,14 @@ std::string_view TTrace::RestView() const {
 std::string TTrace::Rest() const { return std::string(RestView()); }
 
 int TTrace::Number() {
-    const std::string_view rest = RestView();
+    std::string_view rest = RestView();
+    const size_t before = rest.size();
+    const int value = TakeNumber(rest, Text);
+    StartPos += static_cast<int>(before - rest.size());
+    return value;
+}
+
+int TakeNumber(std::string_view& rest, std::string_view line) {
     size_t i = 0;
     bool negative = false;
     if (!rest.empty() && rest[0] == '-') {
@@ -42,26 +50,26 @@ int TTrace::Number() {
         ++i;
     }
     if (i == first || value > limit)
-        throw ENaN("Number expected, but not found in \"" + Text + "\"");
+        throw ENaN("Number expected, but not found in \"" + std::string(line) + "\"");
     if (negative)
         value = -value;
-    StartPos += static_cast<int>(i);
+    rest.remove_prefix(i);
     return static_cast<int>(value);
 }
 
-std::string TTrace::Before(std::string_view delim) {
+std::string TTrace::Before(std::string_view delim) { return std::string(BeforeView(delim)); }
+
+std::string_view TTrace::BeforeView(std::string_view delim) {
     const std::string_view rest = RestView();
     const size_t p = delim.empty() ? std::string_view::npos : rest.find(delim);
     if (p == std::string_view::npos) {
-        std::string result(rest);
         StartPos += static_cast<int>(rest.size() + delim.size());
         if (!Ends())
             StartPos = EndPos + 1;
-        return result;
+        return rest;
     }
-    std::string result(rest.substr(0, p));
     StartPos += static_cast<int>(p + delim.size());
-    return result;
+    return rest.substr(0, p);
 }
 
 std::string TTrace::AfterLast(std::string_view delim) {
@@ -82,20 +90,20 @@ std::string TTrace::Word() {
     return std::string(rest.substr(0, n));
 }
 
-std::string TTrace::Item() {
+std::string TTrace::Item() { return std::string(ItemView()); }
+
+std::string_view TTrace::ItemView() {
     const std::string_view rest = RestView();
     // The rest is read as if one space followed it, so a final "," ends an item too.
     for (size_t i = 0; i < rest.size(); ++i) {
         const char c = rest[i];
         if (c == '.' || c == ';' || (c == ',' && (i + 1 == rest.size() || rest[i + 1] == ' '))) {
-            std::string item(rest.substr(0, i));
             StartPos += static_cast<int>(i + 2);
-            return item;
+            return rest.substr(0, i);
         }
     }
-    std::string item(rest);
     StartPos = std::max(StartPos, EndPos + 1);
-    return item;
+    return rest;
 }
 
 std::string TTrace::QuotedItem() {
@@ -112,6 +120,27 @@ std::string TTrace::QuotedItem() {
     StartPos += static_cast<int>(close + 1);
     Item();
     return result;
+}
+
+int TLineCursor::Number() { return TakeNumber(rest_, line_); }
+
+std::string_view TLineCursor::Before(std::string_view delim) {
+    const size_t p = delim.empty() ? std::string_view::npos : rest_.find(delim);
+    const std::string_view head = rest_.substr(0, p);
+    rest_ = p == std::string_view::npos ? std::string_view() : rest_.substr(p + delim.size());
+    return head;
+}
+
+std::string_view TLineCursor::Item() {
+    for (size_t i = 0; i < rest_.size(); ++i) {
+        const char c = rest_[i];
+        if (c == '.' || c == ';' || (c == ',' && (i + 1 == rest_.size() || rest_[i + 1] == ' '))) {
+            const std::string_view item = rest_.substr(0, i);
+            rest_.remove_prefix(std::min(rest_.size(), i + 2));
+            return item;
+        }
+    }
+    return std::exchange(rest_, std::string_view());
 }
 
 std::string MakeFullPath(const std::string& folder, const std::string& fileName) {
@@ -238,25 +267,40 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
-std::string StripComment(const std::string& text) {
-    const size_t p = text.find(';');
-    return p == std::string::npos ? text : text.substr(0, p);
+std::string_view StripComment(std::string_view text) {
+    return text.substr(0, text.find(';'));
 }
 
-TStringList SplitLines(std::string_view text) {
-    TStringList lines;
+template <class Lines>
+static Lines Split(std::string_view text) {
+    Lines lines;
+    const bool lonelyCr = text.find('\r') != std::string_view::npos &&
+                          text.find("\r\n") == std::string_view::npos;
+    const char end = lonelyCr ? '\r' : '\n';
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            start = i + 1;
+    while (start < text.size()) {
+        size_t stop = text.find(end, start);
+        if (stop == std::string_view::npos)
+            stop = text.size();
+        std::string_view line = text.substr(start, stop - start);
+        // Mixed line ends: a CR before the LF, or lone CRs inside a line.
+        size_t cr;
+        while ((cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size()) {
+            lines.emplace_back(line.substr(0, cr));
+            line.remove_prefix(cr + 1);
         }
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = stop + 1;
     }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
     return lines;
+}
+
+TStringList SplitLines(std::string_view text) { return Split<TStringList>(text); }
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+    return Split<std::vector<std::string_view>>(text);
 }
 
 } // namespace hq

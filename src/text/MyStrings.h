@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace hq {
@@ -21,6 +22,8 @@ public:
 
     TTrace() = default;
     explicit TTrace(std::string text) { SetText(std::move(text)); }
+    explicit TTrace(std::string_view text) { SetText(std::string(text)); }
+    explicit TTrace(const char* text) { SetText(std::string(text)); }
 
     void SetText(std::string text);
     void Reset();
@@ -31,11 +34,34 @@ public:
 
     int Number();
     std::string Before(std::string_view delim);
+    // As Before and Item, but as views into Text, valid while Text is unchanged.
+    std::string_view BeforeView(std::string_view delim);
+    std::string_view ItemView();
     std::string AfterLast(std::string_view delim);
     std::string Word();
     std::string Item();
     std::string QuotedItem();
 };
+
+// Reads text it does not own as TTrace reads its own, for the readers' hot paths.
+class TLineCursor {
+public:
+    explicit TLineCursor(std::string_view text) : line_(text), rest_(text) {}
+
+    std::string_view Rest() const { return rest_; }
+    bool Ends() const { return rest_.empty(); }
+    int Number();
+    std::string_view Before(std::string_view delim);
+    std::string_view Item();
+
+private:
+    std::string_view line_; // named by the message of a missing number
+    std::string_view rest_;
+};
+
+// Reads an optional "-" and the digits at the start of rest and moves past them; raises
+// ENaN naming the whole line when there are none.
+int TakeNumber(std::string_view& rest, std::string_view line);
 
 std::string MakeFullPath(const std::string& folder, const std::string& fileName);
 std::string MakeRelativePath(const std::string& folder, const std::string& fileName);
@@ -53,7 +79,7 @@ int Indent(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
-std::string StripComment(const std::string& text);
+std::string_view StripComment(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -62,21 +88,28 @@ inline bool StartsWith(std::string_view text, std::string_view part) {
 }
 
 // Fills a list from the ", "-separated items after the first ": " of a text;
-// the word "none" adds nothing. The converter turns one item into one element.
+// the word "none" adds nothing. The converter turns one item (a std::string, or a
+// std::string_view when it takes one) into one element.
 template <class List, class Converter>
-void ParseList(const std::string& text, List& list, Converter&& convert) {
+void ParseList(std::string_view text, List& list, Converter&& convert) {
     list.clear();
     const auto colon = text.find(':');
     const auto start = colon == std::string::npos ? text.size() : std::min(text.size(), colon + 2);
     TTrace trace(text.substr(start));
     while (!trace.Ends()) {
-        std::string item = trace.Item();
-        if (item != "none")
+        const std::string_view item = trace.ItemView();
+        if (item == "none")
+            continue;
+        if constexpr (std::is_invocable_v<Converter, std::string_view>)
             list.push_back(convert(item));
+        else
+            list.push_back(convert(std::string(item)));
     }
 }
 
 // Splits a text into lines at CR LF, LF or a lone CR.
 TStringList SplitLines(std::string_view text);
+// The same as views into the text, which must outlive them.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 } // namespace hq

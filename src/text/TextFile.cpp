@@ -13,17 +13,19 @@
 namespace hq {
 
 std::optional<std::string> LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
     std::string text;
+    char buffer[1 << 16];
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec)
         text.reserve(static_cast<size_t>(size));
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad())
         throw EFileError("Cannot read file \"" + path + "\".");
     return text;

@@ -1,0 +1,125 @@
+// Reading speed and memory of the report reader on generated reports.
+#include "AllocCounter.h"
+#include "RepGen.h"
+#include "manager/ReportReading.h"
+#include "model/Game.h"
+#include "report/RepRead.h"
+#include "text/TextFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace hq;
+
+namespace {
+
+// A whole 128 x 128 world with its underworld in one report: about 10 MB.
+TRepGenOptions BigWorld() {
+    TRepGenOptions o;
+    o.Seed = 7;
+    o.Width = 128;
+    o.Height = 128;
+    o.UnderWidth = 64;
+    o.UnderHeight = 64;
+    return o;
+}
+
+fs::path BenchFolder() {
+    const fs::path dir = fs::temp_directory_path() / "hexquire-bench";
+    fs::create_directories(dir);
+    return dir;
+}
+
+const std::string& BigReportFile() {
+    static const std::string path = [] {
+        const std::string file = (BenchFolder() / "big.rep").string();
+        SaveFile(file, GenerateReport(BigWorld()));
+        return file;
+    }();
+    return path;
+}
+
+// Twelve turns of the same world, each describing another tenth of it.
+const std::vector<TReportFile>& GameFiles() {
+    static const std::vector<TReportFile> files = [] {
+        const fs::path folder = BenchFolder() / "game";
+        TRepGenOptions first = BigWorld();
+        first.SliceCount = 10;
+        GenerateGame(folder.string(), first, 12);
+        std::vector<std::string> paths;
+        for (int k = 0; k < 12; ++k)
+            paths.push_back((folder / GameFileName(k)).string());
+        return OrderReportsOldestFirst(paths);
+    }();
+    return files;
+}
+
+void BM_PlainLineScan(benchmark::State& state) {
+    const std::string& file = BigReportFile();
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        std::string line;
+        size_t lines = 0;
+        while (std::getline(in, line))
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+}
+BENCHMARK(BM_PlainLineScan)->Unit(benchmark::kMillisecond);
+
+void BM_ReadReport(benchmark::State& state) {
+    const std::string& file = BigReportFile();
+    size_t units = 0, modelBytes = 0;
+    for (auto _ : state) {
+        NewGame("bench");
+        const size_t before = bench::HeapInUse();
+        TStringList log;
+        const int result = ReadReport(file, log);
+        modelBytes = bench::HeapInUse() - before;
+        if (result != rrRead)
+            state.SkipWithError("the generated report did not read cleanly");
+        units = 0;
+        for (auto& f : *CurFactions)
+            units += f->Units.size();
+        state.PauseTiming();
+        CloseGame();
+        state.ResumeTiming();
+    }
+    const double size = static_cast<double>(fs::file_size(file));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
+    state.counters["MB"] = size / 1e6;
+    state.counters["units"] = static_cast<double>(units);
+    // What one turn's model holds for each byte of its report.
+    state.counters["model_bytes_per_byte"] = static_cast<double>(modelBytes) / size;
+}
+BENCHMARK(BM_ReadReport)->Unit(benchmark::kMillisecond);
+
+void BM_ReadGame(benchmark::State& state) {
+    const int keep = static_cast<int>(state.range(0));
+    const auto& files = GameFiles();
+    size_t peak = 0;
+    for (auto _ : state) {
+        CloseGame();
+        bench::ResetHeapPeak();
+        const size_t before = bench::HeapInUse();
+        NewGame("bench");
+        TStringList log;
+        ReadReportsIntoGame(files, keep, log);
+        peak = bench::HeapPeak() - before;
+        if (CurGame->Turns.size() != static_cast<size_t>(keep) + 1)
+            state.SkipWithError("wrong number of turns kept");
+        state.PauseTiming();
+        CloseGame();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+}
+BENCHMARK(BM_ReadGame)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

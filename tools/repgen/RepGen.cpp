@@ -1,0 +1,49 @@
+#include "RepGen.h"
+
+#include "ReportWriter.h"
+#include "World.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace hq {
+
+std::string GenerateReport(const TRepGenOptions& options) {
+    repgen::TGenWorld world(options);
+    return repgen::TReportWriter(world, options).Write();
+}
+
+TRepGenOptions GameTurnOptions(TRepGenOptions first, int turns, int k) {
+    if (first.SliceCount < 2) {
+        first.SliceCount = turns > 0 ? turns : 1;
+        first.SliceIndex = 0;
+    }
+    first.Turn += k;
+    first.SliceIndex = (first.SliceIndex + k) % first.SliceCount;
+    return first;
+}
+
+std::string GameFileName(int k) {
+    std::string n = std::to_string(k + 1);
+    if (n.size() < 2) n = "0" + n;
+    return "turn" + n + ".rep";
+}
+
+void GenerateGame(const std::string& folder, TRepGenOptions first, int turns) {
+    if (turns < 1) throw std::invalid_argument("a game needs at least one turn");
+    std::filesystem::create_directories(folder);
+    // One world for all turns: building it is the costly part for large worlds.
+    repgen::TGenWorld world(first);
+    for (int k = 0; k < turns; ++k) {
+        TRepGenOptions o = GameTurnOptions(first, turns, k);
+        std::string text = repgen::TReportWriter(world, o).Write();
+        std::filesystem::path path = std::filesystem::path(folder) / GameFileName(k);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+} // namespace hq
