@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::optional<std::string> home;
     bool yes = false;
-    while (!args.empty() && args[0].rfind("--", 0) == 0) {
-        if (args[0] == "--help") {
+    while (!args.empty() && args[0].rfind("-", 0) == 0) {
+        if (args[0] == "--help" || args[0] == "-h") {
             hq::PrintUsage(false);
             return 0;
         }

@@ -21,7 +21,7 @@ function(hq_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE hq_options GTest::gtest_main ${T_LIBS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # Adds a widget test: like hq_add_test, with a QApplication made before the tests run.
@@ -31,5 +31,5 @@ function(hq_add_gui_test name)
   target_link_libraries(${name} PRIVATE hq_options GTest::gtest Qt6::Widgets ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "HEXQUIRE_SHARED=${HEXQUIRE_SHARED_DIR};QT_QPA_PLATFORM=offscreen")
 endfunction()

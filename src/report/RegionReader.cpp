@@ -207,6 +207,9 @@ void TReportReader::ReadRegion(int blockEnd) {
     if (Contains(t.RestView(), "contains"))
         ref += ", " + t.Item();
     TRegion* r = ReadRegionHeader(ref, true);
+    // The block's own dashes would end its unit lines at once.
+    if (LinesRemain() && Contains(GetLine(), RegionDashes))
+        NextLine();
     std::string raceWord; // matched against the market below
     if (Contains(t.RestView(), "peasants")) {
         r->Peasants = t.Number();

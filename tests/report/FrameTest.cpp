@@ -1,0 +1,251 @@
+// The frame of the reader: finding the report, its header, the order of the
+// sections, the log and the result codes.
+#include "ReportFixture.h"
+#include "TempDir.h"
+#include "text/TextFile.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace hq;
+using namespace hq::test;
+
+using FrameTest = ReportTest;
+
+TEST_F(FrameTest, HeaderGivesFactionTurnAndPoints) {
+    struct Case {
+        std::string factionLine;
+        std::string name;
+        int num, war, trade, magic, martial;
+    } cases[] = {
+        {"Wanderers (27) (War 1, Trade 2, Magic 2)", "Wanderers", 27, 1, 2, 2, 0},
+        {"Wanderers (27)", "Wanderers", 27, 0, 0, 0, 0},
+        {"Wanderers (27) (Magic 3, War 1)", "Wanderers", 27, 1, 0, 3, 0},
+        // Newer servers name war points "Martial"; the other words keep their meaning.
+        {"Test (3) (Martial 1, Magic 1)", "Test", 3, 0, 0, 1, 1},
+        {"Iron Wolves of the North (3) (Trade 4)", "Iron Wolves of the North", 3, 0, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factionLine);
+        NewGame("t");
+        std::string text = Report(Block(10, 12));
+        text.replace(text.find("Wanderers (27) (War 1, Trade 2, Magic 2)"), 40, c.factionLine);
+        EXPECT_EQ(Read(text), rrRead) << LogText();
+        ASSERT_EQ(CurGame->Turns.size(), 2u);
+        EXPECT_EQ(CurTurn->Num, 27);
+        EXPECT_EQ(PlayerFaction->Name, c.name);
+        EXPECT_EQ(PlayerFaction->Num, c.num);
+        EXPECT_EQ(PlayerFaction->Data, CurTurn->FindFactionData(c.num));
+        EXPECT_EQ(CurTurn->WarPoints, c.war);
+        EXPECT_EQ(CurTurn->TradePoints, c.trade);
+        EXPECT_EQ(CurTurn->MagicPoints, c.magic);
+        EXPECT_EQ(CurTurn->MartialPoints, c.martial);
+        EXPECT_EQ(CurTurn->Unclaimed, 500);
+    }
+}
+
+TEST_F(FrameTest, MailHeadersAndCommentLinesAroundTheKeyLineReadTheSame) {
+    const std::string body = ReportHead.substr(ReportHead.find('\n') + 1);
+    const std::string cases[] = {
+        "From: server@example.org\nSubject: turn report\n\nAtlantis Report For:\n" + body,
+        "Atlantis Report For:\n; a comment\n\n   \n;\n" + body,
+        "Someone's Report For: you\n" + body,
+    };
+    for (const std::string& head : cases) {
+        SCOPED_TRACE(head);
+        NewGame("t");
+        EXPECT_EQ(Read(head + Block(10, 12) + TemplateHead + "#end\n"), rrRead) << LogText();
+        EXPECT_EQ(CurTurn->Num, 27);
+        EXPECT_EQ(PlayerFaction->Num, 27);
+        EXPECT_EQ(PlayerFaction->Name, "Wanderers");
+        EXPECT_NE(Region(10, 12), nullptr);
+    }
+}
+
+// A date that cannot be read must not put the report into some other turn.
+TEST_F(FrameTest, UnreadableDateStopsTheReportWithoutATurn) {
+    struct Case {
+        std::string date;
+        std::string logged; // a part of the error line
+    } cases[] = {
+        {"March 3", "\"March 3\""},
+        {"Smarch, Year 3", "\"Smarch, Year 3\""},
+        {"March, Year 0", "\"March, Year 0\""},
+        {"March, Year -2", "\"March, Year -2\""},
+        {"March, Year", "\"March, Year\""},
+        {"\nMarch, Year 3", "\"\""}, // a blank line between faction and date breaks the date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        NewGame("t");
+        EXPECT_EQ(Read(ReportOf(c.date, Block(10, 12), "unit 5\nwork\n")), rrFailed);
+        ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
+        EXPECT_NE(ErrorLines()[0].find(c.logged), std::string::npos) << ErrorLines()[0];
+        EXPECT_EQ(CurGame->Turns.size(), 1u);
+        EXPECT_TRUE(HistoryTurn->Overworld->IsEmpty());
+        EXPECT_FALSE(LogHas("..Found"));
+        EXPECT_EQ(log.back(), "");
+    }
+}
+
+TEST_F(FrameTest, CleanReportLogsEverySectionAndOneRunningRegionCount) {
+    const std::string text =
+        "Atlantis Report For:\n"
+        "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
+        "March, Year 3\n"
+        "\n"
+        "Errors during turn:\n"
+        "Scout (5): Not enough silver.\n"
+        "\n"
+        "Battles during turn:\n"
+        "Bandits (66) attacks Scout (5) in plain (10,12) in Hopewell!\n"
+        "\n"
+        "Bandits (66) is destroyed!\n"
+        "\n"
+        "Events during turn:\n"
+        "Scout (5): Earns 30 silver.\n"
+        "\n"
+        "Skill reports:\n"
+        "\n"
+        "combat [COMB] 1: A fighting skill.\n"
+        "\n"
+        "Declared Attitudes (default Neutral):\n"
+        "Hostile : none.\n"
+        "Unfriendly : none.\n"
+        "Neutral : none.\n"
+        "Friendly : none.\n"
+        "Ally : none.\n"
+        "\n"
+        "Unclaimed silver: 500.\n"
+        "\n" +
+        Block(10, 12, "plain", "Hopewell", "* Scout (5), Wanderers (27), 2 men [MAN].\n") +
+        Block(11, 13) + Block(12, 14) + TemplateHead + "unit 5\nwork\n#end\n";
+    EXPECT_EQ(Read(text), rrRead);
+    EXPECT_EQ(log,
+              (TStringList{"Reading fixture", "..Report header", "..Skill reports", "..Attitudes",
+                           "..Unclaimed silver", "..Found 3 Regions", "..Orders Template",
+                           "..Errors", "..Battles section", "..Events", "Report OK.", ""}));
+    EXPECT_EQ(Unit(5)->Errors, TStringList{"Not enough silver."});
+    EXPECT_EQ(Unit(5)->Events, TStringList{"Earns 30 silver."});
+    EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
+    EXPECT_NE(Region(10, 12)->Battle, nullptr);
+}
+
+TEST_F(FrameTest, MissingSectionsAreWarningsThatCountAsErrors) {
+    const std::string unit = "* Scout (5), Wanderers (27), 2 men [MAN].\n";
+    const std::string full = Report(Block(10, 12, "plain", "Hopewell", unit), "unit 5\nwork\n");
+    const std::string attitudes =
+        full.substr(full.find("Declared"), full.find("Unclaimed") - full.find("Declared"));
+    const std::string silver = "Unclaimed silver: 500.\n";
+    const std::string templ = full.substr(full.find("Orders Template"));
+    struct Case {
+        std::vector<std::string> cut;
+        TStringList errors;
+    } cases[] = {
+        {{attitudes}, {"Warning! Attitudes not found!"}},
+        {{silver}, {"Warning! Unclaimed silver not found!"}},
+        {{templ}, {"Warning! Orders Template not found!"}},
+        {{attitudes, silver},
+         {"Warning! Attitudes not found!", "Warning! Unclaimed silver not found!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errors.front());
+        NewGame("t");
+        std::string text = full;
+        for (const auto& part : c.cut)
+            text.erase(text.find(part), part.size());
+        EXPECT_EQ(Read(text), rrErrors);
+        EXPECT_EQ(ErrorLines(), c.errors);
+        EXPECT_TRUE(LogHas("Found " + std::to_string(c.errors.size()) + " error(s)!"));
+        // What was there is kept.
+        ASSERT_NE(Region(10, 12), nullptr);
+        ASSERT_NE(Unit(5), nullptr);
+        EXPECT_EQ(Unit(5)->Region, Region(10, 12));
+    }
+}
+
+// A missing number abandons its block; the next block is read, and the
+// running count starts a new log line below the error.
+TEST_F(FrameTest, MissingNumberInARegionAbandonsOnlyItsBlock) {
+    const std::string good = Block(10, 12);
+    const std::string last = Block(30, 30, "forest", "Deepwood");
+    struct Case {
+        std::string badHeader;
+        std::string logged;
+    } cases[] = {
+        {"plain (x,14) in Nowhere.", "\"plain (x,14) in Nowhere\""},
+        {"plain (11,) in Nowhere.", "\"plain (11,) in Nowhere\""},
+        {"plain (11,13) in Nowhere, many peasants (men), $200.", "many peasants"},
+        {"plain (11,13) in Nowhere, 100 peasants (men), $lots.", "$lots"},
+        {"plain (11,13) in Nowhere, 100 peasants, lots.", "peasants, lots"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.badHeader);
+        NewGame("t");
+        std::string bad =
+            Block(11, 13, "plain", "Nowhere", "* Lost (6), Wanderers (27), man [MAN].\n");
+        bad.replace(0, bad.find('\n'), c.badHeader);
+        EXPECT_EQ(Read(Report(good + bad + last)), rrErrors);
+        ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
+        EXPECT_EQ(ErrorLines()[0].rfind("Number expected, but not found in \"", 0), 0u);
+        EXPECT_NE(ErrorLines()[0].find(c.logged), std::string::npos) << ErrorLines()[0];
+        const auto at = std::find(log.begin(), log.end(), "    " + ErrorLines()[0]);
+        ASSERT_NE(at, log.end());
+        EXPECT_EQ(*(at - 1), "..Found 2 Regions");
+        EXPECT_EQ(*(at + 1), "..Found 1 Region");
+        ASSERT_NE(Region(10, 12), nullptr);
+        ASSERT_NE(Region(30, 30), nullptr);
+        EXPECT_TRUE(Region(30, 30)->FullInfo);
+        EXPECT_EQ(Region(30, 30)->Name, "Deepwood");
+        EXPECT_EQ(Region(30, 30)->Wages, 15);
+    }
+}
+
+TEST_F(FrameTest, ReadReportLoadsAFileWithAnyLineEnds) {
+    TempDir dir;
+    const std::string path = dir.file("mon_27.rep");
+    SaveLines(path, SplitLines(Report(Block(10, 12))));
+    EXPECT_EQ(ReadReport(path, log), rrRead) << LogText();
+    EXPECT_EQ(log.front(), "Reading " + path);
+    EXPECT_EQ(CurTurn->Num, 27);
+    EXPECT_NE(Region(10, 12), nullptr);
+
+    log.clear();
+    const std::string missing = dir.file("missing.rep");
+    EXPECT_EQ(ReadReport(missing, log), rrFailed);
+    EXPECT_EQ(log,
+              (TStringList{"Reading " + missing, "    Cannot open file \"" + missing + "\".", ""}));
+    EXPECT_EQ(CurGame->Turns.size(), 2u);
+}
+
+TEST(ReportTurnTest, TellsTheTurnWithoutReadingTheReport) {
+    TempDir dir;
+    struct Case {
+        std::string text;
+        int turn;
+    } cases[] = {
+        {"Dear player,\nthis is no report.\n", 0},
+        {"", 0},
+        {"Atlantis Report For:\nWanderers (27)\nJanuary, Year 1\n", 1},
+        {"From: server\n\nAtlantis Report For:\n;note\n\nWanderers (27)\nMarch, Year 3\n", 27},
+        {"Atlantis Report For:\r\nWanderers (27)\r\nDecember, Year 2\r\n", 24},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string path = dir.file("r" + std::to_string(n++) + ".rep");
+        SaveFile(path, c.text);
+        EXPECT_EQ(ReportTurn(path), c.turn);
+    }
+    EXPECT_EQ(ReportTurn(dir.file("missing.rep")), -1);
+    EXPECT_EQ(ReportTurn(dir.path().string()), -1);
+
+    // A header that cannot give a date is no turn at all; the caller hears why.
+    for (const std::string text : {"Atlantis Report For:\n", "Atlantis Report For:\nW (1)\n",
+                                   "Atlantis Report For:\nW (1)\nSmarch, Year 2\n"}) {
+        SCOPED_TRACE(text);
+        const std::string path = dir.file("bad.rep");
+        SaveFile(path, text);
+        EXPECT_THROW(ReportTurn(path), EError);
+    }
+}

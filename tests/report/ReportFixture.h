@@ -1,0 +1,125 @@
+#pragma once
+
+#include "model/Game.h"
+#include "model/Region.h"
+#include "report/RepRead.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace hq::test {
+
+// The top of a small report: the player's faction 27, March of year 3 (turn 27).
+inline const std::string ReportHead = "Atlantis Report For:\n"
+                                      "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
+                                      "March, Year 3\n"
+                                      "\n"
+                                      "Declared Attitudes (default Neutral):\n"
+                                      "Hostile : none.\n"
+                                      "Unfriendly : none.\n"
+                                      "Neutral : none.\n"
+                                      "Friendly : none.\n"
+                                      "Ally : none.\n"
+                                      "\n"
+                                      "Unclaimed silver: 500.\n"
+                                      "\n";
+
+inline const std::string TemplateHead = "\nOrders Template (Long Format):\n"
+                                        "\n"
+                                        "#atlantis 27 \"secret\"\n"
+                                        "\n";
+
+// A report of the given region blocks, followed by a template with the given body.
+inline std::string Report(std::string_view blocks, std::string_view templateBody = "") {
+    return ReportHead + std::string(blocks) + TemplateHead + std::string(templateBody) + "#end\n";
+}
+
+// The same with another date line, for reports of other turns.
+inline std::string ReportOf(std::string_view date, std::string_view blocks,
+                            std::string_view templateBody = "") {
+    std::string text = Report(blocks, templateBody);
+    text.replace(text.find("March, Year 3"), 13, date);
+    return text;
+}
+
+// A short region block without units.
+inline std::string Block(int x, int y, const std::string& terrain = "plain",
+                         const std::string& province = "Hopewell", const std::string& units = "") {
+    const std::string ref =
+        terrain + " (" + std::to_string(x) + "," + std::to_string(y) + ") in " + province;
+    return ref +
+           ", 100 peasants (men), $200.\n"
+           "------------------------------------------------------------\n"
+           "  It was clear last month; it will be clear next month.\n"
+           "  Wages: $15 (Max: $150).\n"
+           "  Wanted: none.\n"
+           "  For Sale: 20 men [MAN] at $40.\n"
+           "  Entertainment available: $10.\n"
+           "  Products: 10 grain [GRAI].\n"
+           "\n"
+           "Exits:\n"
+           "  none\n"
+           "\n" +
+           units + "\n";
+}
+
+// A fresh game per test, as the game manager makes one before reading.
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDefault_ = DefaultAttitude;
+        NewGame("t");
+    }
+    void TearDown() override {
+        CloseGame();
+        DefaultAttitude = savedDefault_;
+    }
+
+    int Read(std::string_view text) {
+        log.clear();
+        return ReadReportLines(SplitLines(text), "fixture", log);
+    }
+
+    static TRegion* Region(int x, int y, bool underworld = false) {
+        return CurTurn->Map(underworld).FindRegion(x, y);
+    }
+    // A unit of the current turn by number, whatever faction lists it.
+    static TUnit* Unit(int num) {
+        for (auto& f : CurTurn->Factions)
+            for (auto& u : f->Units)
+                if (u->Num == num) return u.get();
+        return nullptr;
+    }
+    static size_t UnitCount() {
+        size_t n = 0;
+        for (auto& f : CurTurn->Factions)
+            n += f->Units.size();
+        return n;
+    }
+    // The error lines of the log: the reader indents them by four spaces.
+    TStringList ErrorLines() const {
+        TStringList lines;
+        for (const auto& l : log)
+            if (l.rfind("    ", 0) == 0) lines.push_back(l.substr(4));
+        return lines;
+    }
+    bool LogHas(std::string_view part) const {
+        for (const auto& l : log)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::string LogText() const {
+        std::string text;
+        for (const auto& l : log)
+            text += l + "\n";
+        return text;
+    }
+
+    TStringList log;
+
+private:
+    int savedDefault_ = 3;
+};
+
+} // namespace hq::test

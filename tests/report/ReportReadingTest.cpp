@@ -1,0 +1,112 @@
+// Reading a game's reports oldest first and folding the surplus into the history.
+#include "manager/ReportReading.h"
+
+#include "ReportFixture.h"
+#include "TempDir.h"
+#include "text/AtlaDate.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace hq;
+using namespace hq::test;
+
+using ReportReadingTest = ReportTest;
+
+namespace {
+
+// A report of the given turn describing one region of its own, (turn, turn) with turn even.
+std::string TurnReport(int turn, const std::string& defaultAttitude = "Neutral") {
+    std::string text = ReportOf(TurnToDate(turn), Block(turn * 2, turn * 2));
+    text.replace(text.find("(default Neutral)"), 17, "(default " + defaultAttitude + ")");
+    return text;
+}
+
+std::vector<int> TurnNumbers() {
+    std::vector<int> nums;
+    for (auto& t : CurGame->Turns)
+        nums.push_back(t->Num);
+    return nums;
+}
+
+} // namespace
+
+TEST_F(ReportReadingTest, OrdersFilesByTheirTurnWithUnknownTurnsFirst) {
+    TempDir dir;
+    SaveFile(dir.file("five.rep"), TurnReport(5));
+    SaveFile(dir.file("two.rep"), TurnReport(2));
+    SaveFile(dir.file("letter.txt"), "Dear player,\n");
+    SaveFile(dir.file("baddate.rep"), "Atlantis Report For:\nW (1)\nSmarch, Year 1\n");
+    SaveFile(dir.file("twelve.rep"), TurnReport(12));
+    const auto files = OrderReportsOldestFirst({dir.file("five.rep"), dir.file("missing.rep"),
+                                                dir.file("two.rep"), dir.file("letter.txt"),
+                                                dir.file("baddate.rep"), dir.file("twelve.rep")});
+    std::vector<std::pair<std::string, int>> got;
+    for (const auto& f : files)
+        got.emplace_back(f.Path.substr(dir.path().string().size() + 1), f.Turn);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"missing.rep", -1},
+                                                             {"letter.txt", 0},
+                                                             {"baddate.rep", 0},
+                                                             {"two.rep", 2},
+                                                             {"five.rep", 5},
+                                                             {"twelve.rep", 12}}));
+}
+
+TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (int turn : {4, 1, 3, 2}) {
+        paths.push_back(dir.file("t" + std::to_string(turn) + ".rep"));
+        SaveFile(paths.back(), TurnReport(turn, turn == 4 ? "Unfriendly" : "Neutral"));
+    }
+    paths.push_back(dir.file("letter.txt"));
+    SaveFile(paths.back(), "Dear player,\n");
+
+    struct Case {
+        int keep;
+        std::vector<int> turns;
+        std::vector<TReportOutcome> outcomes; // letter, then turns 1 to 4
+    } cases[] = {
+        {2,
+         {0, 3, 4},
+         {TReportOutcome::Failed, TReportOutcome::Archived, TReportOutcome::Archived,
+          TReportOutcome::Read, TReportOutcome::Read}},
+        {4,
+         {0, 1, 2, 3, 4},
+         {TReportOutcome::Failed, TReportOutcome::Read, TReportOutcome::Read, TReportOutcome::Read,
+          TReportOutcome::Read}},
+        // At least one report always stays a turn.
+        {0,
+         {0, 4},
+         {TReportOutcome::Failed, TReportOutcome::Archived, TReportOutcome::Archived,
+          TReportOutcome::Archived, TReportOutcome::Read}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keep);
+        NewGame("t");
+        log.clear();
+        std::vector<size_t> told;
+        const auto outcomes = ReadReportsIntoGame(OrderReportsOldestFirst(paths), c.keep, log,
+                                                  [&](size_t index, TReportOutcome outcome) {
+                                                      told.push_back(index);
+                                                      EXPECT_EQ(outcome, c.outcomes[index]);
+                                                  });
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_EQ(told, (std::vector<size_t>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(TurnNumbers(), c.turns);
+        EXPECT_EQ(CurTurn->Num, 4);
+        EXPECT_EQ(CurTurn, CurGame->Turns.back().get());
+        // The folded turns' regions are history; the kept ones still their own.
+        for (int turn = 1; turn <= 4; ++turn) {
+            SCOPED_TRACE(turn);
+            const TRegion* r = CurTurn->Overworld->FindRegion(turn * 2, turn * 2);
+            ASSERT_NE(r, nullptr);
+            const bool folded = c.turns.size() - 1 < static_cast<size_t>(5 - turn);
+            EXPECT_EQ(r->TurnNum, folded ? 0 : turn);
+            EXPECT_EQ(HistoryTurn->Overworld->FindRegion(turn * 2, turn * 2) != nullptr, folded);
+        }
+        // The newest report's declared attitude becomes the game's default.
+        EXPECT_EQ(DefaultAttitude, 2);
+    }
+}
