@@ -1,0 +1,422 @@
+#include "map/CylinderMap.h"
+
+#include "map/HandCursor.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace hq {
+
+namespace {
+
+// Hexes whose drawing waits until the rest is drawn. A column shows at most twice
+// (VisibleHexes spans ColCount + 1 columns), so the selected hex needs few places.
+struct TDeferred {
+    std::array<TMapPoint, 4> Hexes;
+    int Count = 0;
+    void Add(int hx, int hy) {
+        if (Count < static_cast<int>(Hexes.size()))
+            Hexes[Count++] = {hx, hy};
+    }
+};
+
+} // namespace
+
+TCylinderMap::TCylinderMap(QWidget* parent)
+    : QWidget(parent), color_(palette().color(QPalette::Window)),
+      gridColor_(palette().color(QPalette::Dark)), selectColor_(255, 0, 0),
+      handCursor_(MakeHandCursor()) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the whole window comes from the buffer
+    mapCursor_ = cursor();
+    resize(150, 300);
+}
+
+TCylinderMap::~TCylinderMap() = default;
+
+void TCylinderMap::SetColCount(int n) {
+    if (geo_.SetColCount(n))
+        PictureChanged();
+}
+
+void TCylinderMap::SetRowCount(int n) {
+    if (geo_.SetRowCount(n))
+        PictureChanged();
+}
+
+void TCylinderMap::SetFirstOdd(bool odd) {
+    if (geo_.SetFirstOdd(odd))
+        PictureChanged(); // other hexes exist now: the old picture is no use
+}
+
+void TCylinderMap::SetHexSize(int size) {
+    if (geo_.SetHexSize(size))
+        PictureChanged();
+}
+
+void TCylinderMap::SetCellWidth(int w) {
+    geo_.SetCellWidth(w);
+}
+
+void TCylinderMap::SetCellHeight(int h) {
+    geo_.SetCellHeight(h);
+}
+
+void TCylinderMap::SetMargin(int m) {
+    if (geo_.SetMargin(m))
+        PictureChanged();
+}
+
+void TCylinderMap::SetOptions(TCylinderMapOptions options) {
+    if (geo_.SetOptions(options))
+        PictureChanged();
+}
+
+void TCylinderMap::SetColor(const QColor& c) {
+    color_ = c;
+    PictureChanged();
+}
+
+void TCylinderMap::SetGridColor(const QColor& c) {
+    gridColor_ = c;
+    PictureChanged();
+}
+
+void TCylinderMap::SetSelectColor(const QColor& c) {
+    selectColor_ = c;
+    PictureChanged();
+}
+
+void TCylinderMap::SetMapCursor(const QCursor& cursor) {
+    mapCursor_ = cursor;
+    setCursor(cursor);
+}
+
+void TCylinderMap::SelectHex(int hx, int hy) {
+    SyncSize();
+    const TMapPoint old = geo_.Selected();
+    const TMapPoint hex = geo_.NormalizeSelection(hx, hy);
+    geo_.SetSelected(hex);
+    if (!dirty_) {
+        QPainter p(&buffer_);
+        RedrawAllCopies(p, old.X, old.Y);
+        RedrawAllCopies(p, hex.X, hex.Y);
+    }
+    update();
+    if (OnSelectHex)
+        OnSelectHex(*this, hex.X, hex.Y);
+}
+
+void TCylinderMap::MoveMap(int x, int y) {
+    SyncSize();
+    const TMapPoint shift = geo_.MoveMap(x, y);
+    if (!dirty_ && (shift.X != 0 || shift.Y != 0)) {
+        ShiftBuffer(shift);
+        QPainter p(&buffer_);
+        TDeferred selected;
+        geo_.ForEachHex(geo_.VisibleHexes(), [&](int hx, int hy) {
+            if (!geo_.HexNeedsDrawing(hx, hy))
+                return;
+            if (geo_.IsSelected(hx, hy))
+                selected.Add(hx, hy);
+            else
+                DrawHex(p, hx, hy);
+        });
+        for (int i = 0; i < selected.Count; ++i)
+            RedrawHexAt(p, selected.Hexes[i].X, selected.Hexes[i].Y);
+        if (OnDrawExtra)
+            geo_.ForEachHex(geo_.ExtraHexes(), [&](int hx, int hy) {
+                if (geo_.ExtraNeedsDrawing(hx, hy))
+                    DrawExtra(p, hx, hy);
+            });
+    }
+    update();
+    if (OnMoveMap)
+        OnMoveMap(*this, x, y);
+}
+
+void TCylinderMap::CenterOn(int hx, int hy) {
+    SyncSize();
+    const TMapPoint origin = geo_.CenterOrigin(hx, hy);
+    MoveMap(origin.X, origin.Y);
+}
+
+void TCylinderMap::Redraw() {
+    SyncSize();
+    DrawBuffer();
+    update();
+}
+
+void TCylinderMap::RedrawHex(int hx, int hy) {
+    SyncSize();
+    if (!dirty_) {
+        QPainter p(&buffer_);
+        RedrawAllCopies(p, hx, hy);
+    }
+    update();
+}
+
+void TCylinderMap::MarkDirty() {
+    PictureChanged();
+}
+
+void TCylinderMap::DrawHexEdges(QPainter& canvas, int cx, int cy,
+                                const std::array<bool, 6>& edges) const {
+    for (int d = 0; d < 6; ++d)
+        if (edges[d]) {
+            const auto [a, b] = geo_.HexEdge(cx, cy, static_cast<THexDir>(d));
+            canvas.drawLine(a.X, a.Y, b.X, b.Y);
+        }
+}
+
+void TCylinderMap::paintEvent(QPaintEvent*) {
+    SyncSize();
+    if (OnBeforePaint) {
+        QPainter canvas(&buffer_);
+        OnBeforePaint(*this, canvas);
+    }
+    if (dirty_)
+        DrawBuffer();
+    QPainter p(this);
+    const int ox = geo_.OffsetX(), oy = geo_.OffsetY();
+    const QRect target(ox, oy, width() - 2 * ox, height() - 2 * oy);
+    const TMapPoint from = geo_.ClientToBuffer({ox, oy});
+    p.drawImage(target.topLeft(), buffer_, QRect(from.X, from.Y, target.width(), target.height()));
+    // A map smaller than the window leaves bands around it.
+    if (ox > 0) {
+        p.fillRect(0, 0, ox, height(), color_);
+        p.fillRect(target.right() + 1, 0, width() - target.right() - 1, height(), color_);
+    }
+    if (oy > 0) {
+        p.fillRect(0, 0, width(), oy, color_);
+        p.fillRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1, color_);
+    }
+    if (OnAfterPaint)
+        OnAfterPaint(*this, p);
+}
+
+void TCylinderMap::resizeEvent(QResizeEvent*) {
+    SyncSize();
+}
+
+void TCylinderMap::keyPressEvent(QKeyEvent* event) {
+    const TMapRect& v = geo_.ViewRect();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        CenterOn(geo_.Selected().X, geo_.Selected().Y);
+        break;
+    case Qt::Key_Left:
+        MoveMap(v.Left - 10, v.Top);
+        break;
+    case Qt::Key_Up:
+        MoveMap(v.Left, v.Top - 10);
+        break;
+    case Qt::Key_Right:
+        MoveMap(v.Left + 10, v.Top);
+        break;
+    case Qt::Key_Down:
+        MoveMap(v.Left, v.Top + 10);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TCylinderMap::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown)
+        OnMouseDown(*this, *event);
+    setFocus(Qt::MouseFocusReason);
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        const TMapPoint hex = geo_.ClientToHex(pos.x(), pos.y());
+        if (geo_.RowInGrid(hex.Y))
+            SelectHex(hex.X, hex.Y);
+    } else if (event->button() == Qt::RightButton) {
+        if (Options() & hmRightBtnDrag) {
+            dragFrom_ = pos;
+            dragging_ = true;
+            setCursor(handCursor_);
+        }
+        if (Options() & hmRightBtnCenter) {
+            const TMapPoint hex = geo_.ClientToHex(pos.x(), pos.y());
+            CenterOn(hex.X, hex.Y);
+        }
+    }
+}
+
+// Qt delivers a double click in place of the second press, so that press selects nothing.
+void TCylinderMap::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    if (OnMouseDown)
+        OnMouseDown(*this, *event);
+    setFocus(Qt::MouseFocusReason);
+    if (Options() & hmDblClickCenter)
+        CenterOn(geo_.Selected().X, geo_.Selected().Y);
+}
+
+void TCylinderMap::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove)
+        OnMouseMove(*this, *event);
+    const QPoint pos = event->position().toPoint();
+    if (dragging_ && (event->buttons() & Qt::RightButton) && (Options() & hmRightBtnDrag)) {
+        const TMapRect& v = geo_.ViewRect();
+        MoveMap(v.Left + dragFrom_.x() - pos.x(), v.Top + dragFrom_.y() - pos.y());
+        dragFrom_ = pos;
+    } else {
+        StopDrag();
+    }
+}
+
+void TCylinderMap::mouseReleaseEvent(QMouseEvent*) {
+    StopDrag();
+}
+
+void TCylinderMap::PictureChanged() {
+    dirty_ = true;
+    update();
+}
+
+void TCylinderMap::SyncSize() {
+    const bool resized = width() != geo_.Width() || height() != geo_.Height();
+    if (resized) {
+        geo_.SetWindowSize(width(), height());
+        geo_.MoveMap(geo_.ViewRect().Left, geo_.ViewRect().Top); // clamps the top
+        dirty_ = true;
+    }
+    if (buffer_.width() != geo_.BufferWidth() || buffer_.height() != geo_.BufferHeight()) {
+        buffer_ = QImage(geo_.BufferWidth(), geo_.BufferHeight(), QImage::Format_RGB32);
+        dirty_ = true;
+        outline_ = geo_.OutlinePixels(); // the buffer's size follows HexSize
+        outlineOffsets_.clear();
+        const qsizetype stride = buffer_.bytesPerLine() / 4;
+        for (TMapPoint o : outline_)
+            outlineOffsets_.push_back(o.Y * stride + o.X);
+    }
+    if (resized && OnMoveMap)
+        OnMoveMap(*this, geo_.ViewRect().Left, geo_.ViewRect().Top);
+}
+
+void TCylinderMap::DrawBuffer() {
+    dirty_ = false;
+    buffer_.fill(color_);
+    QPainter p(&buffer_);
+    TDeferred selected;
+    geo_.ForEachHex(geo_.VisibleHexes(), [&](int hx, int hy) {
+        if (geo_.IsSelected(hx, hy))
+            selected.Add(hx, hy);
+        else
+            DrawHex(p, hx, hy);
+    });
+    for (int i = 0; i < selected.Count; ++i)
+        DrawHex(p, selected.Hexes[i].X, selected.Hexes[i].Y);
+    if (OnDrawExtra)
+        geo_.ForEachHex(geo_.ExtraHexes(), [&](int hx, int hy) { DrawExtra(p, hx, hy); });
+}
+
+void TCylinderMap::ShiftBuffer(TMapPoint shift) {
+    const int w = buffer_.width(), h = buffer_.height();
+    const int dx = shift.X, dy = shift.Y;
+    if (std::abs(dx) >= w || std::abs(dy) >= h) {
+        buffer_.fill(color_);
+        return;
+    }
+    // Rows are moved in the order that never overwrites a row still to be moved.
+    uchar* bits = buffer_.bits();
+    const qsizetype bpl = buffer_.bytesPerLine();
+    const size_t rowBytes = static_cast<size_t>(w - std::abs(dx)) * 4;
+    const int from = dx > 0 ? 0 : -dx, to = dx > 0 ? dx : 0;
+    auto moveRow = [&](int y) {
+        std::memmove(bits + y * bpl + to * 4, bits + (y - dy) * bpl + from * 4, rowBytes);
+    };
+    if (dy > 0)
+        for (int y = h - 1; y >= dy; --y)
+            moveRow(y);
+    else
+        for (int y = 0; y < h + dy; ++y)
+            moveRow(y);
+    QPainter p(&buffer_);
+    if (dx > 0)
+        p.fillRect(0, 0, dx, h, color_);
+    else if (dx < 0)
+        p.fillRect(w + dx, 0, -dx, h, color_);
+    if (dy > 0)
+        p.fillRect(0, 0, w, dy, color_);
+    else if (dy < 0)
+        p.fillRect(0, h + dy, w, -dy, color_);
+}
+
+// Drawn pixel by pixel: a polyline through QPainter costs more than the terrain picture.
+void TCylinderMap::DrawOutline(int cx, int cy, QRgb colour) {
+    const int w = buffer_.width(), h = buffer_.height();
+    const int half = geo_.Half(), halfHeight = geo_.HalfHeight();
+    auto* bits = reinterpret_cast<QRgb*>(buffer_.bits());
+    if (cx - half >= 0 && cx + half < w && cy - halfHeight >= 0 && cy + halfHeight < h) {
+        QRgb* centre = bits + static_cast<qsizetype>(cy) * (buffer_.bytesPerLine() / 4) + cx;
+        for (qsizetype o : outlineOffsets_)
+            centre[o] = colour;
+        return;
+    }
+    const qsizetype stride = buffer_.bytesPerLine() / 4;
+    for (TMapPoint o : outline_) {
+        const int x = cx + o.X, y = cy + o.Y;
+        if (x >= 0 && x < w && y >= 0 && y < h)
+            bits[y * stride + x] = colour;
+    }
+}
+
+void TCylinderMap::DrawHex(QPainter& p, int hx, int hy) {
+    const TMapPoint c = geo_.HexToBuffer(hx, hy);
+    const bool selected = geo_.IsSelected(hx, hy);
+    const TCylinderMapOptions options = Options();
+    if (!(options & hmGrid))
+        DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
+    if (OnDrawHex)
+        OnDrawHex(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {selected});
+    if ((options & hmShowSelection) && selected)
+        DrawOutline(c.X, c.Y, selectColor_.rgb());
+    else if (options & hmGrid)
+        DrawOutline(c.X, c.Y, gridColor_.rgb());
+}
+
+void TCylinderMap::DrawExtra(QPainter& p, int hx, int hy) {
+    if (!OnDrawExtra)
+        return;
+    const TMapPoint c = geo_.HexToBuffer(hx, hy);
+    OnDrawExtra(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {geo_.IsSelected(hx, hy)});
+}
+
+void TCylinderMap::RedrawHexAt(QPainter& p, int hx, int hy) {
+    if (!geo_.ExtraHexes().Contains(hx, hy))
+        return;
+    DrawHex(p, hx, hy);
+    if (!OnDrawExtra)
+        return;
+    const int cols = geo_.CellCols(), rows = geo_.CellRows();
+    const THexRange around{hx - cols, std::max(0, hy - rows), hx + cols,
+                           std::min(geo_.RowCount() - 1, hy + rows)};
+    geo_.ForEachHex(around, [&](int x, int y) { DrawExtra(p, x, y); });
+}
+
+void TCylinderMap::RedrawAllCopies(QPainter& p, int hx, int hy) {
+    geo_.ForEachCopy(hx, geo_.ExtraHexes(), [&](int c) { RedrawHexAt(p, c, hy); });
+}
+
+void TCylinderMap::StopDrag() {
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    setCursor(mapCursor_);
+}
+
+} // namespace hq

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "map/CylinderGeometry.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QMouseEvent;
+class QPainter;
+
+namespace hq {
+
+class TCylinderMap;
+
+struct TCylinderMapDrawState {
+    bool Selected = false; // the hex (or its wrapped copy) is the selected one
+};
+
+// Draws one hex or one hex's overlay on the buffer. hx is wrapped into 0..ColCount-1,
+// (cx, cy) is the hex centre on the buffer (for a wrapped copy: the copy's place).
+using TDrawHexEvent = std::function<void(TCylinderMap& sender, int hx, int hy, QPainter& canvas,
+                                         int cx, int cy, TCylinderMapDrawState state)>;
+using TDrawExtraEvent = TDrawHexEvent;
+using TSelectHexEvent = std::function<void(TCylinderMap& sender, int hx, int hy)>;
+// (x, y) as asked of MoveMap, before wrapping and clamping.
+using TMoveMapEvent = std::function<void(TCylinderMap& sender, int x, int y)>;
+// Gets a painter on the buffer, before the buffer is shown.
+using TBeforePaintEvent = std::function<void(TCylinderMap& sender, QPainter& canvas)>;
+// Gets a painter on the window, after the buffer was copied there (for frames and marks that
+// must not stay in the buffer).
+using TAfterPaintEvent = std::function<void(TCylinderMap& sender, QPainter& window)>;
+// Runs before the map's own handling of the press or move.
+using TMapMouseEvent = std::function<void(TCylinderMap& sender, QMouseEvent& event)>;
+
+// A map of flat-topped hexes that wraps east-west, drawn through its owner's callbacks.
+//
+// The control knows nothing of the game: it keeps the geometry (Geometry()), an off-screen
+// buffer, the selected hex and the scroll position, and asks OnDrawHex for each hex's picture
+// and OnDrawExtra for each hex's overlay. Overlays are drawn after all hexes, so they may
+// reach CellWidth / CellHeight into neighbouring hexes.
+//
+// The picture is kept in the buffer: scrolling moves it and draws only the hexes that come
+// into view (plus the overlays near them), so the owner calls Redraw (or RedrawHex) when its
+// data change. Property setters that change the picture mark the buffer for a full redraw
+// at the next paint.
+//
+// Callbacks may change the painter's pen, brush and font, but must leave clipping,
+// transformation and composition mode as they found them. Draw cached pixmaps; a darkened
+// variant for fog is best made once. Outlines (grid, selection) are written straight into
+// the buffer's pixels, opaque, after OnDrawHex.
+//
+// Mouse: left click selects, double click centres the selection (hmDblClickCenter), right
+// drag scrolls (hmRightBtnDrag) or right press centres (hmRightBtnCenter). Keys: arrows
+// scroll by 10 pixels, Home centres the selection.
+class TCylinderMap : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TCylinderMap(QWidget* parent = nullptr);
+    ~TCylinderMap() override;
+
+    TDrawHexEvent OnDrawHex;
+    TDrawExtraEvent OnDrawExtra;
+    TSelectHexEvent OnSelectHex;
+    TMoveMapEvent OnMoveMap;
+    TBeforePaintEvent OnBeforePaint;
+    TAfterPaintEvent OnAfterPaint;
+    TMapMouseEvent OnMouseDown;
+    TMapMouseEvent OnMouseMove;
+
+    // Sizes, conversions (HexToClient, ClientToHex, WrapCol, ...) and the scroll state
+    // (ViewRect, VisibleHexes, OffsetX, ...).
+    const TCylinderGeometry& Geometry() const { return geo_; }
+
+    // Properties (defaults: 12 x 12 hexes, HexSize 48, Margin 15, DefaultMapOptions).
+    int ColCount() const { return geo_.ColCount(); }
+    void SetColCount(int n);
+    int RowCount() const { return geo_.RowCount(); }
+    void SetRowCount(int n);
+    bool FirstOdd() const { return geo_.FirstOdd(); }
+    void SetFirstOdd(bool odd);
+    int HexSize() const { return geo_.HexSize(); }
+    void SetHexSize(int size);
+    int CellWidth() const { return geo_.CellWidth(); }
+    void SetCellWidth(int w);
+    int CellHeight() const { return geo_.CellHeight(); }
+    void SetCellHeight(int h);
+    int Margin() const { return geo_.Margin(); }
+    void SetMargin(int m);
+    TCylinderMapOptions Options() const { return geo_.Options(); }
+    void SetOptions(TCylinderMapOptions options);
+    QColor Color() const { return color_; } // background
+    void SetColor(const QColor& c);
+    QColor GridColor() const { return gridColor_; }
+    void SetGridColor(const QColor& c);
+    QColor SelectColor() const { return selectColor_; }
+    void SetSelectColor(const QColor& c);
+
+    TMapPoint Selected() const { return geo_.Selected(); }
+    void SetSelected(int hx, int hy) { SelectHex(geo_.WrapCol(hx), hy); }
+    // Selects (hx, hy), or the nearest hex of the grid that exists, then fires OnSelectHex.
+    void SelectHex(int hx, int hy);
+
+    // Scrolls so that map pixel (x, y) is at the window's top-left, then fires OnMoveMap.
+    void MoveMap(int x, int y);
+    void CenterOn(int hx, int hy);
+
+    // Draws the whole buffer again and repaints.
+    void Redraw();
+    // Draws one hex (every copy of it on screen) and the overlays around it, and repaints.
+    void RedrawHex(int hx, int hy);
+    // The next paint draws the whole buffer again.
+    void MarkDirty();
+
+    // Draws the chosen edges (in THexDir order) of the hex centred at (cx, cy) with the
+    // painter's current pen.
+    void DrawHexEdges(QPainter& canvas, int cx, int cy, const std::array<bool, 6>& edges) const;
+
+    const QCursor& MapCursor() const { return mapCursor_; }
+    // The cursor shown when not dragging.
+    void SetMapCursor(const QCursor& cursor);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PictureChanged();
+    // Brings geometry and buffer to the widget's size (the widget may be resized while hidden).
+    void SyncSize();
+    void DrawBuffer();
+    void ShiftBuffer(TMapPoint shift);
+    void DrawHex(QPainter& p, int hx, int hy);
+    void DrawExtra(QPainter& p, int hx, int hy);
+    void DrawOutline(int cx, int cy, QRgb colour);
+    // Draws one copy (unwrapped hx) of a hex and the overlays around it.
+    void RedrawHexAt(QPainter& p, int hx, int hy);
+    void RedrawAllCopies(QPainter& p, int hx, int hy);
+    void StopDrag();
+
+    TCylinderGeometry geo_;
+    QImage buffer_;
+    QColor color_, gridColor_, selectColor_;
+    // The outline's pixels relative to the centre, and the same as offsets into the buffer.
+    std::vector<TMapPoint> outline_;
+    std::vector<qsizetype> outlineOffsets_;
+    QCursor handCursor_;
+    QCursor mapCursor_;
+    QPoint dragFrom_;
+    bool dragging_ = false;
+    bool dirty_ = true;
+};
+
+} // namespace hq

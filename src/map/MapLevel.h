@@ -1,0 +1,48 @@
+#pragma once
+
+namespace hq {
+
+class TMap;
+struct TRegion;
+struct TTurn;
+
+// The world's size: largest x and largest y (the world is MaxX + 1 columns wide).
+struct TWorldSize {
+    int MaxX = 0;
+    int MaxY = 0;
+    friend bool operator==(const TWorldSize&, const TWorldSize&) = default;
+};
+
+// Which part of one level the main map shows, and how its hexes map to game coordinates.
+//
+// The map shows the known world of the level with four columns and eight doubled rows of
+// margin, clipped to the world. Hex (0, 0) of the control is the area's top-left corner, so
+// game coordinates are hex coordinates plus a plain offset: game x = hex x + Left.
+class TMapLevel {
+public:
+    int Level = 0; // 0 surface, 1 underworld
+    int MapShiftX = 0; // the shown map's MinX - the area's left edge
+    int MapShiftY = 0; // the shown map's MinY - the area's top edge
+    int ColCount = 1;
+    int RowCount = 1;
+    bool FirstOdd = false;
+
+    // Lays the area out for map (null or empty: nothing known) in a world of the given size.
+    void Setup(int level, const TMap* map, TWorldSize world);
+
+    // Game coordinates of a hex and back, against the shown map (MinX = MinY = 0 without one).
+    void HexToGame(const TMap* map, int hx, int hy, int& x, int& y) const;
+    void GameToHex(const TMap* map, int x, int y, int& hx, int& hy) const;
+};
+
+// Guesses the world's size from the newest turn's maps: a level goes on past its last row
+// (column) unless a described region there shows that no exit leads further south (east).
+TWorldSize DetectWorldSize(const TTurn& newest);
+// The guess for one map; an empty map has none.
+bool GuessExtent(const TMap& map, TWorldSize& guess);
+
+// Whether a region is drawn fogged: FogType 1 fogs regions never described, 2 also those not
+// described in the turn of the map shown (mapTurn).
+bool IsFogged(const TRegion& region, int fogType, int mapTurn);
+
+} // namespace hq
