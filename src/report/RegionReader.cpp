@@ -115,8 +115,10 @@ void TReportReader::ReadRegions() {
     RepIndex = start;
     int count = 0;
     int lowest = start; // a header never starts above the previous block
+    int next = FindDashedLine(RepIndex);
     for (;;) {
-        const int dashed = FindDashedLine(RepIndex);
+        // Each block ends where the next one's dashes stand; most searches start right there.
+        const int dashed = next >= RepIndex ? next : FindDashedLine(RepIndex);
         if (dashed >= TemplateIndex)
             break;
         ++count;
@@ -130,8 +132,9 @@ void TReportReader::ReadRegions() {
         if (header >= 0 && IsBlank(RepLines[header]))
             ++header;
         RepIndex = std::max(header, 0);
+        next = FindDashedLine(dashed + 1);
         try {
-            ReadRegion(FindDashedLine(dashed + 1));
+            ReadRegion(next);
         } catch (const ENaN& e) {
             LogError(e.what());
             count = 0;
@@ -165,17 +168,20 @@ void TReportReader::ReadExits(TRegion& r) {
         return k;
     }();
     NextLine();
+    std::string buffer, joined;
     while (!IsBlank(GetLine())) {
-        const std::string line = ReadLongLine();
+        const std::string_view line = ReadLongLine(buffer);
         for (int n = 1; n <= 6; ++n) {
             if (!Contains(line, keys[n]))
                 continue;
             TLineCursor t(line);
             t.Before(": ");
-            std::string ref(t.Item());
+            std::string_view ref = t.Item();
             if (Contains(t.Rest(), "contains")) {
-                ref += ", ";
-                ref += t.Item();
+                joined.assign(ref);
+                joined += ", ";
+                joined += t.Item();
+                ref = joined;
             }
             r.Exits[n] = ReadRegionHeader(ref, false);
         }

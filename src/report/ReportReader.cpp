@@ -36,19 +36,35 @@ bool TReportReader::FindFromHere(std::string_view key, int limit) {
 }
 
 std::string TReportReader::ReadLongLine() {
+    std::string buffer;
+    const std::string_view text = ReadLongLine(buffer);
+    return text.data() == buffer.data() ? std::move(buffer) : std::string(text);
+}
+
+std::string_view TReportReader::ReadLongLine(std::string& buffer) {
     const std::string_view first = GetLine();
     const int indent = Indent(first);
-    std::string text(first);
     NextLine();
+    const int start = RepIndex;
     for (;;) {
         const std::string_view line = GetLine();
         if (Indent(line) <= indent || IsBlank(line))
             break;
-        text += ' ';
-        text += Trim(line);
         NextLine();
     }
-    return text;
+    if (RepIndex == start)
+        return first;
+    size_t size = first.size();
+    for (int i = start; i < RepIndex; ++i)
+        size += 1 + RepLines[i].size();
+    buffer.clear();
+    buffer.reserve(size);
+    buffer += first;
+    for (int i = start; i < RepIndex; ++i) {
+        buffer += ' ';
+        buffer += TrimView(RepLines[i]);
+    }
+    return buffer;
 }
 
 void TReportReader::LogError(const std::string& message) {

@@ -30,6 +30,8 @@ private:
     void PrevLine() { --RepIndex; }
     bool FindFromHere(std::string_view key, int limit = -1);
     std::string ReadLongLine();
+    // The same without a copy when the line does not continue; buffer holds a joined line.
+    std::string_view ReadLongLine(std::string& buffer);
     void LogError(const std::string& message);
     void LogLine(const std::string& line) { Log.push_back(line); }
     int LineCount() const { return static_cast<int>(RepLines.size()); }
@@ -44,8 +46,8 @@ private:
     void ReadUnclaimed();
     void ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList);
     void ReadBattles();
-    TSkillData* ReadSkillData(const std::string& text);
-    TSkill ReadSkill(const std::string& text);
+    TSkillData* ReadSkillData(std::string_view text);
+    TSkill ReadSkill(std::string_view text);
     TFaction* ReadFaction(std::string_view text);
 
     // Region blocks.

@@ -8,20 +8,21 @@
 
 namespace hq {
 
-TSkillData* TReportReader::ReadSkillData(const std::string& text) {
-    TTrace t(text);
-    const std::string name = t.Before(" [");
-    const std::string code = t.Before("]");
+TSkillData* TReportReader::ReadSkillData(std::string_view text) {
+    TLineCursor t(text);
+    const std::string_view name = t.Before(" [");
+    const std::string code(t.Before("]"));
     t.Before(" ");
     const int level = t.Ends() ? 1 : t.Number();
     TSkillData* skill = CurTurn->FindOrAddSkill(code, level);
-    skill->Name = name;
+    if (skill->Name != name)
+        skill->Name = name;
     skill->Unseen = false;
     return skill;
 }
 
-TSkill TReportReader::ReadSkill(const std::string& text) {
-    TTrace t(text);
+TSkill TReportReader::ReadSkill(std::string_view text) {
+    TLineCursor t(text);
     TSkill skill;
     skill.Data = ReadSkillData(t.Before(" ("));
     if (!t.Ends())

@@ -64,20 +64,21 @@ bool IsFactionRef(std::string_view piece) {
 // The head of a unit line: "marker name (number)[, on guard][, faction (number)]",
 // found from the left, since items such as "unfinished Longship [LONG] (needs 6)"
 // carry parentheses too.
+// Views into the unit's line.
 struct UnitHead {
-    std::string unitText;
+    std::string_view unitText;
     bool onGuard = false;
-    std::string faction; // empty: the report does not show it
-    std::string rest;    // flags, items, sentences and description
+    std::string_view faction; // empty: the report does not show it
+    std::string_view rest;    // flags, items, sentences and description
 };
 
-UnitHead SplitHead(const std::string& line) {
+UnitHead SplitHead(std::string_view line) {
     UnitHead head;
     std::string_view s = line;
     const size_t space = s.find(' ');
     s = space == std::string_view::npos ? std::string_view() : s.substr(space + 1);
     const size_t close = s.find(')');
-    head.unitText = std::string(s.substr(0, close == std::string_view::npos ? s.size() : close + 1));
+    head.unitText = s.substr(0, close == std::string_view::npos ? s.size() : close + 1);
     s = close == std::string_view::npos ? std::string_view() : s.substr(close + 1);
     auto nextPiece = [&]() -> std::string_view {
         if (!StartsWith(s, ", "))
@@ -92,7 +93,7 @@ UnitHead SplitHead(const std::string& line) {
     }
     const std::string_view faction = nextPiece();
     if (IsFactionRef(faction)) {
-        head.faction = std::string(faction);
+        head.faction = faction;
         skipPiece(faction);
     }
     // What follows the head: ", flags and items..." or ". sentences" or nothing.
@@ -100,26 +101,32 @@ UnitHead SplitHead(const std::string& line) {
         s.remove_prefix(2);
     else if (!s.empty() && (s[0] == '.' || s[0] == ','))
         s.remove_prefix(1);
-    head.rest = std::string(s);
+    head.rest = s;
     return head;
 }
 
 } // namespace
 
 void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
-    const UnitHead head = SplitHead(TrimLeft(ReadLongLine()));
+    std::string buffer;
+    std::string_view line = ReadLongLine(buffer);
+    line.remove_prefix(line.size() - TrimLeftView(line).size());
+    const UnitHead head = SplitHead(line);
 
-    TTrace a(head.rest);
-    const std::string flagsText = a.Before(";");
-    a.AfterLast(".");
-    const std::string description = TrimLeft(a.RestView());
-    a.SetText(flagsText);
+    // The description follows the first ";", without its final period.
+    TLineCursor a(head.rest);
+    const std::string_view flagsText = a.Before(";");
+    std::string_view description = TrimLeftView(a.Rest());
+    const size_t lastPeriod = description.rfind('.');
+    if (lastPeriod != std::string_view::npos)
+        description = description.substr(0, lastPeriod);
+    a = TLineCursor(flagsText);
 
     TFaction* faction =
         head.faction.empty() ? CurTurn->Factions[0].get() : ReadFaction(head.faction);
     TUnit* unit = NewUnit(head.unitText, faction);
 
-    TLineCursor c(a.BeforeView("."));
+    TLineCursor c(a.Before("."));
     while (!c.Ends()) {
         const std::string_view t = c.Item();
         if (StartsWith(t, "Faction ") && faction == CurTurn->Factions[0].get()) {
@@ -147,9 +154,9 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     unit->Description = description;
     unit->Flags[FlagOnGuard] = head.onGuard;
 
-    auto readSkill = [&](const std::string& s) { return ReadSkill(s); };
+    auto readSkill = [&](std::string_view s) { return ReadSkill(s); };
     while (!a.Ends()) {
-        const std::string s = a.Before(".");
+        const std::string_view s = a.Before(".");
         if (Contains(s, "Skills:")) {
             ParseList(s, unit->Skills, readSkill);
         } else if (Contains(s, "Combat spell:")) {

@@ -1,5 +1,6 @@
 #include "text/MyStrings.h"
 
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <utility>
@@ -90,20 +91,34 @@ std::string TTrace::Word() {
     return std::string(rest.substr(0, n));
 }
 
+// Where an item may end: ".", ";" or a "," followed by a blank (or by nothing).
+static size_t ItemEnd(std::string_view rest) {
+    static constexpr auto stops = [] {
+        std::array<bool, 256> t{};
+        t['.'] = t[';'] = t[','] = true;
+        return t;
+    }();
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (stops[static_cast<unsigned char>(c)] &&
+            (c != ',' || i + 1 == rest.size() || rest[i + 1] == ' '))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 std::string TTrace::Item() { return std::string(ItemView()); }
 
 std::string_view TTrace::ItemView() {
     const std::string_view rest = RestView();
     // The rest is read as if one space followed it, so a final "," ends an item too.
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c == '.' || c == ';' || (c == ',' && (i + 1 == rest.size() || rest[i + 1] == ' '))) {
-            StartPos += static_cast<int>(i + 2);
-            return rest.substr(0, i);
-        }
+    const size_t i = ItemEnd(rest);
+    if (i == std::string_view::npos) {
+        StartPos = std::max(StartPos, EndPos + 1);
+        return rest;
     }
-    StartPos = std::max(StartPos, EndPos + 1);
-    return rest;
+    StartPos += static_cast<int>(i + 2);
+    return rest.substr(0, i);
 }
 
 std::string TTrace::QuotedItem() {
@@ -132,15 +147,12 @@ std::string_view TLineCursor::Before(std::string_view delim) {
 }
 
 std::string_view TLineCursor::Item() {
-    for (size_t i = 0; i < rest_.size(); ++i) {
-        const char c = rest_[i];
-        if (c == '.' || c == ';' || (c == ',' && (i + 1 == rest_.size() || rest_[i + 1] == ' '))) {
-            const std::string_view item = rest_.substr(0, i);
-            rest_.remove_prefix(std::min(rest_.size(), i + 2));
-            return item;
-        }
-    }
-    return std::exchange(rest_, std::string_view());
+    const size_t i = ItemEnd(rest_);
+    if (i == std::string_view::npos)
+        return std::exchange(rest_, std::string_view());
+    const std::string_view item = rest_.substr(0, i);
+    rest_.remove_prefix(std::min(rest_.size(), i + 2));
+    return item;
 }
 
 std::string MakeFullPath(const std::string& folder, const std::string& fileName) {
@@ -244,21 +256,24 @@ int Indent(std::string_view text) {
 
 static bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
     size_t a = 0, b = text.size();
     while (a < b && IsSpace(text[a]))
         ++a;
     while (b > a && IsSpace(text[b - 1]))
         --b;
-    return std::string(text.substr(a, b - a));
+    return text.substr(a, b - a);
 }
 
-std::string TrimLeft(std::string_view text) {
+std::string_view TrimLeftView(std::string_view text) {
     size_t a = 0;
     while (a < text.size() && IsSpace(text[a]))
         ++a;
-    return std::string(text.substr(a));
+    return text.substr(a);
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+std::string TrimLeft(std::string_view text) { return std::string(TrimLeftView(text)); }
 
 bool IsBlank(std::string_view text) {
     for (char c : text)
@@ -271,21 +286,28 @@ std::string_view StripComment(std::string_view text) {
     return text.substr(0, text.find(';'));
 }
 
+static size_t CountOf(std::string_view text, std::string_view part) {
+    size_t n = 0;
+    for (size_t p = text.find(part); p != std::string_view::npos; p = text.find(part, p + 1))
+        ++n;
+    return n;
+}
+
 template <class Lines>
 static Lines Split(std::string_view text) {
     Lines lines;
-    const bool lonelyCr = text.find('\r') != std::string_view::npos &&
-                          text.find("\r\n") == std::string_view::npos;
-    const char end = lonelyCr ? '\r' : '\n';
+    const size_t crs = CountOf(text, "\r");
+    const size_t crLfs = crs == 0 ? 0 : CountOf(text, "\r\n");
+    // Only LF or only CR LF: one search per line. Otherwise every lone CR ends a line too.
+    const bool mixed = crs != crLfs;
+    const char end = crs > 0 && crLfs == 0 ? '\r' : '\n';
     size_t start = 0;
     while (start < text.size()) {
         size_t stop = text.find(end, start);
         if (stop == std::string_view::npos)
             stop = text.size();
         std::string_view line = text.substr(start, stop - start);
-        // Mixed line ends: a CR before the LF, or lone CRs inside a line.
-        size_t cr;
-        while ((cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size()) {
+        for (size_t cr; mixed && (cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size();) {
             lines.emplace_back(line.substr(0, cr));
             line.remove_prefix(cr + 1);
         }

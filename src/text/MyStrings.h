@@ -79,6 +79,8 @@ int Indent(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
+std::string_view TrimView(std::string_view text);
+std::string_view TrimLeftView(std::string_view text);
 std::string_view StripComment(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -95,9 +97,9 @@ void ParseList(std::string_view text, List& list, Converter&& convert) {
     list.clear();
     const auto colon = text.find(':');
     const auto start = colon == std::string::npos ? text.size() : std::min(text.size(), colon + 2);
-    TTrace trace(text.substr(start));
+    TLineCursor trace(text.substr(start));
     while (!trace.Ends()) {
-        const std::string_view item = trace.ItemView();
+        const std::string_view item = trace.Item();
         if (item == "none")
             continue;
         if constexpr (std::is_invocable_v<Converter, std::string_view>)
