@@ -46,10 +46,10 @@ void TGameManager::Open() {
     RefreshReportList();
 }
 
-bool TGameManager::Close() {
+bool TGameManager::Close(const std::function<void(int)>& progress) {
     if (!CurGame) {
         if (!rows_.empty())
-            ReadGame();
+            ReadGame(progress);
         else if (!prompts_.AskOkCancel("No game is loaded. Close anyway?"))
             return false;
     }

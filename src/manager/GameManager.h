@@ -27,8 +27,9 @@ public:
 
     // What the dialog does when it opens: load the selected game's settings.
     void Open();
-    // What closing does; false when the player chose to stay in the dialog.
-    bool Close();
+    // What closing does; false when the player chose to stay in the dialog. Closing
+    // without an open game reads the selected one, telling progress as ReadGame does.
+    bool Close(const std::function<void(int percent)>& progress = {});
     // Drops the archived reports and saves the selected game's settings.
     void SaveSelectedSettings();
 

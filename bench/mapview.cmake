@@ -1,0 +1,6 @@
+# Frame times of the main window's map: the real terrain layer over a read 128 x 128 world.
+if(HEXQUIRE_GUI)
+  add_executable(hq_mapview_bench ${CMAKE_CURRENT_LIST_DIR}/MapViewBench.cpp)
+  target_link_libraries(hq_mapview_bench PRIVATE
+    hq_options hq_mainwindow hq_repgen benchmark::benchmark)
+endif()

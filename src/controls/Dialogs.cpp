@@ -1,0 +1,120 @@
+#include "controls/Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace hq {
+
+static bool headless = false;
+
+void SetHeadlessDialogs(bool on) {
+    headless = on;
+}
+bool HeadlessDialogs() {
+    return headless;
+}
+
+void TMessageBox::Error(QWidget* parent, const QString& text) {
+    Tell(parent, TMessageKind::Error, text);
+}
+
+void TMessageBox::Warning(QWidget* parent, const QString& text) {
+    Tell(parent, TMessageKind::Warning, text);
+}
+
+void TMessageBox::Information(QWidget* parent, const QString& text) {
+    Tell(parent, TMessageKind::Information, text);
+}
+
+bool TMessageBox::YesNo(QWidget* parent, const QString& text) {
+    return Ask(parent, TMessageKind::YesNo, text);
+}
+
+bool TMessageBox::OkCancel(QWidget* parent, const QString& text) {
+    return Ask(parent, TMessageKind::OkCancel, text);
+}
+
+void TMessageBox::SetNextAnswer(bool answer) {
+    answers_.push_back(answer);
+}
+
+QStringList TMessageBox::ShownTexts(TMessageKind kind) {
+    QStringList texts;
+    for (const auto& m : shown_)
+        if (m.Kind == kind) texts << m.Text;
+    return texts;
+}
+
+void TMessageBox::ResetTestHooks() {
+    answers_.clear();
+    shown_.clear();
+}
+
+void TMessageBox::Tell(QWidget* parent, TMessageKind kind, const QString& text) {
+    shown_.push_back({kind, text});
+    if (headless || !answers_.empty()) return;
+    switch (kind) {
+    case TMessageKind::Error:
+        QMessageBox::critical(parent, Caption, text);
+        break;
+    case TMessageKind::Warning:
+        QMessageBox::warning(parent, Caption, text);
+        break;
+    default:
+        QMessageBox::information(parent, Caption, text);
+        break;
+    }
+}
+
+bool TMessageBox::Ask(QWidget* parent, TMessageKind kind, const QString& text) {
+    shown_.push_back({kind, text});
+    if (!answers_.empty()) {
+        const bool answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    if (headless) return false;
+    if (kind == TMessageKind::YesNo)
+        return QMessageBox::question(parent, Caption, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    // "No game is loaded. Close anyway?" is an error box with a choice.
+    return QMessageBox::critical(parent, Caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+QStringList TFileDialog::OpenFiles(QWidget* parent, const QString& caption, const QString& dir,
+                                   const QString& filter) {
+    requests_.push_back({caption, dir, filter});
+    QStringList names;
+    if (TakeNext(names)) return names;
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+QString TFileDialog::SaveFile(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter) {
+    requests_.push_back({caption, dir, filter});
+    QStringList names;
+    if (TakeNext(names)) return names.value(0);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+void TFileDialog::SetNextFileNames(const QStringList& names) {
+    next_.push_back(names);
+}
+
+void TFileDialog::ResetTestHooks() {
+    next_.clear();
+    requests_.clear();
+}
+
+bool TFileDialog::TakeNext(QStringList& names) {
+    if (!next_.empty()) {
+        names = next_.front();
+        next_.pop_front();
+        return true;
+    }
+    names.clear();
+    return headless;
+}
+
+} // namespace hq

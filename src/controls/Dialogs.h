@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace hq {
+
+// While set, no modal window of the program is ever shown: a message box takes its answer
+// from the queue below (No or Cancel when it is empty), a file dialog its names, a small
+// dialog its next result (cancel when none was set). Widget tests set it so that nothing
+// can wait for a click that never comes.
+void SetHeadlessDialogs(bool headless);
+bool HeadlessDialogs();
+
+enum class TMessageKind { Error, Warning, Information, YesNo, OkCancel };
+
+struct TShownMessage {
+    TMessageKind Kind;
+    QString Text;
+};
+
+// The program's message boxes, captioned "Hexquire". Questions answered from the test
+// queue show no window at all; plain messages show none while answers are queued.
+class TMessageBox {
+public:
+    static void Error(QWidget* parent, const QString& text);
+    static void Warning(QWidget* parent, const QString& text);
+    static void Information(QWidget* parent, const QString& text);
+    static bool YesNo(QWidget* parent, const QString& text);    // true for Yes
+    static bool OkCancel(QWidget* parent, const QString& text); // true for OK
+
+    // Test hooks. Each question takes the oldest queued answer.
+    static void SetNextAnswer(bool answer);
+    static int PendingAnswers() { return static_cast<int>(answers_.size()); }
+    // Every message asked for, shown or not, oldest first.
+    static const std::vector<TShownMessage>& Shown() { return shown_; }
+    static QStringList ShownTexts(TMessageKind kind);
+    static void ResetTestHooks();
+
+    static inline const QString Caption = QStringLiteral("Hexquire");
+
+private:
+    static void Tell(QWidget* parent, TMessageKind kind, const QString& text);
+    static bool Ask(QWidget* parent, TMessageKind kind, const QString& text);
+
+    static inline std::deque<bool> answers_;
+    static inline std::vector<TShownMessage> shown_;
+};
+
+struct TFileRequest {
+    QString Caption;
+    QString Dir;
+    QString Filter;
+};
+
+// The file dialogs. Filters use Qt's syntax: "Reports (*.rep report.*);;All files (*)".
+class TFileDialog {
+public:
+    // The chosen files; empty when the player cancelled.
+    static QStringList OpenFiles(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter);
+    // The chosen file; empty when the player cancelled.
+    static QString SaveFile(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter);
+
+    // Test hooks: the next dialog returns these names (an empty list: cancelled) unseen.
+    static void SetNextFileNames(const QStringList& names);
+    static void SetNextFileName(const QString& name) { SetNextFileNames({name}); }
+    // What the dialogs were asked for, oldest first.
+    static const std::vector<TFileRequest>& Requests() { return requests_; }
+    static void ResetTestHooks();
+
+private:
+    static bool TakeNext(QStringList& names);
+
+    static inline std::deque<QStringList> next_;
+    static inline std::vector<TFileRequest> requests_;
+};
+
+} // namespace hq

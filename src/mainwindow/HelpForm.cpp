@@ -1,0 +1,79 @@
+#include "mainwindow/HelpForm.h"
+
+#include "settings/ShippedFiles.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace hq {
+
+namespace {
+
+const QString ContentsPage = "contents.html";
+const QString IndexPage = "index.html";
+
+} // namespace
+
+THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+// Pages and their pictures come from the program itself, wherever it runs from.
+QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
+    const QString file = name.path().section('/', -1);
+    if (const auto data = ShippedFile(("help/" + file).toStdString())) {
+        const QByteArray bytes(data->data(), static_cast<qsizetype>(data->size()));
+        if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+            return QString::fromLatin1(bytes);
+        return bytes;
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("Hexquire Help");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QToolBar(this);
+    Browser = new THelpBrowser(this);
+    QAction* back = bar->addAction("Back", Browser, &QTextBrowser::backward);
+    QAction* forward = bar->addAction("Forward", Browser, &QTextBrowser::forward);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(Browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    bar->addSeparator();
+    bar->addAction("Contents", this, [this] { ShowPage(ContentsPage); });
+    bar->addAction("Index", this, [this] { ShowPage(IndexPage); });
+    layout->addWidget(bar);
+    layout->addWidget(Browser, 1);
+    resize(640, 600);
+}
+
+QString THelpForm::PageOfContext(int context) {
+    static const std::map<int, QString> pages = {
+        {1, "manager.html"},       {2, "options.html"},       {3, "map.html"},
+        {5, "units.html"},         {6, "unit-orders.html"},   {7, "region.html"},
+        {8, "unit.html"},          {9, "factions.html"},      {10, "item-editor.html"},
+        {11, "skill-editor.html"}, {12, "object-editor.html"}, {13, "orders.html"},
+        {14, "avatars.html"},
+    };
+    const auto it = pages.find(context);
+    return it == pages.end() ? ContentsPage : it->second;
+}
+
+void THelpForm::ShowPage(const QString& page) {
+    Browser->setSource(QUrl(page));
+}
+
+QString THelpForm::CurrentPage() const {
+    return Browser->source().path().section('/', -1);
+}
+
+} // namespace hq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+
+namespace hq {
+
+// Shows the help pages built into the program (data/help); links between them work.
+class THelpBrowser : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit THelpBrowser(QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// The help window: the pages with Back, Forward, Contents and Index.
+class THelpForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit THelpForm(QWidget* parent = nullptr);
+
+    // The page of a help context number; the contents for 0 and for numbers without a page.
+    static QString PageOfContext(int context);
+    void ShowPage(const QString& page);
+    void ShowContext(int context) { ShowPage(PageOfContext(context)); }
+    // The page shown, such as "map.html".
+    QString CurrentPage() const;
+
+    THelpBrowser* Browser = nullptr;
+};
+
+} // namespace hq

@@ -1,0 +1,397 @@
+#include "mainwindow/MainForm.h"
+
+#include "controls/Dialogs.h"
+#include "controls/PowerGrid.h"
+#include "history/GameData.h"
+#include "history/MapHistory.h"
+#include "mainwindow/HelpForm.h"
+#include "mainwindow/ManagerSeam.h"
+#include "mainwindow/Resources.h"
+#include "model/Game.h"
+#include "settings/Config.h"
+#include "text/AtlaDate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <clocale>
+
+namespace hq {
+
+namespace {
+
+constexpr int InfoPanelWidth = 207;
+constexpr int MinUnitsPanelHeight = 30;
+
+void SetHelpContext(QWidget* w, int context) { w->setProperty("HelpContext", context); }
+
+// A caption standing for an area whose controls come with their own part of the program.
+QLabel* Placeholder(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setEnabled(false);
+    return label;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle("Hexquire");
+    res_ = std::make_unique<TResForm>();
+    terrain_ = std::make_unique<TTerrainLayer>(*res_, level_);
+    DefaultAttitude = 3;
+    CreateAreas();
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    SetUpMap();
+    LoadSettings();
+    // Numbers in the game's files use "." whatever the desktop's language says.
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C");
+    CreateUnitGrid();
+    CreateStructGrid();
+    qApp->installEventFilter(this);
+    EnableControls(false);
+    ShowTitle();
+    resize(1200, 800);
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    // The grids go with the window; the settings must not keep pointing at them.
+    if (Config.UnitGrid.Grid == UnitGrid)
+        Config.UnitGrid.Grid = nullptr;
+    if (Config.StructGrid.Grid == StructGrid)
+        Config.StructGrid.Grid = nullptr;
+}
+
+void TMainForm::CreateAreas() {
+    auto* central = new QWidget(this);
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    MapUnitsPanel = new QWidget(central);
+    auto* mapUnits = new QVBoxLayout(MapUnitsPanel);
+    mapUnits->setContentsMargins(0, 0, 0, 0);
+    mapUnits->setSpacing(0);
+
+    MapToolPanel = new QWidget(MapUnitsPanel);
+    SetHelpContext(MapToolPanel, 3);
+    auto* mapTools = new QHBoxLayout(MapToolPanel);
+    mapTools->setContentsMargins(2, 0, 6, 0);
+    MapToolbar = new QToolBar(MapToolPanel);
+    MapToolbar->setIconSize(QSize(16, 16));
+    UnderBtn = new QToolButton(MapToolbar);
+    UnderBtn->setCheckable(true);
+    UnderBtn->setIcon(res_->BtnImages.Icon(TResForm::btUnderworld));
+    UnderBtn->setToolTip("Underworld");
+    UnderBtn->setEnabled(false);
+    MapToolbar->addWidget(UnderBtn);
+    CoordLabel = new QLabel(MapToolPanel);
+    CoordLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CoordLabel->setMinimumWidth(60);
+    mapTools->addWidget(MapToolbar);
+    mapTools->addStretch(1);
+    mapTools->addWidget(CoordLabel);
+    mapUnits->addWidget(MapToolPanel);
+
+    Splitter = new QSplitter(Qt::Vertical, MapUnitsPanel);
+    Splitter->setHandleWidth(6);
+    Splitter->setChildrenCollapsible(false);
+    Splitter->setStyleSheet("QSplitter::handle { border-top: 1px solid palette(light);"
+                            " border-bottom: 1px solid palette(dark); }");
+    HexMap = new TCylinderMap(Splitter);
+    SetHelpContext(HexMap, 3);
+    UnitsPanel = new QWidget(Splitter);
+    SetHelpContext(UnitsPanel, 5);
+    UnitsPanel->setMinimumHeight(MinUnitsPanelHeight);
+    auto* units = new QVBoxLayout(UnitsPanel);
+    units->setContentsMargins(0, 0, 0, 0);
+    units->setSpacing(0);
+    UnitToolPanel = new QWidget(UnitsPanel);
+    auto* unitTools = new QHBoxLayout(UnitToolPanel);
+    unitTools->setContentsMargins(4, 2, 4, 2);
+    auto* unitCaption = new QLabel("Units", UnitToolPanel);
+    unitCaption->setEnabled(false);
+    unitTools->addWidget(unitCaption);
+    unitTools->addStretch(1);
+    units->addWidget(UnitToolPanel);
+    UnitGrid = new TPowerGrid(UnitsPanel);
+    units->addWidget(UnitGrid, 1);
+    Splitter->addWidget(HexMap);
+    Splitter->addWidget(UnitsPanel);
+    // The units panel keeps its height when the window changes size; the map takes the rest.
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 0);
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
+    mapUnits->addWidget(Splitter, 1);
+
+    InfoPanel = new QWidget(central);
+    InfoPanel->setFixedWidth(InfoPanelWidth);
+    auto* info = new QVBoxLayout(InfoPanel);
+    info->setContentsMargins(0, 0, 0, 0);
+    InfoPControl = new QTabWidget(InfoPanel);
+    RegionSheet = new QWidget;
+    SetHelpContext(RegionSheet, 7);
+    auto* region = new QVBoxLayout(RegionSheet);
+    region->addWidget(Placeholder("The region selected on the map", RegionSheet));
+    UnitSheet = new QWidget;
+    SetHelpContext(UnitSheet, 8);
+    auto* unit = new QVBoxLayout(UnitSheet);
+    unit->addWidget(Placeholder("The unit selected in the list", UnitSheet));
+    InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
+    InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
+    connect(InfoPControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (!applying_)
+            Config.MainWin.MainTab = page;
+    });
+    info->addWidget(InfoPControl);
+
+    outer->addWidget(MapUnitsPanel, 1);
+    outer->addWidget(InfoPanel);
+    setCentralWidget(central);
+
+    // The region page's object table: its layout is part of the settings file.
+    StructGrid = new TPowerGrid(RegionSheet);
+    StructGrid->hide();
+}
+
+// Captions and formats as the unit list fills them.
+void TMainForm::CreateUnitGrid() {
+    static const char* const captions[] = {
+        "Faction", "Faction Nr", "Unit",  "Unit Nr", "Men",    "Monsters",  "Horses",     "Wagons",
+        "Weaponry", "Silver",    "Materials", "Goods", "Object", "Object Nr", "Object Type"};
+    for (int i = 0; i < UnitGrid->ColCount(); ++i)
+        UnitGrid->SetAllCells(i, 0, captions[i]);
+    UnitGrid->RefreshRows();
+}
+
+void TMainForm::CreateStructGrid() {
+    static const char* const captions[] = {"Name", "Num",  "Group", "Needs",
+                                           "Load", "Capacity", "Men", "Size"};
+    for (int i = 0; i < StructGrid->ColCount(); ++i)
+        StructGrid->SetAllCells(i, 0, captions[i]);
+    StructGrid->RefreshRows();
+}
+
+void TMainForm::LoadSettings() {
+    // The grids' columns exist before their layout is read.
+    UnitGrid->SetColCount(15);
+    for (int i = 1; i < 14; ++i)
+        if (i != 2 && i != 12)
+            UnitGrid->AllCols(i)->Format = cfNumber;
+    UnitGrid->SetColor(clBlack);
+    UnitGrid->SetDefaultRowColor(clWhite);
+    UnitGrid->SetStickySelect(true);
+    StructGrid->SetColCount(8);
+    for (int i = 1; i < 8; ++i)
+        if (i != 2)
+            StructGrid->AllCols(i)->Format = cfNumber;
+    StructGrid->SetSorted(false);
+
+    Config = TConfig{};
+    Config.UnitGrid.Grid = UnitGrid;
+    Config.StructGrid.Grid = StructGrid;
+    try {
+        Config.Load();
+    } catch (const std::exception& e) {
+        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Window managers activate a new window, but not every platform has one.
+    if (!CurGame)
+        OpenManagerLater();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || managerOpen_)
+        return;
+    if (!isActiveWindow()) {
+        leftWithoutGame_ = false;
+        return;
+    }
+    if (!CurGame && !leftWithoutGame_)
+        OpenManagerLater();
+}
+
+void TMainForm::OpenManagerLater() {
+    if (!AutoOpenManager || managerPending_ || managerOpen_)
+        return;
+    managerPending_ = true;
+    // Not from inside the event that asks: the window finishes showing or activating first.
+    QTimer::singleShot(0, this, [this] {
+        managerPending_ = false;
+        if (AutoOpenManager && !CurGame && isVisible())
+            OpenGameManager();
+    });
+}
+
+void TMainForm::OpenGameManager() {
+    if (managerOpen_)
+        return;
+    managerOpen_ = true;
+    MapSuspended = true;
+    UnitGrid->SetRowCount(UnitGrid->FixedRows());
+    UnitGrid->RefreshRows();
+    ClearRegion();
+    ClearUnit();
+    if (CurGame) {
+        try {
+            SaveGameData(GameFolder(CurGame->Name) + "/game.dat");
+            SaveMapHistory(GameFolder(CurGame->Name) + "/game.map");
+        } catch (const std::exception& e) {
+            TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+        }
+    }
+    RunGameManager(*this);
+    if (CurGame) {
+        ShowOpenGame();
+    } else {
+        EnableControls(false);
+        ShowTitle();
+        // The player may want to leave: the manager opens again when he comes back.
+        leftWithoutGame_ = true;
+    }
+    MapSuspended = false;
+    HexMap->Redraw();
+    managerOpen_ = false;
+}
+
+void TMainForm::ShowOpenGame() {
+    const bool suspended = MapSuspended;
+    MapSuspended = true;
+    EnableControls(true);
+    RebuildTurnList();
+    UpdateTurnButtons();
+    ShowTitle();
+    if (!Config.CurrentGame.FixedMap)
+        DetectMapSize();
+    SetMapLevel(0);
+    ApplySettings();
+    UpdateUnderBtn();
+    RefreshUnits();
+    MapSuspended = suspended;
+    if (!MapSuspended)
+        HexMap->Redraw();
+}
+
+void TMainForm::EnableControls(bool enabled) {
+    HexMap->setEnabled(enabled);
+    for (QObject* child : MapToolbar->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            w->setEnabled(enabled);
+    UnitGrid->setEnabled(enabled);
+    for (QObject* child : UnitToolPanel->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            w->setEnabled(enabled);
+    InfoPanel->setEnabled(enabled);
+    for (size_t i = 1; i < actions_.size(); ++i) {
+        QAction* a = actions_[i];
+        const bool ready = std::find(ready_.begin(), ready_.end(), a) != ready_.end();
+        a->setEnabled(enabled && ready);
+    }
+    TurnCombo->setEnabled(enabled);
+}
+
+void TMainForm::ShowTitle() {
+    QString title = "Hexquire";
+    if (CurGame && CurTurn) {
+        // A game of which no report could be read shows only its history.
+        title += " - ";
+        if (CurTurn->Num > 0)
+            title += QString::fromStdString(TurnToDate(CurTurn->Num)) + " of ";
+        title += QString::fromLocal8Bit(CurGame->Name.c_str());
+    }
+    setWindowTitle(title);
+}
+
+void TMainForm::ApplySettings() {
+    applying_ = true;
+    ShowTitle();
+    const TMainWinConfig& win = Config.MainWin;
+    InfoPControl->setCurrentIndex(std::clamp(win.MainTab, 0, InfoPControl->count() - 1));
+    ToolbarItm->setChecked(win.Toolbar);
+    ToolBar->setVisible(win.Toolbar);
+    MapToolsItm->setChecked(win.MapTools);
+    MapToolPanel->setVisible(win.MapTools);
+    UnitToolsItm->setChecked(win.UnitTools);
+    UnitToolPanel->setVisible(win.UnitTools);
+    InfoPanelItm->setChecked(win.InfoPanel);
+    InfoPanel->setVisible(win.InfoPanel);
+    UnderBtn->setChecked(Config.Map.Level == 1);
+    SetSplitterPos(win.SplitterPos);
+    applying_ = false;
+}
+
+void TMainForm::SetSplitterPos(int height) {
+    height = std::max(height, MinUnitsPanelHeight);
+    int total = Splitter->height() - Splitter->handleWidth();
+    if (total <= height)
+        total = height + std::max(Splitter->height(), 400);
+    Splitter->setSizes({total - height, height});
+}
+
+void TMainForm::SplitterMoved() {
+    if (!applying_)
+        Config.MainWin.SplitterPos = UnitsPanel->height();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (CurGame && (!Config.MainWin.ConfirmSave ||
+                    TMessageBox::YesNo(this, "Do you want to save changes?"))) {
+        if (!SaveOnClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (help_)
+        help_->close();
+    CloseGame();
+    event->accept();
+}
+
+bool TMainForm::SaveOnClose() {
+    const std::string folder = GameFolder(CurGame->Name);
+    try {
+        SaveGameData(folder + "/game.dat");
+        SaveMapHistory(folder + "/game.map");
+    } catch (const std::exception& e) {
+        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    try {
+        Config.CurrentGame.Save(CurGame->Name);
+    } catch (const std::exception& e) {
+        // The game's own settings are not worth keeping the program open for.
+        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+    }
+    try {
+        Config.Save();
+    } catch (const std::exception& e) {
+        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace hq

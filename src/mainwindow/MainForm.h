@@ -1,0 +1,199 @@
+#pragma once
+
+#include "mainwindow/HelpForm.h"
+#include "map/CylinderMap.h"
+#include "mainwindow/TerrainLayer.h"
+#include "map/MapLevel.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace hq {
+
+class TPowerGrid;
+class TResForm;
+struct TRegion;
+
+// The program's window: the map of the open game with its tool bar, the region and unit
+// pages on the right, the unit list below the map, and the commands that open every dialog.
+//
+// The controls are public so that the dialogs and panels of the other areas, and the
+// widget tests, reach them as the form's parts.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Runs the start-up of the program (ProgramDir must be set): the picture lists, the
+    // settings (a settings file that cannot be read is reported and start-up goes on), the
+    // grids' headers. The game manager opens when the window is first shown.
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Opens the game manager unless it is open already, saving the open game's history
+    // files first, and rebuilds every view for the game it leaves open.
+    void OpenGameManager();
+    // Rebuilds every view for the open game, as after the game manager closes.
+    void ShowOpenGame();
+    // Every control that works on a game, and every command but "Game Manager".
+    void EnableControls(bool enabled);
+    // Puts the settings into the controls.
+    void ApplySettings();
+    // Fills the turn box and the "Turns" menu from the open game, newest first.
+    void RebuildTurnList();
+    void ShowTitle();
+    // Shows the turn chosen in the turn box.
+    void TurnComboChange();
+    void PrevTurn();
+    void NextTurn();
+
+    // The map level: shown area, coordinates, world size.
+    void SetMapLevel(int level);
+    void DetectMapSize();
+    QPoint HexToGame(int hx, int hy) const;
+    QPoint GameToHex(int x, int y) const;
+    // While set, the map draws nothing (the level or the game is being changed).
+    bool MapSuspended = false;
+    // 0 normal, 1 choosing the target of a give order, 2 planning a route.
+    int MapMode = 0;
+    const TMapLevel& MapLevel() const { return level_; }
+
+    // The region and unit panels and the unit list come with their own areas; until then
+    // these clear the placeholders.
+    void ShowRegion(TRegion* region);
+    void ClearRegion();
+    void ClearUnit();
+    void RefreshUnits();
+
+    // Opens help at a context number (0: the contents).
+    void ShowHelp(int context);
+    // The help context of a widget: its own or its nearest parent's "HelpContext" property
+    // (0 when none).
+    static int HelpContextOf(QWidget* widget);
+    // The help window, while it is open.
+    THelpForm* HelpWindow() const { return help_; }
+
+    // The game manager opens by itself when the window is shown or activated without a
+    // game. Tests switch that off to open it when they want.
+    bool AutoOpenManager = true;
+
+    // Picture lists of every window.
+    TResForm& Res() const { return *res_; }
+
+    // Areas.
+    QToolBar* ToolBar = nullptr;
+    QComboBox* TurnCombo = nullptr;
+    QWidget* InfoPanel = nullptr;
+    QTabWidget* InfoPControl = nullptr;
+    QWidget* RegionSheet = nullptr;
+    QWidget* UnitSheet = nullptr;
+    QWidget* MapUnitsPanel = nullptr;
+    QWidget* MapToolPanel = nullptr;
+    QToolBar* MapToolbar = nullptr;
+    QLabel* CoordLabel = nullptr;
+    QToolButton* UnderBtn = nullptr;
+    TCylinderMap* HexMap = nullptr;
+    QSplitter* Splitter = nullptr;
+    QWidget* UnitsPanel = nullptr;
+    QWidget* UnitToolPanel = nullptr;
+    TPowerGrid* UnitGrid = nullptr;
+    TPowerGrid* StructGrid = nullptr; // of the region page's "Objects" table
+
+    // Commands.
+    QAction* ManagerAction = nullptr;
+    QAction* FactionsAction = nullptr;
+    QAction* ItemEditAction = nullptr;
+    QAction* SkillEditAction = nullptr;
+    QAction* StructEditAction = nullptr;
+    QAction* OptionsAction = nullptr;
+    QAction* ViewOrderAction = nullptr;
+    QAction* SaveOrderAction = nullptr;
+    QAction* CopyOrderAction = nullptr;
+    QAction* PrevTurnAction = nullptr;
+    QAction* NextTurnAction = nullptr;
+    QAction* MiniMapAction = nullptr;
+    QAction* AvatarsAction = nullptr;
+    // Menu items of their own.
+    QAction* ExitItm = nullptr;
+    QAction* ToolbarItm = nullptr;
+    QAction* MapToolsItm = nullptr;
+    QAction* UnitToolsItm = nullptr;
+    QAction* InfoPanelItm = nullptr;
+    QAction* HelpContentsItm = nullptr;
+    QAction* AboutItm = nullptr;
+    QMenu* FileMenu = nullptr;
+    QMenu* ViewMenu = nullptr;
+    QMenu* ControlsMenu = nullptr;
+    QMenu* TurnsMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+
+    // The action list in its order: every command that EnableControls switches, first
+    // "Game Manager".
+    const std::vector<QAction*>& ActionList() const { return actions_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // MainForm.cpp: areas and start-up.
+    void CreateAreas();
+    void CreateUnitGrid();
+    void CreateStructGrid();
+    void LoadSettings();
+    void OpenManagerLater();
+    void SplitterMoved();
+    void SetSplitterPos(int height);
+    // Saves the history files, the game's and the program's settings; false when a history
+    // file or the settings file could not be written.
+    bool SaveOnClose();
+
+    // MainActions.cpp: commands, menus and tool bar.
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    QAction* NewAction(const QString& caption, int picture, bool ready);
+    void ToggleArea(QAction* item, QWidget* area, bool& setting);
+    void ShowAbout();
+
+    // MainTurns.cpp.
+    void TurnMenuClick(QAction* item);
+    void UpdateTurnButtons();
+
+    // MainMap.cpp: the map, its level and the terrain layer.
+    void SetUpMap();
+    void DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy);
+    void HexMapMouseMove(QMouseEvent& event);
+    void HexMapSelectHex(int hx, int hy);
+    void UnderBtnClick();
+    void UpdateUnderBtn();
+    TRegion* RegionAtHex(int hx, int hy) const;
+
+    std::unique_ptr<TResForm> res_;
+    std::vector<QAction*> actions_;
+    std::vector<QAction*> ready_; // the commands whose windows exist
+    QActionGroup* turnGroup_ = nullptr;
+    TMapLevel level_;
+    std::unique_ptr<TTerrainLayer> terrain_;
+    QPointer<THelpForm> help_;
+    bool managerOpen_ = false;
+    bool managerPending_ = false;
+    // The manager was closed without a game and the window has not been left since.
+    bool leftWithoutGame_ = false;
+    bool applying_ = false; // ApplySettings is putting values into controls
+};
+
+} // namespace hq

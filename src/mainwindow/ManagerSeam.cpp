@@ -1,0 +1,40 @@
+#include "mainwindow/ManagerSeam.h"
+
+#include "controls/Dialogs.h"
+#include "mainwindow/MainForm.h"
+#include "manager/ManagerForm.h"
+
+#include <deque>
+
+namespace hq {
+
+namespace {
+
+std::deque<TManagerDriver> drivers;
+int openings = 0;
+
+} // namespace
+
+void RunGameManager(TMainForm& form) {
+    ++openings;
+    TManagerForm dialog(form.Res(), &form);
+    bool closed = false;
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
+    if (!drivers.empty()) {
+        const TManagerDriver driver = std::move(drivers.front());
+        drivers.pop_front();
+        driver(dialog);
+        if (!closed)
+            dialog.done(QDialog::Rejected);
+    } else if (HeadlessDialogs()) {
+        dialog.done(QDialog::Rejected);
+    } else {
+        dialog.exec();
+    }
+}
+
+void QueueManagerDriver(TManagerDriver driver) { drivers.push_back(std::move(driver)); }
+void ClearManagerDrivers() { drivers.clear(); }
+int ManagerOpenings() { return openings; }
+
+} // namespace hq

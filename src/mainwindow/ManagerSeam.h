@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace hq {
+
+class TMainForm;
+class TManagerForm;
+
+// Where the main window meets the game manager dialog.
+
+// Shows the game manager modally; it leaves CurGame and the settings as the player chose.
+// With the dialogs headless (see controls/Dialogs.h) the dialog is closed at once instead,
+// unless a driver waits.
+void RunGameManager(TMainForm& form);
+
+// Test hook: the next opening hands the dialog to the driver instead of showing it. The
+// driver works the dialog's controls as the player would and closes it (accept, done); when
+// it leaves the dialog open, it is closed after it. Drivers queue, one per opening.
+using TManagerDriver = std::function<void(TManagerForm& dialog)>;
+void QueueManagerDriver(TManagerDriver driver);
+void ClearManagerDrivers();
+// How often the dialog was opened since the program started.
+int ManagerOpenings();
+
+} // namespace hq

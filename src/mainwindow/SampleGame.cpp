@@ -1,0 +1,86 @@
+#include "mainwindow/SampleGame.h"
+
+#include "RepGen.h"
+#include "mainwindow/BoxPrompts.h"
+#include "mainwindow/MainForm.h"
+#include "manager/GameManager.h"
+#include "model/Game.h"
+#include "settings/Config.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace hq {
+
+namespace {
+
+constexpr int SampleTurns = 4;
+
+// The world of the sample game that the build writes (tools/CMakeLists.txt), so that the
+// program and hexquire-cli show the same game.
+TRepGenOptions SampleOptions() {
+    TRepGenOptions o;
+    o.Seed = 2024;
+    o.Width = 32;
+    o.Height = 16;
+    o.UnderWidth = 16;
+    o.UnderHeight = 8;
+    o.Factions = 4;
+    o.UnitsPerRegion = 0.6;
+    o.Password = "sample";
+    return o;
+}
+
+
+} // namespace
+
+bool CreateSampleGame(IManagerPrompts& prompts) {
+    TGameManager manager(prompts);
+    manager.Open();
+    auto& games = Config.Manager.Games;
+    const auto listed = std::find(games.begin(), games.end(), SampleGameName);
+    std::error_code ec;
+    if (listed != games.end()) {
+        manager.SelectGame(static_cast<int>(listed - games.begin()));
+    } else if (fs::is_directory(GameFolder(SampleGameName), ec)) {
+        // Made before, and the settings holding the game list were not saved then.
+        games.push_back(SampleGameName);
+        manager.SelectGame(static_cast<int>(games.size()) - 1);
+    } else if (!manager.NewGame(SampleGameName)) {
+        return false;
+    }
+    if (Config.CurrentGame.Reports.empty()) {
+        const std::string folder = manager.SelectedFolder();
+        std::vector<std::string> files;
+        try {
+            GenerateGame(folder, SampleOptions(), SampleTurns);
+        } catch (const std::exception& e) {
+            prompts.ShowError(std::string("The sample game could not be written: ") + e.what());
+            return false;
+        }
+        for (int k = 0; k < SampleTurns; ++k)
+            files.push_back((fs::path(folder) / GameFileName(k)).string());
+        manager.AddReports(files);
+    }
+    manager.ReadGame();
+    manager.Close();
+    return CurGame && CurTurn && CurTurn->Num > 0;
+}
+
+bool OfferSampleGame(TMainForm& form, bool ask) {
+    if (!Config.Manager.Games.empty() || CurGame)
+        return CurGame != nullptr;
+    if (ask && !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
+                                                   "game, a small made-up world of four turns, "
+                                                   "to look around?")
+                                              .arg(QString::fromLocal8Bit(ProgramDir.c_str()))))
+        return false;
+    TBoxPrompts prompts(&form);
+    if (!CreateSampleGame(prompts))
+        return CurGame != nullptr;
+    form.ShowOpenGame();
+    return true;
+}
+
+} // namespace hq

@@ -1,0 +1,135 @@
+#include "MainFixture.h"
+
+#include "mainwindow/SampleGame.h"
+
+#include <QAction>
+
+#include <map>
+
+using namespace hq;
+using namespace hq::test;
+
+namespace {
+
+// The files closing may write, with their bytes (nothing for a missing file).
+using TSnapshot = std::map<std::string, std::optional<std::string>>;
+
+constexpr const char* Game = "Real";
+
+} // namespace
+
+class MainCloseTest : public MainWindowTest {
+protected:
+    TSnapshot Snapshot() const {
+        TSnapshot s;
+        for (const std::string f : {"game.dat", "game.map", "game.ini"})
+            s[f] = LoadFile(GameFile(Game, f));
+        s["hexquire.ini"] = LoadFile(ProgramDir + "hexquire.ini");
+        return s;
+    }
+    // A game of its own: the sample game's world under the name "Real", so that it needs
+    // nothing from outside.
+    void OpenGame() {
+        Form();
+        QuietPrompts prompts;
+        ASSERT_TRUE(CreateSampleGame(prompts));
+        TGameManager manager(prompts);
+        manager.Open();
+        ASSERT_TRUE(manager.Rename(Game));
+        manager.SaveSelectedSettings();
+        Form().ShowOpenGame();
+        Form().show();
+    }
+    int Questions() const {
+        return static_cast<int>(TMessageBox::ShownTexts(TMessageKind::YesNo).size());
+    }
+};
+
+// Closing with the real game: Yes writes all four files, No leaves them as they were.
+TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
+    if (!OpenRealGame("neworigins-faction3", Game))
+        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+    ASSERT_TRUE(Config.MainWin.ConfirmSave); // as the program ships it
+    Form().show();
+    const TSnapshot before = Snapshot();
+    ASSERT_FALSE(before.at("game.map"));
+
+    TMessageBox::SetNextAnswer(true);
+    EXPECT_TRUE(Form().close());
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo),
+              QStringList({"Do you want to save changes?"}));
+    EXPECT_FALSE(CurGame);
+    const TSnapshot saved = Snapshot();
+    for (const auto& [file, bytes] : saved) {
+        EXPECT_TRUE(bytes) << file;
+        EXPECT_NE(bytes, before.at(file)) << file;
+    }
+    EXPECT_NE(saved.at("hexquire.ini")->find("Games=\"Real\""), std::string::npos);
+
+    // Next start: the game is read again; the player changes things and declines to save.
+    form.reset();
+    QueueManagerDriver([](TManagerForm& dialog) { dialog.CloseBtn->click(); });
+    Form().OpenGameManager();
+    ASSERT_TRUE(CurGame);
+    Form().show();
+    Form().PrevTurn();
+    Form().HexMap->SetSelected(3, 5);
+    Form().ToolbarItm->trigger();
+    ASSERT_FALSE(Config.MainWin.Toolbar);
+    TMessageBox::ResetTestHooks();
+    TMessageBox::SetNextAnswer(false);
+    EXPECT_TRUE(Form().close());
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_FALSE(CurGame);
+    EXPECT_EQ(Snapshot(), saved);
+}
+
+TEST_F(MainCloseTest, WithoutConfirmSaveClosingSavesWithoutAsking) {
+    OpenGame();
+    Config.MainWin.ConfirmSave = false;
+    Config.MainWin.SplitterPos = 123;
+    EXPECT_TRUE(Form().close());
+    EXPECT_EQ(Questions(), 0);
+    EXPECT_TRUE(fs::exists(GameFile(Game, "game.map")));
+    EXPECT_NE(LoadFile(ProgramDir + "hexquire.ini")->find("SplitterPos=123"), std::string::npos);
+}
+
+TEST_F(MainCloseTest, NothingIsAskedOrSavedWithoutAGame) {
+    Form().show();
+    const std::optional<std::string> ini = LoadFile(ProgramDir + "hexquire.ini");
+    Config.MainWin.SplitterPos = 321;
+    EXPECT_TRUE(Form().close());
+    EXPECT_EQ(Questions(), 0);
+    EXPECT_EQ(LoadFile(ProgramDir + "hexquire.ini"), ini);
+}
+
+// A file that cannot be written: a folder stands where it should go.
+TEST_F(MainCloseTest, WriteFailuresAreShownAndHistoryOrSettingsFailuresKeepTheProgramOpen) {
+    struct TCase {
+        const char* Blocked; // relative to the home folder
+        bool StaysOpen;
+    };
+    const TCase cases[] = {
+        {"Real/game.dat", true},
+        {"Real/game.map", true},
+        {"hexquire.ini", true},
+        {"Real/game.ini", false}, // the game's settings are not worth staying for
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Blocked);
+        TearDown();
+        SetUp();
+        fs::remove_all(home.path());
+        fs::create_directories(home.path());
+        PrepareHome(ProgramDir);
+        OpenGame();
+        Config.MainWin.ConfirmSave = false;
+        const fs::path blocked = home.path() / c.Blocked;
+        fs::remove(blocked);
+        fs::create_directories(blocked / "in the way");
+        EXPECT_EQ(Form().close(), !c.StaysOpen);
+        EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error).size(), 1u);
+        EXPECT_EQ(CurGame != nullptr, c.StaysOpen);
+        EXPECT_EQ(Form().isVisible(), c.StaysOpen);
+    }
+}

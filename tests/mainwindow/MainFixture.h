@@ -1,0 +1,142 @@
+#pragma once
+
+#include "TempDir.h"
+#include "controls/Dialogs.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/ManagerSeam.h"
+#include "manager/GameManager.h"
+#include "manager/ManagerForm.h"
+#include "orders/NameForm.h"
+#include "model/Game.h"
+#include "model/Region.h"
+#include "settings/Config.h"
+#include "settings/Home.h"
+#include "text/TextFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hq::test {
+
+namespace fs = std::filesystem;
+
+// A folder of real reports under $HEXQUIRE_SHARED/reports, or nothing when absent.
+inline std::optional<fs::path> RealReports(const std::string& name) {
+    const char* shared = std::getenv("HEXQUIRE_SHARED");
+    if (!shared)
+        return std::nullopt;
+    const fs::path dir = fs::path(shared) / "reports" / name;
+    if (!fs::is_directory(dir))
+        return std::nullopt;
+    return dir;
+}
+
+// The manager's questions answered No, its messages kept.
+class QuietPrompts : public IManagerPrompts {
+public:
+    bool AskYesNo(const std::string&) override { return false; }
+    bool AskOkCancel(const std::string&) override { return true; }
+    void ShowError(const std::string& m) override { errors.push_back(m); }
+    void ShowWarning(const std::string& m) override { errors.push_back(m); }
+    std::vector<std::string> errors;
+};
+
+// A home folder laid out as the program lays it out, and a main window on it. The window
+// loads the settings the home folder ships; the game manager opens only when asked.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDir_ = ProgramDir;
+        ProgramDir = home.path().string() + "/";
+        PrepareHome(ProgramDir);
+        SetHeadlessDialogs(true);
+        TMessageBox::ResetTestHooks();
+        TFileDialog::ResetTestHooks();
+        ClearManagerDrivers();
+    }
+    void TearDown() override {
+        form.reset();
+        CloseGame();
+        Config = TConfig{};
+        ProgramDir = savedDir_;
+        TMessageBox::ResetTestHooks();
+        TFileDialog::ResetTestHooks();
+        ClearManagerDrivers();
+        SetHeadlessDialogs(false);
+    }
+
+    TMainForm& Form() {
+        if (!form) {
+            form = std::make_unique<TMainForm>();
+            form->AutoOpenManager = false;
+        }
+        return *form;
+    }
+
+    // Copies the reports of a shared folder into the mail folder, oldest first.
+    std::vector<std::string> CopyReports(const fs::path& dir) {
+        std::vector<std::string> copies;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".rep") {
+                copies.push_back(mail.file(entry.path().filename().string()));
+                fs::copy_file(entry.path(), copies.back());
+            }
+        std::sort(copies.begin(), copies.end());
+        return copies;
+    }
+
+    // Works the game manager as the player would: New Game, Add Reports, Read List, Close.
+    static TManagerDriver CreateGame(const std::string& name, const std::vector<std::string>& reports) {
+        return [name, reports](TManagerForm& dialog) {
+            TNameForm::SetNextResult(QString::fromStdString(name));
+            dialog.NewGameBtn->click();
+            QStringList files;
+            for (const auto& r : reports)
+                files << QString::fromStdString(r);
+            TFileDialog::SetNextFileNames(files);
+            dialog.AddBtn->click();
+            dialog.ReadBtn->click();
+            dialog.CloseBtn->click();
+        };
+    }
+
+    // Opens a game of real reports through the game manager; false when they are absent.
+    bool OpenRealGame(const std::string& folder, const std::string& name) {
+        const auto dir = RealReports(folder);
+        if (!dir)
+            return false;
+        QueueManagerDriver(CreateGame(name, CopyReports(*dir)));
+        Form().OpenGameManager();
+        return CurGame != nullptr;
+    }
+
+    std::string GameFile(const std::string& game, const std::string& file) const {
+        return ProgramDir + game + "/" + file;
+    }
+
+    // The screenshots the build keeps for looking at.
+    static QString ScreenshotPath(const QString& name) {
+        QDir().mkpath(HQ_SCREENSHOT_DIR);
+        return QString(HQ_SCREENSHOT_DIR) + "/" + name;
+    }
+
+    TempDir home;
+    TempDir mail;
+    std::unique_ptr<TMainForm> form;
+
+private:
+    std::string savedDir_;
+};
+
+} // namespace hq::test

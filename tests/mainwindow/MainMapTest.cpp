@@ -1,0 +1,197 @@
+#include "MainFixture.h"
+
+#include "mainwindow/Resources.h"
+#include "mainwindow/SampleGame.h"
+#include "model/Region.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+using namespace hq;
+using namespace hq::test;
+
+namespace {
+
+// The colour a terrain picture gives the centre of its hex.
+QRgb CentrePixel(const QPixmap& picture) {
+    return picture.toImage().pixel(picture.width() / 2, picture.height() / 2) | 0xff000000u;
+}
+
+} // namespace
+
+class MainMapTest : public MainWindowTest {
+protected:
+    // The window at a size of its own, shown, with its map painted.
+    void ShowWindow(int width = 1400, int height = 900) {
+        Form().resize(width, height);
+        Form().show();
+        QApplication::processEvents();
+    }
+    QImage MapPicture() { return Form().HexMap->grab().toImage(); }
+    // The colour at the centre of the copy of a hex that is in the window.
+    QRgb PixelAtHex(const QImage& picture, int hx, int hy) const {
+        const TCylinderGeometry& g = form->HexMap->Geometry();
+        for (int k = -1; k <= 1; ++k) {
+            const TMapPoint c = g.HexToClient(hx + k * g.ColCount(), hy);
+            if (picture.rect().contains(c.X, c.Y))
+                return picture.pixel(c.X, c.Y) | 0xff000000u;
+        }
+        ADD_FAILURE() << "hex " << hx << "," << hy << " is not in the window";
+        return 0;
+    }
+    QRgb TerrainPixel(const TRegion& r, bool fogged) const {
+        const TResForm& res = form->Res();
+        return CentrePixel((fogged ? res.FoggedTerrains : res.Terrains)[r.Terrain->ImageIndex]);
+    }
+    void MoveMouseTo(int x, int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Form().HexMap, &move);
+    }
+};
+
+// The neworigins world is 16 columns wide and known from x 0 to 15: the map wraps exactly
+// at the world's edge, so the hex at x 15 is drawn next to the one at x 0.
+TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
+    if (!OpenRealGame("neworigins-faction3", "Real"))
+        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+    TMainForm& f = Form();
+    ShowWindow();
+    EXPECT_EQ(Config.CurrentGame.MaxX, 15);
+    ASSERT_EQ(CurMaps[0]->MinX, 0);
+    ASSERT_EQ(CurMaps[0]->MaxX, 15);
+    EXPECT_EQ(f.HexMap->ColCount(), 16);
+    EXPECT_EQ(f.HexToGame(0, 0).x(), 0);
+
+    // Two neighbours across the seam, both drawn from the current turn's map.
+    const TRegion *east = nullptr, *west = nullptr;
+    for (int y = CurMaps[0]->MinY; y <= CurMaps[0]->MaxY && !west; ++y) {
+        east = CurMaps[0]->FindRegion(15, y);
+        west = CurMaps[0]->FindRegion(0, y + 1); // the south-east neighbour, wrapped
+        if (!east || !west || !east->Terrain || !west->Terrain ||
+            east->Terrain->ImageIndex == west->Terrain->ImageIndex)
+            west = nullptr;
+    }
+    ASSERT_NE(west, nullptr) << "no two different terrains meet at the seam";
+    Config.Map.FogType = 0;
+    const QPoint e = f.GameToHex(east->X, east->Y), w = f.GameToHex(west->X, west->Y);
+    EXPECT_EQ(e.x(), 15);
+    EXPECT_EQ(w.x(), 0);
+    // Put the seam in the middle of the window; the copy of column 0 right of column 15.
+    const TCylinderGeometry& g = f.HexMap->Geometry();
+    f.HexMap->MoveMap(15 * g.ColStep() - f.HexMap->width() / 2, g.HexToMap(15, e.y()).Y - 200);
+    f.HexMap->Redraw();
+    const QImage picture = MapPicture();
+    EXPECT_EQ(g.HexToClient(16, w.y()).X - g.HexToClient(15, e.y()).X, g.ColStep());
+    EXPECT_EQ(PixelAtHex(picture, 15, e.y()), TerrainPixel(*east, false));
+    EXPECT_EQ(PixelAtHex(picture, 16, w.y()), TerrainPixel(*west, false));
+}
+
+TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsStayBlack) {
+    Form();
+    QuietPrompts prompts;
+    ASSERT_TRUE(CreateSampleGame(prompts));
+    Form().ShowOpenGame();
+    ShowWindow();
+    TMainForm& f = Form();
+    // A region described in an older turn only, and a hex of the margin without a region.
+    const TRegion* old = nullptr;
+    CurMaps[0]->ForEachRegion([&](TRegion* r) {
+        if (!old && r->FullInfo && r->TurnNum < CurTurn->Num && r->Terrain)
+            old = r;
+    });
+    ASSERT_NE(old, nullptr);
+    const QPoint hex = f.GameToHex(old->X, old->Y);
+    f.HexMap->CenterOn(hex.x(), hex.y());
+    // A hole in the known world, next to it.
+    TRegion* gone = nullptr;
+    for (int d = 1; d <= 6 && !gone; ++d)
+        if (TRegion* n = old->Exits[d]; n && CurMaps[0]->FindRegion(n->X, n->Y) == n)
+            gone = n;
+    ASSERT_NE(gone, nullptr);
+    const QPoint hole = f.GameToHex(gone->X, gone->Y);
+    const TMapPoint at{gone->X, gone->Y};
+    CurMaps[0]->DetachRegion(gone);
+    ASSERT_EQ(CurMaps[0]->FindRegion(at.X, at.Y), nullptr);
+    struct TCase {
+        int FogType;
+        bool Fogged;
+    };
+    for (const TCase c : {TCase{0, false}, TCase{1, false}, TCase{2, true}}) {
+        SCOPED_TRACE(c.FogType);
+        Config.Map.FogType = c.FogType;
+        f.HexMap->Redraw();
+        const QImage picture = MapPicture();
+        EXPECT_EQ(PixelAtHex(picture, hex.x(), hex.y()), TerrainPixel(*old, c.Fogged));
+        // Fogged and clear pictures differ where the test looks.
+        EXPECT_NE(TerrainPixel(*old, true), TerrainPixel(*old, false));
+        EXPECT_EQ(PixelAtHex(picture, hole.x(), hole.y()), qRgb(0, 0, 0));
+    }
+}
+
+TEST_F(MainMapTest, CoordinatesFollowTheMouseInsideTheGridOnly) {
+    Form();
+    QuietPrompts prompts;
+    ASSERT_TRUE(CreateSampleGame(prompts));
+    Form().ShowOpenGame();
+    ShowWindow();
+    TMainForm& f = Form();
+    f.HexMap->MoveMap(0, 0);
+    const TCylinderGeometry& g = f.HexMap->Geometry();
+    const TMapPoint c = g.HexToClient(4, 6);
+    MoveMouseTo(c.X, c.Y);
+    const QPoint at = f.HexToGame(4, 6);
+    EXPECT_EQ(f.CoordLabel->text(), QString("%1, %2").arg(at.x()).arg(at.y()));
+    // Above the first row (in the margin) the label keeps its text.
+    MoveMouseTo(c.X, g.OffsetY() + 2);
+    EXPECT_EQ(f.CoordLabel->text(), QString("%1, %2").arg(at.x()).arg(at.y()));
+}
+
+TEST_F(MainMapTest, TheMainWindowWithARealGame) {
+    if (!OpenRealGame("neworigins-faction3", "Real"))
+        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+    ShowWindow(1400, 900);
+    EXPECT_FALSE(Form().UnderBtn->isEnabled()); // this world has no underworld
+    ASSERT_TRUE(Form().grab().save(ScreenshotPath("mainwindow.png")));
+}
+
+TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
+    if (!OpenRealGame("neworigins-multilevel-faction3", "Deep"))
+        GTEST_SKIP() << "the real reports are not at hand "
+                        "(HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
+    TMainForm& f = Form();
+    ShowWindow(1400, 900);
+    ASSERT_TRUE(f.UnderBtn->isEnabled());
+    EXPECT_FALSE(f.UnderBtn->isChecked());
+    const int surfaceCols = f.HexMap->ColCount();
+    f.UnderBtn->click();
+    EXPECT_EQ(Config.Map.Level, 1);
+    EXPECT_TRUE(f.UnderBtn->isChecked());
+    // The shown area follows the underworld's map.
+    TMapLevel expected;
+    expected.Setup(1, CurMaps[1], {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    EXPECT_EQ(f.MapLevel().ColCount, expected.ColCount);
+    EXPECT_EQ(f.HexMap->RowCount(), expected.RowCount);
+    EXPECT_NE(f.HexMap->ColCount(), surfaceCols);
+    // A region of the underworld is drawn at its hex.
+    const TRegion* r = nullptr;
+    CurMaps[1]->ForEachRegion([&](TRegion* x) {
+        if (!r && x->FullInfo && x->Terrain)
+            r = x;
+    });
+    ASSERT_NE(r, nullptr);
+    const QPoint hex = f.GameToHex(r->X, r->Y);
+    f.HexMap->SetSelected(hex.x(), hex.y());
+    f.HexMap->CenterOn(hex.x(), hex.y());
+    f.HexMap->Redraw();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.grab().save(ScreenshotPath("mainwindow-underworld.png")));
+
+    f.PrevTurn();
+    EXPECT_EQ(Config.Map.Level, 1);
+    EXPECT_TRUE(f.UnderBtn->isChecked());
+    f.UnderBtn->click();
+    EXPECT_EQ(Config.Map.Level, 0);
+    EXPECT_EQ(f.HexMap->ColCount(), surfaceCols);
+}

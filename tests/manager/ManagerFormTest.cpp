@@ -1,0 +1,405 @@
+#include "manager/ManagerForm.h"
+
+#include "ManagerFixture.h"
+#include "controls/Dialogs.h"
+#include "controls/PowerGrid.h"
+#include "mainwindow/Resources.h"
+#include "orders/NameForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <cstdlib>
+#include <memory>
+
+using namespace hq;
+using namespace hq::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const TResForm& Res() {
+    static const std::unique_ptr<TResForm> res = std::make_unique<TResForm>();
+    return *res;
+}
+
+// The real dialog in a home folder of its own, with every modal window answered by the seams.
+class ManagerFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDir_ = ProgramDir;
+        savedConfig_ = Config;
+        Config = TConfig{};
+        Config.Manager.GameIndex = -1;
+        Config.Manager.KeepReps = 1;
+        ProgramDir = home.path().string() + "/";
+        SaveFile(ProgramDir + "hexquire.dat", "Data file: Version 2.3.2\r\n\r\n");
+        SetHeadlessDialogs(true);
+        TMessageBox::ResetTestHooks();
+        TFileDialog::ResetTestHooks();
+        QGuiApplication::clipboard()->clear();
+    }
+    void TearDown() override {
+        form.reset();
+        CloseGame();
+        Config = savedConfig_;
+        ProgramDir = savedDir_;
+        SetHeadlessDialogs(false);
+        TMessageBox::ResetTestHooks();
+        TFileDialog::ResetTestHooks();
+    }
+
+    TManagerForm& Open() {
+        form = std::make_unique<TManagerForm>(Res());
+        return *form;
+    }
+    void MakeGame(const QString& name) {
+        TNameForm::SetNextResult(name);
+        form->NewGameBtn->click();
+    }
+    std::string WriteReport(const std::string& name, int turn) {
+        SaveFile(mail.file(name), SmallReport(turn));
+        return mail.file(name);
+    }
+    void Add(const QStringList& files) {
+        TFileDialog::SetNextFileNames(files);
+        form->AddBtn->click();
+    }
+    // The grid as shown, one "status|date|file" per row.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> rows;
+        TPowerGrid& g = *form->RepGrid;
+        for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
+            rows.push_back(g.Cells(0, r) + "|" + g.Cells(1, r) + "|" + g.Cells(2, r));
+        return rows;
+    }
+    std::string Folder(const std::string& game) const { return ProgramDir + game; }
+
+    TempDir home;
+    TempDir mail;
+    std::unique_ptr<TManagerForm> form;
+
+private:
+    std::string savedDir_;
+    TConfig savedConfig_;
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+TEST_F(ManagerFormTest, NewGameAsksForItsName) {
+    Open();
+    EXPECT_EQ(form->windowTitle(), "Game Manager");
+    EXPECT_EQ(form->HelpContext(), 1);
+    EXPECT_EQ(form->property("HelpContext").toInt(), 1);
+    EXPECT_FALSE(form->RenameBtn->isEnabled());
+    EXPECT_FALSE(form->ReadBtn->isEnabled());
+
+    MakeGame("Wanderers");
+    EXPECT_EQ(TNameForm::LastCaption(), "New game");
+    EXPECT_EQ(TNameForm::LastText(), "new game");
+    EXPECT_EQ(form->GameCombo->currentText(), "Wanderers");
+    EXPECT_TRUE(fs::exists(Folder("Wanderers") + "/orders"));
+    for (QPushButton* b :
+         {form->RenameBtn, form->KillBtn, form->AddBtn, form->DelBtn, form->ReadBtn})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+
+    // Cancelled, the game is made all the same under the name offered.
+    TNameForm::SetNextResult(std::nullopt);
+    form->NewGameBtn->click();
+    EXPECT_EQ(form->GameCombo->count(), 2);
+    EXPECT_EQ(form->GameCombo->currentText(), "new game");
+
+    MakeGame("Wanderers");
+    EXPECT_EQ(form->GameCombo->count(), 2);
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Warning),
+              QStringList{Q("Game folder \"" + Folder("Wanderers") +
+                            "\" already exists. Please rename it first.")});
+
+    // Choosing a game in the list selects it.
+    form->GameCombo->setCurrentIndex(0);
+    emit form->GameCombo->activated(0);
+    EXPECT_EQ(Config.Manager.GameIndex, 0);
+}
+
+TEST_F(ManagerFormTest, RenameAndKillGame) {
+    Open();
+    MakeGame("Before");
+    TNameForm::SetNextResult(QString("After"));
+    form->RenameBtn->click();
+    EXPECT_EQ(TNameForm::LastCaption(), "Rename game");
+    EXPECT_EQ(TNameForm::LastText(), "Before");
+    EXPECT_EQ(form->GameCombo->currentText(), "After");
+    EXPECT_TRUE(fs::exists(Folder("After")));
+    EXPECT_FALSE(fs::exists(Folder("Before")));
+
+    TNameForm::SetNextResult(std::nullopt); // cancelled: nothing happens
+    form->RenameBtn->click();
+    EXPECT_EQ(form->GameCombo->currentText(), "After");
+
+    fs::create_directory(Folder("Taken"));
+    TNameForm::SetNextResult(QString("Taken"));
+    form->RenameBtn->click();
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error),
+              QStringList{Q("Cannot rename game folder " + Folder("After") + ". Possibly folder " +
+                            Folder("Taken") + " already exists.")});
+    EXPECT_EQ(form->GameCombo->currentText(), "After");
+
+    form->KillBtn->click(); // headless: answered No
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo),
+              QStringList{"Are you sure want to remove After from gamelist?"});
+    EXPECT_EQ(form->GameCombo->count(), 1);
+    TMessageBox::SetNextAnswer(true);
+    form->KillBtn->click();
+    EXPECT_EQ(form->GameCombo->count(), 0);
+    EXPECT_EQ(form->GameCombo->currentIndex(), -1);
+    EXPECT_EQ(Config.Manager.GameIndex, -1);
+    EXPECT_FALSE(form->RenameBtn->isEnabled());
+    EXPECT_FALSE(form->AddBtn->isEnabled());
+    EXPECT_TRUE(fs::exists(Folder("After"))); // the folder stays
+}
+
+TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
+    Open();
+    MakeGame("G");
+    Config.Manager.LastDir = mail.path().string();
+    SaveFile(mail.file("letter.txt"), "Dear friend,\r\nno report here.\r\n");
+    Add({Q(WriteReport("a.rep", 10)), Q(mail.file("letter.txt")), Q(WriteReport("b.rep", 12)),
+         Q(WriteReport("c.rep", 11))});
+    ASSERT_EQ(TFileDialog::Requests().size(), 1u);
+    EXPECT_EQ(TFileDialog::Requests()[0].Dir, Q(mail.path().string()));
+    EXPECT_EQ(TFileDialog::Requests()[0].Filter, "Reports (*.rep report.*);;All files (*)");
+    const std::string m = mail.path().string() + "/";
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"|dec 1|" + m + "b.rep", "|nov 1|" + m + "c.rep",
+                                        "|oct 1|" + m + "a.rep", "failed||" + m + "letter.txt"}));
+
+    // Del Report drops the current row's entry, the file stays.
+    form->RepGrid->SelectCell(0, 1);
+    form->DelBtn->click();
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(Config.CurrentGame.Reports.size(), 3u);
+    EXPECT_TRUE(fs::exists(m + "c.rep"));
+
+    // Moved in, a report takes its turn's name; a cancelled dialog still checks the list.
+    Config.Manager.MoveReps = true;
+    Config.Manager.WarnRemDup = true;
+    Add({Q(WriteReport("again.rep", 12))});
+    EXPECT_EQ(Shown().front(), "|dec 1|dec_1.rep");
+    EXPECT_EQ(
+        TMessageBox::ShownTexts(TMessageKind::Warning),
+        QStringList{"Found multiple reports for same turn. Duplicates was removed from the list."});
+    Config.Manager.PromptRemWrong = true;
+    TMessageBox::SetNextAnswer(true);
+    Add({});
+    EXPECT_EQ(Shown().size(), 2u); // the letter is gone
+}
+
+TEST_F(ManagerFormTest, PasteReportFollowsTheClipboard) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText(Q(SmallReport(5)));
+    Open();
+    EXPECT_FALSE(form->PasteBtn->isEnabled()); // no game selected
+
+    MakeGame("G");
+    EXPECT_TRUE(form->PasteBtn->isEnabled());
+    struct Case {
+        std::string text;
+        bool enabled;
+    };
+    const std::string report = SmallReport(5);
+    for (const Case& c : {Case{"Hello", false}, Case{std::string(235, '>') + report, true},
+                          Case{std::string(241, '>') + report, false}, Case{report, true}}) {
+        clipboard.setText(Q(c.text)); // the change alone re-checks
+        EXPECT_EQ(form->PasteBtn->isEnabled(), c.enabled) << c.text.substr(0, 20);
+    }
+
+    // A report copied while the change went unnoticed is seen when the dialog, or the
+    // program, becomes active again.
+    const auto quietly = [&](const std::string& text) {
+        clipboard.blockSignals(true);
+        clipboard.setText(Q(text));
+        clipboard.blockSignals(false);
+    };
+    QWidget other; // active meanwhile, so that the program stays active
+    other.show();
+    form->show();
+    other.activateWindow();
+    QApplication::processEvents();
+    quietly("Hello");
+    form->CheckPaste();
+    ASSERT_FALSE(form->PasteBtn->isEnabled());
+    quietly(report);
+    form->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isActiveWindow());
+    EXPECT_TRUE(form->PasteBtn->isEnabled());
+
+    quietly("Hello");
+    form->CheckPaste();
+    quietly(report);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(form->PasteBtn->isEnabled());
+
+    form->PasteBtn->click();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"|may 1|clipboard.tmp"}));
+    EXPECT_TRUE(fs::exists(Folder("G") + "/clipboard.tmp"));
+
+    Config.Manager.MoveReps = true;
+    clipboard.setText(Q(SmallReport(6)));
+    form->PasteBtn->click();
+    EXPECT_EQ(Shown().front(), "|jun 1|jun_1.rep");
+}
+
+TEST_F(ManagerFormTest, ReadListReadsOldestFirstAndShowsEachOutcome) {
+    Open();
+    MakeGame("G");
+    SaveFile(mail.file("broken.rep"), "Atlantis Report For:\nnothing more\n");
+    Add({Q(WriteReport("a.rep", 10)), Q(WriteReport("b.rep", 11)), Q(WriteReport("c.rep", 12)),
+         Q(mail.file("broken.rep"))});
+    std::vector<int> progress;
+    QObject::connect(form->ProgressBar, &QProgressBar::valueChanged,
+                     [&](int v) { progress.push_back(v); });
+    form->ReadBtn->click();
+
+    ASSERT_TRUE(CurGame);
+    EXPECT_EQ(CurGame->Turns.size(), 2u); // the history and the newest report
+    const std::string m = mail.path().string() + "/";
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "ok|dec 1|" + m + "c.rep", "archive|nov 1|" + m + "b.rep",
+                           "archive|oct 1|" + m + "a.rep", "failed||" + m + "broken.rep"}));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.size(), 5u); // the start and one step per report
+    EXPECT_EQ(form->LogMemo->blockCount(), static_cast<int>(form->Manager().Log.size()));
+    EXPECT_FALSE(form->LogMemo->toPlainText().isEmpty());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->ReadBtn, form->CloseBtn, form->GameCombo})
+        EXPECT_TRUE(w->isEnabled());
+
+    // Each status is drawn as its picture, in the first column.
+    form->resize(form->sizeHint());
+    const QImage shot = form->RepGrid->viewport()->grab().toImage();
+    const int pictures[] = {TResForm::btOk, TResForm::btMagic, TResForm::btMagic,
+                            TResForm::btFailed};
+    for (int r = 0; r < 4; ++r) {
+        const QRect cell = form->RepGrid->CellRect(0, r);
+        ASSERT_FALSE(cell.isEmpty());
+        const QImage picture = Res().BtnImages[pictures[r]].toImage();
+        int same = 0, opaque = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255) {
+                    ++opaque;
+                    same +=
+                        shot.pixel(cell.left() + 2 + x, cell.top() + 1 + y) == picture.pixel(x, y);
+                }
+        EXPECT_GT(same, opaque * 9 / 10) << "row " << r;
+    }
+}
+
+TEST_F(ManagerFormTest, ClosingWithoutAGame) {
+    Open();
+    form->show();
+    // Headless, "No game is loaded. Close anyway?" is answered Cancel: the dialog stays.
+    for (const auto& closeIt : std::vector<std::function<void()>>{
+             [&] { form->CloseBtn->click(); },
+             [&] {
+                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                 QApplication::sendEvent(form.get(), &escape);
+             },
+             [&] { EXPECT_FALSE(form->close()); }}) {
+        closeIt();
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::OkCancel),
+              QStringList(3, "No game is loaded. Close anyway?"));
+    TMessageBox::SetNextAnswer(true);
+    form->CloseBtn->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(CurGame);
+}
+
+TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
+    Open();
+    MakeGame("G");
+    Add({Q(WriteReport("a.rep", 3))});
+    form->show();
+    form->reject();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(CurGame);
+    EXPECT_EQ(CurGame->Name, "G");
+    EXPECT_EQ(form->ProgressBar->value(), 100);
+    EXPECT_TRUE(TMessageBox::Shown().empty());
+    // The game's settings are saved on the way out.
+    Config.CurrentGame.Clear();
+    Config.CurrentGame.Load("G");
+    EXPECT_EQ(Config.CurrentGame.Reports.size(), 1u);
+}
+
+TEST_F(ManagerFormTest, DetailButtonShowsAndHidesTheLog) {
+    Config.Manager.Details = false;
+    Open();
+    form->show();
+    QApplication::processEvents();
+    const int narrow = form->width();
+    EXPECT_FALSE(form->LogPane->isVisible());
+    form->DetailBtn->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Config.Manager.Details);
+    EXPECT_TRUE(form->LogPane->isVisible());
+    EXPECT_EQ(form->width(), narrow + form->LogPane->width() + 10);
+    form->DetailBtn->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Config.Manager.Details);
+    EXPECT_EQ(form->width(), narrow);
+    TMessageBox::SetNextAnswer(true);
+    form->reject();
+}
+
+TEST_F(ManagerFormTest, RealReportsAndScreenshot) {
+    const char* shared = std::getenv("HEXQUIRE_SHARED");
+    const fs::path source = fs::path(shared ? shared : "") / "reports" / "neworigins-faction3";
+    if (!shared || !fs::is_directory(source))
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+    QStringList files;
+    for (int t = 1; t <= 6; ++t) {
+        const std::string name = "turn0" + std::to_string(t) + ".rep";
+        fs::copy_file(source / name, mail.path() / name);
+        files << Q(mail.file(name));
+    }
+    Config.Manager.MoveReps = true;
+    Config.Manager.KeepReps = 3;
+    Config.Manager.Details = true;
+    Open();
+    MakeGame("New Origins");
+    Add(files);
+    form->ReadBtn->click();
+    ASSERT_TRUE(CurGame);
+    EXPECT_EQ(CurGame->Turns.size(), 4u);
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"ok|jun 1|jun_1.rep", "ok|may 1|may_1.rep",
+                                        "ok|apr 1|apr_1.rep", "archive|mar 1|mar_1.rep",
+                                        "archive|feb 1|feb_1.rep", "archive|jan 1|jan_1.rep"}));
+
+    form->RepGrid->SelectCell(0, 0);
+    form->show();
+    QApplication::processEvents();
+    const QString dir = QStringLiteral(HQ_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(form->grab().save(dir + "/manager.png"));
+    form->accept();
+    EXPECT_FALSE(form->isVisible());
+}
