@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "PerFrame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -166,23 +168,13 @@ void BM_Scroll10Diagonal(benchmark::State& state) {
     CountHexes(state, before);
 }
 
-// Times per frame in milliseconds. The machine is shared: with --benchmark_repetitions,
-// the fastest repetition ("_min") shows what the code costs.
-void PerFrame(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->ComputeStatistics("min", [](const std::vector<double>& v) {
-            return *std::min_element(v.begin(), v.end());
-        });
-}
-
-BENCHMARK(BM_FillBuffer)->Apply(PerFrame);
-BENCHMARK(BM_Paint)->Apply(PerFrame);
-BENCHMARK(BM_RedrawBuffer)->Apply(PerFrame);
-BENCHMARK(BM_RedrawFrame)->Apply(PerFrame);
-BENCHMARK(BM_Scroll10Right)->Apply(PerFrame);
-BENCHMARK(BM_Scroll10Down)->Apply(PerFrame);
-BENCHMARK(BM_Scroll10Diagonal)->Apply(PerFrame);
+BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_Paint)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_RedrawBuffer)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_RedrawFrame)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_Scroll10Right)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_Scroll10Down)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_Scroll10Diagonal)->Apply(hq::bench::PerFrame);
 
 } // namespace
 

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "PerFrame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -136,19 +138,9 @@ void BM_Scroll10(benchmark::State& state) {
     CountHexes(state, before);
 }
 
-// Times per frame in milliseconds; with --benchmark_repetitions the fastest repetition
-// ("_min") shows what the code costs on a shared machine.
-void PerFrame(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->ComputeStatistics("min", [](const std::vector<double>& v) {
-            return *std::min_element(v.begin(), v.end());
-        });
-}
-
-BENCHMARK(BM_FillBuffer)->Apply(PerFrame);
-BENCHMARK(BM_FullRedraw)->Apply(PerFrame);
-BENCHMARK(BM_Scroll10)->Apply(PerFrame);
+BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_FullRedraw)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_Scroll10)->Apply(hq::bench::PerFrame);
 
 } // namespace
 

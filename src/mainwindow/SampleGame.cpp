@@ -13,28 +13,6 @@ namespace fs = std::filesystem;
 
 namespace hq {
 
-namespace {
-
-constexpr int SampleTurns = 4;
-
-// The world of the sample game that the build writes (tools/CMakeLists.txt), so that the
-// program and hexquire-cli show the same game.
-TRepGenOptions SampleOptions() {
-    TRepGenOptions o;
-    o.Seed = 2024;
-    o.Width = 32;
-    o.Height = 16;
-    o.UnderWidth = 16;
-    o.UnderHeight = 8;
-    o.Factions = 4;
-    o.UnitsPerRegion = 0.6;
-    o.Password = "sample";
-    return o;
-}
-
-
-} // namespace
-
 bool CreateSampleGame(IManagerPrompts& prompts) {
     TGameManager manager(prompts);
     manager.Open();
@@ -54,12 +32,12 @@ bool CreateSampleGame(IManagerPrompts& prompts) {
         const std::string folder = manager.SelectedFolder();
         std::vector<std::string> files;
         try {
-            GenerateGame(folder, SampleOptions(), SampleTurns);
+            GenerateGame(folder, SampleGameOptions(), SampleGameTurns);
         } catch (const std::exception& e) {
             prompts.ShowError(std::string("The sample game could not be written: ") + e.what());
             return false;
         }
-        for (int k = 0; k < SampleTurns; ++k)
+        for (int k = 0; k < SampleGameTurns; ++k)
             files.push_back((fs::path(folder) / GameFileName(k)).string());
         manager.AddReports(files);
     }

@@ -24,6 +24,19 @@ TRepGenOptions GameTurnOptions(TRepGenOptions first, int turns, int k) {
     return first;
 }
 
+TRepGenOptions SampleGameOptions() {
+    TRepGenOptions o;
+    o.Seed = 2024;
+    o.Width = 32;
+    o.Height = 16;
+    o.UnderWidth = 16;
+    o.UnderHeight = 8;
+    o.Factions = 4;
+    o.UnitsPerRegion = 0.6;
+    o.Password = "sample";
+    return o;
+}
+
 std::string GameFileName(int k) {
     std::string n = std::to_string(k + 1);
     if (n.size() < 2) n = "0" + n;

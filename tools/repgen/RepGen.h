@@ -50,6 +50,10 @@ void GenerateGame(const std::string& folder, TRepGenOptions first, int turns);
 // The options GenerateGame uses for its report k (0-based).
 TRepGenOptions GameTurnOptions(TRepGenOptions first, int turns, int k);
 
+// The small game that ships as the sample: the build writes it, the program offers it.
+TRepGenOptions SampleGameOptions();
+inline constexpr int SampleGameTurns = 4;
+
 // "turn01.rep" for k = 0; three digits from the hundredth report on.
 std::string GameFileName(int k);
 

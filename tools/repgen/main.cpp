@@ -38,6 +38,7 @@ const char* const HelpText =
     "  --crlf            CR LF line ends\n"
     "Game:\n"
     "  --turns N         write N consecutive turns; needs --out\n"
+    "  --sample          the sample game's world and turns (before other options)\n"
     "  --out FOLDER      folder for the game's reports (created when missing)\n"
     "                    Each turn describes the next slice; with fewer than 2 slices\n"
     "                    the game has one slice per turn.\n"
@@ -145,6 +146,10 @@ int main(int argc, char** argv) {
             o.CrLf = true;
         else if (a == "--turns")
             turns = ToInt(value(), a);
+        else if (a == "--sample") {
+            o = hq::SampleGameOptions();
+            turns = hq::SampleGameTurns;
+        }
         else if (a == "--out")
             out = value();
         else
