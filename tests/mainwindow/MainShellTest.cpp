@@ -17,6 +17,9 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -353,6 +356,15 @@ TEST(HelpPagesTest, LinksBetweenPagesAreFollowed) {
     EXPECT_TRUE(help.Browser->toPlainText().contains("Read List"));
     help.Browser->backward();
     EXPECT_EQ(help.CurrentPage(), "contents.html");
+}
+
+TEST(HelpPagesTest, PagesShareTheirStyleSheet) {
+    THelpForm help;
+    help.ShowPage("map.html");
+    const QTextBlock heading = help.Browser->document()->findBlock(
+        help.Browser->document()->find("The map").position());
+    ASSERT_TRUE(heading.isValid());
+    EXPECT_EQ(heading.charFormat().foreground().color(), QColor("#1d4ed8"));
 }
 
 TEST(AboutFormTest, ShowsTheVersionAndClosesOnAClick) {
