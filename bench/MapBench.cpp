@@ -135,8 +135,8 @@ void BM_Scroll10Right(benchmark::State& state) {
     CountHexes(state, before);
 }
 
-// Dragging north and south between the map's top and bottom.
-void BM_Scroll10Down(benchmark::State& state) {
+// Dragging north and south between the map's top and bottom, and dx east with it.
+void ScrollUpAndDown(benchmark::State& state, int dx) {
     Map->MoveMap(0, 0);
     Map->Redraw();
     const long long before = HexesDrawn;
@@ -146,27 +146,14 @@ void BM_Scroll10Down(benchmark::State& state) {
         const TMapRect& v = Map->Geometry().ViewRect();
         if (v.Top + dy < 0 || v.Top + dy > bottom)
             dy = -dy;
-        Map->MoveMap(v.Left, v.Top + dy);
+        Map->MoveMap(v.Left + dx, v.Top + dy);
         Map->repaint();
     }
     CountHexes(state, before);
 }
 
-void BM_Scroll10Diagonal(benchmark::State& state) {
-    Map->MoveMap(0, 0);
-    Map->Redraw();
-    const long long before = HexesDrawn;
-    int dy = 10;
-    const int bottom = Map->Geometry().MapHeight() - Map->height();
-    for (auto _ : state) {
-        const TMapRect& v = Map->Geometry().ViewRect();
-        if (v.Top + dy < 0 || v.Top + dy > bottom)
-            dy = -dy;
-        Map->MoveMap(v.Left + 10, v.Top + dy);
-        Map->repaint();
-    }
-    CountHexes(state, before);
-}
+void BM_Scroll10Down(benchmark::State& state) { ScrollUpAndDown(state, 0); }
+void BM_Scroll10Diagonal(benchmark::State& state) { ScrollUpAndDown(state, 10); }
 
 BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
 BENCHMARK(BM_Paint)->Apply(hq::bench::PerFrame);

@@ -1,5 +1,6 @@
 #include "mainwindow/PictureKit.h"
 
+#include <cmath>
 #include <QFont>
 #include <QLinearGradient>
 #include <cstring>
@@ -30,6 +31,17 @@ QPainterPath Circle(qreal cx, qreal cy, qreal r) {
     QPainterPath path;
     path.addEllipse(QPointF(cx, cy), r, r);
     return path;
+}
+
+QPainterPath StarPath(qreal cx, qreal cy, int points, qreal inner, qreal outer) {
+    QPainterPath star;
+    for (int i = 0; i < 2 * points; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / points, r = i % 2 ? inner : outer;
+        const QPointF q(cx + std::cos(a) * r, cy + std::sin(a) * r);
+        i == 0 ? star.moveTo(q) : star.lineTo(q);
+    }
+    star.closeSubpath();
+    return star;
 }
 
 QPainterPath Polygon(std::initializer_list<QPointF> points) {

@@ -57,6 +57,8 @@ inline void Shape(QPainter& p, const QPainterPath& path, const QColor& fill, con
 QPainterPath RoundRect(qreal x, qreal y, qreal w, qreal h, qreal r);
 QPainterPath Circle(qreal cx, qreal cy, qreal r);
 QPainterPath Polygon(std::initializer_list<QPointF> points);
+// A star of `points` tips, the first pointing up, between the inner and outer radius.
+QPainterPath StarPath(qreal cx, qreal cy, int points, qreal inner, qreal outer);
 void Line(QPainter& p, qreal x1, qreal y1, qreal x2, qreal y2, const QColor& color,
           qreal width = 1.0);
 // Text as a filled outline, centred on (cx, cy).

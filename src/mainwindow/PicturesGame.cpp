@@ -209,13 +209,7 @@ void Magic(QPainter& p) {
     for (const qreal y : {1.2, 11.8})
         Shape(p, RoundRect(1.5, y, 13, 3, 1.5), QColor(0xf0, 0xd8, 0xa8), QColor(0xc8, 0xa0, 0x60),
               c::Brown700);
-    QPainterPath star;
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 4, r = i % 2 ? 1.1 : 3.2;
-        const QPointF q(8 + std::cos(a) * r, 8.2 + std::sin(a) * r);
-        i == 0 ? star.moveTo(q) : star.lineTo(q);
-    }
-    star.closeSubpath();
+    const QPainterPath star = StarPath(8, 8.2, 4, 1.1, 3.2);
     Shape(p, star, c::Purple300, c::Purple500, c::Purple700, 0.6);
 }
 

@@ -157,13 +157,7 @@ QImage Battle() {
 
 QImage Star() {
     return Painted([](QPainter& p) {
-        QPainterPath star;
-        for (int i = 0; i < 10; ++i) {
-            const qreal a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 2.0 : 4.6;
-            const QPointF q(5 + std::cos(a) * r, 5.4 + std::sin(a) * r);
-            i == 0 ? star.moveTo(q) : star.lineTo(q);
-        }
-        star.closeSubpath();
+        const QPainterPath star = StarPath(5, 5.4, 5, 2.0, 4.6);
         Shape(p, star, QColor(0xff, 0xf0, 0x80), QColor(0xf5, 0xa8, 0x10), QColor(0x8a, 0x50, 0x08),
               0.8);
     });

@@ -112,13 +112,7 @@ void Underworld(QPainter& p) {
 
 void MyFaction(QPainter& p) {
     Person(p, 7, 1.5, 1, c::Green500, c::Green700);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 1.4 : 3.4;
-        const QPointF q(12.2 + std::cos(a) * r, 4.2 + std::sin(a) * r);
-        i == 0 ? star.moveTo(q) : star.lineTo(q);
-    }
-    star.closeSubpath();
+    const QPainterPath star = StarPath(12.2, 4.2, 5, 1.4, 3.4);
     Shape(p, star, c::Yellow300, c::Amber500, c::Amber700, 0.7);
 }
 
