@@ -33,9 +33,9 @@ void ReportSize(benchmark::State& state, const std::string& path) {
     state.counters["file_bytes"] = static_cast<double>(size);
 }
 
-void FillWorld() {
-    NewGame("bench");
-    TTurn& h = *HistoryTurn;
+std::unique_ptr<TGame> FillWorld() {
+    auto game = std::make_unique<TGame>("bench");
+    TTurn& h = game->HistoryTurn();
     const char* terrains[] = {"plain", "forest", "mountain", "swamp", "jungle", "ocean"};
     const char* codes[] = {"GRAI", "LIVE", "IRON", "WOOD", "STON", "HORS", "FUR", "WINE"};
     for (const char* t : terrains)
@@ -87,41 +87,40 @@ void FillWorld() {
             }
         }
     }
+    return game;
 }
 
 void BM_SaveMapHistory(benchmark::State& state) {
-    FillWorld();
+    const auto game = FillWorld();
     const std::string path = TempFile("save.map");
     for (auto _ : state)
-        SaveMapHistory(path);
+        SaveMapHistory(*game, path);
     ReportSize(state, path);
     std::filesystem::remove(path);
-    CloseGame();
 }
 BENCHMARK(BM_SaveMapHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMapHistory(benchmark::State& state) {
-    FillWorld();
     const std::string path = TempFile("load.map");
-    SaveMapHistory(path);
+    SaveMapHistory(*FillWorld(), path);
+    std::unique_ptr<TGame> game;
     for (auto _ : state) {
         state.PauseTiming();
-        NewGame("bench");
+        game = std::make_unique<TGame>("bench");
         state.ResumeTiming();
-        LoadMapHistory(path);
+        LoadMapHistory(*game, path);
     }
-    if (HistoryTurn->Overworld->FindRegion(WorldSize - 1, WorldSize - 1) == nullptr)
+    if (game->HistoryTurn().Overworld->FindRegion(WorldSize - 1, WorldSize - 1) == nullptr)
         state.SkipWithError("the map did not load completely");
     ReportSize(state, path);
     std::filesystem::remove(path);
-    CloseGame();
 }
 BENCHMARK(BM_LoadMapHistory)->Unit(benchmark::kMillisecond);
 
 // The game data file of a big game: many skill levels with specialists.
-void FillData() {
-    NewGame("bench");
-    TTurn& h = *HistoryTurn;
+std::unique_ptr<TGame> FillData() {
+    auto game = std::make_unique<TGame>("bench");
+    TTurn& h = game->HistoryTurn();
     std::vector<TItemData*> races;
     for (int i = 0; i < 400; ++i) {
         TItemData* item = h.FindOrAddItem(Named("I", i));
@@ -144,33 +143,33 @@ void FillData() {
         h.FindOrAddStruct(Named("Object ", i))->ItemLink1 = h.Items[i];
     for (int i = 0; i < 200; ++i)
         h.FindOrAddFaction(i + 1)->Name = Named("Faction ", i + 1);
+    return game;
 }
 
 void BM_SaveGameData(benchmark::State& state) {
-    FillData();
+    const auto game = FillData();
     const std::string path = TempFile("save.dat");
     for (auto _ : state)
-        SaveGameData(path);
+        SaveGameData(*game, path);
     ReportSize(state, path);
     std::filesystem::remove(path);
-    CloseGame();
 }
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameData(benchmark::State& state) {
-    FillData();
     const std::string path = TempFile("load.dat");
-    SaveGameData(path);
+    SaveGameData(*FillData(), path);
+    std::unique_ptr<TGame> game;
     for (auto _ : state) {
         state.PauseTiming();
-        NewGame("bench");
+        game = std::make_unique<TGame>("bench");
         state.ResumeTiming();
-        LoadGameData(path);
+        LoadGameData(*game, path);
     }
-    if (HistoryTurn->Skills.size() != 1500) state.SkipWithError("the data did not load completely");
+    if (game->HistoryTurn().Skills.size() != 1500)
+        state.SkipWithError("the data did not load completely");
     ReportSize(state, path);
     std::filesystem::remove(path);
-    CloseGame();
 }
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
 

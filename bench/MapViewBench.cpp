@@ -37,6 +37,7 @@ namespace {
 constexpr int WorldSize = 128;
 
 TResForm* Res = nullptr;
+std::unique_ptr<TGame> Game;
 TMapLevel Level;
 TCylinderMap* Map = nullptr;
 std::unique_ptr<TTerrainLayer> Layer;
@@ -44,11 +45,11 @@ long long HexesDrawn = 0;
 
 // The game: the default reference data (terrain pictures), then two turns of the world.
 void ReadWorld() {
-    NewGame("bench");
+    Game = std::make_unique<TGame>("bench");
     const auto data = ShippedFile("hexquire.dat");
     const std::string file = (std::filesystem::temp_directory_path() / "hq-mapview-bench.dat").string();
     SaveFile(file, std::string(*data));
-    LoadGameData(file);
+    LoadGameData(*Game, file);
     std::filesystem::remove(file);
 
     TRepGenOptions o;
@@ -60,7 +61,7 @@ void ReadWorld() {
     for (const auto& [turn, share] : {std::pair{1, 1.0}, std::pair{2, 0.6}}) {
         o.Turn = turn;
         o.DescribedShare = share;
-        if (ReadReportLines(SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
+        if (ReadReportLines(*Game, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
             throw std::runtime_error("the generated report could not be read");
     }
     Config.Map.FogType = 2;
@@ -74,7 +75,7 @@ void CountHexes(benchmark::State& state, long long before) {
 }
 
 void MakeMap() {
-    Level.Setup(0, CurMaps[0], {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    Level.Setup(0, Game->CurMap(0), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
     Layer = std::make_unique<TTerrainLayer>(*Res, Level);
     // The main window's settings of its map.
     Map = new TCylinderMap;
@@ -91,7 +92,7 @@ void MakeMap() {
     Map->OnDrawHex = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
                         TCylinderMapDrawState) {
         ++HexesDrawn;
-        Layer->DrawHex(m, CurMaps[0], hx, hy, p, cx, cy);
+        Layer->DrawHex(m, Game->CurMap(0), hx, hy, p, cx, cy);
     };
     Map->show();
     QApplication::processEvents();
@@ -118,9 +119,9 @@ void BM_FullRedraw(benchmark::State& state) {
     CountHexes(state, before);
     state.counters["fogged %"] = [] {
         int fogged = 0, all = 0;
-        CurMaps[0]->ForEachRegion([&](TRegion* r) {
+        Game->CurMap(0)->ForEachRegion([&](TRegion* r) {
             ++all;
-            fogged += IsFogged(*r, Config.Map.FogType, CurMaps[0]->Turn->Num);
+            fogged += IsFogged(*r, Config.Map.FogType, Game->CurMap(0)->Turn->Num);
         });
         return all ? 100.0 * fogged / all : 0.0;
     }();
@@ -156,6 +157,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete Map;
-    CloseGame();
+    Game.reset();
     return 0;
 }

@@ -75,18 +75,18 @@ void BM_ReadReport(benchmark::State& state) {
     const std::string& file = BigReportFile();
     size_t units = 0, modelBytes = 0;
     for (auto _ : state) {
-        NewGame("bench");
+        auto game = std::make_unique<TGame>("bench");
         const size_t before = bench::HeapInUse();
         TStringList log;
-        const int result = ReadReport(file, log);
+        const int result = ReadReport(*game, file, log);
         modelBytes = bench::HeapInUse() - before;
         if (result != rrRead)
             state.SkipWithError("the generated report did not read cleanly");
         units = 0;
-        for (auto& f : *CurFactions)
+        for (auto& f : game->CurTurn().Factions)
             units += f->Units.size();
         state.PauseTiming();
-        CloseGame();
+        game.reset();
         state.ResumeTiming();
     }
     const double size = static_cast<double>(fs::file_size(file));
@@ -103,17 +103,16 @@ void BM_ReadGame(benchmark::State& state) {
     const auto& files = GameFiles();
     size_t peak = 0;
     for (auto _ : state) {
-        CloseGame();
         bench::ResetHeapPeak();
         const size_t before = bench::HeapInUse();
-        NewGame("bench");
+        auto game = std::make_unique<TGame>("bench");
         TStringList log;
-        ReadReportsIntoGame(files, keep, log);
+        ReadReportsIntoGame(*game, files, keep, log);
         peak = bench::HeapPeak() - before;
-        if (CurGame->Turns.size() != static_cast<size_t>(keep) + 1)
+        if (game->Turns.size() != static_cast<size_t>(keep) + 1)
             state.SkipWithError("wrong number of turns kept");
         state.PauseTiming();
-        CloseGame();
+        game.reset();
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;

@@ -31,24 +31,22 @@ int RunDump(const std::vector<std::string>& args) {
     if (reports.empty())
         return UsageError("dump needs at least one report");
 
-    NewGame("dump");
+    TGame game("dump");
     TStringList log;
     const auto files = OrderReportsOldestFirst(reports);
     int last = rrFailed;
-    ReadReportsIntoGame(files, keep, log, [&](size_t, TReportOutcome outcome) {
+    ReadReportsIntoGame(game, files, keep, log, [&](size_t, TReportOutcome outcome) {
         last = outcome == TReportOutcome::Failed ? rrFailed
                : outcome == TReportOutcome::Errors ? rrErrors
                                                    : rrRead;
     });
     for (const auto& line : log)
         std::cerr << line << '\n';
-    if (!CurTurn || CurTurn->Num == 0) {
+    if (game.CurTurn().Num == 0) {
         std::cerr << "No report could be read.\n";
-        CloseGame();
         return 1;
     }
-    DumpCurrentTurn(std::cout, last);
-    CloseGame();
+    DumpCurrentTurn(std::cout, game, last);
     return last == rrFailed ? 1 : 0;
 }
 

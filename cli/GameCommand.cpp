@@ -61,11 +61,11 @@ bool SelectByName(TGameManager& manager, const std::string& name) {
     return true;
 }
 
-bool SaveHistory(const std::string& game) {
-    const std::filesystem::path folder = GameFolder(game);
+bool SaveHistory(const TGame& game) {
+    const std::filesystem::path folder = GameFolder(game.Name);
     try {
-        SaveGameData((folder / "game.dat").string());
-        SaveMapHistory((folder / "game.map").string());
+        SaveGameData(game, (folder / "game.dat").string());
+        SaveMapHistory(game, (folder / "game.map").string());
         return true;
     } catch (const std::exception& e) {
         std::cerr << "Error: " << e.what() << '\n';
@@ -114,7 +114,8 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
     auto needs = [&](size_t count) { return rest.size() == count; };
 
     TCliPrompts prompts(yes);
-    TGameManager manager(prompts);
+    std::unique_ptr<TGame> game;
+    TGameManager manager(prompts, game);
     manager.Open();
     bool ok = true;
 
@@ -195,7 +196,7 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
             Config.Manager.KeepReps = savedKeep;
             PrintLog(manager.Log);
             PrintReports(manager);
-            ok = CurTurn && CurTurn->Num > 0 && SaveHistory(names[0]);
+            ok = game && game->CurTurn().Num > 0 && SaveHistory(*game);
             manager.Close();
         }
     } else {
@@ -204,13 +205,13 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
     if (op != "read")
         manager.SaveSelectedSettings();
     ok = SaveProgramSettings() && ok;
-    CloseGame();
     return ok ? 0 : 1;
 }
 
 int RunDumpGame(const std::string& name) {
     TCliPrompts prompts(false);
-    TGameManager manager(prompts);
+    std::unique_ptr<TGame> game;
+    TGameManager manager(prompts, game);
     manager.Open();
     if (!SelectByName(manager, name))
         return 1;
@@ -218,9 +219,8 @@ int RunDumpGame(const std::string& name) {
     Config.Manager.DelOldReps = false;
     manager.ReadGame();
     PrintLog(manager.Log);
-    if (!CurTurn || CurTurn->Num == 0) {
+    if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
-        CloseGame();
         return 1;
     }
     int last = rrRead;
@@ -229,8 +229,7 @@ int RunDumpGame(const std::string& name) {
         last = status == "failed" ? rrFailed : status == "errors" ? rrErrors : rrRead;
         break;
     }
-    DumpCurrentTurn(std::cout, last);
-    CloseGame();
+    DumpCurrentTurn(std::cout, *game, last);
     return last == rrFailed ? 1 : 0;
 }
 

@@ -127,9 +127,9 @@ void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
 }
 
 template <class Store, class F>
-void WriteRecords(TJsonWriter& j, const char* key, Store TTurn::*store, F&& write) {
+void WriteRecords(TJsonWriter& j, const TGame& game, const char* key, Store TTurn::*store, F&& write) {
     j.Key(key).BeginArray();
-    for (const auto& t : CurGame->Turns)
+    for (const auto& t : game.Turns)
         for (const auto* r : (*t).*store)
             if (!r->Unseen)
                 write(*r);
@@ -138,39 +138,41 @@ void WriteRecords(TJsonWriter& j, const char* key, Store TTurn::*store, F&& writ
 
 } // namespace
 
-void DumpCurrentTurn(std::ostream& out, int result) {
+void DumpCurrentTurn(std::ostream& out, const TGame& game, int result) {
+    const TTurn& turn = game.CurTurn();
+    const TFaction* player = game.PlayerFaction();
     TJsonWriter j(out);
     j.BeginObject();
-    j.Field("turn", CurTurn->Num).Field("date", TurnToDate(CurTurn->Num)).Field("result", result);
+    j.Field("turn", turn.Num).Field("date", TurnToDate(turn.Num)).Field("result", result);
     j.Key("faction").BeginObject();
-    if (PlayerFaction) {
-        j.Field("num", PlayerFaction->Num).Field("name", PlayerFaction->Name);
-        j.Field("war", CurTurn->WarPoints).Field("trade", CurTurn->TradePoints);
-        j.Field("magic", CurTurn->MagicPoints).Field("martial", CurTurn->MartialPoints);
-        j.Field("attitude", PlayerFaction->Attitude);
+    if (player) {
+        j.Field("num", player->Num).Field("name", player->Name);
+        j.Field("war", turn.WarPoints).Field("trade", turn.TradePoints);
+        j.Field("magic", turn.MagicPoints).Field("martial", turn.MartialPoints);
+        j.Field("attitude", player->Attitude);
     }
     j.EndObject();
-    j.Field("password", CurGame->Password).Field("unclaimed", CurTurn->Unclaimed);
+    j.Field("password", game.Password).Field("unclaimed", turn.Unclaimed);
     j.Key("factions").BeginArray();
-    for (const auto& f : CurTurn->Factions)
+    for (const auto& f : turn.Factions)
         j.BeginObject().Field("num", f->Num).Field("name", f->Name).Field("attitude", f->Attitude).EndObject();
     j.EndArray();
-    WriteRecords(j, "items", &TTurn::Items, [&](const TItemData& i) {
+    WriteRecords(j, game, "items", &TTurn::Items, [&](const TItemData& i) {
         j.BeginObject().Field("code", i.Code).Field("name", i.Name).Field("plural", i.Plural);
         j.Field("type", i.Type).EndObject();
     });
-    WriteRecords(j, "skills", &TTurn::Skills, [&](const TSkillData& s) {
+    WriteRecords(j, game, "skills", &TTurn::Skills, [&](const TSkillData& s) {
         j.BeginObject().Field("code", s.Code).Field("level", s.Level).Field("name", s.Name);
         j.Field("description", s.Description).EndObject();
     });
-    WriteRecords(j, "objectTypes", &TTurn::Structs, [&](const TStructData& s) { j.Value(s.Name); });
-    WriteRecords(j, "terrains", &TTurn::Terrains, [&](const TTerrainData& t) { j.Value(t.Name); });
-    WriteRecords(j, "weathers", &TTurn::Weathers, [&](const TWeatherData& w) { j.Value(w.Name); });
-    WriteStrings(j, "errors", CurTurn->Errors);
-    WriteStrings(j, "events", CurTurn->Events);
+    WriteRecords(j, game, "objectTypes", &TTurn::Structs, [&](const TStructData& s) { j.Value(s.Name); });
+    WriteRecords(j, game, "terrains", &TTurn::Terrains, [&](const TTerrainData& t) { j.Value(t.Name); });
+    WriteRecords(j, game, "weathers", &TTurn::Weathers, [&](const TWeatherData& w) { j.Value(w.Name); });
+    WriteStrings(j, "errors", turn.Errors);
+    WriteStrings(j, "events", turn.Events);
     j.Key("regions").BeginArray();
     for (int level = 0; level < 2; ++level)
-        CurMaps[level]->ForEachRegion([&](const TRegion* r) { WriteRegion(j, level, *r); });
+        turn.Map(level == 1).ForEachRegion([&](const TRegion* r) { WriteRegion(j, level, *r); });
     j.EndArray();
     j.EndObject();
     out << '\n';

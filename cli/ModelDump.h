@@ -4,8 +4,10 @@
 
 namespace hq {
 
-// Writes the current turn of CurGame as one JSON object; result is the reader's
+class TGame;
+
+// Writes the game's current turn as one JSON object; result is the reader's
 // code of the last report read.
-void DumpCurrentTurn(std::ostream& out, int result);
+void DumpCurrentTurn(std::ostream& out, const TGame& game, int result);
 
 } // namespace hq

@@ -87,13 +87,12 @@ static void AddSection(TStringList& lines, const char* header, const List& list,
     lines.emplace_back();
 }
 
-void SaveGameData(const std::string& fileName) {
-    if (!CurGame || !HistoryTurn) throw EError("No game is open.");
-    const TTurn& h = *HistoryTurn;
+void SaveGameData(const TGame& game, const std::string& fileName) {
+    const TTurn& h = game.HistoryTurn();
     TStringList lines;
     lines.push_back("Data file: Version " + Config.Version);
     lines.emplace_back();
-    AddSection(lines, "[Avatars]", CurGame->AvFilters, AvatarLine);
+    AddSection(lines, "[Avatars]", game.AvFilters, AvatarLine);
     AddSection(lines, "[Factions]", h.Factions, FactionLine);
     AddSection(lines, "[Items]", h.Items, ItemLine);
     AddSection(lines, "[Skills]", h.Skills, SkillLine);
@@ -127,9 +126,9 @@ static std::pair<std::string, int> ParseSkillRef(const std::string& text) {
     return {std::move(code), level};
 }
 
-TSkillData* ReadSkillRef(const std::string& text) {
+TSkillData* ReadSkillRef(TTurn& history, const std::string& text) {
     auto [code, level] = ParseSkillRef(text);
-    return HistoryTurn->FindOrAddSkill(code, level);
+    return history.FindOrAddSkill(code, level);
 }
 
 using TOptSkillRef = std::optional<std::pair<std::string, int>>;
@@ -139,12 +138,12 @@ static TOptSkillRef ParseOptSkillRef(const std::string& text) {
     return ParseSkillRef(text);
 }
 
-static TSkillData* ApplySkillRef(const TOptSkillRef& ref, TSkillData* old) {
-    return ref ? HistoryTurn->FindOrAddSkill(ref->first, ref->second) : old;
+static TSkillData* ApplySkillRef(TTurn& h, const TOptSkillRef& ref, TSkillData* old) {
+    return ref ? h.FindOrAddSkill(ref->first, ref->second) : old;
 }
 
-static TItemData* ApplyCode(const std::string& code, TItemData* old) {
-    return code.empty() ? old : HistoryTurn->FindOrAddItem(code);
+static TItemData* ApplyCode(TTurn& h, const std::string& code, TItemData* old) {
+    return code.empty() ? old : h.FindOrAddItem(code);
 }
 
 static int IntField(TTrace& t) {
@@ -154,7 +153,7 @@ static bool FlagField(TTrace& t) {
     return StrToBool(t.QuotedItem());
 }
 
-static void ReadAvatarLine(TTrace& t) {
+static void ReadAvatarLine(TGame& game, TTrace& t) {
     const std::string picture = t.QuotedItem();
     auto filter = std::make_unique<TAvFilter>();
     filter->NameMask = t.QuotedItem();
@@ -173,24 +172,24 @@ static void ReadAvatarLine(TTrace& t) {
         filter->PackKey = "hero";
         filter->AvatarName.erase(bmp);
     }
-    CurGame->AvFilters.push_back(std::move(filter));
+    game.AvFilters.push_back(std::move(filter));
 }
 
-static void ReadFactionLine(TTrace& t) {
+static void ReadFactionLine(TTurn& h, TTrace& t) {
     const int num = IntField(t);
     std::string name = t.QuotedItem();
     const int attitude = IntField(t);
     const int color = IntField(t);
 
-    TFaction* f = HistoryTurn->FindOrAddFaction(num);
+    TFaction* f = h.FindOrAddFaction(num);
     f->Name = std::move(name);
-    // The markers take the new colour only at the next SetCurrent.
-    f->SetAttitude(attitude);
-    f->Data = HistoryTurn->FindFactionData(num);
+    // The markers are painted when a turn is made current.
+    f->Attitude = attitude;
+    f->Data = h.FindFactionData(num);
     f->Data->Color = color;
 }
 
-static void ReadItemLine(TTrace& t) {
+static void ReadItemLine(TTurn& h, TTrace& t) {
     const std::string code = t.QuotedItem();
     std::string name = t.QuotedItem();
     std::string plural = t.QuotedItem();
@@ -203,20 +202,20 @@ static void ReadItemLine(TTrace& t) {
     const std::string material = t.QuotedItem();
     const bool unseen = FlagField(t);
 
-    TItemData* r = HistoryTurn->FindOrAddItem(code);
+    TItemData* r = h.FindOrAddItem(code);
     r->Name = std::move(name);
     r->Plural = std::move(plural);
     r->Type = type;
     r->Weight = weight;
     r->Capacity = capacity;
     r->MoveType = moveType;
-    r->ProduceSkill = ApplySkillRef(skill, r->ProduceSkill);
+    r->ProduceSkill = ApplySkillRef(h, skill, r->ProduceSkill);
     r->Resource = resource;
-    r->Material = ApplyCode(material, r->Material);
+    r->Material = ApplyCode(h, material, r->Material);
     r->Unseen = unseen;
 }
 
-static void ReadSkillLine(TTrace& t) {
+static void ReadSkillLine(TTurn& h, TTrace& t) {
     const std::string code = t.QuotedItem();
     const int level = IntField(t);
     std::string name = t.QuotedItem();
@@ -228,7 +227,7 @@ static void ReadSkillLine(TTrace& t) {
     TStringList specialists;
     ParseList(t.Rest(), specialists, [](const std::string& s) { return s; });
 
-    TSkillData* r = HistoryTurn->FindOrAddSkill(code, level);
+    TSkillData* r = h.FindOrAddSkill(code, level);
     r->Name = std::move(name);
     r->Description = std::move(description);
     r->Common = common;
@@ -237,10 +236,10 @@ static void ReadSkillLine(TTrace& t) {
     r->BasedOn = std::move(basedOn);
     r->Specialists.clear();
     for (const auto& s : specialists)
-        r->Specialists.push_back(HistoryTurn->FindOrAddItem(s));
+        r->Specialists.push_back(h.FindOrAddItem(s));
 }
 
-static void ReadStructLine(TTrace& t) {
+static void ReadStructLine(TTurn& h, TTrace& t) {
     const std::string name = t.QuotedItem();
     const int type = IntField(t);
     const bool canEnter = FlagField(t);
@@ -254,7 +253,7 @@ static void ReadStructLine(TTrace& t) {
     const std::string link2 = t.QuotedItem();
     const std::string link3 = t.QuotedItem();
 
-    TStructData* r = HistoryTurn->FindOrAddStruct(name);
+    TStructData* r = h.FindOrAddStruct(name);
     r->Type = type;
     r->CanEnter = canEnter;
     r->Transport = transport;
@@ -262,10 +261,10 @@ static void ReadStructLine(TTrace& t) {
     r->Sailors = sailors;
     r->Size = size;
     r->Unseen = unseen;
-    r->ItemLink1 = ApplyCode(link1, r->ItemLink1);
-    r->SkillLink = ApplySkillRef(skill, r->SkillLink);
-    r->ItemLink2 = ApplyCode(link2, r->ItemLink2);
-    r->ItemLink3 = ApplyCode(link3, r->ItemLink3);
+    r->ItemLink1 = ApplyCode(h, link1, r->ItemLink1);
+    r->SkillLink = ApplySkillRef(h, skill, r->SkillLink);
+    r->ItemLink2 = ApplyCode(h, link2, r->ItemLink2);
+    r->ItemLink3 = ApplyCode(h, link3, r->ItemLink3);
 }
 
 // A real is taken up to ", ", since a plain field would end at its ".".
@@ -273,19 +272,19 @@ static double RealField(TTrace& t) {
     return StrToReal(t.Before(", "));
 }
 
-static void ReadTerrainLine(TTrace& t) {
+static void ReadTerrainLine(TTurn& h, TTrace& t) {
     const std::string name = t.QuotedItem();
     const int imageIndex = IntField(t);
     const double moveRate = RealField(t);
     const bool unseen = FlagField(t);
 
-    TTerrainData* r = HistoryTurn->FindOrAddTerrain(name);
+    TTerrainData* r = h.FindOrAddTerrain(name);
     r->ImageIndex = imageIndex;
     r->MoveRate = moveRate;
     r->Unseen = unseen;
 }
 
-static void ReadWeatherLine(TTrace& t) {
+static void ReadWeatherLine(TTurn& h, TTrace& t) {
     const std::string name = t.QuotedItem();
     std::string lastText = t.QuotedItem();
     std::string nextText = t.QuotedItem();
@@ -293,7 +292,7 @@ static void ReadWeatherLine(TTrace& t) {
     const double moveRate = RealField(t);
     const bool unseen = FlagField(t);
 
-    TWeatherData* r = HistoryTurn->FindOrAddWeather(name);
+    TWeatherData* r = h.FindOrAddWeather(name);
     r->LastText = std::move(lastText);
     r->NextText = std::move(nextText);
     r->Icon = icon;
@@ -301,19 +300,22 @@ static void ReadWeatherLine(TTrace& t) {
     r->Unseen = unseen;
 }
 
-void LoadGameData(const std::string& fileName) {
-    if (!CurGame || !HistoryTurn) return;
+void LoadGameData(TGame& game, const std::string& fileName) {
+    TTurn& h = game.HistoryTurn();
+    auto in = [&h](void (*reader)(TTurn&, TTrace&)) {
+        return [&h, reader](TTrace& t) { reader(h, t); };
+    };
     try {
         const auto lines = LoadLines(fileName);
         if (!lines) return;
         // Items come first: they create the skill levels that the skills fill in.
-        ReadDataSection(*lines, "[Avatars]", ReadAvatarLine);
-        ReadDataSection(*lines, "[Factions]", ReadFactionLine);
-        ReadDataSection(*lines, "[Items]", ReadItemLine);
-        ReadDataSection(*lines, "[Skills]", ReadSkillLine);
-        ReadDataSection(*lines, "[Structs]", ReadStructLine);
-        ReadDataSection(*lines, "[Terrain]", ReadTerrainLine);
-        ReadDataSection(*lines, "[Weather]", ReadWeatherLine);
+        ReadDataSection(*lines, "[Avatars]", [&game](TTrace& t) { ReadAvatarLine(game, t); });
+        ReadDataSection(*lines, "[Factions]", in(ReadFactionLine));
+        ReadDataSection(*lines, "[Items]", in(ReadItemLine));
+        ReadDataSection(*lines, "[Skills]", in(ReadSkillLine));
+        ReadDataSection(*lines, "[Structs]", in(ReadStructLine));
+        ReadDataSection(*lines, "[Terrain]", in(ReadTerrainLine));
+        ReadDataSection(*lines, "[Weather]", in(ReadWeatherLine));
     } catch (const std::exception&) {
         // A damaged file ends the reading; what was read before stays.
     }

@@ -122,13 +122,13 @@ static void AddMap(TStringList& lines, const char* header, const TMap& map, int 
     lines.emplace_back();
 }
 
-void SaveMapHistory(const std::string& fileName) {
-    if (!CurGame || !HistoryTurn) throw EError("No game is open.");
+void SaveMapHistory(const TGame& game, const std::string& fileName) {
+    const TTurn& h = game.HistoryTurn();
     TStringList lines;
     lines.push_back("Map file: Version " + Config.Version);
     lines.emplace_back();
-    AddMap(lines, "[Overworld]", *HistoryTurn->Overworld, HistoryTurn->Gates);
-    AddMap(lines, "[Underworld]", *HistoryTurn->Underworld, HistoryTurn->Gates);
+    AddMap(lines, "[Overworld]", *h.Overworld, h.Gates);
+    AddMap(lines, "[Underworld]", *h.Underworld, h.Gates);
     SaveLines(fileName, lines);
 }
 
@@ -247,22 +247,23 @@ static TRegionLine ParseRegionLine(TTrace& t) {
     return line;
 }
 
-static void ApplyItems(TItemList& list, const std::vector<TLineItem>& items) {
+static void ApplyItems(TTurn& h, TItemList& list, const std::vector<TLineItem>& items) {
     list.clear();
     for (const TLineItem& i : items)
-        list.push_back(TItem{HistoryTurn->FindOrAddItem(i.Code), i.Amount, i.Price});
+        list.push_back(TItem{h.FindOrAddItem(i.Code), i.Amount, i.Price});
 }
 
 void ReadRegionLine(TMap& map, TTrace& cursor) {
     const TRegionLine line = ParseRegionLine(cursor);
+    TTurn& h = *map.Turn;
     // The file does not keep the flag; the map says it.
-    const bool underworld = HistoryTurn && &map == HistoryTurn->Underworld.get();
+    const bool underworld = &map == h.Underworld.get();
 
     TRegion* r = map.AddRegion(line.X, line.Y);
     r->Underworld = underworld;
     r->FullInfo = line.FullInfo;
     r->TurnNum = line.TurnNum;
-    r->Terrain = line.Terrain.empty() ? nullptr : HistoryTurn->FindOrAddTerrain(line.Terrain);
+    r->Terrain = line.Terrain.empty() ? nullptr : h.FindOrAddTerrain(line.Terrain);
     r->Name = line.Name;
     r->TownName = line.TownName;
     r->TownType = line.TownType;
@@ -272,9 +273,9 @@ void ReadRegionLine(TMap& map, TTrace& cursor) {
     r->MaxWages = line.MaxWages;
     r->Entertainment = line.Entertainment;
     r->Gate = line.Gate;
-    HistoryTurn->Gates = line.Gates;
+    h.Gates = line.Gates;
     r->Peasants = line.Peasants;
-    if (!line.Race.empty()) r->Race = HistoryTurn->FindOrAddItem(line.Race);
+    if (!line.Race.empty()) r->Race = h.FindOrAddItem(line.Race);
     for (int d = 1; d <= 6; ++d) {
         if (!line.Exits[d]) continue;
         // An exit to a region without a line of its own yet makes its record.
@@ -282,26 +283,26 @@ void ReadRegionLine(TMap& map, TTrace& cursor) {
         e->Underworld = underworld;
         r->Exits[d] = e;
     }
-    ApplyItems(r->Wanted, line.Wanted);
-    ApplyItems(r->ForSale, line.ForSale);
-    ApplyItems(r->Products, line.Products);
+    ApplyItems(h, r->Wanted, line.Wanted);
+    ApplyItems(h, r->ForSale, line.ForSale);
+    ApplyItems(h, r->Products, line.Products);
     r->Structs.clear();
     for (const TLineStruct& s : line.Structs) {
         auto object = std::make_unique<TStruct>();
         object->Name = s.Name;
         object->Num = s.Num;
-        object->Data = s.Type.empty() ? nullptr : HistoryTurn->FindOrAddStruct(s.Type);
+        object->Data = s.Type.empty() ? nullptr : h.FindOrAddStruct(s.Type);
         r->Structs.push_back(std::move(object));
     }
 }
 
-void LoadMapHistory(const std::string& fileName) {
-    if (!CurGame || !HistoryTurn) return;
+void LoadMapHistory(TGame& game, const std::string& fileName) {
+    TTurn& h = game.HistoryTurn();
     try {
         const auto lines = LoadLines(fileName);
         if (!lines) return;
-        TMap& over = *HistoryTurn->Overworld;
-        TMap& under = *HistoryTurn->Underworld;
+        TMap& over = *h.Overworld;
+        TMap& under = *h.Underworld;
         ReadDataSection(*lines, "[Overworld]", [&](TTrace& t) { ReadRegionLine(over, t); });
         ReadDataSection(*lines, "[Underworld]", [&](TTrace& t) { ReadRegionLine(under, t); });
     } catch (const std::exception&) {

@@ -53,7 +53,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Hexquire");
     res_ = std::make_unique<TResForm>();
     terrain_ = std::make_unique<TTerrainLayer>(*res_, level_);
-    DefaultAttitude = 3;
     CreateAreas();
     CreateActions();
     CreateMenus();
@@ -218,7 +217,7 @@ void TMainForm::LoadSettings() {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Window managers activate a new window, but not every platform has one.
-    if (!CurGame)
+    if (!game_)
         OpenManagerLater();
 }
 
@@ -230,7 +229,7 @@ void TMainForm::changeEvent(QEvent* event) {
         leftWithoutGame_ = false;
         return;
     }
-    if (!CurGame && !leftWithoutGame_)
+    if (!game_ && !leftWithoutGame_)
         OpenManagerLater();
 }
 
@@ -241,7 +240,7 @@ void TMainForm::OpenManagerLater() {
     // Not from inside the event that asks: the window finishes showing or activating first.
     QTimer::singleShot(0, this, [this] {
         managerPending_ = false;
-        if (AutoOpenManager && !CurGame && isVisible())
+        if (AutoOpenManager && !game_ && isVisible())
             OpenGameManager();
     });
 }
@@ -255,16 +254,16 @@ void TMainForm::OpenGameManager() {
     UnitGrid->RefreshRows();
     ClearRegion();
     ClearUnit();
-    if (CurGame) {
+    if (game_) {
         try {
-            SaveGameData(GameFolder(CurGame->Name) + "/game.dat");
-            SaveMapHistory(GameFolder(CurGame->Name) + "/game.map");
+            SaveGameData(*game_, GameFolder(game_->Name) + "/game.dat");
+            SaveMapHistory(*game_, GameFolder(game_->Name) + "/game.map");
         } catch (const std::exception& e) {
             TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         }
     }
     RunGameManager(*this);
-    if (CurGame) {
+    if (game_) {
         ShowOpenGame();
     } else {
         EnableControls(false);
@@ -315,12 +314,12 @@ void TMainForm::EnableControls(bool enabled) {
 
 void TMainForm::ShowTitle() {
     QString title = "Hexquire";
-    if (CurGame && CurTurn) {
+    if (game_) {
         // A game of which no report could be read shows only its history.
         title += " - ";
-        if (CurTurn->Num > 0)
-            title += QString::fromStdString(TurnToDate(CurTurn->Num)) + " of ";
-        title += QString::fromLocal8Bit(CurGame->Name.c_str());
+        if (game_->CurTurn().Num > 0)
+            title += QString::fromStdString(TurnToDate(game_->CurTurn().Num)) + " of ";
+        title += QString::fromLocal8Bit(game_->Name.c_str());
     }
     setWindowTitle(title);
 }
@@ -357,7 +356,7 @@ void TMainForm::SplitterMoved() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (CurGame && (!Config.MainWin.ConfirmSave ||
+    if (game_ && (!Config.MainWin.ConfirmSave ||
                     TMessageBox::YesNo(this, "Do you want to save changes?"))) {
         if (!SaveOnClose()) {
             event->ignore();
@@ -366,21 +365,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     if (help_)
         help_->close();
-    CloseGame();
+    game_.reset();
     event->accept();
 }
 
 bool TMainForm::SaveOnClose() {
-    const std::string folder = GameFolder(CurGame->Name);
+    const std::string folder = GameFolder(game_->Name);
     try {
-        SaveGameData(folder + "/game.dat");
-        SaveMapHistory(folder + "/game.map");
+        SaveGameData(*game_, folder + "/game.dat");
+        SaveMapHistory(*game_, folder + "/game.map");
     } catch (const std::exception& e) {
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         return false;
     }
     try {
-        Config.CurrentGame.Save(CurGame->Name);
+        Config.CurrentGame.Save(game_->Name);
     } catch (const std::exception& e) {
         // The game's own settings are not worth keeping the program open for.
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));

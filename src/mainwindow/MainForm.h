@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace hq {
 
+class TGame;
 class TPowerGrid;
 class TResForm;
 struct TRegion;
@@ -90,6 +91,11 @@ public:
 
     // Picture lists of every window.
     TResForm& Res() const { return *res_; }
+
+    // The open game; none until the game manager reads one.
+    TGame* Game() const { return game_.get(); }
+    // The game manager and the sample game put the game they read here.
+    std::unique_ptr<TGame>& GameSlot() { return game_; }
 
     // Areas.
     QToolBar* ToolBar = nullptr;
@@ -181,8 +187,11 @@ private:
     void UnderBtnClick();
     void UpdateUnderBtn();
     TRegion* RegionAtHex(int hx, int hy) const;
+    TMap* ShownMap() const;
+    int TurnCount() const;
 
     std::unique_ptr<TResForm> res_;
+    std::unique_ptr<TGame> game_;
     std::vector<QAction*> actions_;
     std::vector<QAction*> ready_; // the commands whose windows exist
     QActionGroup* turnGroup_ = nullptr;

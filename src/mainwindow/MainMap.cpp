@@ -14,14 +14,9 @@
 
 namespace hq {
 
-namespace {
-
-TMap* ShownMap() {
-    const int level = Config.Map.Level == 1 ? 1 : 0;
-    return CurGame ? CurMaps[level] : nullptr;
+TMap* TMainForm::ShownMap() const {
+    return game_ ? game_->CurMap(Config.Map.Level == 1 ? 1 : 0) : nullptr;
 }
-
-} // namespace
 
 void TMainForm::SetUpMap() {
     HexMap->SetColor(Qt::black);
@@ -57,9 +52,9 @@ void TMainForm::SetMapLevel(int level) {
 }
 
 void TMainForm::DetectMapSize() {
-    if (!CurGame || CurGame->Turns.empty())
+    if (!game_ || game_->Turns.empty())
         return;
-    const TWorldSize size = DetectWorldSize(*CurGame->Turns.back());
+    const TWorldSize size = DetectWorldSize(*game_->Turns.back());
     Config.CurrentGame.MaxX = size.MaxX;
     Config.CurrentGame.MaxY = size.MaxY;
 }
@@ -85,13 +80,13 @@ TRegion* TMainForm::RegionAtHex(int hx, int hy) const {
 }
 
 void TMainForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
-    if (!CurGame || MapSuspended)
+    if (!game_ || MapSuspended)
         return;
     terrain_->DrawHex(*HexMap, ShownMap(), hx, hy, canvas, cx, cy);
 }
 
 void TMainForm::HexMapMouseMove(QMouseEvent& event) {
-    if (!CurGame)
+    if (!game_)
         return;
     const QPoint pos = event.position().toPoint();
     const TMapPoint hex = HexMap->Geometry().ClientToHex(pos.x(), pos.y());
@@ -103,7 +98,7 @@ void TMainForm::HexMapMouseMove(QMouseEvent& event) {
 }
 
 void TMainForm::HexMapSelectHex(int hx, int hy) {
-    if (!CurGame)
+    if (!game_)
         return;
     const QPoint at = HexToGame(hx, hy);
     Config.CurrentGame.Selected = {at.x(), at.y()};
@@ -120,7 +115,7 @@ void TMainForm::UnderBtnClick() {
 }
 
 void TMainForm::UpdateUnderBtn() {
-    UnderBtn->setEnabled(CurGame && CurTurn && !CurTurn->Underworld->IsEmpty());
+    UnderBtn->setEnabled(game_ && !game_->CurTurn().Underworld->IsEmpty());
 }
 
 // The region page, the unit page and the unit list come with their own areas; until then

@@ -1,5 +1,5 @@
 // Switching between the kept turns of the open game. The turn box and the "Turns" menu list
-// the report turns newest first; entry i is turn number count - i - 1 of CurGame->Turns.
+// the report turns newest first; entry i is turn number count - i - 1 of the game's Turns.
 #include "mainwindow/MainForm.h"
 #include "model/Game.h"
 #include "settings/Config.h"
@@ -12,11 +12,7 @@
 
 namespace hq {
 
-namespace {
-
-int TurnCount() { return CurGame ? static_cast<int>(CurGame->Turns.size()) : 0; }
-
-} // namespace
+int TMainForm::TurnCount() const { return game_ ? static_cast<int>(game_->Turns.size()) : 0; }
 
 void TMainForm::RebuildTurnList() {
     TurnCombo->clear();
@@ -28,17 +24,17 @@ void TMainForm::RebuildTurnList() {
     const int count = TurnCount();
     // The history turn (index 0) is no turn of its own to look at.
     for (int i = count - 1; i >= 1; --i) {
-        const int num = CurGame->Turns[i]->Num;
+        const int num = game_->Turns[i]->Num;
         TurnCombo->addItem(QString::fromStdString(TurnToShortDate(num)));
         auto* item = new QAction(QString::fromStdString(TurnToDate(num)), TurnsMenu);
         item->setCheckable(true);
         item->setData(count - i - 1);
-        item->setChecked(i == CurGame->CurIndex);
+        item->setChecked(i == game_->CurIndex);
         turnGroup_->addAction(item);
         TurnsMenu->addAction(item);
     }
-    if (CurGame)
-        TurnCombo->setCurrentIndex(count - CurGame->CurIndex - 1);
+    if (game_)
+        TurnCombo->setCurrentIndex(count - game_->CurIndex - 1);
 }
 
 void TMainForm::TurnMenuClick(QAction* item) {
@@ -48,11 +44,11 @@ void TMainForm::TurnMenuClick(QAction* item) {
 
 void TMainForm::TurnComboChange() {
     const int index = TurnCombo->currentIndex();
-    if (!CurGame || index < 0)
+    if (!game_ || index < 0)
         return;
     const int t = TurnCount() - index - 1;
-    if (t != CurGame->CurIndex) {
-        CurGame->SetCurrent(t);
+    if (t != game_->CurIndex) {
+        game_->SetCurrent(t);
         SetMapLevel(Config.Map.Level);
         const QPoint hex = GameToHex(Config.CurrentGame.Selected.X, Config.CurrentGame.Selected.Y);
         HexMap->SetSelected(hex.x(), hex.y());
@@ -67,22 +63,22 @@ void TMainForm::TurnComboChange() {
 
 void TMainForm::UpdateTurnButtons() {
     const int index = TurnCombo->currentIndex();
-    const bool open = CurGame && TurnCombo->isEnabled();
+    const bool open = game_ && TurnCombo->isEnabled();
     NextTurnAction->setEnabled(open && index > 0);
     PrevTurnAction->setEnabled(open && index >= 0 && index < TurnCombo->count() - 1);
 }
 
 void TMainForm::PrevTurn() {
-    if (!CurGame || CurGame->CurIndex <= 1)
+    if (!game_ || game_->CurIndex <= 1)
         return;
-    TurnCombo->setCurrentIndex(TurnCount() - CurGame->CurIndex);
+    TurnCombo->setCurrentIndex(TurnCount() - game_->CurIndex);
     TurnComboChange();
 }
 
 void TMainForm::NextTurn() {
-    if (!CurGame || CurGame->CurIndex >= TurnCount() - 1)
+    if (!game_ || game_->CurIndex >= TurnCount() - 1)
         return;
-    TurnCombo->setCurrentIndex(TurnCount() - CurGame->CurIndex - 2);
+    TurnCombo->setCurrentIndex(TurnCount() - game_->CurIndex - 2);
     TurnComboChange();
 }
 

@@ -9,7 +9,8 @@ class TManagerForm;
 
 // Where the main window meets the game manager dialog.
 
-// Shows the game manager modally; it leaves CurGame and the settings as the player chose.
+// Shows the game manager modally; it leaves the form's game and the settings as the player
+// chose.
 // With the dialogs headless (see controls/Dialogs.h) the dialog is closed at once instead,
 // unless a driver waits.
 void RunGameManager(TMainForm& form);

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace hq {
 
-bool CreateSampleGame(IManagerPrompts& prompts) {
-    TGameManager manager(prompts);
+bool CreateSampleGame(IManagerPrompts& prompts, std::unique_ptr<TGame>& game) {
+    TGameManager manager(prompts, game);
     manager.Open();
     auto& games = Config.Manager.Games;
     const auto listed = std::find(games.begin(), games.end(), SampleGameName);
@@ -43,20 +43,20 @@ bool CreateSampleGame(IManagerPrompts& prompts) {
     }
     manager.ReadGame();
     manager.Close();
-    return CurGame && CurTurn && CurTurn->Num > 0;
+    return game && game->CurTurn().Num > 0;
 }
 
 bool OfferSampleGame(TMainForm& form, bool ask) {
-    if (!Config.Manager.Games.empty() || CurGame)
-        return CurGame != nullptr;
+    if (!Config.Manager.Games.empty() || form.Game())
+        return form.Game() != nullptr;
     if (ask && !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
                                                    "game, a small made-up world of four turns, "
                                                    "to look around?")
                                               .arg(QString::fromLocal8Bit(ProgramDir.c_str()))))
         return false;
     TBoxPrompts prompts(&form);
-    if (!CreateSampleGame(prompts))
-        return CurGame != nullptr;
+    if (!CreateSampleGame(prompts, form.GameSlot()))
+        return form.Game() != nullptr;
     form.ShowOpenGame();
     return true;
 }

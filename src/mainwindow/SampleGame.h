@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -7,6 +8,7 @@ class QWidget;
 namespace hq {
 
 class IManagerPrompts;
+class TGame;
 class TMainForm;
 
 // The sample game: four turns of a small made-up world written by the project's report
@@ -14,9 +16,9 @@ class TMainForm;
 inline const std::string SampleGameName = "Sample";
 
 // Creates the game "Sample" in the home folder (or takes up its folder when the game list
-// lost it), writes its reports into the folder, adds them and reads them into CurGame.
+// lost it), writes its reports into the folder, adds them and reads them into game.
 // False when no game could be read; the prompts told why.
-bool CreateSampleGame(IManagerPrompts& prompts);
+bool CreateSampleGame(IManagerPrompts& prompts, std::unique_ptr<TGame>& game);
 
 // When the home folder holds no game, offers the sample game (asking first unless ask is
 // false) and shows it in the main window. True when a game is open afterwards.

@@ -17,7 +17,17 @@ namespace fs = std::filesystem;
 
 namespace hq {
 
-TGameManager::TGameManager(IManagerPrompts& prompts) : prompts_(prompts) {}
+TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config) {
+    TAttitudeColors colors;
+    colors.Colors = config.Colors;
+    colors.OverDefault = config.OverDefault;
+    return colors;
+}
+
+TGameManager::TGameManager(IManagerPrompts& prompts, std::unique_ptr<TGame>& openGame)
+    : prompts_(prompts), game_(openGame) {}
+
+TGameManager::~TGameManager() = default;
 
 const std::vector<std::string>& TGameManager::Games() const { return Config.Manager.Games; }
 
@@ -47,7 +57,7 @@ void TGameManager::Open() {
 }
 
 bool TGameManager::Close(const std::function<void(int)>& progress) {
-    if (!CurGame) {
+    if (!game_) {
         if (!rows_.empty())
             ReadGame(progress);
         else if (!prompts_.AskOkCancel("No game is loaded. Close anyway?"))
@@ -55,9 +65,9 @@ bool TGameManager::Close(const std::function<void(int)>& progress) {
     }
     SaveSelectedSettings();
     // The settings of another game chosen but not read must not reach the open game's folder.
-    if (CurGame && CurGame->Name != SelectedGame()) {
+    if (game_ && game_->Name != SelectedGame()) {
         try {
-            Config.CurrentGame.Load(CurGame->Name);
+            Config.CurrentGame.Load(game_->Name);
         } catch (const std::exception& e) {
             prompts_.ShowError(e.what());
         }
@@ -149,8 +159,8 @@ bool TGameManager::Rename(const std::string& newName) {
         return false;
     }
     Config.Manager.Games[Config.Manager.GameIndex] = newName;
-    if (CurGame && CurGame->Name == oldName)
-        CurGame->Name = newName;
+    if (game_ && game_->Name == oldName)
+        game_->Name = newName;
     return true;
 }
 
@@ -334,13 +344,14 @@ void TGameManager::CheckReportList() {
 }
 
 void TGameManager::ReadGame(const std::function<void(int)>& progress) {
-    CloseGame();
+    game_.reset();
     const std::string game = SelectedGame();
-    hq::NewGame(game);
+    game_ = std::make_unique<TGame>(game);
+    game_->Colors = AttitudeColorsOf(Config.Attitudes);
     RefreshReportList();
     const fs::path folder = GameFolder(game);
-    LoadGameData((folder / "game.dat").string());
-    LoadMapHistory((folder / "game.map").string());
+    LoadGameData(*game_, (folder / "game.dat").string());
+    LoadMapHistory(*game_, (folder / "game.map").string());
 
     const std::vector<size_t> shown = ShownOrder();
     const size_t n = shown.size();
@@ -354,7 +365,7 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     Log.clear();
     if (progress)
         progress(static_cast<int>(std::lround(100.0 / (n + 1))));
-    ReadReportsIntoGame(files, Config.Manager.KeepReps, Log, [&](size_t i, TReportOutcome outcome) {
+    ReadReportsIntoGame(*game_, files, Config.Manager.KeepReps, Log, [&](size_t i, TReportOutcome outcome) {
         TReportRow& row = rows_[rowOf[i]];
         switch (outcome) {
         case TReportOutcome::Read: row.Status = "ok"; break;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "manager/ManagerPrompts.h"
+#include "model/Faction.h"
 #include "text/MyStrings.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +20,20 @@ struct TReportRow {
     int Turn = 0;
 };
 
+class TGame;
+struct TAttitudeConfig;
+
+// The colours of the attitude settings, for a game's factions.
+TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config);
+
 // The game manager without its dialog: the list of games, the selected game's
-// reports, and the reading of a game into CurGame. It works on Config.Manager
-// and Config.CurrentGame.
+// reports, and the reading of a game. It works on Config.Manager and
+// Config.CurrentGame, and on the open game its owner holds: reading a game
+// replaces it.
 class TGameManager {
 public:
-    explicit TGameManager(IManagerPrompts& prompts);
+    TGameManager(IManagerPrompts& prompts, std::unique_ptr<TGame>& openGame);
+    ~TGameManager();
 
     // What the dialog does when it opens: load the selected game's settings.
     void Open();
@@ -73,6 +83,7 @@ private:
     void RemoveEntry(const std::string& entry);
 
     IManagerPrompts& prompts_;
+    std::unique_ptr<TGame>& game_;
     std::vector<TReportRow> rows_;
 };
 

@@ -51,8 +51,9 @@ int StatusPicture(const std::string& status) {
 
 } // namespace
 
-TManagerForm::TManagerForm(const TResForm& resources, QWidget* parent)
-    : QDialog(parent), res_(resources) {
+TManagerForm::TManagerForm(const TResForm& resources, std::unique_ptr<TGame>& openGame,
+                           QWidget* parent)
+    : QDialog(parent), res_(resources), manager_(*this, openGame) {
     setWindowTitle(QStringLiteral("Game Manager"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();

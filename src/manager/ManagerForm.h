@@ -19,13 +19,13 @@ class TPowerGrid;
 class TResForm;
 
 // The game manager dialog: the game list, the selected game's reports, and reading the game
-// into CurGame. Everything it does is TGameManager's; the dialog shows it and asks the
-// player through the message boxes of controls/Dialogs.h.
+// into the open-game slot it is given. Everything it does is TGameManager's; the dialog
+// shows it and asks the player through the message boxes of controls/Dialogs.h.
 //
-// The main window opens it modally and looks at CurGame afterwards:
-//     TManagerForm form(resources, this);
+// The main window opens it modally and looks at its game afterwards:
+//     TManagerForm form(resources, game_, this);
 //     form.exec();
-//     if (CurGame) ... // a game was read (or stayed open)
+//     if (game_) ... // a game was read (or stayed open)
 // Closing, in any way, runs TGameManager::Close, which reads the selected game when no game
 // is open and the list has reports, and may keep the dialog open.
 class TManagerForm : public QDialog, private IManagerPrompts {
@@ -33,7 +33,8 @@ class TManagerForm : public QDialog, private IManagerPrompts {
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
-    explicit TManagerForm(const TResForm& resources, QWidget* parent = nullptr);
+    TManagerForm(const TResForm& resources, std::unique_ptr<TGame>& openGame,
+                 QWidget* parent = nullptr);
     ~TManagerForm() override;
 
     int HelpContext() const { return 1; }
@@ -95,7 +96,7 @@ private:
     void ReadProgress(int percent);
 
     const TResForm& res_;
-    TGameManager manager_{*this};
+    TGameManager manager_;
     bool busy_ = false;
     int logLines_ = 0; // lines of manager_.Log already in LogMemo
 };

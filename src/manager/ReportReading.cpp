@@ -26,7 +26,7 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
 }
 
 std::vector<TReportOutcome> ReadReportsIntoGame(
-    const std::vector<TReportFile>& files, int keepReps, TStringList& log,
+    TGame& game, const std::vector<TReportFile>& files, int keepReps, TStringList& log,
     const std::function<void(size_t, TReportOutcome)>& onRead) {
     const auto readable = std::count_if(files.begin(), files.end(),
                                         [](const TReportFile& f) { return f.Turn > 0; });
@@ -34,17 +34,17 @@ std::vector<TReportOutcome> ReadReportsIntoGame(
     long read = 0;
     std::vector<TReportOutcome> outcomes;
     for (size_t i = 0; i < files.size(); ++i) {
-        const int result = ReadReport(files[i].Path, log);
+        const int result = ReadReport(game, files[i].Path, log);
         TReportOutcome outcome = result == rrRead     ? TReportOutcome::Read
                                  : result == rrErrors ? TReportOutcome::Errors
                                                       : TReportOutcome::Failed;
         if (result != rrFailed) {
-            DefaultAttitude = PlayerFaction->Attitude;
-            for (auto& f : *CurFactions)
-                f->SetAttitude(f->Attitude);
+            if (const TFaction* player = game.PlayerFaction())
+                game.Colors.DefaultAttitude = player->Attitude;
+            game.RepaintFactions();
             ++read;
-            if (read <= limit && CurGame->Turns.size() > 1) {
-                MergeIntoHistory(CurGame->Turns[1].get());
+            if (read <= limit && game.Turns.size() > 1) {
+                MergeIntoHistory(game.Turns[1].get());
                 outcome = TReportOutcome::Archived;
             }
         }

@@ -8,6 +8,8 @@
 
 namespace hq {
 
+class TGame;
+
 struct TReportFile {
     std::string Path;
     int Turn = 0; // from ReportTurn: 0 no report, -1 not readable
@@ -19,13 +21,13 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
 
 enum class TReportOutcome { Read, Errors, Failed, Archived };
 
-// Reads reports (oldest first) into CurGame, keeping the newest keepReps
+// Reads reports (oldest first) into the game, keeping the newest keepReps
 // readable reports as turns and folding each older one into the history right
 // after it is read. Only files with a turn count towards the number kept, and
 // at least one report always stays a turn. After each file, onRead tells its
 // index and outcome.
 std::vector<TReportOutcome> ReadReportsIntoGame(
-    const std::vector<TReportFile>& files, int keepReps, TStringList& log,
+    TGame& game, const std::vector<TReportFile>& files, int keepReps, TStringList& log,
     const std::function<void(size_t index, TReportOutcome outcome)>& onRead = {});
 
 } // namespace hq

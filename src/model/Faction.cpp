@@ -1,22 +1,19 @@
 #include "model/Faction.h"
 
-#include "model/Game.h"
-#include "settings/Config.h"
-
 namespace hq {
 
-void TFaction::SetAttitude(int attitude) {
+void TFaction::SetAttitude(int attitude, const TAttitudeColors& colors) {
     Attitude = attitude;
     if (Data)
-        Data->PaintMarkers(EffectiveColor());
+        Data->PaintMarkers(EffectiveColor(colors));
 }
 
-int TFaction::EffectiveColor() const {
-    int a = Attitude >= 1 ? Attitude : DefaultAttitude;
+int TFaction::EffectiveColor(const TAttitudeColors& colors) const {
+    int a = Attitude >= 1 ? Attitude : colors.DefaultAttitude;
     if (a < 1 || a > 5)
         a = 3;
-    if (Config.Attitudes.OverDefault[a] || !Data || Data->Color == 0)
-        return Config.Attitudes.Colors[a];
+    if (colors.OverDefault[a] || !Data || Data->Color == 0)
+        return colors.Colors[a];
     return Data->Color;
 }
 

@@ -2,11 +2,21 @@
 
 #include "model/Unit.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace hq {
+
+// How factions are coloured: the player's colour per attitude (1..5, Hostile..Ally),
+// whether it overrides a faction's own colour, and the attitude of factions that
+// have none declared (the player's default attitude).
+struct TAttitudeColors {
+    std::array<int, 6> Colors{};
+    std::array<bool, 6> OverDefault{};
+    int DefaultAttitude = 3;
+};
 
 // Game-wide data of one faction, shared by every turn.
 struct TFactionData {
@@ -23,8 +33,9 @@ struct TFaction {
     int Num = 0;
     std::vector<std::unique_ptr<TUnit>> Units;
 
-    void SetAttitude(int attitude);
-    int EffectiveColor() const;
+    // Stores the attitude and paints the markers in the colour it gives.
+    void SetAttitude(int attitude, const TAttitudeColors& colors);
+    int EffectiveColor(const TAttitudeColors& colors) const;
 };
 using TFactionList = std::vector<std::unique_ptr<TFaction>>;
 

@@ -14,6 +14,7 @@ namespace hq {
 inline const std::string DefaultPassword = "*unknown*";
 
 // One game as the player knows it: the history turn and the kept report turns.
+// Whoever opens a game owns it; nothing in the model refers to an open game.
 class TGame {
 public:
     explicit TGame(std::string name); // with its history turn, made current
@@ -26,27 +27,24 @@ public:
     std::string Password = DefaultPassword;
     std::vector<std::unique_ptr<TTurn>> Turns; // ascending numbers; 0 is the history
     std::vector<std::unique_ptr<TAvFilter>> AvFilters;
+    // The player's attitude colours are the settings'; the owner copies them in.
+    TAttitudeColors Colors;
 
     // Inserts a turn after every turn of a lower or equal number and makes it current.
-    void AddTurn(int num);
+    TTurn& AddTurn(int num);
     void SetCurrent(int index);
+    // Paints the markers of the current turn's factions in their colours.
+    void RepaintFactions();
+
+    TTurn& CurTurn() const { return *Turns[CurIndex]; }
+    TTurn& HistoryTurn() const { return *Turns[0]; }
+    // The current turn's player's faction; none while the history is current.
+    TFaction* PlayerFaction() const { return CurTurn().PlayerFaction(); }
+    // The current turn's map of a level: 0 the surface, 1 the underworld.
+    TMap* CurMap(int level) const { return &CurTurn().Map(level == 1); }
 };
 
-// Folds the oldest report turn into the history turn and destroys it.
+// Folds the oldest report turn into its game's history turn and destroys it.
 void MergeIntoHistory(TTurn* turn);
-
-// The open game and the views of it every window reads.
-extern std::unique_ptr<TGame> CurGame;
-extern TTurn* CurTurn;
-extern TFactionList* CurFactions;
-extern TFaction* PlayerFaction;
-extern std::array<TMap*, 2> CurMaps;
-extern TTurn* HistoryTurn;
-extern int DefaultAttitude;
-
-// Replaces the open game by a new, empty one.
-TGame& NewGame(const std::string& name);
-// Closes the open game.
-void CloseGame();
 
 } // namespace hq

@@ -1,7 +1,5 @@
 #include "model/GameSubs.h"
 
-#include "settings/Config.h"
-
 #include <algorithm>
 
 namespace hq {
@@ -117,8 +115,8 @@ int CountMonsters(const TRegion& region) {
     return n;
 }
 
-bool IsScout(const TUnit& unit) {
-    return Config.Map.Scouts > 0 && CountItems(unit, itMen) <= Config.Map.Scouts;
+bool IsScout(const TUnit& unit, int scoutLimit) {
+    return scoutLimit > 0 && CountItems(unit, itMen) <= scoutLimit;
 }
 
 } // namespace hq

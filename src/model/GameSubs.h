@@ -24,6 +24,7 @@ TItemData* UnitRace(const TUnit& unit);
 int StructLoad(const TStruct& object);
 bool IsMonster(const TUnit& unit);
 int CountMonsters(const TRegion& region);
-bool IsScout(const TUnit& unit);
+// A unit of at most scoutLimit men; no unit is a scout while the limit is 0.
+bool IsScout(const TUnit& unit, int scoutLimit);
 
 } // namespace hq

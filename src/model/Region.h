@@ -39,7 +39,9 @@ struct TRegion {
     TStructList Structs;
     std::vector<std::unique_ptr<TLocalFaction>> LocalFactions;
 
-    TLocalFaction* LocalFaction(int factionNum);
+    // The entry of the faction's units here, added when the faction has none yet.
+    TLocalFaction* LocalFaction(TFaction& faction);
+    TLocalFaction* FindLocalFaction(int factionNum) const;
     bool IsNexus() const { return Terrain && Terrain->Name == NexusTerrain; }
 };
 

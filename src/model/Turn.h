@@ -40,6 +40,10 @@ struct TTurn {
     TStringList Errors;
 
     TMap& Map(bool underworld) const { return underworld ? *Underworld : *Overworld; }
+    // Entry 1 of a report turn; the history knows no player's faction.
+    TFaction* PlayerFaction() const {
+        return Num != 0 && Factions.size() > 1 ? Factions[1].get() : nullptr;
+    }
 
     TFaction* FindOrAddFaction(int num);
     TFactionData* FindFactionData(int num);

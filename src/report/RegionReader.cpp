@@ -19,7 +19,7 @@ static std::string_view CutBefore(std::string_view& rest, std::string_view delim
 TItemData* TReportReader::ReadItemData(std::string_view text, int amount) {
     const std::string_view name = CutBefore(text, " [");
     const std::string_view code = CutBefore(text, "]");
-    TItemData* item = CurTurn->FindOrAddItem(std::string(code));
+    TItemData* item = Turn->FindOrAddItem(std::string(code));
     std::string& known = amount == 1 ? item->Name : item->Plural;
     if (known != name)
         known = name;
@@ -55,13 +55,13 @@ TItem TReportReader::ReadItem(std::string_view text) {
 TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
     TLineCursor t(text);
     const std::string terrainName(t.Before(" ("));
-    TTerrainData* terrain = CurTurn->FindOrAddTerrain(terrainName);
+    TTerrainData* terrain = Turn->FindOrAddTerrain(terrainName);
     terrain->Unseen = false;
     const int x = t.Number();
     t.Before(",");
     const int y = t.Number();
     const bool underworld = Contains(t.Before("in "), "underworld");
-    TMap& map = CurTurn->Map(underworld);
+    TMap& map = Turn->Map(underworld);
 
     TRegion* r = map.FindRegion(x, y);
     // The nexus borrows the coordinates of a real hex: references to that hex
@@ -77,7 +77,7 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
             r = detached;
         }
     }
-    const int turn = CurTurn->Num;
+    const int turn = Turn->Num;
     const bool make = !r || (full && !(r->TurnNum > turn && r->FullInfo)) ||
                       (!full && r->TurnNum < turn && !r->FullInfo);
     if (make) {
@@ -149,12 +149,12 @@ void TReportReader::ReadRegions() {
 void TReportReader::ReadWeather(TRegion& r) {
     TTrace t(TrimLeft(ReadLongLine()));
     const std::string lastText = t.Before(" was ");
-    TWeatherData* last = CurTurn->FindOrAddWeather(t.Before(" last month; "));
+    TWeatherData* last = Turn->FindOrAddWeather(t.Before(" last month; "));
     last->Unseen = false;
     last->LastText = lastText;
     r.WeatherLast = last;
     const std::string nextText = t.Before(" will be ");
-    TWeatherData* next = CurTurn->FindOrAddWeather(t.Before(" next"));
+    TWeatherData* next = Turn->FindOrAddWeather(t.Before(" next"));
     next->Unseen = false;
     next->NextText = nextText;
     r.WeatherNext = next;
@@ -189,9 +189,9 @@ void TReportReader::ReadExits(TRegion& r) {
 }
 
 void TReportReader::CarryOver(TRegion& r) {
-    if (CurGame->CurIndex < 1)
+    if (Game.CurIndex < 1)
         return;
-    const TTurn& before = *CurGame->Turns[CurGame->CurIndex - 1];
+    const TTurn& before = *Game.Turns[Game.CurIndex - 1];
     const TRegion* old = before.Map(r.Underworld).FindRegion(r.X, r.Y);
     if (!old || old == &r)
         return;
@@ -202,7 +202,7 @@ void TReportReader::CarryOver(TRegion& r) {
         for (const TItem& q : r.Products)
             present = present || q.Data->Code == p.Data->Code;
         if (!present)
-            r.Products.push_back({CurTurn->FindOrAddItem(p.Data->Code), p.Amount, 0});
+            r.Products.push_back({Turn->FindOrAddItem(p.Data->Code), p.Amount, 0});
     }
 }
 
@@ -276,7 +276,7 @@ void TReportReader::ReadRegion(int blockEnd) {
             g.Before("of ");
             // Newer servers print no total: "(Gate 74)."
             if (!g.Ends())
-                CurTurn->Gates = g.Number();
+                Turn->Gates = g.Number();
         }
     }
 

@@ -7,6 +7,8 @@
 
 namespace hq {
 
+class TGame;
+
 // The report ended where a section needed more lines.
 class EEndOfRep : public EError {
 public:
@@ -21,14 +23,15 @@ public:
 
 enum ReadResult { rrRead = 1, rrFailed = 2, rrErrors = 3 };
 
-// Reads one report into a new turn of CurGame, writing progress and problems
+// Reads one report into a new turn of the game, writing progress and problems
 // into the log. Returns a ReadResult.
-int ReadReport(const std::string& fileName, TStringList& log);
+int ReadReport(TGame& game, const std::string& fileName, TStringList& log);
 // The same for a report already split into lines; the name is only logged.
-int ReadReportLines(TStringList lines, const std::string& name, TStringList& log);
+int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log);
 
 // The turn number of a report file's date: 0 when it is no report, -1 when it
-// cannot be opened. A date that cannot be read raises ENaN, EWrongRep or EEndOfRep.
+// cannot be opened. A date that cannot be read raises EWrongRep or EEndOfRep.
+// Only the head of the file is read.
 int ReportTurn(const std::string& fileName);
 
 } // namespace hq

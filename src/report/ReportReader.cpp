@@ -4,15 +4,20 @@
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 namespace hq {
 
-TReportReader::TReportReader(std::string text, TStringList& log) : text_(std::move(text)), Log(log) {
+TReportReader::TReportReader(TGame& game, std::string text, TStringList& log)
+    : Game(game), text_(std::move(text)), Log(log) {
     RepLines = SplitLineViews(text_);
 }
 
-TReportReader::TReportReader(TStringList lines, TStringList& log) : ownedLines_(std::move(lines)), Log(log) {
+TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
+    : Game(game), ownedLines_(std::move(lines)), Log(log) {
     RepLines.assign(ownedLines_.begin(), ownedLines_.end());
 }
 
@@ -79,8 +84,8 @@ void TReportReader::SkipCommentLines() {
 
 // A date line such as "March, Year 3". A date that names no month or no year
 // would put the report into a wrong turn, so it stops the reading.
-int TReportReader::ReadDate() {
-    TTrace t(GetLine());
+static int DateLineTurn(std::string_view line) {
+    TTrace t(line);
     const std::string month = t.Before(", Year ");
     int year = 0;
     try {
@@ -88,20 +93,22 @@ int TReportReader::ReadDate() {
     } catch (const ENaN& e) {
         throw EWrongRep(e.what());
     }
-    const int turn = DateToTurn(month, year);
     bool known = false;
     for (int m = 1; m <= 12; ++m)
         known = known || MonthNames[m] == month;
-    if (!known || year < 1)
+    if (!known || year < 1 || year > MaxYear)
         throw EWrongRep("The report's date cannot be read: \"" + t.Text + "\"");
-    return turn;
+    return DateToTurn(month, year);
 }
+
+int TReportReader::ReadDate() { return DateLineTurn(GetLine()); }
 
 void TReportReader::ReadHeader() {
     SkipCommentLines();
     NextLine();
     const int turn = ReadDate();
-    CurGame->AddTurn(turn);
+    Turn = &Game.AddTurn(turn);
+    Player = Turn->PlayerFaction();
     PrevLine();
 
     TTrace t(GetLine());
@@ -112,9 +119,9 @@ void TReportReader::ReadHeader() {
     } else {
         name = t.Before(" ");
     }
-    PlayerFaction->Name = name;
-    PlayerFaction->Num = t.Number();
-    PlayerFaction->Data = CurTurn->FindFactionData(PlayerFaction->Num);
+    Player->Name = name;
+    Player->Num = t.Number();
+    Player->Data = Turn->FindFactionData(Player->Num);
 
     const int mark = t.StartPos;
     auto points = [&](std::string_view word, int& field) {
@@ -123,26 +130,16 @@ void TReportReader::ReadHeader() {
         if (!t.Ends())
             field = t.Number();
     };
-    points("War ", CurTurn->WarPoints);
-    points("Trade ", CurTurn->TradePoints);
-    points("Magic ", CurTurn->MagicPoints);
-    points("Martial ", CurTurn->MartialPoints);
+    points("War ", Turn->WarPoints);
+    points("Trade ", Turn->TradePoints);
+    points("Magic ", Turn->MagicPoints);
+    points("Martial ", Turn->MartialPoints);
 }
 
 void TReportReader::ReadUnclaimed() {
     TTrace t(GetLine());
     t.Before(": ");
-    CurTurn->Unclaimed = t.Number();
-}
-
-int TReportReader::HeaderTurn() {
-    RepIndex = 0;
-    if (!FindFromHere("Report For:"))
-        return 0;
-    NextLine();
-    SkipCommentLines();
-    NextLine();
-    return ReadDate();
+    Turn->Unclaimed = t.Number();
 }
 
 int TReportReader::Read(const std::string& name) {
@@ -242,12 +239,12 @@ int TReportReader::Read(const std::string& name) {
     return result;
 }
 
-int ReadReportLines(TStringList lines, const std::string& name, TStringList& log) {
-    TReportReader reader(std::move(lines), log);
+int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log) {
+    TReportReader reader(game, std::move(lines), log);
     return reader.Read(name);
 }
 
-int ReadReport(const std::string& fileName, TStringList& log) {
+int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
     std::optional<std::string> text;
     try {
         text = LoadFile(fileName);
@@ -263,17 +260,53 @@ int ReadReport(const std::string& fileName, TStringList& log) {
         log.push_back("");
         return rrFailed;
     }
-    TReportReader reader(std::move(*text), log);
+    TReportReader reader(game, std::move(*text), log);
     return reader.Read(fileName);
 }
 
+// The turn of the date under the "Report For:" line: 0 when there is no such
+// line, nothing when the lines end before the date.
+static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
+    size_t i = 0;
+    while (i < lines.size() && !Contains(lines[i], "Report For:"))
+        ++i;
+    if (i == lines.size())
+        return std::nullopt;
+    ++i;
+    while (i < lines.size() && IsBlank(StripComment(lines[i])))
+        ++i;
+    ++i; // the faction line
+    if (i >= lines.size())
+        return std::nullopt;
+    return DateLineTurn(lines[i]);
+}
+
 int ReportTurn(const std::string& fileName) {
-    auto text = LoadFile(fileName);
-    if (!text)
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec))
         return -1;
-    TStringList log;
-    TReportReader reader(std::move(*text), log);
-    return reader.HeaderTurn();
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return -1;
+    // The date stands near the top: most files need only their first block read.
+    std::string text;
+    for (size_t chunk = 64 * 1024;; chunk *= 4) {
+        const size_t had = text.size();
+        text.resize(had + chunk);
+        file.read(text.data() + had, static_cast<std::streamsize>(chunk));
+        text.resize(had + static_cast<size_t>(file.gcount()));
+        const bool whole = !file;
+        std::string_view complete = text;
+        if (!whole) // a line cut by the block's end is not read yet
+            complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
+        if (const std::optional<int> turn = HeaderTurn(SplitLineViews(complete)))
+            return *turn;
+        if (whole) {
+            if (!Contains(text, "Report For:"))
+                return 0;
+            throw EEndOfRep("Read after end of report");
+        }
+    }
 }
 
 } // namespace hq

@@ -17,11 +17,10 @@ namespace hq {
 class TReportReader {
 public:
     // Over the lines of a whole report text, or over lines already split.
-    TReportReader(std::string text, TStringList& log);
-    TReportReader(TStringList lines, TStringList& log);
+    TReportReader(TGame& game, std::string text, TStringList& log);
+    TReportReader(TGame& game, TStringList lines, TStringList& log);
 
     int Read(const std::string& name);
-    int HeaderTurn(); // the turn of the header's date; 0 when there is no header
 
 private:
     // Line access.
@@ -68,6 +67,9 @@ private:
     void ReadTemplate();
     void IndexUnits();
 
+    TGame& Game;
+    TTurn* Turn = nullptr;     // made by the header
+    TFaction* Player = nullptr; // the turn's player's faction
     std::string text_;       // the report, when read as one text
     TStringList ownedLines_; // the report, when given as lines
     std::vector<std::string_view> RepLines;

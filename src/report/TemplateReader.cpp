@@ -10,10 +10,10 @@ void TReportReader::ReadTemplate() {
         t.Before("#atlantis ");
         t.Before(" \"");
         if (!t.Ends())
-            CurGame->Password = t.Before("\"");
+            Game.Password = t.Before("\"");
     }
     std::unordered_map<int, TUnit*> own;
-    for (auto& u : PlayerFaction->Units)
+    for (auto& u : Player->Units)
         own.emplace(u->Num, u.get());
     TUnit* current = nullptr;
     for (NextLine(); LinesRemain(); NextLine()) {

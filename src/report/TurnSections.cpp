@@ -14,7 +14,7 @@ TSkillData* TReportReader::ReadSkillData(std::string_view text) {
     const std::string code(t.Before("]"));
     t.Before(" ");
     const int level = t.Ends() ? 1 : t.Number();
-    TSkillData* skill = CurTurn->FindOrAddSkill(code, level);
+    TSkillData* skill = Turn->FindOrAddSkill(code, level);
     if (skill->Name != name)
         skill->Name = name;
     skill->Unseen = false;
@@ -33,7 +33,7 @@ TSkill TReportReader::ReadSkill(std::string_view text) {
 TFaction* TReportReader::ReadFaction(std::string_view text) {
     TLineCursor t(text);
     const std::string_view name = t.Before(" (");
-    TFaction* faction = CurTurn->FindOrAddFaction(t.Number());
+    TFaction* faction = Turn->FindOrAddFaction(t.Number());
     faction->Name = name;
     return faction;
 }
@@ -61,7 +61,7 @@ void TReportReader::ReadAttitudes() {
     const std::string word = head.Before(")");
     for (int n = 1; n <= 5; ++n)
         if (word == AttitudeNames[n])
-            PlayerFaction->SetAttitude(n);
+            Player->SetAttitude(n, Game.Colors);
     NextLine();
     // The five lines come in the order of the attitudes, whatever their labels say.
     for (int n = 1; n <= 5; ++n) {
@@ -72,14 +72,14 @@ void TReportReader::ReadAttitudes() {
             const std::string entry = t.Before(")");
             t.Before(" ");
             if (entry != "none.")
-                ReadFaction(entry + ")")->SetAttitude(n);
+                ReadFaction(entry + ")")->SetAttitude(n, Game.Colors);
         }
     }
 }
 
 void TReportReader::IndexUnits() {
     UnitsByNum.clear();
-    for (auto& f : *CurFactions)
+    for (auto& f : Turn->Factions)
         for (auto& u : f->Units)
             UnitsByNum.emplace_back(u->Num, u.get());
     std::stable_sort(UnitsByNum.begin(), UnitsByNum.end(),
@@ -90,7 +90,7 @@ void TReportReader::ReadMessages(TStringList TTurn::*turnList, TStringList TUnit
     while (!IsBlank(GetLine())) {
         const std::string text = ReadLongLine();
         if (!Contains(text, "): ")) {
-            (CurTurn->*turnList).push_back(text);
+            (Turn->*turnList).push_back(text);
             continue;
         }
         TTrace t(text);

@@ -123,18 +123,18 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     a = TLineCursor(flagsText);
 
     TFaction* faction =
-        head.faction.empty() ? CurTurn->Factions[0].get() : ReadFaction(head.faction);
+        head.faction.empty() ? Turn->Factions[0].get() : ReadFaction(head.faction);
     TUnit* unit = NewUnit(head.unitText, faction);
 
     TLineCursor c(a.Before("."));
     while (!c.Ends()) {
         const std::string_view t = c.Item();
-        if (StartsWith(t, "Faction ") && faction == CurTurn->Factions[0].get()) {
+        if (StartsWith(t, "Faction ") && faction == Turn->Factions[0].get()) {
             TLineCursor n(t.substr(8));
             const int num = n.Number();
             if (!n.Ends())
                 throw ENaN("Number expected, but not found in \"" + std::string(t) + "\"");
-            faction = CurTurn->FindOrAddFaction(num);
+            faction = Turn->FindOrAddFaction(num);
             faction->Name = t;
         } else if (Contains(t, "[")) {
             unit->Items.push_back(ReadItem(t));
@@ -172,7 +172,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
             if (known.Data->Code != e.Data->Code)
                 continue;
             const std::string name = e.Data->Name;
-            e.Data = CurTurn->FindOrAddSkill(e.Data->Code, known.Data->Level + 1);
+            e.Data = Turn->FindOrAddSkill(e.Data->Code, known.Data->Level + 1);
             e.Data->Name = name;
             break;
         }
@@ -181,7 +181,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     unit->Items.shrink_to_fit();
     unit->Skills.shrink_to_fit();
     unit->CanStudy.shrink_to_fit();
-    region.LocalFaction(faction->Num)->Units.push_back(unit);
+    region.LocalFaction(*faction)->Units.push_back(unit);
     if (object)
         object->Units.push_back(unit);
 }
@@ -202,7 +202,7 @@ void TReportReader::ReadObject(TRegion& region) {
     object->Name = t.Before(" [");
     object->Num = t.Number();
     t.Before(": ");
-    object->Data = CurTurn->FindOrAddStruct(t.Item());
+    object->Data = Turn->FindOrAddStruct(t.Item());
     object->Data->Unseen = false;
     t.Before("needs ");
     if (!t.Ends())

@@ -41,7 +41,7 @@ int ShortDateToTurn(const std::string& text) {
     const char* last = text.data() + text.size();
     int year = 0;
     auto [ptr, ec] = std::from_chars(first, last, year);
-    if (ec != std::errc() || ptr != last || first == last)
+    if (ec != std::errc() || ptr != last || first == last || year < 1 || year > MaxYear)
         return -1;
     return (year - 1) * 12 + index;
 }
@@ -51,6 +51,8 @@ int DateToTurn(const std::string& month, int year) {
     for (int m = 1; m <= 12; ++m)
         if (MonthNames[m] == month)
             index = m;
+    if (year < 1 || year > MaxYear)
+        return 0;
     return (year - 1) * 12 + index;
 }
 

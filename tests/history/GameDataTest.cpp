@@ -17,7 +17,7 @@ class GameDataTest : public HistoryTest {
 protected:
     // A history with every kind of record and the awkward values: separators
     // inside quoted texts, empty fields, links in every direction.
-    static void FillHistory() {
+    void FillHistory() {
         TTurn& h = H();
         auto filter = std::make_unique<TAvFilter>();
         filter->PackKey = "mypack";
@@ -25,15 +25,15 @@ protected:
         filter->NameMask = "*Archer, *";
         filter->FactionMask = "Iron. Wolves";
         filter->ParamsMask = "";
-        CurGame->AvFilters.push_back(std::move(filter));
+        game->AvFilters.push_back(std::move(filter));
         auto noPack = std::make_unique<TAvFilter>();
         noPack->AvatarName = "elf";
         noPack->ParamsMask = "*LEAD*";
-        CurGame->AvFilters.push_back(std::move(noPack));
+        game->AvFilters.push_back(std::move(noPack));
 
         TFaction* wolves = h.FindOrAddFaction(3);
         wolves->Name = "Iron Wolves, of the North.";
-        wolves->SetAttitude(5);
+        wolves->Attitude = 5;
         wolves->Data->Color = 0xFF00FF;
         h.FindOrAddFaction(17)->Name = "Creatures";
 
@@ -82,13 +82,13 @@ protected:
     }
 
     void Reload(const std::string& path) {
-        NewGame("test");
-        LoadGameData(path);
+        NewGame();
+        LoadGameData(*game, path);
     }
 };
 
 TEST_F(GameDataTest, EmptyGameWritesTheSkeleton) {
-    SaveGameData(Path("game.dat"));
+    SaveGameData(*game, Path("game.dat"));
     EXPECT_EQ(Text(Path("game.dat")),
               "Data file: Version " + Config.Version +
                   "\r\n\r\n[Avatars]\r\n\r\n[Factions]\r\n0, \"\", 0, "
@@ -99,7 +99,7 @@ TEST_F(GameDataTest, EmptyGameWritesTheSkeleton) {
 TEST_F(GameDataTest, WritesTheLineShapes) {
     FillHistory();
     const std::string path = Path("game.dat");
-    SaveGameData(path);
+    SaveGameData(*game, path);
     EXPECT_EQ(LineStarting(path, "\"mypack"),
               "\"mypack/archer\", \"*Archer, *\", \"Iron. Wolves\", \"\"");
     EXPECT_EQ(LineStarting(path, "\"/elf"), "\"/elf\", \"\", \"\", \"*LEAD*\"");
@@ -124,18 +124,18 @@ TEST_F(GameDataTest, WritesTheLineShapes) {
 TEST_F(GameDataTest, RoundTripKeepsEveryRecordAndValue) {
     FillHistory();
     const std::string first = Path("first.dat"), second = Path("second.dat");
-    SaveGameData(first);
+    SaveGameData(*game, first);
     Reload(first);
-    SaveGameData(second);
+    SaveGameData(*game, second);
     EXPECT_EQ(Text(second), Text(first));
 
     TTurn& h = H();
-    ASSERT_EQ(CurGame->AvFilters.size(), 2u);
-    EXPECT_EQ(CurGame->AvFilters[0]->PackKey, "mypack");
-    EXPECT_EQ(CurGame->AvFilters[0]->AvatarName, "archer");
-    EXPECT_EQ(CurGame->AvFilters[0]->NameMask, "*Archer, *");
-    EXPECT_EQ(CurGame->AvFilters[1]->PackKey, "");
-    EXPECT_EQ(CurGame->AvFilters[1]->AvatarName, "elf");
+    ASSERT_EQ(game->AvFilters.size(), 2u);
+    EXPECT_EQ(game->AvFilters[0]->PackKey, "mypack");
+    EXPECT_EQ(game->AvFilters[0]->AvatarName, "archer");
+    EXPECT_EQ(game->AvFilters[0]->NameMask, "*Archer, *");
+    EXPECT_EQ(game->AvFilters[1]->PackKey, "");
+    EXPECT_EQ(game->AvFilters[1]->AvatarName, "elf");
     ASSERT_EQ(h.Factions.size(), 3u);
     EXPECT_EQ(h.Factions[1]->Name, "Iron Wolves, of the North.");
     EXPECT_EQ(h.Factions[1]->Attitude, 5);
@@ -185,7 +185,7 @@ TEST_F(GameDataTest, RealsHaveOneDecimal) {
     H().FindOrAddTerrain("b")->MoveRate = 0.96;
     H().FindOrAddWeather("c")->MoveRate = -1.5;
     const std::string path = Path("game.dat");
-    SaveGameData(path);
+    SaveGameData(*game, path);
     EXPECT_EQ(LineStarting(path, "\"a\""), "\"a\", 0, 0.2, 0");
     EXPECT_EQ(LineStarting(path, "\"b\""), "\"b\", 0, 1.0, 0");
     Reload(path);
@@ -201,7 +201,7 @@ TEST_F(GameDataTest, DoubleQuotesInValuesBecomeSingleQuotes) {
     item->Weight = 50;
     H().FindOrAddSkill("COMB", 1)->Description = "Say \"hello\",\r\nthen fight.";
     const std::string path = Path("game.dat");
-    SaveGameData(path);
+    SaveGameData(*game, path);
     Reload(path);
     EXPECT_EQ(H().Factions[1]->Name, "The 'Best' Traders");
     EXPECT_EQ(H().Items.Find("HORS")->Name, "'horse'");
@@ -220,10 +220,10 @@ TEST_F(GameDataTest, ReadsWhatOlderAndHandMadeFilesHold) {
           "[Structs]\n\"Tower\", 1, 1, 0, 0, 0, 10, 0\n\n"
           "[Terrain]\n\"plain\", 1, 1.0, 0\n\n"
           "[Weather]\n\"clear\", \"It\", \"it\", 0, 1.0, 0\n\"winter\", \"It\", \"it\", 1, 0.5, 0");
-    LoadGameData(path);
-    ASSERT_EQ(CurGame->AvFilters.size(), 1u);
-    EXPECT_EQ(CurGame->AvFilters[0]->PackKey, "hero");
-    EXPECT_EQ(CurGame->AvFilters[0]->AvatarName, "elf");
+    LoadGameData(*game, path);
+    ASSERT_EQ(game->AvFilters.size(), 1u);
+    EXPECT_EQ(game->AvFilters[0]->PackKey, "hero");
+    EXPECT_EQ(game->AvFilters[0]->AvatarName, "elf");
     EXPECT_EQ(H().Items.Find("LEAD")->ProduceSkill, H().FindSkill("COMB", 2));
     EXPECT_EQ(H().Skills.size(), 1u);
     // A line without its link fields still reads them as empty.
@@ -236,11 +236,11 @@ TEST_F(GameDataTest, ReadsWhatOlderAndHandMadeFilesHold) {
 }
 
 TEST_F(GameDataTest, MissingFileReadsNothing) {
-    LoadGameData(Path("none.dat"));
-    LoadGameData(dir.path().string());
+    LoadGameData(*game, Path("none.dat"));
+    LoadGameData(*game, dir.path().string());
     EXPECT_EQ(H().Factions.size(), 1u);
     EXPECT_EQ(H().Items.size(), 0u);
-    EXPECT_TRUE(CurGame->AvFilters.empty());
+    EXPECT_TRUE(game->AvFilters.empty());
 }
 
 TEST_F(GameDataTest, NonNumericWeightInThirdItemEndsTheReading) {
@@ -250,7 +250,7 @@ TEST_F(GameDataTest, NonNumericWeightInThirdItemEndsTheReading) {
                 "HORS, \"horse\", \"horses\", 3, heavy, 70, 2, \"HORS 1\", 1, , 0\n"
                 "IRON, \"iron\", \"iron\", 7, 5, 0, 0, \"\", 1, , 0\n\n"
                 "[Terrain]\n\"plain\", 1, 1.0, 0\n\n");
-    LoadGameData(path);
+    LoadGameData(*game, path);
     EXPECT_EQ(H().Items.size(), 2u);
     EXPECT_TRUE(H().Items.Find("WOOD"));
     // The bad line leaves nothing behind, not even the skill it names.
@@ -294,7 +294,7 @@ std::string Join(const std::vector<std::string>& fields) {
 TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
     FillHistory();
     const std::string good = Path("good.dat");
-    SaveGameData(good);
+    SaveGameData(*game, good);
     const TStringList lines = *LoadLines(good);
     // Flags read anything as a value, so only the other numbers can be bad.
     const std::map<std::string, std::set<size_t>> flags = {{"[Items]", {9, 11}},
@@ -317,7 +317,7 @@ TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
             TStringList before(lines.begin(), lines.begin() + static_cast<long>(i));
             SaveLines(Path("before.dat"), before);
             Reload(Path("before.dat"));
-            SaveGameData(Path("expected.dat"));
+            SaveGameData(*game, Path("expected.dat"));
 
             TStringList bad = lines;
             std::vector<std::string> badFields = fields;
@@ -325,7 +325,7 @@ TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
             bad[i] = Join(badFields);
             SaveLines(Path("bad.dat"), bad);
             Reload(Path("bad.dat"));
-            SaveGameData(Path("actual.dat"));
+            SaveGameData(*game, Path("actual.dat"));
             EXPECT_EQ(Text(Path("actual.dat")), Text(Path("expected.dat")));
         }
     }
@@ -336,7 +336,7 @@ TEST_F(GameDataTest, BadSkillReferenceEndsTheReading) {
     const std::string path = Path("game.dat");
     Write(path, "[Items]\nWOOD, \"wood\", \"wood\", 7, 5, 0, 0, \"LUMB 1\", 1, , 0\n"
                 "SWOR, \"sword\", \"swords\", 5, 1, 0, 0, \"WEAP\", 0, IRON, 0\n\n");
-    LoadGameData(path);
+    LoadGameData(*game, path);
     EXPECT_EQ(H().Items.size(), 1u);
     EXPECT_EQ(H().Skills.size(), 1u);
 }
@@ -344,7 +344,7 @@ TEST_F(GameDataTest, BadSkillReferenceEndsTheReading) {
 TEST_F(GameDataTest, RecordTwiceIsOneRecordFromItsLastLine) {
     const std::string path = Path("game.dat");
     Write(path, "[Terrain]\n\"plain\", 1, 1.0, 0\n\"plain\", 2, 0.5, 1\n\n");
-    LoadGameData(path);
+    LoadGameData(*game, path);
     ASSERT_EQ(H().Terrains.size(), 1u);
     EXPECT_EQ(H().Terrains[0]->ImageIndex, 2);
     EXPECT_TRUE(H().Terrains[0]->Unseen);
@@ -352,10 +352,8 @@ TEST_F(GameDataTest, RecordTwiceIsOneRecordFromItsLastLine) {
 
 TEST_F(GameDataTest, SaveFailuresReachTheCaller) {
     const std::string path = Path("game.dat");
-    EXPECT_THROW(SaveGameData(Path("no/such/folder/game.dat")), EFileError);
-    CloseGame();
-    EXPECT_THROW(SaveGameData(path), EError);
-    LoadGameData(path); // without a game: nothing happens
+    EXPECT_THROW(SaveGameData(*game, Path("no/such/folder/game.dat")), EFileError);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace hq::test {
@@ -13,10 +14,14 @@ namespace hq::test {
 // reads the history files.
 class HistoryTest : public ::testing::Test {
 protected:
-    void SetUp() override { NewGame("test"); }
-    void TearDown() override { CloseGame(); }
+    void SetUp() override { NewGame(); }
 
-    static TTurn& H() { return *HistoryTurn; }
+    // Replaces the test's game by a new one.
+    TGame& NewGame() {
+        game = std::make_unique<TGame>("test");
+        return *game;
+    }
+    TTurn& H() const { return game->HistoryTurn(); }
     std::string Path(const std::string& name) const { return dir.file(name); }
     static std::string Text(const std::string& path) { return LoadFile(path).value_or(""); }
     static void Write(const std::string& path, const std::string& text) { SaveFile(path, text); }
@@ -28,6 +33,7 @@ protected:
     }
 
     TempDir dir;
+    std::unique_ptr<TGame> game;
 };
 
 } // namespace hq::test

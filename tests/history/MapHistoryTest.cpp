@@ -16,20 +16,20 @@ namespace {
 
 class MapHistoryTest : public HistoryTest {
 protected:
-    static TRegion* Described(TMap& map, int x, int y, const char* terrain) {
+    TRegion* Described(TMap& map, int x, int y, const char* terrain) {
         TRegion* r = map.AddRegion(x, y);
         r->FullInfo = true;
         r->Terrain = H().FindOrAddTerrain(terrain);
         r->Name = "Xyz";
         return r;
     }
-    static TRegion* Neighbour(TMap& map, int x, int y, const char* terrain) {
+    TRegion* Neighbour(TMap& map, int x, int y, const char* terrain) {
         TRegion* r = map.AddRegion(x, y);
         r->Terrain = H().FindOrAddTerrain(terrain);
         r->Name = "Xyz";
         return r;
     }
-    static void AddStruct(TRegion* r, const std::string& name, int num, const char* type,
+    void AddStruct(TRegion* r, const std::string& name, int num, const char* type,
                           int kind) {
         auto s = std::make_unique<TStruct>();
         s->Name = name;
@@ -41,7 +41,7 @@ protected:
     }
 
     // The awkward regions of both levels.
-    static void FillMaps() {
+    void FillMaps() {
         TTurn& h = H();
         TMap& over = *h.Overworld;
         h.Gates = 8;
@@ -81,13 +81,13 @@ protected:
     }
 
     void Reload(const std::string& path) {
-        NewGame("test");
-        LoadMapHistory(path);
+        NewGame();
+        LoadMapHistory(*game, path);
     }
 };
 
 TEST_F(MapHistoryTest, EmptyHistoryWritesTheSkeleton) {
-    SaveMapHistory(Path("game.map"));
+    SaveMapHistory(*game, Path("game.map"));
     EXPECT_EQ(Text(Path("game.map")), "Map file: Version " + Config.Version +
                                           "\r\n\r\n[Overworld]\r\n\r\n[Underworld]\r\n\r\n");
 }
@@ -95,7 +95,7 @@ TEST_F(MapHistoryTest, EmptyHistoryWritesTheSkeleton) {
 TEST_F(MapHistoryTest, WritesTheLineShapes) {
     FillMaps();
     const std::string path = Path("game.map");
-    SaveMapHistory(path);
+    SaveMapHistory(*game, path);
     EXPECT_EQ(LineStarting(path, "12, 34,"),
               "12, 34, 1, 0, \"plain\", \"Xyz\", \"Abc\", 2, 5000, 13, 1200, 40, 3, 8, 3000, HUMN. "
               "Exits: \"N 12 32\", \"NE 13 33\", \"S 12 36\",. Wanted: \"10 HORS 50\", \"-1 GRAI "
@@ -117,9 +117,9 @@ TEST_F(MapHistoryTest, WritesTheLineShapes) {
 TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
     FillMaps();
     const std::string first = Path("first.map"), second = Path("second.map");
-    SaveMapHistory(first);
+    SaveMapHistory(*game, first);
     Reload(first);
-    SaveMapHistory(second);
+    SaveMapHistory(*game, second);
     // Only the comma left by a ship at the end of an object list is gone.
     const TStringList written = *LoadLines(first), again = *LoadLines(second);
     ASSERT_EQ(written.size(), again.size());
@@ -131,7 +131,7 @@ TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
             EXPECT_EQ(again[i], w);
     }
     Reload(second);
-    SaveMapHistory(first);
+    SaveMapHistory(*game, first);
     EXPECT_EQ(Text(first), Text(second));
 
     TTurn& h = H();
@@ -195,7 +195,7 @@ TEST_F(MapHistoryTest, NeighbourLineFillsTheRecordAnExitMade) {
           "12, 34, 1, 0, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 "
           "33\", \"S 12 36\",. Wanted: none. For Sale: none. Products: none. Structs: none. \n"
           "12, 36, 0, 0, \"swamp\", \"After\", \"\", 0\n\n");
-    LoadMapHistory(path);
+    LoadMapHistory(*game, path);
     TMap& over = *H().Overworld;
     const TRegion* r = over.FindRegion(12, 34);
     ASSERT_TRUE(r);
@@ -211,7 +211,7 @@ TEST_F(MapHistoryTest, OldStyleLinesRead) {
                 "2, 2, 1, 0, \"tunnels\", \"T\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: none. "
                 "Wanted: \"5 IRON 7\". For Sale: none. Products: none. Structs: none. \n"
                 "4, 2, 0, 0, \"cavern\", \"C\", \"\", 0");
-    LoadMapHistory(path);
+    LoadMapHistory(*game, path);
     TMap& under = *H().Underworld;
     ASSERT_TRUE(under.FindRegion(2, 2));
     ASSERT_EQ(under.FindRegion(2, 2)->Wanted.size(), 1u);
@@ -223,9 +223,9 @@ TEST_F(MapHistoryTest, OldStyleLinesRead) {
 TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
     FillMaps();
     const std::string full = Path("full.map");
-    SaveMapHistory(full);
+    SaveMapHistory(*game, full);
     Reload(full); // without the ships' commas, which do not come back
-    SaveMapHistory(full);
+    SaveMapHistory(*game, full);
     const std::string text = Text(full);
     const TStringList lines = *LoadLines(full);
     ASSERT_LT(text.size(), 4000u);
@@ -234,7 +234,7 @@ TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
         SCOPED_TRACE("cut at byte " + std::to_string(cut));
         Write(Path("cut.map"), text.substr(0, cut));
         Reload(Path("cut.map"));
-        SaveMapHistory(Path("again.map"));
+        SaveMapHistory(*game, Path("again.map"));
         const TStringList again = *LoadLines(Path("again.map"));
         // Every region line whose text lies before the cut is written again
         // unchanged, in its own section.
@@ -271,7 +271,7 @@ TEST_F(MapHistoryTest, BadLineEndsTheReadingAndAddsNothing) {
                 "Wanted: \"x HORS 5\". For Sale: none. Products: none. Structs: none. \n"
                 "5, 1, 0, 0, \"plain\", \"C\", \"\", 0\n\n"
                 "[Underworld]\n1, 1, 0, 0, \"cavern\", \"D\", \"\", 0\n\n");
-    LoadMapHistory(path);
+    LoadMapHistory(*game, path);
     TMap& over = *H().Overworld;
     EXPECT_TRUE(over.FindRegion(1, 1));
     EXPECT_FALSE(over.FindRegion(3, 1));
@@ -283,22 +283,19 @@ TEST_F(MapHistoryTest, BadLineEndsTheReadingAndAddsNothing) {
 TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {
     // The map file names records that the game data file brought.
     H().FindOrAddTerrain("plain")->ImageIndex = 1;
-    SaveGameData(Path("game.dat"));
+    SaveGameData(*game, Path("game.dat"));
     Write(Path("game.map"), "[Overworld]\n1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n\n");
-    NewGame("test");
-    LoadGameData(Path("game.dat"));
-    LoadMapHistory(Path("game.map"));
+    NewGame();
+    LoadGameData(*game, Path("game.dat"));
+    LoadMapHistory(*game, Path("game.map"));
     ASSERT_EQ(H().Terrains.size(), 1u);
     EXPECT_EQ(H().Overworld->FindRegion(1, 1)->Terrain->ImageIndex, 1);
 }
 
-TEST_F(MapHistoryTest, MissingFileAndNoGame) {
-    LoadMapHistory(Path("none.map"));
+TEST_F(MapHistoryTest, MissingFileAndFolder) {
+    LoadMapHistory(*game, Path("none.map"));
     EXPECT_TRUE(H().Overworld->IsEmpty());
-    EXPECT_THROW(SaveMapHistory(Path("no/such/folder/game.map")), EFileError);
-    CloseGame();
-    EXPECT_THROW(SaveMapHistory(Path("game.map")), EError);
-    LoadMapHistory(Path("game.map"));
+    EXPECT_THROW(SaveMapHistory(*game, Path("no/such/folder/game.map")), EFileError);
 }
 
 } // namespace

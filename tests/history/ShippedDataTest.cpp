@@ -34,7 +34,7 @@ TEST_F(ShippedDataTest, LoadsEveryLine) {
     EXPECT_TRUE(lines->back().empty()) << "the last section ends with an empty line";
 
     const auto sizes = SectionSizes(*lines);
-    LoadGameData(ShippedData);
+    LoadGameData(*game, ShippedData);
     const TTurn& h = H();
     EXPECT_EQ(sizes.at("[Avatars]"), 0u);
     EXPECT_EQ(h.Factions.size(), 1u);
@@ -56,7 +56,7 @@ TEST_F(ShippedDataTest, LoadsEveryLine) {
 }
 
 TEST_F(ShippedDataTest, HoldsTheStandardGame) {
-    LoadGameData(ShippedData);
+    LoadGameData(*game, ShippedData);
     const TTurn& h = H();
     for (const TItemData* r : h.Items) {
         EXPECT_TRUE(r->Unseen) << r->Code;
@@ -131,11 +131,11 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
 }
 
 TEST_F(ShippedDataTest, SavedAgainReadsTheSame) {
-    LoadGameData(ShippedData);
-    SaveGameData(Path("once.dat"));
-    NewGame("test");
-    LoadGameData(Path("once.dat"));
-    SaveGameData(Path("twice.dat"));
+    LoadGameData(*game, ShippedData);
+    SaveGameData(*game, Path("once.dat"));
+    NewGame();
+    LoadGameData(*game, Path("once.dat"));
+    SaveGameData(*game, Path("twice.dat"));
     EXPECT_EQ(Text(Path("twice.dat")), Text(Path("once.dat")));
     EXPECT_EQ(H().Skills.size(), 210u);
 }

@@ -32,8 +32,8 @@ protected:
     void OpenGame() {
         Form();
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts));
-        TGameManager manager(prompts);
+        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
+        TGameManager manager(prompts, Form().GameSlot());
         manager.Open();
         ASSERT_TRUE(manager.Rename(Game));
         manager.SaveSelectedSettings();
@@ -58,7 +58,7 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo),
               QStringList({"Do you want to save changes?"}));
-    EXPECT_FALSE(CurGame);
+    EXPECT_FALSE(Form().Game());
     const TSnapshot saved = Snapshot();
     for (const auto& [file, bytes] : saved) {
         EXPECT_TRUE(bytes) << file;
@@ -70,7 +70,7 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     form.reset();
     QueueManagerDriver([](TManagerForm& dialog) { dialog.CloseBtn->click(); });
     Form().OpenGameManager();
-    ASSERT_TRUE(CurGame);
+    ASSERT_TRUE(Form().Game());
     Form().show();
     Form().PrevTurn();
     Form().HexMap->SetSelected(3, 5);
@@ -80,7 +80,7 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     TMessageBox::SetNextAnswer(false);
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 1);
-    EXPECT_FALSE(CurGame);
+    EXPECT_FALSE(Form().Game());
     EXPECT_EQ(Snapshot(), saved);
 }
 
@@ -129,7 +129,7 @@ TEST_F(MainCloseTest, WriteFailuresAreShownAndHistoryOrSettingsFailuresKeepThePr
         fs::create_directories(blocked / "in the way");
         EXPECT_EQ(Form().close(), !c.StaysOpen);
         EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error).size(), 1u);
-        EXPECT_EQ(CurGame != nullptr, c.StaysOpen);
+        EXPECT_EQ(Form().Game() != nullptr, c.StaysOpen);
         EXPECT_EQ(Form().isVisible(), c.StaysOpen);
     }
 }

@@ -67,7 +67,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        CloseGame();
         Config = TConfig{};
         ProgramDir = savedDir_;
         TMessageBox::ResetTestHooks();
@@ -118,7 +117,7 @@ protected:
             return false;
         QueueManagerDriver(CreateGame(name, CopyReports(*dir)));
         Form().OpenGameManager();
-        return CurGame != nullptr;
+        return Form().Game() != nullptr;
     }
 
     std::string GameFile(const std::string& game, const std::string& file) const {

@@ -59,16 +59,16 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     TMainForm& f = Form();
     ShowWindow();
     EXPECT_EQ(Config.CurrentGame.MaxX, 15);
-    ASSERT_EQ(CurMaps[0]->MinX, 0);
-    ASSERT_EQ(CurMaps[0]->MaxX, 15);
+    ASSERT_EQ(Form().Game()->CurMap(0)->MinX, 0);
+    ASSERT_EQ(Form().Game()->CurMap(0)->MaxX, 15);
     EXPECT_EQ(f.HexMap->ColCount(), 16);
     EXPECT_EQ(f.HexToGame(0, 0).x(), 0);
 
     // Two neighbours across the seam, both drawn from the current turn's map.
     const TRegion *east = nullptr, *west = nullptr;
-    for (int y = CurMaps[0]->MinY; y <= CurMaps[0]->MaxY && !west; ++y) {
-        east = CurMaps[0]->FindRegion(15, y);
-        west = CurMaps[0]->FindRegion(0, y + 1); // the south-east neighbour, wrapped
+    for (int y = Form().Game()->CurMap(0)->MinY; y <= Form().Game()->CurMap(0)->MaxY && !west; ++y) {
+        east = Form().Game()->CurMap(0)->FindRegion(15, y);
+        west = Form().Game()->CurMap(0)->FindRegion(0, y + 1); // the south-east neighbour, wrapped
         if (!east || !west || !east->Terrain || !west->Terrain ||
             east->Terrain->ImageIndex == west->Terrain->ImageIndex)
             west = nullptr;
@@ -91,14 +91,14 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
 TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsStayBlack) {
     Form();
     QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts));
+    ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
     Form().ShowOpenGame();
     ShowWindow();
     TMainForm& f = Form();
     // A region described in an older turn only, and a hex of the margin without a region.
     const TRegion* old = nullptr;
-    CurMaps[0]->ForEachRegion([&](TRegion* r) {
-        if (!old && r->FullInfo && r->TurnNum < CurTurn->Num && r->Terrain)
+    Form().Game()->CurMap(0)->ForEachRegion([&](TRegion* r) {
+        if (!old && r->FullInfo && r->TurnNum < Form().Game()->CurTurn().Num && r->Terrain)
             old = r;
     });
     ASSERT_NE(old, nullptr);
@@ -107,13 +107,13 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     // A hole in the known world, next to it.
     TRegion* gone = nullptr;
     for (int d = 1; d <= 6 && !gone; ++d)
-        if (TRegion* n = old->Exits[d]; n && CurMaps[0]->FindRegion(n->X, n->Y) == n)
+        if (TRegion* n = old->Exits[d]; n && Form().Game()->CurMap(0)->FindRegion(n->X, n->Y) == n)
             gone = n;
     ASSERT_NE(gone, nullptr);
     const QPoint hole = f.GameToHex(gone->X, gone->Y);
     const TMapPoint at{gone->X, gone->Y};
-    CurMaps[0]->DetachRegion(gone);
-    ASSERT_EQ(CurMaps[0]->FindRegion(at.X, at.Y), nullptr);
+    Form().Game()->CurMap(0)->DetachRegion(gone);
+    ASSERT_EQ(Form().Game()->CurMap(0)->FindRegion(at.X, at.Y), nullptr);
     struct TCase {
         int FogType;
         bool Fogged;
@@ -133,7 +133,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
 TEST_F(MainMapTest, CoordinatesFollowTheMouseInsideTheGridOnly) {
     Form();
     QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts));
+    ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
     Form().ShowOpenGame();
     ShowWindow();
     TMainForm& f = Form();
@@ -170,13 +170,13 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     EXPECT_TRUE(f.UnderBtn->isChecked());
     // The shown area follows the underworld's map.
     TMapLevel expected;
-    expected.Setup(1, CurMaps[1], {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    expected.Setup(1, Form().Game()->CurMap(1), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
     EXPECT_EQ(f.MapLevel().ColCount, expected.ColCount);
     EXPECT_EQ(f.HexMap->RowCount(), expected.RowCount);
     EXPECT_NE(f.HexMap->ColCount(), surfaceCols);
     // A region of the underworld is drawn at its hex.
     const TRegion* r = nullptr;
-    CurMaps[1]->ForEachRegion([&](TRegion* x) {
+    Form().Game()->CurMap(1)->ForEachRegion([&](TRegion* x) {
         if (!r && x->FullInfo && x->Terrain)
             r = x;
     });

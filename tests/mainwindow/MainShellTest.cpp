@@ -43,7 +43,7 @@ QStringList Items(const QMenu& menu) {
 
 void OpenSample(TMainForm& form) {
     QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts));
+    ASSERT_TRUE(CreateSampleGame(prompts, form.GameSlot()));
     form.ShowOpenGame();
 }
 
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, TheManagerOpensOnceTheWindowIsShownAndAgainWhenThePlayerR
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::OkCancel),
               QStringList({"No game is loaded. Close anyway?"}));
-    EXPECT_FALSE(CurGame);
+    EXPECT_FALSE(Form().Game());
     EXPECT_FALSE(f.PrevTurnAction->isEnabled());
     EXPECT_TRUE(f.ManagerAction->isEnabled());
 
@@ -269,7 +269,6 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
         EXPECT_EQ(QLocale().decimalPoint(), ".");
         EXPECT_EQ(f.UnitGrid->AllCells(0, 0), "Faction");
         EXPECT_EQ(f.UnitGrid->AllCells(13, 0), "Object Nr");
-        EXPECT_EQ(DefaultAttitude, 3);
     }
     // What was read before the bad number stays.
     form.reset();
@@ -392,9 +391,9 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     TMainForm& f = Form();
     {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts));
+        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
     }
-    CloseGame(); // the sample stays selected with its reports
+    Form().GameSlot().reset(); // the sample stays selected with its reports
     f.show();
     SetHeadlessDialogs(false);
     QString title, helpPage;
@@ -422,7 +421,7 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     EXPECT_EQ(title, "Game Manager");
     EXPECT_EQ(helpPage, "manager.html");
     EXPECT_TRUE(helpBesideDialog);
-    ASSERT_TRUE(CurGame);
+    ASSERT_TRUE(Form().Game());
     EXPECT_EQ(f.windowTitle(), "Hexquire - April, Year 1 of Sample");
     EXPECT_FALSE(f.HelpWindow()); // it went with the dialog
 }

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
-    ASSERT_EQ(CurGame->Turns.size(), 4u); // the history and three report turns
+    ASSERT_EQ(Form().Game()->Turns.size(), 4u); // the history and three report turns
     EXPECT_EQ(ComboItems(*f.TurnCombo), QStringList({"feb 2", "jan 2", "dec 1"}));
     EXPECT_EQ(MenuItems(*f.TurnsMenu),
               QStringList({"February, Year 2", "January, Year 2", "December, Year 1"}));
@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
 
     // A remembered hex: the player selects one of the known regions.
     const TRegion* known = nullptr;
-    CurMaps[0]->ForEachRegion([&](TRegion* r) {
+    Form().Game()->CurMap(0)->ForEachRegion([&](TRegion* r) {
         if (!known && r->FullInfo && r->X > 2)
             known = r;
     });
@@ -62,8 +62,8 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     // Previous Turn from the newest: the second entry, the older date, the same hex.
     f.PrevTurnAction->trigger();
     EXPECT_EQ(f.TurnCombo->currentIndex(), 1);
-    EXPECT_EQ(CurGame->CurIndex, 2);
-    EXPECT_EQ(CurTurn->Num, 13);
+    EXPECT_EQ(Form().Game()->CurIndex, 2);
+    EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
     EXPECT_EQ(f.windowTitle(), "Hexquire - January, Year 2 of Real");
     EXPECT_EQ(Config.Map.Level, 0);
     EXPECT_EQ(Config.CurrentGame.Selected, (TPoint{known->X, known->Y}));
@@ -78,23 +78,23 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     EXPECT_EQ(f.TurnCombo->currentIndex(), 2);
     EXPECT_FALSE(f.PrevTurnAction->isEnabled());
     f.PrevTurn();
-    EXPECT_EQ(CurTurn->Num, 12);
+    EXPECT_EQ(Form().Game()->CurTurn().Num, 12);
     EXPECT_EQ(f.windowTitle(), "Hexquire - December, Year 1 of Real");
 
     // A turn chosen from the menu; the history is never listed.
     f.TurnsMenu->actions()[0]->trigger();
     EXPECT_EQ(f.TurnCombo->currentIndex(), 0);
-    EXPECT_EQ(CurTurn->Num, 14);
+    EXPECT_EQ(Form().Game()->CurTurn().Num, 14);
     EXPECT_EQ(CheckedItem(*f.TurnsMenu), 0);
     f.NextTurn();
-    EXPECT_EQ(CurTurn->Num, 14);
+    EXPECT_EQ(Form().Game()->CurTurn().Num, 14);
 
     // The turn box itself, and Next Turn one step at a time.
     f.TurnCombo->setCurrentIndex(2);
     f.TurnComboChange();
-    EXPECT_EQ(CurTurn->Num, 12);
+    EXPECT_EQ(Form().Game()->CurTurn().Num, 12);
     f.NextTurnAction->trigger();
-    EXPECT_EQ(CurTurn->Num, 13);
+    EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
     EXPECT_EQ(f.TurnCombo->currentIndex(), 1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, GameManagerCommandSavesTheHistoryAndRebuildsTheViews) {
     // The history files were written before the manager opened.
     EXPECT_TRUE(fs::exists(GameFile("Real", "game.map")));
     EXPECT_TRUE(fs::exists(GameFile("Real", "game.dat")));
-    ASSERT_TRUE(CurGame);
+    ASSERT_TRUE(Form().Game());
     EXPECT_EQ(f.TurnCombo->count(), 3);
     EXPECT_EQ(f.TurnCombo->currentIndex(), 0);
     EXPECT_EQ(f.windowTitle(), "Hexquire - February, Year 2 of Real");

@@ -39,10 +39,10 @@ TEST_F(ManagerTest, NamesThatAreNoFolderNamesAreRefused) {
 
 TEST_F(ManagerTest, RenameMovesTheFolderAndTheOpenGame) {
     ASSERT_TRUE(manager.NewGame(std::string("Before")));
-    NewGame("Before");
+    game = std::make_unique<TGame>("Before");
     ASSERT_TRUE(manager.Rename("After"));
     EXPECT_EQ(Config.Manager.Games[0], "After");
-    EXPECT_EQ(CurGame->Name, "After");
+    EXPECT_EQ(game->Name, "After");
     EXPECT_TRUE(Exists(Folder("After") + "/game.dat"));
     EXPECT_FALSE(Exists(Folder("Before")));
 

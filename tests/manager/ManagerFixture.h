@@ -69,7 +69,6 @@ protected:
         SaveFile(ProgramDir + "hexquire.dat", "Data file: Version 2.3.2\r\n\r\n");
     }
     void TearDown() override {
-        CloseGame();
         Config = savedConfig_;
         ProgramDir = savedDir_;
     }
@@ -85,7 +84,8 @@ protected:
     TempDir home;
     TempDir mail; // where the player's reports arrive
     FakePrompts prompts;
-    TGameManager manager{prompts};
+    std::unique_ptr<TGame> game; // the open game, as the main window holds it
+    TGameManager manager{prompts, game};
 
 private:
     std::string savedDir_;

@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        CloseGame();
+        game.reset();
         Config = savedConfig_;
         ProgramDir = savedDir_;
         SetHeadlessDialogs(false);
@@ -56,7 +56,7 @@ protected:
     }
 
     TManagerForm& Open() {
-        form = std::make_unique<TManagerForm>(Res());
+        form = std::make_unique<TManagerForm>(Res(), game);
         return *form;
     }
     void MakeGame(const QString& name) {
@@ -83,6 +83,7 @@ protected:
 
     TempDir home;
     TempDir mail;
+    std::unique_ptr<TGame> game; // the open game, as the main window holds it
     std::unique_ptr<TManagerForm> form;
 
 private:
@@ -271,8 +272,8 @@ TEST_F(ManagerFormTest, ReadListReadsOldestFirstAndShowsEachOutcome) {
                      [&](int v) { progress.push_back(v); });
     form->ReadBtn->click();
 
-    ASSERT_TRUE(CurGame);
-    EXPECT_EQ(CurGame->Turns.size(), 2u); // the history and the newest report
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->Turns.size(), 2u); // the history and the newest report
     const std::string m = mail.path().string() + "/";
     EXPECT_EQ(Shown(), (std::vector<std::string>{
                            "ok|dec 1|" + m + "c.rep", "archive|nov 1|" + m + "b.rep",
@@ -328,7 +329,7 @@ TEST_F(ManagerFormTest, ClosingWithoutAGame) {
     form->CloseBtn->click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_FALSE(CurGame);
+    EXPECT_FALSE(game);
 }
 
 TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
@@ -338,8 +339,8 @@ TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
     form->show();
     form->reject();
     EXPECT_FALSE(form->isVisible());
-    ASSERT_TRUE(CurGame);
-    EXPECT_EQ(CurGame->Name, "G");
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->Name, "G");
     EXPECT_EQ(form->ProgressBar->value(), 100);
     EXPECT_TRUE(TMessageBox::Shown().empty());
     // The game's settings are saved on the way out.
@@ -387,8 +388,8 @@ TEST_F(ManagerFormTest, RealReportsAndScreenshot) {
     MakeGame("New Origins");
     Add(files);
     form->ReadBtn->click();
-    ASSERT_TRUE(CurGame);
-    EXPECT_EQ(CurGame->Turns.size(), 4u);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->Turns.size(), 4u);
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"ok|jun 1|jun_1.rep", "ok|may 1|may_1.rep",
                                         "ok|apr 1|apr_1.rep", "archive|mar 1|mar_1.rep",

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string DumpNow() {
+std::string DumpNow(const TGame& game) {
     std::ostringstream out;
-    DumpCurrentTurn(out, 1);
+    DumpCurrentTurn(out, game, 1);
     return out.str();
 }
 
@@ -56,19 +56,19 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
     for (const auto& row : manager.Rows())
         archived += row.Status == "archive";
     EXPECT_EQ(archived, 11u);
-    EXPECT_EQ(CurGame->Turns.size(), 4u);
+    EXPECT_EQ(game->Turns.size(), 4u);
     for (const auto& line : manager.Log)
         EXPECT_FALSE(StartsWith(line, "    ")) << line;
-    const std::string before = DumpNow();
+    const std::string before = DumpNow(*game);
 
-    SaveGameData(Folder("Real") + "/game.dat");
-    SaveMapHistory(Folder("Real") + "/game.map");
+    SaveGameData(*game, Folder("Real") + "/game.dat");
+    SaveMapHistory(*game, Folder("Real") + "/game.map");
     ASSERT_TRUE(manager.Close());
     EXPECT_EQ(Config.CurrentGame.Reports, (std::vector<std::string>{"dec_1.rep", "jan_2.rep", "feb_2.rep"}));
     EXPECT_FALSE(Exists(Folder("Real") + "/nov_1.rep"));
 
     manager.Open();
     manager.ReadGame();
-    EXPECT_EQ(CurGame->Turns.size(), 4u);
-    EXPECT_EQ(DumpNow(), before);
+    EXPECT_EQ(game->Turns.size(), 4u);
+    EXPECT_EQ(DumpNow(*game), before);
 }

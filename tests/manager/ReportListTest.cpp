@@ -85,8 +85,8 @@ TEST_F(ReportListTest, ReadingFoldsAllButTheNewest) {
     manager.ReadGame([&](int p) { progress.push_back(p); });
     EXPECT_EQ(Shown(), (std::vector<std::string>{"dec 1|ok", "nov 1|archive", "oct 1|archive"}));
     EXPECT_EQ(progress, (std::vector<int>{25, 50, 75, 100}));
-    ASSERT_EQ(CurGame->Turns.size(), 2u);
-    EXPECT_EQ(CurTurn->Num, 12);
+    ASSERT_EQ(game->Turns.size(), 2u);
+    EXPECT_EQ(game->CurTurn().Num, 12);
     EXPECT_FALSE(Exists(oldest));
     EXPECT_FALSE(Exists(middle));
     ASSERT_TRUE(manager.Close());
@@ -104,8 +104,8 @@ TEST_F(ReportListTest, TheNewestReadableReportAlwaysStaysATurn) {
     for (const auto& c : cases) {
         Config.Manager.KeepReps = c.keep;
         manager.ReadGame();
-        EXPECT_EQ(CurGame->Turns.size() - 1, c.turnsLeft) << "keep " << c.keep;
-        EXPECT_EQ(CurTurn->Num, 3) << "keep " << c.keep;
+        EXPECT_EQ(game->Turns.size() - 1, c.turnsLeft) << "keep " << c.keep;
+        EXPECT_EQ(game->CurTurn().Num, 3) << "keep " << c.keep;
         for (auto& row : const_cast<std::vector<TReportRow>&>(manager.Rows()))
             row.Status.clear(); // keep every file listed for the next case
     }
@@ -116,12 +116,12 @@ TEST_F(ReportListTest, ClosingWithoutAGameReadsOrAsks) {
     EXPECT_EQ(prompts.questions.back(), "No game is loaded. Close anyway?");
     prompts.answers = {true};
     EXPECT_TRUE(manager.Close());
-    EXPECT_FALSE(CurGame);
+    EXPECT_FALSE(game);
 
     manager.AddReports({WriteReport("5.rep", 5)});
     EXPECT_TRUE(manager.Close());
-    ASSERT_TRUE(CurGame);
-    EXPECT_EQ(CurTurn->Num, 5);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->CurTurn().Num, 5);
 }
 
 TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
@@ -132,7 +132,7 @@ TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
     Config.CurrentGame.Server = "server of Other";
     ASSERT_TRUE(manager.Close());
     // The open game is still G, and its settings are G's again.
-    EXPECT_EQ(CurGame->Name, "G");
+    EXPECT_EQ(game->Name, "G");
     EXPECT_EQ(Config.CurrentGame.Server, "server of G");
     EXPECT_EQ(Config.CurrentGame.Reports.size(), 1u);
     TCurrentGameConfig other;

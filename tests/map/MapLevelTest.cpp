@@ -20,11 +20,9 @@ struct TAt {
 class MapLevelTest : public ::testing::Test {
 public:
     void SetUp() override {
-        NewGame("test");
-        CurGame->AddTurn(5);
-        turn = CurTurn;
+        game = std::make_unique<TGame>("test");
+        turn = &game->AddTurn(5);
     }
-    void TearDown() override { CloseGame(); }
 
     TMap& Surface() { return *turn->Overworld; }
     TMap& Under() { return *turn->Underworld; }
@@ -39,6 +37,7 @@ public:
         return r;
     }
 
+    std::unique_ptr<TGame> game;
     TTurn* turn = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "model/GameSubs.h"
 
 #include "model/WordTables.h"
-#include "settings/Config.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -39,14 +38,7 @@ TUnit MakeUnit(std::vector<std::pair<TItemData*, int>> items) {
     return u;
 }
 
-class UnitRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override { savedScouts_ = Config.Map.Scouts; }
-    void TearDown() override { Config.Map.Scouts = savedScouts_; }
-
-private:
-    int savedScouts_ = 0;
-};
+using UnitRulesTest = ::testing::Test;
 
 } // namespace
 
@@ -169,9 +161,8 @@ TEST_F(UnitRulesTest, MonstersAndScouts) {
         {0, 1, false}, {0, 0, false}, {-1, 0, false},
     };
     for (const ScoutCase& s : scouts) {
-        Config.Map.Scouts = s.setting;
         TUnit u = MakeUnit({{&Man, s.men}, {&Horse, 2}});
         if (s.men == 0) u = MakeUnit({{&Horse, 2}});
-        EXPECT_EQ(IsScout(u), s.scout) << s.setting << " " << s.men;
+        EXPECT_EQ(IsScout(u, s.setting), s.scout) << s.setting << " " << s.men;
     }
 }

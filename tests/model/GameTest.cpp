@@ -10,29 +10,22 @@ using hq::test::ModelTest;
 using GameTest = ModelTest;
 
 TEST_F(GameTest, NewGameHoldsOnlyTheHistory) {
-    EXPECT_EQ(CurGame.get(), game);
     EXPECT_EQ(game->Name, "test");
     EXPECT_EQ(game->Password.size(), 9u);
     ASSERT_EQ(game->Turns.size(), 1u);
     EXPECT_EQ(game->CurIndex, 0);
-    EXPECT_EQ(HistoryTurn, game->Turns[0].get());
-    EXPECT_EQ(CurTurn, HistoryTurn);
-    EXPECT_EQ(HistoryTurn->Num, 0);
-    EXPECT_EQ(HistoryTurn->Game, game);
-    EXPECT_EQ(PlayerFaction, nullptr);
-    EXPECT_EQ(CurFactions, &HistoryTurn->Factions);
-    ASSERT_EQ(HistoryTurn->Factions.size(), 1u);
-    EXPECT_EQ(HistoryTurn->Factions[0]->Num, 0);
-    EXPECT_NE(HistoryTurn->Factions[0]->Data, nullptr);
-    EXPECT_TRUE(HistoryTurn->Overworld->IsEmpty());
-    EXPECT_EQ(CurMaps[0], HistoryTurn->Overworld.get());
-    EXPECT_EQ(CurMaps[1], HistoryTurn->Underworld.get());
-
-    CloseGame();
-    EXPECT_EQ(CurGame, nullptr);
-    EXPECT_EQ(CurTurn, nullptr);
-    EXPECT_EQ(HistoryTurn, nullptr);
-    EXPECT_EQ(CurMaps[0], nullptr);
+    EXPECT_EQ(&History(), game->Turns[0].get());
+    EXPECT_EQ(&game->CurTurn(), &History());
+    EXPECT_EQ(History().Num, 0);
+    EXPECT_EQ(History().Game, game);
+    EXPECT_EQ(game->PlayerFaction(), nullptr);
+    EXPECT_EQ(&game->CurTurn().Factions, &History().Factions);
+    ASSERT_EQ(History().Factions.size(), 1u);
+    EXPECT_EQ(History().Factions[0]->Num, 0);
+    EXPECT_NE(History().Factions[0]->Data, nullptr);
+    EXPECT_TRUE(History().Overworld->IsEmpty());
+    EXPECT_EQ(game->CurMap(0), History().Overworld.get());
+    EXPECT_EQ(game->CurMap(1), History().Underworld.get());
 }
 
 TEST_F(GameTest, AddTurnKeepsNumberOrderAndMakesTheTurnCurrent) {
@@ -53,23 +46,22 @@ TEST_F(GameTest, AddTurnKeepsNumberOrderAndMakesTheTurnCurrent) {
             numbers.push_back(t->Num);
         EXPECT_EQ(numbers, s.numbers);
         EXPECT_EQ(game->CurIndex, s.index);
-        EXPECT_EQ(CurTurn, game->Turns[s.index].get());
-        EXPECT_EQ(CurTurn->Num, s.num);
-        ASSERT_EQ(CurTurn->Factions.size(), 2u);
-        EXPECT_EQ(PlayerFaction, CurTurn->Factions[1].get());
-        EXPECT_EQ(CurFactions, &CurTurn->Factions);
-        EXPECT_EQ(CurMaps[0], CurTurn->Overworld.get());
+        EXPECT_EQ(&game->CurTurn(), game->Turns[s.index].get());
+        EXPECT_EQ(game->CurTurn().Num, s.num);
+        ASSERT_EQ(game->CurTurn().Factions.size(), 2u);
+        EXPECT_EQ(game->PlayerFaction(), game->CurTurn().Factions[1].get());
+        EXPECT_EQ(game->CurMap(0), game->CurTurn().Overworld.get());
         // Each turn writes a region of its own number, so a new turn shows its source.
         const TTurn& before = *game->Turns[s.index - 1];
-        EXPECT_EQ(CurTurn->Overworld->Rows, before.Overworld->Rows);
-        Region(*CurTurn, 0, 0)->Peasants = s.num;
+        EXPECT_EQ(game->CurTurn().Overworld->Rows, before.Overworld->Rows);
+        Region(game->CurTurn(), 0, 0)->Peasants = s.num;
     }
     EXPECT_EQ(TurnNum(9).Overworld->FindRegion(0, 0)->Peasants, 9);
     EXPECT_EQ(TurnNum(4).Overworld->FindRegion(0, 0)->Peasants, 4);
 }
 
 TEST_F(GameTest, SetCurrentSwitchesTheGlobalsAndRepaintsMarkers) {
-    Config.Attitudes.Colors = {0, 11, 22, 33, 44, 55};
+    game->Colors.Colors = {0, 11, 22, 33, 44, 55};
     TTurn& t1 = AddTurn(1);
     TFaction* f = t1.FindOrAddFaction(7);
     f->Attitude = 1;
@@ -78,16 +70,16 @@ TEST_F(GameTest, SetCurrentSwitchesTheGlobalsAndRepaintsMarkers) {
     ASSERT_EQ(f->Data, t2.FindOrAddFaction(7)->Data);
 
     game->SetCurrent(1);
-    EXPECT_EQ(CurTurn, &t1);
+    EXPECT_EQ(&game->CurTurn(), &t1);
     EXPECT_EQ(game->CurIndex, 1);
-    EXPECT_EQ(PlayerFaction, t1.Factions[1].get());
-    EXPECT_EQ(CurFactions, &t1.Factions);
-    EXPECT_EQ(CurMaps[1], t1.Underworld.get());
+    EXPECT_EQ(game->PlayerFaction(), t1.Factions[1].get());
+    EXPECT_EQ(&game->CurTurn().Factions, &t1.Factions);
+    EXPECT_EQ(game->CurMap(1), t1.Underworld.get());
     EXPECT_EQ(f->Data->MarkerColor, 11);
     game->SetCurrent(2);
     EXPECT_EQ(f->Data->MarkerColor, 44);
     game->SetCurrent(0);
-    EXPECT_EQ(PlayerFaction, nullptr);
+    EXPECT_EQ(game->PlayerFaction(), nullptr);
 }
 
 TEST_F(GameTest, FactionsOfATurn) {
@@ -123,8 +115,9 @@ TEST_F(GameTest, FactionDataIsOnePerNumber) {
 }
 
 TEST_F(GameTest, EffectiveColorFollowsAttitudeAndSettings) {
-    Config.Attitudes.Colors = {0, 100, 200, 300, 400, 500};
-    Config.Attitudes.OverDefault[4] = true;
+    TAttitudeColors colors;
+    colors.Colors = {0, 100, 200, 300, 400, 500};
+    colors.OverDefault[4] = true;
     TTurn& t1 = AddTurn(1);
     TFaction* f = t1.FindOrAddFaction(5);
     struct Case {
@@ -139,17 +132,17 @@ TEST_F(GameTest, EffectiveColorFollowsAttitudeAndSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.attitude << " " << c.defaultAttitude << " " << c.dataColor);
-        DefaultAttitude = c.defaultAttitude;
+        colors.DefaultAttitude = c.defaultAttitude;
         f->Data->Color = c.dataColor;
         f->Data->MarkerColor = -1;
-        f->SetAttitude(c.attitude);
+        f->SetAttitude(c.attitude, colors);
         EXPECT_EQ(f->Attitude, c.attitude);
-        EXPECT_EQ(f->EffectiveColor(), c.color);
+        EXPECT_EQ(f->EffectiveColor(colors), c.color);
         EXPECT_EQ(f->Data->MarkerColor, c.color);
         EXPECT_EQ(f->Data->Color, c.dataColor);
     }
     // A faction without data only takes the attitude's colour.
     TFaction* player = t1.Factions[1].get();
-    player->SetAttitude(2);
-    EXPECT_EQ(player->EffectiveColor(), 200);
+    player->SetAttitude(2, colors);
+    EXPECT_EQ(player->EffectiveColor(colors), 200);
 }

@@ -19,7 +19,7 @@ TUnit* PlaceUnit(TTurn& turn, TRegion* region, int factionNum, int unitNum,
     u->Region = region;
     u->Struct = object;
     u->Orders.push_back("work");
-    region->LocalFaction(factionNum)->Units.push_back(u);
+    region->LocalFaction(*f)->Units.push_back(u);
     if (object) object->Units.push_back(u);
     return u;
 }
@@ -110,9 +110,9 @@ TEST_F(MergeTest, FoldingMovesRecordsFactionsAndRegions) {
     MergeIntoHistory(&t1);
 
     ASSERT_EQ(game->Turns.size(), 1u);
-    EXPECT_EQ(CurTurn, &History());
+    EXPECT_EQ(&game->CurTurn(), &History());
     EXPECT_EQ(game->CurIndex, 0);
-    EXPECT_EQ(CurMaps[0], History().Overworld.get());
+    EXPECT_EQ(game->CurMap(0), History().Overworld.get());
 
     // Reference records now belong to the history, appended, still the same records.
     EXPECT_EQ(History().Items.size(), historyItems + 1);
@@ -215,21 +215,21 @@ TEST_F(MergeTest, FoldingTheCurrentTurnMakesTheNewestCurrent) {
     TTurn& t1 = ReadTurn(1);
     game->SetCurrent(0);
     MergeIntoHistory(&t1);
-    EXPECT_EQ(CurTurn, &History());
+    EXPECT_EQ(&game->CurTurn(), &History());
     EXPECT_EQ(game->CurIndex, 0);
 
     TTurn& t2 = ReadTurn(2);
     MergeIntoHistory(&t2);
-    EXPECT_EQ(CurTurn, &History());
-    EXPECT_EQ(CurFactions, &History().Factions);
+    EXPECT_EQ(&game->CurTurn(), &History());
+    EXPECT_EQ(&game->CurTurn().Factions, &History().Factions);
 
     // A later turn made from the history, not from the folded one, takes over.
     TTurn& t5 = AddTurn(5);
     MergeIntoHistory(&ReadTurn(4));
     ASSERT_EQ(game->Turns.size(), 2u);
-    EXPECT_EQ(CurTurn, &t5);
+    EXPECT_EQ(&game->CurTurn(), &t5);
     EXPECT_EQ(game->CurIndex, 1);
-    EXPECT_EQ(PlayerFaction, t5.Factions[1].get());
+    EXPECT_EQ(game->PlayerFaction(), t5.Factions[1].get());
     EXPECT_GT(TouchAll(*t5.Overworld), 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(MergeTest, GameWithTurnsSharingRowsIsDestroyedCleanly) {
     game->SetCurrent(2);
     for (auto& t : game->Turns)
         EXPECT_GT(TouchAll(*t->Overworld), 0) << t->Num;
-    NewGame("another"); // replaces the game
-    EXPECT_EQ(CurGame->Turns.size(), 1u);
-    EXPECT_EQ(HistoryTurn, CurGame->Turns[0].get());
+    NewGame(); // replaces the game
+    EXPECT_EQ(game->Turns.size(), 1u);
+    EXPECT_EQ(&History(), game->Turns[0].get());
 }

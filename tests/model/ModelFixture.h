@@ -2,7 +2,6 @@
 
 #include "model/Game.h"
 #include "model/Region.h"
-#include "settings/Config.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -10,27 +9,19 @@
 
 namespace hq::test {
 
-// A fresh open game per test; puts back the settings and globals the model reads.
+// A fresh game per test.
 class ModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedAttitudes_ = Config.Attitudes;
-        savedScouts_ = Config.Map.Scouts;
-        savedDefault_ = DefaultAttitude;
-        game = &NewGame("test");
-    }
-    void TearDown() override {
-        CloseGame();
-        Config.Attitudes = savedAttitudes_;
-        Config.Map.Scouts = savedScouts_;
-        DefaultAttitude = savedDefault_;
-    }
+    void SetUp() override { NewGame(); }
 
-    TTurn& History() { return *game->Turns[0]; }
-    TTurn& AddTurn(int num) {
-        game->AddTurn(num);
-        return *CurTurn;
+    // Replaces the test's game by a new one.
+    TGame& NewGame() {
+        owned_ = std::make_unique<TGame>("test");
+        game = owned_.get();
+        return *game;
     }
+    TTurn& History() { return game->HistoryTurn(); }
+    TTurn& AddTurn(int num) { return game->AddTurn(num); }
     TTurn& TurnNum(int num) {
         for (auto& t : game->Turns)
             if (t->Num == num) return *t;
@@ -49,9 +40,7 @@ protected:
     TGame* game = nullptr;
 
 private:
-    TAttitudeConfig savedAttitudes_;
-    int savedScouts_ = 0;
-    int savedDefault_ = 3;
+    std::unique_ptr<TGame> owned_;
 };
 
 } // namespace hq::test

@@ -36,7 +36,7 @@ using RefDataTest = ModelTest;
 TEST_F(RefDataTest, LookupsSeeHistoryAndEarlierTurnsOnly) {
     for (const RefKind& kind : RefKinds) {
         SCOPED_TRACE(kind.name);
-        game = &NewGame("test");
+        NewGame();
         TData* old = kind.findOrAdd(History(), "A");
         TTurn& t1 = AddTurn(1);
         TTurn& t2 = AddTurn(2);

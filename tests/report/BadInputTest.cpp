@@ -22,9 +22,9 @@ protected:
             EXPECT_FALSE(ErrorLines().empty()) << LogText();
         }
         EXPECT_EQ(log.back(), "");
-        EXPECT_LE(CurGame->Turns.size(), 2u);
-        if (CurGame->Turns.size() == 2) {
-            EXPECT_EQ(CurGame->Turns[1]->Num, 27);
+        EXPECT_LE(game->Turns.size(), 2u);
+        if (game->Turns.size() == 2) {
+            EXPECT_EQ(game->Turns[1]->Num, 27);
         }
     }
 };
@@ -178,9 +178,9 @@ TEST_F(BadInputTest, ReportCutAtEveryLine) {
         NewGame("t");
         log.clear();
         const int result =
-            ReadReportLines(TStringList(lines.begin(), lines.begin() + n), "fixture", log);
+            ReadReportLines(*game, TStringList(lines.begin(), lines.begin() + n), "fixture", log);
         ExpectSaneRead(result, n > templ);
-        EXPECT_EQ(CurGame->Turns.size(), n > date ? 2u : 1u);
+        EXPECT_EQ(game->Turns.size(), n > date ? 2u : 1u);
         if (n <= date) {
             EXPECT_EQ(result, rrFailed);
         }
@@ -196,7 +196,7 @@ TEST_F(BadInputTest, ReportCutAtByteOffsets) {
         NewGame("t");
         const int result = Read(text.substr(0, cut));
         ExpectSaneRead(result, cut >= templEnd);
-        EXPECT_EQ(CurGame->Turns.size(), cut >= dateEnd ? 2u : 1u);
+        EXPECT_EQ(game->Turns.size(), cut >= dateEnd ? 2u : 1u);
     }
 }
 
@@ -210,9 +210,9 @@ TEST_F(BadInputTest, EmptyAndBinaryFilesAreNoReports) {
         const std::string path = dir.file("f" + std::to_string(n++) + ".rep");
         SaveFile(path, bytes);
         log.clear();
-        EXPECT_EQ(ReadReport(path, log), rrFailed);
+        EXPECT_EQ(ReadReport(*game, path, log), rrFailed);
         EXPECT_EQ(ErrorLines(), TStringList{"This maybe not an Atlantis report - wrong header."});
-        EXPECT_EQ(CurGame->Turns.size(), 1u);
+        EXPECT_EQ(game->Turns.size(), 1u);
         EXPECT_EQ(ReportTurn(path), 0);
     }
 }
@@ -224,7 +224,7 @@ TEST_F(BadInputTest, GarbageAfterAGoodHeader) {
         NewGame("t");
         const int result = Read(head + RandomBytes(seed, 1 << 14));
         ExpectSaneRead(result, false);
-        EXPECT_EQ(CurGame->Turns.size(), 2u);
+        EXPECT_EQ(game->Turns.size(), 2u);
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(BadInputTest, ShuffledReportWords) {
         NewGame("t");
         const int result = Read(text);
         ExpectSaneRead(result, true);
-        EXPECT_EQ(CurGame->Turns.size(), 2u);
+        EXPECT_EQ(game->Turns.size(), 2u);
         if (HasFailure()) break;
     }
 }
@@ -336,7 +336,7 @@ TEST_F(BadInputTest, LineOfAMegabyte) {
         const int result = Read(text);
         EXPECT_EQ(result, c.result);
         ExpectSaneRead(result, false);
-        EXPECT_EQ(CurGame->Turns.size(), c.result == rrFailed ? 1u : 2u);
+        EXPECT_EQ(game->Turns.size(), c.result == rrFailed ? 1u : 2u);
     }
 }
 
@@ -346,6 +346,6 @@ TEST_F(BadInputTest, KeyLineAsTheLastLine) {
         NewGame("t");
         EXPECT_EQ(Read(text), rrFailed);
         EXPECT_EQ(ErrorLines(), TStringList{"Read after end of report"});
-        EXPECT_EQ(CurGame->Turns.size(), 1u);
+        EXPECT_EQ(game->Turns.size(), 1u);
     }
 }

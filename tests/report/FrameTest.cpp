@@ -31,16 +31,16 @@ TEST_F(FrameTest, HeaderGivesFactionTurnAndPoints) {
         std::string text = Report(Block(10, 12));
         text.replace(text.find("Wanderers (27) (War 1, Trade 2, Magic 2)"), 40, c.factionLine);
         EXPECT_EQ(Read(text), rrRead) << LogText();
-        ASSERT_EQ(CurGame->Turns.size(), 2u);
-        EXPECT_EQ(CurTurn->Num, 27);
-        EXPECT_EQ(PlayerFaction->Name, c.name);
-        EXPECT_EQ(PlayerFaction->Num, c.num);
-        EXPECT_EQ(PlayerFaction->Data, CurTurn->FindFactionData(c.num));
-        EXPECT_EQ(CurTurn->WarPoints, c.war);
-        EXPECT_EQ(CurTurn->TradePoints, c.trade);
-        EXPECT_EQ(CurTurn->MagicPoints, c.magic);
-        EXPECT_EQ(CurTurn->MartialPoints, c.martial);
-        EXPECT_EQ(CurTurn->Unclaimed, 500);
+        ASSERT_EQ(game->Turns.size(), 2u);
+        EXPECT_EQ(game->CurTurn().Num, 27);
+        EXPECT_EQ(game->PlayerFaction()->Name, c.name);
+        EXPECT_EQ(game->PlayerFaction()->Num, c.num);
+        EXPECT_EQ(game->PlayerFaction()->Data, game->CurTurn().FindFactionData(c.num));
+        EXPECT_EQ(game->CurTurn().WarPoints, c.war);
+        EXPECT_EQ(game->CurTurn().TradePoints, c.trade);
+        EXPECT_EQ(game->CurTurn().MagicPoints, c.magic);
+        EXPECT_EQ(game->CurTurn().MartialPoints, c.martial);
+        EXPECT_EQ(game->CurTurn().Unclaimed, 500);
     }
 }
 
@@ -55,9 +55,9 @@ TEST_F(FrameTest, MailHeadersAndCommentLinesAroundTheKeyLineReadTheSame) {
         SCOPED_TRACE(head);
         NewGame("t");
         EXPECT_EQ(Read(head + Block(10, 12) + TemplateHead + "#end\n"), rrRead) << LogText();
-        EXPECT_EQ(CurTurn->Num, 27);
-        EXPECT_EQ(PlayerFaction->Num, 27);
-        EXPECT_EQ(PlayerFaction->Name, "Wanderers");
+        EXPECT_EQ(game->CurTurn().Num, 27);
+        EXPECT_EQ(game->PlayerFaction()->Num, 27);
+        EXPECT_EQ(game->PlayerFaction()->Name, "Wanderers");
         EXPECT_NE(Region(10, 12), nullptr);
     }
 }
@@ -81,8 +81,8 @@ TEST_F(FrameTest, UnreadableDateStopsTheReportWithoutATurn) {
         EXPECT_EQ(Read(ReportOf(c.date, Block(10, 12), "unit 5\nwork\n")), rrFailed);
         ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
         EXPECT_NE(ErrorLines()[0].find(c.logged), std::string::npos) << ErrorLines()[0];
-        EXPECT_EQ(CurGame->Turns.size(), 1u);
-        EXPECT_TRUE(HistoryTurn->Overworld->IsEmpty());
+        EXPECT_EQ(game->Turns.size(), 1u);
+        EXPECT_TRUE(game->HistoryTurn().Overworld->IsEmpty());
         EXPECT_FALSE(LogHas("..Found"));
         EXPECT_EQ(log.back(), "");
     }
@@ -205,17 +205,17 @@ TEST_F(FrameTest, ReadReportLoadsAFileWithAnyLineEnds) {
     TempDir dir;
     const std::string path = dir.file("mon_27.rep");
     SaveLines(path, SplitLines(Report(Block(10, 12))));
-    EXPECT_EQ(ReadReport(path, log), rrRead) << LogText();
+    EXPECT_EQ(ReadReport(*game, path, log), rrRead) << LogText();
     EXPECT_EQ(log.front(), "Reading " + path);
-    EXPECT_EQ(CurTurn->Num, 27);
+    EXPECT_EQ(game->CurTurn().Num, 27);
     EXPECT_NE(Region(10, 12), nullptr);
 
     log.clear();
     const std::string missing = dir.file("missing.rep");
-    EXPECT_EQ(ReadReport(missing, log), rrFailed);
+    EXPECT_EQ(ReadReport(*game, missing, log), rrFailed);
     EXPECT_EQ(log,
               (TStringList{"Reading " + missing, "    Cannot open file \"" + missing + "\".", ""}));
-    EXPECT_EQ(CurGame->Turns.size(), 2u);
+    EXPECT_EQ(game->Turns.size(), 2u);
 }
 
 TEST(ReportTurnTest, TellsTheTurnWithoutReadingTheReport) {

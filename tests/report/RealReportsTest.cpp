@@ -67,11 +67,13 @@ protected:
     bool ReadAlone(const std::string& path) {
         NewGame("t");
         log.clear();
-        const int result = ReadReport(path, log);
+        const int result = ReadReport(*game, path, log);
         EXPECT_EQ(result, rrRead) << LogText();
         EXPECT_TRUE(ErrorLines().empty()) << LogText();
         return result == rrRead;
     }
+
+    std::array<TMap*, 2> CurMaps() const { return {game->CurMap(0), game->CurMap(1)}; }
 
     static std::vector<TUnit*> UnitsOf(TRegion& r) {
         std::vector<TUnit*> units;
@@ -184,7 +186,7 @@ std::vector<int> JsonFlags(const JsonValue& flags) {
     return set;
 }
 
-void ExpectUnitAgrees(const JsonValue& ju, int object, const TUnit& u) {
+void ExpectUnitAgrees(const JsonValue& ju, int object, const TUnit& u, const TFaction* player) {
     SCOPED_TRACE("unit " + std::to_string(u.Num));
     EXPECT_EQ(u.Name, ju["name"].Str());
     EXPECT_EQ(u.Faction ? u.Faction->Num : -1, ju["faction"]["number"].Int(0));
@@ -215,11 +217,11 @@ void ExpectUnitAgrees(const JsonValue& ju, int object, const TUnit& u) {
         TStringList orders;
         Flatten(ju["orders"], orders);
         EXPECT_EQ(u.Orders, orders);
-        EXPECT_EQ(u.Faction, PlayerFaction);
+        EXPECT_EQ(u.Faction, player);
     }
 }
 
-void ExpectRegionAgrees(const JsonValue& jr, TRegion& r) {
+void ExpectRegionAgrees(const JsonValue& jr, TRegion& r, const TFaction* player) {
     EXPECT_TRUE(r.FullInfo);
     EXPECT_EQ(r.Terrain ? r.Terrain->Name : "", jr["terrain"].Str());
     EXPECT_EQ(r.Name, jr["province"].Str());
@@ -268,7 +270,7 @@ void ExpectRegionAgrees(const JsonValue& jr, TRegion& r) {
             ADD_FAILURE() << "unit " << (*ju)["number"].Int() << " missing";
             continue;
         }
-        ExpectUnitAgrees(*ju, object, *it->second);
+        ExpectUnitAgrees(*ju, object, *it->second, player);
     }
 }
 
@@ -300,14 +302,14 @@ TEST_F(RealReportsTest, EveryReportReadsCleanlyWithAllItsUnitsAndOrders) {
             ++read;
             const TStringList lines = *LoadLines(path);
             std::vector<int> nums;
-            for (auto& f : CurTurn->Factions)
+            for (auto& f : game->CurTurn().Factions)
                 for (auto& u : f->Units)
                     nums.push_back(u->Num);
             std::sort(nums.begin(), nums.end());
             EXPECT_EQ(nums, UnitLineNumbers(lines));
 
             std::map<int, TStringList> own;
-            for (auto& u : PlayerFaction->Units)
+            for (auto& u : game->PlayerFaction()->Units)
                 own[u->Num] = u->Orders;
             EXPECT_EQ(own, TemplateOrders(lines));
         }
@@ -328,10 +330,10 @@ TEST_F(RealReportsTest, ModelAgreesWithTheServersJson) {
             ++twins;
             const JsonValue json = ParseJson(*jsonText);
             if (!ReadAlone(path)) continue;
-            EXPECT_EQ(PlayerFaction->Num, json["number"].Int());
-            EXPECT_EQ(CurTurn->Unclaimed, json["unclaimed_silver"].Int());
+            EXPECT_EQ(game->PlayerFaction()->Num, json["number"].Int());
+            EXPECT_EQ(game->CurTurn().Unclaimed, json["unclaimed_silver"].Int());
             size_t described = 0;
-            for (TMap* map : CurMaps)
+            for (TMap* map : CurMaps())
                 map->ForEachRegion([&](const TRegion* r) { described += r->FullInfo; });
             EXPECT_EQ(described, json["regions"].size());
             for (const auto& jr : json["regions"].elements) {
@@ -339,12 +341,12 @@ TEST_F(RealReportsTest, ModelAgreesWithTheServersJson) {
                 const bool under = c["label"].Str() == "underworld";
                 SCOPED_TRACE("region (" + std::to_string(c["x"].Int()) + "," +
                              std::to_string(c["y"].Int()) + (under ? ",underworld)" : ")"));
-                TRegion* r = CurTurn->Map(under).FindRegion(c["x"].Int(), c["y"].Int());
+                TRegion* r = game->CurTurn().Map(under).FindRegion(c["x"].Int(), c["y"].Int());
                 if (!r) {
                     ADD_FAILURE() << "region missing";
                     continue;
                 }
-                ExpectRegionAgrees(jr, *r);
+                ExpectRegionAgrees(jr, *r, game->PlayerFaction());
             }
         }
     }
@@ -360,18 +362,18 @@ TEST_F(RealReportsTest, DumpOfEveryReportShowsTheModel) {
             SCOPED_TRACE(Short(path));
             if (!ReadAlone(path)) continue;
             std::ostringstream out;
-            DumpCurrentTurn(out, rrRead);
+            DumpCurrentTurn(out, *game, rrRead);
             JsonValue dump;
             ASSERT_NO_THROW(dump = ParseJson(out.str()));
-            EXPECT_EQ(dump["turn"].Int(), CurTurn->Num);
-            EXPECT_EQ(dump["faction"]["num"].Int(), PlayerFaction->Num);
+            EXPECT_EQ(dump["turn"].Int(), game->CurTurn().Num);
+            EXPECT_EQ(dump["faction"]["num"].Int(), game->PlayerFaction()->Num);
             size_t regions = 0;
-            for (TMap* map : CurMaps)
+            for (TMap* map : CurMaps())
                 map->ForEachRegion([&](const TRegion*) { ++regions; });
             ASSERT_EQ(dump["regions"].size(), regions);
             for (const auto& d : dump["regions"].elements) {
                 TRegion* r =
-                    CurTurn->Map(d["level"].Int() == 1).FindRegion(d["x"].Int(), d["y"].Int());
+                    game->CurTurn().Map(d["level"].Int() == 1).FindRegion(d["x"].Int(), d["y"].Int());
                 ASSERT_NE(r, nullptr);
                 EXPECT_EQ(d["terrain"].Str(), r->Terrain->Name);
                 EXPECT_EQ(d["name"].Str(), r->Name);
@@ -399,31 +401,31 @@ TEST_F(RealReportsTest, FoldingKeepsThreeTurnsAndTheWholeKnownWorld) {
         for (const std::string& path : folder.reports) {
             NewGame("t");
             log.clear();
-            ReadReport(path, log);
-            const auto keys = RegionKeys(CurMaps);
+            ReadReport(*game, path, log);
+            const auto keys = RegionKeys(CurMaps());
             seen.insert(keys.begin(), keys.end());
         }
 
         NewGame("t");
         log.clear();
         const auto files = OrderReportsOldestFirst(folder.reports);
-        const auto outcomes = ReadReportsIntoGame(files, 3, log);
+        const auto outcomes = ReadReportsIntoGame(*game, files, 3, log);
         ASSERT_EQ(outcomes.size(), folder.reports.size());
         const size_t kept = std::min<size_t>(3, outcomes.size());
         for (size_t i = 0; i < outcomes.size(); ++i)
             EXPECT_EQ(outcomes[i],
                       i + kept < outcomes.size() ? TReportOutcome::Archived : TReportOutcome::Read)
                 << Short(files[i].Path);
-        ASSERT_EQ(CurGame->Turns.size(), kept + 1);
+        ASSERT_EQ(game->Turns.size(), kept + 1);
         for (size_t k = 0; k < kept; ++k)
-            EXPECT_EQ(CurGame->Turns[k + 1]->Num, files[files.size() - kept + k].Turn);
-        EXPECT_EQ(CurTurn, CurGame->Turns.back().get());
+            EXPECT_EQ(game->Turns[k + 1]->Num, files[files.size() - kept + k].Turn);
+        EXPECT_EQ(&game->CurTurn(), game->Turns.back().get());
 
         bool nexus = false;
-        EXPECT_EQ(RegionKeys(CurMaps, &nexus), seen);
+        EXPECT_EQ(RegionKeys(CurMaps(), &nexus), seen);
         EXPECT_FALSE(nexus);
         bool nexusInHistory = false;
-        RegionKeys({HistoryTurn->Overworld.get(), HistoryTurn->Underworld.get()}, &nexusInHistory);
+        RegionKeys({game->HistoryTurn().Overworld.get(), game->HistoryTurn().Underworld.get()}, &nexusInHistory);
         EXPECT_FALSE(nexusInHistory);
     }
 }

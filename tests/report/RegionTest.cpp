@@ -78,8 +78,8 @@ TEST_F(RegionTest, FullBlockFillsEveryPart) {
     EXPECT_EQ(Entries(r->ForSale), (std::vector<Entry>{{"HELF", 160, 60}, {"LEAD", 32, 120}}));
     EXPECT_EQ(r->Entertainment, 1003);
     EXPECT_EQ(Entries(r->Products), (std::vector<Entry>{{"GRAI", 23, 0}, {"HORS", 14, 0}}));
-    EXPECT_EQ(CurTurn->FindOrAddItem("HELF")->Plural, "high elves");
-    EXPECT_FALSE(CurTurn->FindOrAddItem("HORS")->Unseen);
+    EXPECT_EQ(game->CurTurn().FindOrAddItem("HELF")->Plural, "high elves");
+    EXPECT_FALSE(game->CurTurn().FindOrAddItem("HORS")->Unseen);
 
     struct Exit {
         int dir, x, y;
@@ -102,7 +102,7 @@ TEST_F(RegionTest, FullBlockFillsEveryPart) {
     for (int d = 4; d <= 6; ++d)
         EXPECT_EQ(r->Exits[d], nullptr) << d;
     EXPECT_EQ(r->Gate, 12);
-    EXPECT_EQ(CurTurn->Gates, 30);
+    EXPECT_EQ(game->CurTurn().Gates, 30);
     ASSERT_EQ(r->LocalFactions.size(), 1u);
     EXPECT_EQ(r->LocalFactions[0]->Units.size(), 1u);
 }
@@ -179,7 +179,7 @@ TEST_F(RegionTest, MarketEntries) {
         ASSERT_EQ(Read(Report(block)), rrRead) << LogText();
         EXPECT_EQ(Entries(Region(10, 12)->ForSale),
                   (std::vector<Entry>{{c.code, c.amount, c.price}}));
-        const TItemData* item = CurTurn->FindOrAddItem(c.code);
+        const TItemData* item = game->CurTurn().FindOrAddItem(c.code);
         EXPECT_EQ(item->Name, c.singular);
         EXPECT_EQ(item->Plural, c.plural);
     }
@@ -200,7 +200,7 @@ TEST_F(RegionTest, ExitToARegionDetailedEarlierKeepsThatRecord) {
     ASSERT_EQ(detailed->TurnNum, 26);
 
     ASSERT_EQ(Read(Report(withExit)), rrRead) << LogText();
-    ASSERT_EQ(CurTurn->Num, 27);
+    ASSERT_EQ(game->CurTurn().Num, 27);
     EXPECT_EQ(Region(10, 12)->TurnNum, 27);
     EXPECT_EQ(Region(10, 12)->Exits[1], detailed);
     EXPECT_EQ(Region(10, 10), detailed);
@@ -238,7 +238,7 @@ TEST_F(RegionTest, GateAndProductsCarryOverFromThePreviousTurn) {
     const TRegion* r = Region(10, 12);
     EXPECT_EQ(r->TurnNum, 27);
     EXPECT_EQ(Entries(r->Products), (std::vector<Entry>{{"GRAI", 12, 0}, {"IRON", 5, 0}}));
-    EXPECT_EQ(r->Products[1].Data, CurTurn->FindOrAddItem("IRON"));
+    EXPECT_EQ(r->Products[1].Data, game->CurTurn().FindOrAddItem("IRON"));
     EXPECT_EQ(r->Gate, 7);
 }
 
@@ -261,7 +261,7 @@ TEST_F(RegionTest, GateLineWithOrWithoutTotal) {
             << LogText();
         const TRegion* r = Region(10, 12);
         EXPECT_EQ(r->Gate, c.gate);
-        EXPECT_EQ(CurTurn->Gates, c.gates);
+        EXPECT_EQ(game->CurTurn().Gates, c.gates);
         ASSERT_NE(Unit(5), nullptr);
         ASSERT_NE(Unit(38), nullptr);
         EXPECT_EQ(Unit(5)->Region, r);
@@ -381,7 +381,7 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
     EXPECT_EQ(Region(0, 2)->Exits[1], real);
 
     ASSERT_EQ(Read(second), rrRead) << LogText();
-    ASSERT_EQ(CurTurn->Num, 2);
+    ASSERT_EQ(game->CurTurn().Num, 2);
     const TRegion* now = Region(0, 0);
     ASSERT_NE(now, nullptr);
     EXPECT_FALSE(now->IsNexus());
@@ -393,18 +393,18 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
     SaveFile(dir.file("a.rep"), first);
     SaveFile(dir.file("b.rep"), second);
     NewGame("t");
-    ReadReportsIntoGame(OrderReportsOldestFirst({dir.file("b.rep"), dir.file("a.rep")}), 1, log);
-    ASSERT_EQ(CurGame->Turns.size(), 2u);
+    ReadReportsIntoGame(*game, OrderReportsOldestFirst({dir.file("b.rep"), dir.file("a.rep")}), 1, log);
+    ASSERT_EQ(game->Turns.size(), 2u);
     int regions = 0;
-    for (TMap* map : {HistoryTurn->Overworld.get(), HistoryTurn->Underworld.get()})
+    for (TMap* map : {game->HistoryTurn().Overworld.get(), game->HistoryTurn().Underworld.get()})
         map->ForEachRegion([&](const TRegion* r) {
             ++regions;
             EXPECT_FALSE(r->IsNexus()) << r->X << "," << r->Y;
         });
     EXPECT_EQ(regions, 3);
-    const TRegion* kept = HistoryTurn->Overworld->FindRegion(0, 0);
+    const TRegion* kept = game->HistoryTurn().Overworld->FindRegion(0, 0);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Terrain->Name, "plain");
-    for (TMap* map : CurMaps)
+    for (TMap* map : {game->CurMap(0), game->CurMap(1)})
         map->ForEachRegion([](const TRegion* r) { EXPECT_FALSE(r->IsNexus()); });
 }

@@ -5,6 +5,7 @@
 #include "report/RepRead.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,33 +68,33 @@ inline std::string Block(int x, int y, const std::string& terrain = "plain",
 // A fresh game per test, as the game manager makes one before reading.
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedDefault_ = DefaultAttitude;
-        NewGame("t");
-    }
-    void TearDown() override {
-        CloseGame();
-        DefaultAttitude = savedDefault_;
-    }
+    void SetUp() override { NewGame(); }
 
+    // Replaces the test's game by a new one.
+    void NewGame(const std::string& name = "t") {
+        owned_ = std::make_unique<TGame>(name);
+        game = owned_.get();
+    }
     int Read(std::string_view text) {
         log.clear();
-        return ReadReportLines(SplitLines(text), "fixture", log);
+        return ReadReportLines(*game, SplitLines(text), "fixture", log);
     }
 
-    static TRegion* Region(int x, int y, bool underworld = false) {
-        return CurTurn->Map(underworld).FindRegion(x, y);
+    TTurn& Turn() const { return game->CurTurn(); }
+    TFaction* Player() const { return game->PlayerFaction(); }
+    TRegion* Region(int x, int y, bool underworld = false) const {
+        return Turn().Map(underworld).FindRegion(x, y);
     }
     // A unit of the current turn by number, whatever faction lists it.
-    static TUnit* Unit(int num) {
-        for (auto& f : CurTurn->Factions)
+    TUnit* Unit(int num) const {
+        for (auto& f : Turn().Factions)
             for (auto& u : f->Units)
                 if (u->Num == num) return u.get();
         return nullptr;
     }
-    static size_t UnitCount() {
+    size_t UnitCount() const {
         size_t n = 0;
-        for (auto& f : CurTurn->Factions)
+        for (auto& f : Turn().Factions)
             n += f->Units.size();
         return n;
     }
@@ -117,9 +118,10 @@ protected:
     }
 
     TStringList log;
+    TGame* game = nullptr;
 
 private:
-    int savedDefault_ = 3;
+    std::unique_ptr<TGame> owned_;
 };
 
 } // namespace hq::test

@@ -23,9 +23,9 @@ std::string TurnReport(int turn, const std::string& defaultAttitude = "Neutral")
     return text;
 }
 
-std::vector<int> TurnNumbers() {
+std::vector<int> TurnNumbers(const TGame& game) {
     std::vector<int> nums;
-    for (auto& t : CurGame->Turns)
+    for (auto& t : game.Turns)
         nums.push_back(t->Num);
     return nums;
 }
@@ -87,26 +87,58 @@ TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
         NewGame("t");
         log.clear();
         std::vector<size_t> told;
-        const auto outcomes = ReadReportsIntoGame(OrderReportsOldestFirst(paths), c.keep, log,
+        const auto outcomes = ReadReportsIntoGame(*game, OrderReportsOldestFirst(paths), c.keep, log,
                                                   [&](size_t index, TReportOutcome outcome) {
                                                       told.push_back(index);
                                                       EXPECT_EQ(outcome, c.outcomes[index]);
                                                   });
         EXPECT_EQ(outcomes, c.outcomes);
         EXPECT_EQ(told, (std::vector<size_t>{0, 1, 2, 3, 4}));
-        EXPECT_EQ(TurnNumbers(), c.turns);
-        EXPECT_EQ(CurTurn->Num, 4);
-        EXPECT_EQ(CurTurn, CurGame->Turns.back().get());
+        EXPECT_EQ(TurnNumbers(*game), c.turns);
+        EXPECT_EQ(game->CurTurn().Num, 4);
+        EXPECT_EQ(&game->CurTurn(), game->Turns.back().get());
         // The folded turns' regions are history; the kept ones still their own.
         for (int turn = 1; turn <= 4; ++turn) {
             SCOPED_TRACE(turn);
-            const TRegion* r = CurTurn->Overworld->FindRegion(turn * 2, turn * 2);
+            const TRegion* r = game->CurTurn().Overworld->FindRegion(turn * 2, turn * 2);
             ASSERT_NE(r, nullptr);
             const bool folded = c.turns.size() - 1 < static_cast<size_t>(5 - turn);
             EXPECT_EQ(r->TurnNum, folded ? 0 : turn);
-            EXPECT_EQ(HistoryTurn->Overworld->FindRegion(turn * 2, turn * 2) != nullptr, folded);
+            EXPECT_EQ(game->HistoryTurn().Overworld->FindRegion(turn * 2, turn * 2) != nullptr, folded);
         }
         // The newest report's declared attitude becomes the game's default.
-        EXPECT_EQ(DefaultAttitude, 2);
+        EXPECT_EQ(game->Colors.DefaultAttitude, 2);
     }
+}
+
+// Nothing is shared between games: two read side by side, report by report, each
+// keep their own turns, maps, factions and attitudes.
+TEST(TwoGamesTest, ReadSideBySideKeepTheirOwnTurns) {
+    TempDir dir;
+    auto write = [&](const std::string& name, const std::string& text) {
+        SaveFile(dir.file(name), text);
+        return TReportFile{dir.file(name), ReportTurn(dir.file(name))};
+    };
+    TGame a("a"), b("b");
+    TStringList log;
+    for (int turn : {1, 2, 3}) {
+        const TReportFile fa = write("a" + std::to_string(turn), TurnReport(turn, "Hostile"));
+        const TReportFile fb = write("b" + std::to_string(turn), TurnReport(turn * 2, "Ally"));
+        ReadReportsIntoGame(a, {fa}, 5, log);
+        ReadReportsIntoGame(b, {fb}, 5, log);
+    }
+    EXPECT_EQ(TurnNumbers(a), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(TurnNumbers(b), (std::vector<int>{0, 2, 4, 6}));
+    EXPECT_EQ(a.Colors.DefaultAttitude, 1);
+    EXPECT_EQ(b.Colors.DefaultAttitude, 5);
+    auto regions = [](const TGame& game) {
+        std::vector<std::pair<int, int>> at;
+        game.CurTurn().Overworld->ForEachRegion([&](const TRegion* r) { at.emplace_back(r->X, r->Y); });
+        return at;
+    };
+    EXPECT_EQ(regions(a), (std::vector<std::pair<int, int>>{{2, 2}, {4, 4}, {6, 6}}));
+    EXPECT_EQ(regions(b), (std::vector<std::pair<int, int>>{{4, 4}, {8, 8}, {12, 12}}));
+    EXPECT_EQ(a.PlayerFaction()->Data, a.CurTurn().FindFactionData(27));
+    EXPECT_NE(a.PlayerFaction()->Data, b.PlayerFaction()->Data);
+    EXPECT_EQ(a.Password, "secret");
 }

@@ -40,7 +40,7 @@ TEST_F(TemplateTest, OrdersGoToTheUnitOfTheirUnitLine) {
                           "build\n")),
               rrRead)
         << LogText();
-    EXPECT_EQ(CurGame->Password, "secret");
+    EXPECT_EQ(game->Password, "secret");
     EXPECT_EQ(Unit(5)->Orders, TStringList{"entertain"});
     EXPECT_EQ(Unit(6)->Orders, (TStringList{"tax", "move N", "work ;cash"}));
     EXPECT_TRUE(Unit(66)->Orders.empty());
@@ -58,7 +58,7 @@ TEST_F(TemplateTest, PasswordLine) {
         std::string text = Report(Block(10, 12, "plain", "Hopewell", Units), "unit 5\nwork\n");
         text.replace(text.find("#atlantis 27 \"secret\""), 21, c.line);
         ASSERT_EQ(Read(text), rrRead) << LogText();
-        EXPECT_EQ(CurGame->Password, c.password);
+        EXPECT_EQ(game->Password, c.password);
         EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
     }
 }
@@ -92,7 +92,7 @@ TEST_F(TemplateTest, OrdersOfAUnitLostWithItsBlockAreDropped) {
               rrErrors);
     EXPECT_EQ(Unit(7), nullptr);
     EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
-    for (auto& f : CurTurn->Factions)
+    for (auto& f : game->CurTurn().Factions)
         for (auto& u : f->Units)
             EXPECT_EQ(std::count(u->Orders.begin(), u->Orders.end(), "move N"), 0) << u->Num;
 }

@@ -52,14 +52,14 @@ TEST_F(TurnSectionsTest, SkillReportsDescribeTheirLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code + std::to_string(c.level));
-        const TSkillData* s = CurTurn->FindSkill(c.code, c.level);
+        const TSkillData* s = game->CurTurn().FindSkill(c.code, c.level);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->Name, c.name);
         EXPECT_EQ(s->Description, c.description);
         EXPECT_FALSE(s->Unseen);
     }
     // The item reports after them are no skills.
-    EXPECT_EQ(CurTurn->FindSkill("LBOW", 1), nullptr);
+    EXPECT_EQ(game->CurTurn().FindSkill("LBOW", 1), nullptr);
 }
 
 TEST_F(TurnSectionsTest, AttitudesSetTheDefaultAndEachListedFaction) {
@@ -80,10 +80,10 @@ TEST_F(TurnSectionsTest, AttitudesSetTheDefaultAndEachListedFaction) {
             Read(WithSections("", "Declared Attitudes (default " + c.defaultWord + "):\n" + lines)),
             rrRead)
             << LogText();
-        EXPECT_EQ(PlayerFaction->Attitude, c.attitude);
+        EXPECT_EQ(game->PlayerFaction()->Attitude, c.attitude);
     }
     // Unknown, player, 40 of the unit line and the five listed: "none." adds nothing.
-    EXPECT_EQ(CurTurn->Factions.size(), 8u);
+    EXPECT_EQ(game->CurTurn().Factions.size(), 8u);
     struct Listed {
         int num;
         std::string name;
@@ -96,7 +96,7 @@ TEST_F(TurnSectionsTest, AttitudesSetTheDefaultAndEachListedFaction) {
     for (const Listed& l : listed) {
         SCOPED_TRACE(l.num);
         // Factions named only here are still factions of the turn.
-        const TFaction* f = CurTurn->FindOrAddFaction(l.num);
+        const TFaction* f = game->CurTurn().FindOrAddFaction(l.num);
         EXPECT_EQ(f->Name, l.name);
         EXPECT_EQ(f->Attitude, l.attitude);
     }
@@ -120,11 +120,11 @@ TEST_F(TurnSectionsTest, ErrorsAndEventsGoToTheirUnitsOrTheTurn) {
         << LogText();
     EXPECT_EQ(Unit(5)->Errors,
               (TStringList{"Not enough silver.", "A long message that goes on here."}));
-    EXPECT_EQ(CurTurn->Errors, TStringList{"The world shakes."}); // unit 99 is nowhere: dropped
+    EXPECT_EQ(game->CurTurn().Errors, TStringList{"The world shakes."}); // unit 99 is nowhere: dropped
     EXPECT_EQ(Unit(6)->Events, TStringList{"Earns 30 silver."});
     EXPECT_EQ(Unit(5)->Events,
               TStringList{"Walks from plain (10,12) in Hopewell to plain (11,13) in Hopewell."});
-    EXPECT_EQ(CurTurn->Events, TStringList{"A comet is seen."});
+    EXPECT_EQ(game->CurTurn().Events, TStringList{"A comet is seen."});
     EXPECT_TRUE(Unit(6)->Errors.empty());
 }
 
@@ -173,6 +173,6 @@ TEST_F(TurnSectionsTest, BattlesRunningToTheEndFailTheReport) {
     text.erase(text.find("Declared"), text.find("Unclaimed") - text.find("Declared"));
     EXPECT_EQ(Read(text), rrFailed);
     EXPECT_EQ(ErrorLines().back(), "Read after end of report");
-    ASSERT_EQ(CurGame->Turns.size(), 2u);
-    EXPECT_EQ(CurTurn->Num, 27);
+    ASSERT_EQ(game->Turns.size(), 2u);
+    EXPECT_EQ(game->CurTurn().Num, 27);
 }

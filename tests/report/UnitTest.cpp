@@ -57,8 +57,8 @@ TEST_F(UnitTest, OwnUnitLineGivesEveryPart) {
     const TUnit* u = Unit(1234);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->Name, "Scouts");
-    EXPECT_EQ(u->Faction, PlayerFaction);
-    EXPECT_TRUE(Lists(Region(10, 12)->LocalFaction(27)->Units, u));
+    EXPECT_EQ(u->Faction, game->PlayerFaction());
+    EXPECT_TRUE(Lists(Region(10, 12)->FindLocalFaction(27)->Units, u));
     EXPECT_EQ(u->Region, Region(10, 12));
     EXPECT_EQ(u->Struct, nullptr);
     EXPECT_EQ(Flags(*u), (std::vector<int>{2, 3, 5, 7}));
@@ -133,7 +133,7 @@ TEST_F(UnitTest, UnitLineShapes) {
         ASSERT_NE(u->Faction, nullptr);
         EXPECT_EQ(u->Faction->Num, c.faction);
         EXPECT_EQ(u->Faction->Name, c.factionName);
-        EXPECT_TRUE(Lists(Region(10, 12)->LocalFaction(c.faction)->Units, u));
+        EXPECT_TRUE(Lists(Region(10, 12)->FindLocalFaction(c.faction)->Units, u));
         EXPECT_EQ(Flags(*u), c.flags);
         EXPECT_EQ(u->Consume, c.consume);
         EXPECT_EQ(Items(*u), c.items);
@@ -151,11 +151,11 @@ TEST_F(UnitTest, FactionNamedAmongTheItems) {
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->Faction->Num, 12);
     EXPECT_EQ(u->Faction->Name, "Faction 12");
-    EXPECT_TRUE(Lists(Region(10, 12)->LocalFaction(12)->Units, u));
+    EXPECT_TRUE(Lists(Region(10, 12)->FindLocalFaction(12)->Units, u));
     EXPECT_EQ(Items(*u), (std::vector<Amount>{{"MAN", 1}}));
     // The unit stays listed with the unknown faction that made it.
-    ASSERT_EQ(CurTurn->Factions[0]->Units.size(), 1u);
-    EXPECT_EQ(CurTurn->Factions[0]->Units[0].get(), u);
+    ASSERT_EQ(game->CurTurn().Factions[0]->Units.size(), 1u);
+    EXPECT_EQ(game->CurTurn().Factions[0]->Units[0].get(), u);
 }
 
 // A faction word without a number loses its block, not the report.
@@ -204,8 +204,8 @@ TEST_F(UnitTest, EveryUnitMarkerIsAUnit) {
         EXPECT_EQ(tower->Units, (TUnitList{Unit(41), Unit(42), Unit(43)}));
         for (int n : {41, 42, 43})
             EXPECT_EQ(Unit(n)->Struct, tower) << n;
-        EXPECT_EQ(r->LocalFaction(4)->Units, (TUnitList{Unit(40), Unit(41)}));
-        EXPECT_EQ(Unit(43)->Faction, CurTurn->Factions[0].get());
+        EXPECT_EQ(r->FindLocalFaction(4)->Units, (TUnitList{Unit(40), Unit(41)}));
+        EXPECT_EQ(Unit(43)->Faction, game->CurTurn().Factions[0].get());
     }
 }
 
@@ -253,9 +253,9 @@ TEST_F(UnitTest, ObjectLines) {
         EXPECT_EQ(Unit(55)->Struct, s);
         EXPECT_EQ(Unit(54)->Struct, nullptr);
         EXPECT_EQ(Unit(57)->Struct, nullptr);
-        EXPECT_EQ(r->LocalFaction(27)->Units, (TUnitList{Unit(54), Unit(55), Unit(57)}));
-        EXPECT_TRUE(Lists(r->LocalFaction(4)->Units, Unit(56)));
-        ASSERT_EQ(PlayerFaction->Units.size(), 3u);
-        EXPECT_EQ(PlayerFaction->Units[1].get(), Unit(55));
+        EXPECT_EQ(r->FindLocalFaction(27)->Units, (TUnitList{Unit(54), Unit(55), Unit(57)}));
+        EXPECT_TRUE(Lists(r->FindLocalFaction(4)->Units, Unit(56)));
+        ASSERT_EQ(game->PlayerFaction()->Units.size(), 3u);
+        EXPECT_EQ(game->PlayerFaction()->Units[1].get(), Unit(55));
     }
 }
