@@ -1,4 +1,4 @@
-#include "mainwindow/PictureKit.h"
+#include "resources/PictureKit.h"
 
 #include <cmath>
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "mainwindow/PictureKit.h"
-#include "mainwindow/Pictures.h"
+#include "resources/PictureKit.h"
+#include "resources/Pictures.h"
 
 #include <functional>
 
