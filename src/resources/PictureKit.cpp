@@ -7,6 +7,13 @@
 
 namespace hq::pic {
 
+QImage Painted(int w, int h, const std::function<void(QPainter&)>& paint) {
+    QImage image = NewImage(w, h);
+    TAntialiased p(image);
+    paint(p);
+    return image;
+}
+
 void Shape(QPainter& p, const QPainterPath& path, const QColor& top, const QColor& bottom,
            const QColor& line, qreal width) {
     const QRectF r = path.boundingRect();

@@ -3,18 +3,10 @@
 
 #include <QRadialGradient>
 #include <cmath>
-#include <functional>
 
 namespace hq::pic {
 
 namespace {
-
-QImage Icon(const std::function<void(QPainter&)>& paint) {
-    QImage image = NewImage(16, 16);
-    TAntialiased p(image);
-    paint(p);
-    return image;
-}
 
 QPainterPath Hexagon(qreal cx, qreal cy, qreal r) {
     QPainterPath hex;
