@@ -1,7 +1,7 @@
 // The main window's commands, its menu and its tool bar.
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/MainForm.h"
-#include "mainwindow/Resources.h"
+#include "resources/Resources.h"
 #include "settings/Config.h"
 
 #include "controls/Dialogs.h"

@@ -6,8 +6,8 @@
 #include "history/MapHistory.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
-#include "mainwindow/Resources.h"
 #include "model/Game.h"
+#include "resources/Resources.h"
 #include "settings/Config.h"
 #include "text/AtlaDate.h"
 

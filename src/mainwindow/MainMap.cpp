@@ -2,9 +2,9 @@
 // coordinates, and the terrain layer.
 #include "controls/PowerGrid.h"
 #include "mainwindow/MainForm.h"
-#include "mainwindow/Resources.h"
 #include "model/Game.h"
 #include "model/Region.h"
+#include "resources/Resources.h"
 #include "settings/Config.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "mainwindow/TerrainLayer.h"
 
-#include "mainwindow/Resources.h"
 #include "map/CylinderMap.h"
 #include "map/MapLevel.h"
 #include "model/Region.h"
 #include "model/Turn.h"
+#include "resources/Resources.h"
 #include "settings/Config.h"
 
 #include <QPainter>

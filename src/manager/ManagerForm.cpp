@@ -2,7 +2,7 @@
 
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
-#include "mainwindow/Resources.h"
+#include "resources/Resources.h"
 #include "settings/Config.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "MainFixture.h"
 
-#include "mainwindow/Resources.h"
 #include "mainwindow/SampleGame.h"
 #include "model/Region.h"
+#include "resources/Resources.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 #include "controls/PowerGrid.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/HelpForm.h"
-#include "mainwindow/Resources.h"
 #include "mainwindow/SampleGame.h"
+#include "resources/Resources.h"
 #include "settings/ShippedFiles.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "ManagerFixture.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
-#include "mainwindow/Resources.h"
 #include "orders/NameForm.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QClipboard>

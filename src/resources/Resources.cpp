@@ -1,6 +1,6 @@
-#include "mainwindow/Resources.h"
+#include "resources/Resources.h"
 
-#include "mainwindow/Pictures.h"
+#include "resources/Pictures.h"
 
 #include <QPainter>
 

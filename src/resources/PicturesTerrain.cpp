@@ -1,6 +1,6 @@
-#include "mainwindow/PictureKit.h"
-#include "mainwindow/Pictures.h"
 #include "map/CylinderGeometry.h"
+#include "resources/PictureKit.h"
+#include "resources/Pictures.h"
 
 #include <QRadialGradient>
 #include <algorithm>

@@ -1,20 +1,12 @@
-#include "mainwindow/PictureKit.h"
-#include "mainwindow/Pictures.h"
+#include "resources/PictureKit.h"
+#include "resources/Pictures.h"
 
 #include <QRadialGradient>
 #include <cmath>
-#include <functional>
 
 namespace hq::pic {
 
 namespace {
-
-QImage Icon(const std::function<void(QPainter&)>& paint) {
-    QImage image = NewImage(16, 16);
-    TAntialiased p(image);
-    paint(p);
-    return image;
-}
 
 void Unknown(QPainter& p) {
     Shape(p, RoundRect(2.5, 2.5, 11, 11, 2), c::Slate200, c::Slate300, c::Slate600);

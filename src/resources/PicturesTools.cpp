@@ -1,20 +1,12 @@
-#include "mainwindow/PictureKit.h"
-#include "mainwindow/Pictures.h"
+#include "resources/PictureKit.h"
+#include "resources/Pictures.h"
 
 #include <QRadialGradient>
 #include <cmath>
-#include <functional>
 
 namespace hq::pic {
 
 namespace {
-
-QImage Icon(const std::function<void(QPainter&)>& paint) {
-    QImage image = NewImage(16, 16);
-    TAntialiased p(image);
-    paint(p);
-    return image;
-}
 
 QPainterPath Hexagon(qreal cx, qreal cy, qreal r) {
     QPainterPath hex;

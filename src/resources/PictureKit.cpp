@@ -1,4 +1,4 @@
-#include "mainwindow/PictureKit.h"
+#include "resources/PictureKit.h"
 
 #include <cmath>
 #include <QFont>
@@ -6,6 +6,13 @@
 #include <cstring>
 
 namespace hq::pic {
+
+QImage Painted(int w, int h, const std::function<void(QPainter&)>& paint) {
+    QImage image = NewImage(w, h);
+    TAntialiased p(image);
+    paint(p);
+    return image;
+}
 
 void Shape(QPainter& p, const QPainterPath& path, const QColor& top, const QColor& bottom,
            const QColor& line, qreal width) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -46,6 +47,17 @@ class TAntialiased : public QPainter {
 public:
     explicit TAntialiased(QImage& image) : QPainter(&image) { setRenderHint(Antialiasing); }
 };
+
+// A transparent w x h picture that paint draws on with an antialiased painter.
+QImage Painted(int w, int h, const std::function<void(QPainter&)>& paint);
+// A 16 x 16 button picture.
+inline QImage Icon(const std::function<void(QPainter&)>& paint) {
+    return Painted(16, 16, paint);
+}
+// A 10 x 10 map picture.
+inline QImage MapPicture(const std::function<void(QPainter&)>& paint) {
+    return Painted(10, 10, paint);
+}
 
 // Fills a path with a top-to-bottom gradient and outlines it.
 void Shape(QPainter& p, const QPainterPath& path, const QColor& top, const QColor& bottom,

@@ -1,5 +1,5 @@
-#include "mainwindow/PictureKit.h"
-#include "mainwindow/Pictures.h"
+#include "resources/PictureKit.h"
+#include "resources/Pictures.h"
 
 #include <QRadialGradient>
 #include <cmath>
@@ -62,13 +62,6 @@ std::vector<QImage> Settlements() {
     };
 }
 
-QImage Painted(const std::function<void(QPainter&)>& paint) {
-    QImage image = NewImage(10, 10);
-    TAntialiased p(image);
-    paint(p);
-    return image;
-}
-
 void Cloud(QPainter& p, qreal dy, const QColor& top, const QColor& bottom) {
     QPainterPath cloud;
     cloud.addEllipse(QPointF(3.3, 4.6 + dy), 2.4, 2.1);
@@ -81,7 +74,7 @@ void Cloud(QPainter& p, qreal dy, const QColor& top, const QColor& bottom) {
 
 std::vector<QImage> Weathers() {
     return {
-        Painted([](QPainter& p) { // clear
+        MapPicture([](QPainter& p) { // clear
             p.setPen(QPen(QColor(0xf0, 0x9a, 0x10), 1.1, Qt::SolidLine, Qt::RoundCap));
             for (int i = 0; i < 8; ++i) {
                 const qreal a = i * M_PI / 4;
@@ -95,7 +88,7 @@ std::vector<QImage> Weathers() {
             p.setPen(QPen(QColor(0xc0, 0x70, 0x08), 0.8));
             p.drawEllipse(QPointF(5, 5), 2.6, 2.6);
         }),
-        Painted([](QPainter& p) { // winter
+        MapPicture([](QPainter& p) { // winter
             const QColor edge(0x1e, 0x40, 0x90), ice(0xe8, 0xf4, 0xff);
             for (const auto& [color, width] : {std::pair{edge, 2.6}, std::pair{ice, 1.1}}) {
                 p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
@@ -106,13 +99,13 @@ std::vector<QImage> Weathers() {
                 }
             }
         }),
-        Painted([](QPainter& p) { // monsoon
+        MapPicture([](QPainter& p) { // monsoon
             p.setPen(QPen(QColor(0x2a, 0x6c, 0xe0), 1.1, Qt::SolidLine, Qt::RoundCap));
             for (const qreal x : {3.0, 5.5, 8.0})
                 p.drawLine(QPointF(x, 7.2), QPointF(x - 0.8, 9.3));
             Cloud(p, -1.2, QColor(0xe4, 0xea, 0xf0), QColor(0xa8, 0xb4, 0xc2));
         }),
-        Painted([](QPainter& p) { // storm
+        MapPicture([](QPainter& p) { // storm
             Cloud(p, -1.4, QColor(0xb0, 0xb8, 0xc4), QColor(0x6c, 0x76, 0x84));
             Shape(
                 p,
@@ -124,7 +117,7 @@ std::vector<QImage> Weathers() {
 }
 
 QImage Gate() {
-    return Painted([](QPainter& p) {
+    return MapPicture([](QPainter& p) {
         QRadialGradient g(5, 5, 4.6);
         g.setColorAt(0, QColor(0xd0, 0xf8, 0xff));
         g.setColorAt(0.45, QColor(0x60, 0xc8, 0xf0));
@@ -139,7 +132,7 @@ QImage Gate() {
 }
 
 QImage Battle() {
-    return Painted([](QPainter& p) {
+    return MapPicture([](QPainter& p) {
         for (const bool mirror : {false, true}) {
             p.save();
             if (mirror) {
@@ -156,7 +149,7 @@ QImage Battle() {
 }
 
 QImage Star() {
-    return Painted([](QPainter& p) {
+    return MapPicture([](QPainter& p) {
         const QPainterPath star = StarPath(5, 5.4, 5, 2.0, 4.6);
         Shape(p, star, QColor(0xff, 0xf0, 0x80), QColor(0xf5, 0xa8, 0x10), QColor(0x8a, 0x50, 0x08),
               0.8);

@@ -1,4 +1,4 @@
-#include "mainwindow/Resources.h"
+#include "resources/Resources.h"
 
 #include "map/CylinderGeometry.h"
 

@@ -1,18 +1,9 @@
-#include "mainwindow/PictureKit.h"
-#include "mainwindow/Pictures.h"
-
-#include <functional>
+#include "resources/PictureKit.h"
+#include "resources/Pictures.h"
 
 namespace hq::pic {
 
 namespace {
-
-QImage Icon(const std::function<void(QPainter&)>& paint) {
-    QImage image = NewImage(16, 16);
-    TAntialiased p(image);
-    paint(p);
-    return image;
-}
 
 void ViewOrder(QPainter& p) {
     Document(p, 1.5, 0.5, 10.5, 13.5);
