@@ -4,8 +4,16 @@
 #include "model/Turn.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace hq {
+
+static void CheckCoordinate(int x, int y) {
+    if (!IsValidCoordinate(x, y))
+        throw std::out_of_range("The coordinates (" + std::to_string(x) + "," + std::to_string(y) +
+                                ") lie outside any world.");
+}
 
 TMap::TMap(TTurn* turn, const TMap* source) : Turn(turn) {
     if (!source)
@@ -54,6 +62,7 @@ TRegion* TMap::FindRegion(int x, int y) const {
 }
 
 TRow* TMap::Row(int x, int y) {
+    CheckCoordinate(x, y);
     if (IsEmpty()) {
         MinX = MaxX = x;
         MinY = MaxY = y;
@@ -95,6 +104,7 @@ TRegion* TMap::AddRegion(int x, int y) {
 }
 
 TRegion* TMap::AddDetachedRegion(int x, int y) {
+    CheckCoordinate(x, y);
     ownRegions_.push_back(NewRegion(x, y));
     return ownRegions_.back().get();
 }

@@ -8,6 +8,14 @@ namespace hq {
 struct TRegion;
 struct TTurn;
 
+// No world reaches beyond this in any direction. Readers refuse coordinates outside
+// it, and a map never grows a row or column there, so row offsets cannot overflow
+// and a bad number in a file cannot make a map allocate billions of rows.
+inline constexpr int MaxCoordinate = 65536;
+inline constexpr bool IsValidCoordinate(int x, int y) {
+    return x >= -MaxCoordinate && x <= MaxCoordinate && y >= -MaxCoordinate && y <= MaxCoordinate;
+}
+
 // One row of a map: the regions of one y in ascending x. A row belongs to the
 // turn at its head; later turns share it until they write into it.
 struct TRow {
@@ -30,6 +38,7 @@ public:
 
     bool IsEmpty() const { return Rows.empty(); }
     TRegion* FindRegion(int x, int y) const;
+    // Both throw std::out_of_range for coordinates that are not IsValidCoordinate.
     TRegion* AddRegion(int x, int y);
     TRow* Row(int x, int y);
     // A region of this map's turn that no row lists (an exit that must not

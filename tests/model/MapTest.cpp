@@ -4,6 +4,7 @@
 #include "model/Region.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace hq;
 using hq::test::ModelTest;
@@ -56,6 +57,17 @@ TEST_F(MapTest, RowGrowsTheMapOnEverySide) {
     EXPECT_EQ(map.Rows[7 - map.MinY], nullptr);
     EXPECT_EQ(map.FindRegion(4, 7), nullptr);
     EXPECT_EQ(map.Row(4, 10)->Regions.front(), first);
+
+    // Coordinates beyond any world are refused and leave the map as it was.
+    const int far = MaxCoordinate + 1;
+    for (const auto& [x, y] : {std::pair{0, far}, {0, -far}, {far, 0}, {-far, 0},
+                               {0, std::numeric_limits<int>::min()}, {std::numeric_limits<int>::max(), 0}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_THROW(map.AddRegion(x, y), std::out_of_range);
+        EXPECT_THROW(map.AddDetachedRegion(x, y), std::out_of_range);
+        ExpectBounds(map, {-3, 9, -2, 15});
+    }
+    EXPECT_NE(map.AddRegion(MaxCoordinate, -MaxCoordinate), nullptr);
 }
 
 TEST_F(MapTest, FindRegionOutsideOrInGapsGivesNone) {
