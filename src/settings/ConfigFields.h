@@ -165,124 +165,127 @@ constexpr TField<fields::SectionOf<M>> Field(std::string_view key, TRange range)
     return {key, A::Kind, range, A::Count(), A::Read, A::Write};
 }
 
-// The tables, in file order. A key is found by containment, so none may stand after a key
-// that contains it ("Flags" before "OtherFlags").
-
-inline constexpr TField<TAttitudeConfig> AttitudeFields[] = {
-    Field<&TAttitudeConfig::Colors, 1, true>("Colors", ColorRange),
-    Field<&TAttitudeConfig::OverDefault, 1, true>("OverDefault"),
+// The fields of each section, in file order. A key is found by containment, so none may
+// stand after a key that contains it ("Flags" before "OtherFlags"). A section without keys
+// of its own (the struct grid stores only the grid's layout) has no specialisation.
+template <class S> struct TSectionFields {
+    static constexpr std::array<TField<S>, 0> All{};
 };
 
-inline constexpr TField<TItemEditConfig> ItemEditFields[] = {
-    Field<&TItemEditConfig::Filters>("Filters", BitRange),
+template <> struct TSectionFields<TAttitudeConfig> {
+    using S = TAttitudeConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Colors, 1, true>("Colors", ColorRange),
+        Field<&S::OverDefault, 1, true>("OverDefault"),
+    };
 };
 
-inline constexpr TField<TStructEditConfig> StructEditFields[] = {
-    Field<&TStructEditConfig::Filters>("Filters", BitRange),
+template <> struct TSectionFields<TItemEditConfig> {
+    using S = TItemEditConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Filters>("Filters", BitRange),
+    };
 };
 
-inline constexpr TField<TMainWinConfig> MainWinFields[] = {
-    Field<&TMainWinConfig::Toolbar>("Toolbar"),
-    Field<&TMainWinConfig::MapTools>("MapTools"),
-    Field<&TMainWinConfig::UnitTools>("UnitTools"),
-    Field<&TMainWinConfig::InfoPanel>("InfoPanel"),
-    Field<&TMainWinConfig::MainTab>("MainTab", PageRange),
-    Field<&TMainWinConfig::RegionTab>("RegionTab", PageRange),
-    Field<&TMainWinConfig::UnitTab>("UnitTab", PageRange),
-    Field<&TMainWinConfig::SplitterPos>("SplitterPos", PixelRange),
-    Field<&TMainWinConfig::ConfirmSave>("ConfirmSave"),
-    Field<&TMainWinConfig::ShowWrongAvatars>("ShowWrongAvatars"),
-    Field<&TMainWinConfig::MarkAvUnits>("MarkAvUnits"),
+template <> struct TSectionFields<TStructEditConfig> {
+    using S = TStructEditConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Filters>("Filters", BitRange),
+    };
 };
 
-inline constexpr TField<TMapConfig> MapFields[] = {
-    Field<&TMapConfig::FogType>("FogType", {0, 2}),
-    Field<&TMapConfig::List>("List", {0, 3}),
-    Field<&TMapConfig::SettlIcon>("SettlIcon", {0, 2}),
-    Field<&TMapConfig::SettlText>("SettlText", {0, 5}),
-    Field<&TMapConfig::Flags>("Flags"),
-    Field<&TMapConfig::SelfFlag>("SelfFlag"),
-    Field<&TMapConfig::OtherFlags>("OtherFlags"),
-    Field<&TMapConfig::OldFlags>("OldFlags"),
-    Field<&TMapConfig::ScoutFlags>("ScoutFlags"),
-    // 0 switches scouts off, as any number below it would.
-    Field<&TMapConfig::Scouts>("Scouts", AmountRange),
-    Field<&TMapConfig::MICs>("MICs"),
-    Field<&TMapConfig::MicMonster>("MicMonster"),
-    Field<&TMapConfig::MicGate>("MicGate"),
-    Field<&TMapConfig::MicBattle>("MicBattle"),
-    Field<&TMapConfig::Structs>("Structs"),
+template <> struct TSectionFields<TMainWinConfig> {
+    using S = TMainWinConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Toolbar>("Toolbar"),
+        Field<&S::MapTools>("MapTools"),
+        Field<&S::UnitTools>("UnitTools"),
+        Field<&S::InfoPanel>("InfoPanel"),
+        Field<&S::MainTab>("MainTab", PageRange),
+        Field<&S::RegionTab>("RegionTab", PageRange),
+        Field<&S::UnitTab>("UnitTab", PageRange),
+        Field<&S::SplitterPos>("SplitterPos", PixelRange),
+        Field<&S::ConfirmSave>("ConfirmSave"),
+        Field<&S::ShowWrongAvatars>("ShowWrongAvatars"),
+        Field<&S::MarkAvUnits>("MarkAvUnits"),
+    };
+};
+
+template <> struct TSectionFields<TMapConfig> {
+    using S = TMapConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::FogType>("FogType", {0, 2}),
+        Field<&S::List>("List", {0, 3}),
+        Field<&S::SettlIcon>("SettlIcon", {0, 2}),
+        Field<&S::SettlText>("SettlText", {0, 5}),
+        Field<&S::Flags>("Flags"),
+        Field<&S::SelfFlag>("SelfFlag"),
+        Field<&S::OtherFlags>("OtherFlags"),
+        Field<&S::OldFlags>("OldFlags"),
+        Field<&S::ScoutFlags>("ScoutFlags"),
+        // 0 switches scouts off, as any number below it would.
+        Field<&S::Scouts>("Scouts", AmountRange),
+        Field<&S::MICs>("MICs"),
+        Field<&S::MicMonster>("MicMonster"),
+        Field<&S::MicGate>("MicGate"),
+        Field<&S::MicBattle>("MicBattle"),
+        Field<&S::Structs>("Structs"),
+    };
 };
 
 // The file lists PromptRemWrong before WarnRemDup, unlike the fields.
-inline constexpr TField<TManagerConfig> ManagerFields[] = {
-    Field<&TManagerConfig::Details>("Details"),
-    Field<&TManagerConfig::LastDir>("LastDir"),
-    Field<&TManagerConfig::MoveReps>("MoveReps"),
-    Field<&TManagerConfig::KeepReps>("KeepReps", {1, 100}),
-    Field<&TManagerConfig::DelOldReps>("DelOldReps"),
-    Field<&TManagerConfig::PromptRemWrong>("PromptRemWrong"),
-    Field<&TManagerConfig::WarnRemDup>("WarnRemDup"),
-    // Checked against Games once they are read.
-    Field<&TManagerConfig::GameIndex>("GameIndex", {-1, INT_MAX}),
-    Field<&TManagerConfig::Games>("Games"),
+template <> struct TSectionFields<TManagerConfig> {
+    using S = TManagerConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Details>("Details"),
+        Field<&S::LastDir>("LastDir"),
+        Field<&S::MoveReps>("MoveReps"),
+        Field<&S::KeepReps>("KeepReps", {1, 100}),
+        Field<&S::DelOldReps>("DelOldReps"),
+        Field<&S::PromptRemWrong>("PromptRemWrong"),
+        Field<&S::WarnRemDup>("WarnRemDup"),
+        // Checked against Games once they are read.
+        Field<&S::GameIndex>("GameIndex", {-1, INT_MAX}),
+        Field<&S::Games>("Games"),
+    };
 };
 
-inline constexpr TField<TMiniMapConfig> MiniMapFields[] = {
-    Field<&TMiniMapConfig::Visible>("Visible"),
-    Field<&TMiniMapConfig::X>("X", ScreenRange),
-    Field<&TMiniMapConfig::Y>("Y", ScreenRange),
-    Field<&TMiniMapConfig::Width>("Width", {150, PixelRange.Max}),
-    Field<&TMiniMapConfig::Height>("Height", {160, PixelRange.Max}),
-    Field<&TMiniMapConfig::TerrainColors, 0, true>("TerrainColors", ColorRange),
+template <> struct TSectionFields<TMiniMapConfig> {
+    using S = TMiniMapConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Visible>("Visible"),
+        Field<&S::X>("X", ScreenRange),
+        Field<&S::Y>("Y", ScreenRange),
+        Field<&S::Width>("Width", {150, PixelRange.Max}),
+        Field<&S::Height>("Height", {160, PixelRange.Max}),
+        Field<&S::TerrainColors, 0, true>("TerrainColors", ColorRange),
+    };
 };
 
-inline constexpr TField<TUnitGridConfig> UnitGridFields[] = {
-    Field<&TUnitGridConfig::LongITs>("LongITs"),
-    Field<&TUnitGridConfig::RepeatingOrders>("RepeatingOrders"),
+template <> struct TSectionFields<TUnitGridConfig> {
+    using S = TUnitGridConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::LongITs>("LongITs"),
+        Field<&S::RepeatingOrders>("RepeatingOrders"),
+    };
 };
 
 // "game.ini"; its "[Game]" header and "Version" line are written and never read.
-inline constexpr TField<TCurrentGameConfig> GameFields[] = {
-    Field<&TCurrentGameConfig::Server>("Server"),
-    Field<&TCurrentGameConfig::FixedMap>("FixedMap"),
-    Field<&TCurrentGameConfig::MaxX>("MaxX", EdgeRange),
-    Field<&TCurrentGameConfig::MaxY>("MaxY", EdgeRange),
-    Field<&TCurrentGameConfig::Selected>("Selected", CoordRange),
-    Field<&TCurrentGameConfig::Reports>("Reports"),
-    Field<&TCurrentGameConfig::ExportPacks>("ExportPacks"),
+template <> struct TSectionFields<TCurrentGameConfig> {
+    using S = TCurrentGameConfig;
+    static constexpr TField<S> All[] = {
+        Field<&S::Server>("Server"),
+        Field<&S::FixedMap>("FixedMap"),
+        Field<&S::MaxX>("MaxX", EdgeRange),
+        Field<&S::MaxY>("MaxY", EdgeRange),
+        Field<&S::Selected>("Selected", CoordRange),
+        Field<&S::Reports>("Reports"),
+        Field<&S::ExportPacks>("ExportPacks"),
+    };
 };
 
-inline std::span<const TField<TAttitudeConfig>> FieldsOf(const TAttitudeConfig&) {
-    return AttitudeFields;
-}
-inline std::span<const TField<TItemEditConfig>> FieldsOf(const TItemEditConfig&) {
-    return ItemEditFields;
-}
-inline std::span<const TField<TStructEditConfig>> FieldsOf(const TStructEditConfig&) {
-    return StructEditFields;
-}
-inline std::span<const TField<TMainWinConfig>> FieldsOf(const TMainWinConfig&) {
-    return MainWinFields;
-}
-inline std::span<const TField<TMapConfig>> FieldsOf(const TMapConfig&) {
-    return MapFields;
-}
-inline std::span<const TField<TManagerConfig>> FieldsOf(const TManagerConfig&) {
-    return ManagerFields;
-}
-inline std::span<const TField<TMiniMapConfig>> FieldsOf(const TMiniMapConfig&) {
-    return MiniMapFields;
-}
-// The struct grid stores nothing but the grid's layout.
-inline std::span<const TField<TStructGridConfig>> FieldsOf(const TStructGridConfig&) {
-    return {};
-}
-inline std::span<const TField<TUnitGridConfig>> FieldsOf(const TUnitGridConfig&) {
-    return UnitGridFields;
-}
-inline std::span<const TField<TCurrentGameConfig>> FieldsOf(const TCurrentGameConfig&) {
-    return GameFields;
+template <class S> constexpr std::span<const TField<S>> FieldsOf(const S&) {
+    return TSectionFields<S>::All;
 }
 
 template <class S> void ReadFields(const TIniReader& ini, S& section) {
