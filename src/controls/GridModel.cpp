@@ -265,7 +265,7 @@ bool TGridModel::ColumnVisible(int col) const {
 }
 
 void TGridModel::SetColumnWidth(int col, int width) {
-    if (TPowerGridCol* c = AllCols(col)) c->SetWidth(width);
+    if (TPowerGridCol* c = AllCols(col)) c->SetWidth(std::clamp(width, 0, MaxColWidth));
 }
 
 void TGridModel::MoveColumnTo(int col, int position) {

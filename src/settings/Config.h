@@ -11,18 +11,14 @@
 namespace hq {
 
 // Every field starts at zero; the settings file supplies the real values.
-// Arrays indexed from 1 keep an unused slot 0.
-// Each section object's Save appends its header, its keys and an empty line; its Load
-// reads the keys of a section whose header the reader has found.
+// Arrays indexed from 1 keep an unused slot 0. Each section's keys and the range of each
+// number read are listed once, in ConfigFields.h.
 
 struct TAttitudeConfig {
     static constexpr std::string_view Header = "[Attitudes]";
     std::array<int, 6> Colors{};       // 1..5, Hostile..Ally
     std::array<bool, 6> OverDefault{}; // 1..5
     friend bool operator==(const TAttitudeConfig&, const TAttitudeConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 // The settings of the game selected in the game manager, kept in the game's own folder.
@@ -60,18 +56,12 @@ struct TItemEditConfig {
     static constexpr std::string_view Header = "[ItemEdit]";
     std::array<int, 9> Filters{};
     friend bool operator==(const TItemEditConfig&, const TItemEditConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TStructEditConfig {
     static constexpr std::string_view Header = "[StructEdit]";
     std::array<int, 4> Filters{};
     friend bool operator==(const TStructEditConfig&, const TStructEditConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TMainWinConfig {
@@ -88,9 +78,6 @@ struct TMainWinConfig {
     bool ShowWrongAvatars = false;
     bool MarkAvUnits = false;
     friend bool operator==(const TMainWinConfig&, const TMainWinConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TManagerConfig {
@@ -105,9 +92,6 @@ struct TManagerConfig {
     int GameIndex = 0;
     std::vector<std::string> Games;
     friend bool operator==(const TManagerConfig&, const TManagerConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TMapConfig {
@@ -129,9 +113,6 @@ struct TMapConfig {
     bool MicBattle = false;
     bool Structs = false;
     friend bool operator==(const TMapConfig&, const TMapConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TMiniMapConfig {
@@ -144,9 +125,6 @@ struct TMiniMapConfig {
     int Width = 0;
     int Height = 0;
     friend bool operator==(const TMiniMapConfig&, const TMiniMapConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TGridConfig {
@@ -161,9 +139,6 @@ struct TGridConfig {
 struct TStructGridConfig : TGridConfig {
     static constexpr std::string_view Header = "[Struct Grid]";
     friend bool operator==(const TStructGridConfig&, const TStructGridConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 struct TUnitGridConfig : TGridConfig {
@@ -171,9 +146,6 @@ struct TUnitGridConfig : TGridConfig {
     bool LongITs = false;
     bool RepeatingOrders = false;
     friend bool operator==(const TUnitGridConfig&, const TUnitGridConfig&) = default;
-
-    void Load(const TIniReader& ini);
-    void Save(TStringList& lines) const;
 };
 
 inline constexpr const char* ProgramVersion = "2.3.2";

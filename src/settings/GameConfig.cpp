@@ -1,5 +1,6 @@
 #include "settings/Config.h"
 
+#include "settings/ConfigFields.h"
 #include "text/TextFile.h"
 
 #include <filesystem>
@@ -24,39 +25,22 @@ static std::string GameIniPath(const std::string& gameName) {
 
 void TCurrentGameConfig::ReadLines(const TStringList& lines) {
     // No header search: the keys are looked up from the first line.
-    const TIniReader ini(lines);
-    Server = ini.ReadStr("Server");
-    FixedMap = ini.ReadFlag("FixedMap");
-    MaxX = ini.ReadInt("MaxX");
-    MaxY = ini.ReadInt("MaxY");
-    Selected = ini.ReadPoint("Selected");
-    ini.ReadStrList("Reports", Reports);
-    ini.ReadStrList("ExportPacks", ExportPacks);
+    ReadFields(TIniReader(lines), *this);
 }
 
 TStringList TCurrentGameConfig::WriteLines(const std::string& gameFolder) const {
-    std::vector<std::string> reports;
-    reports.reserve(Reports.size());
-    for (const auto& r : Reports)
-        reports.push_back(MakeRelativePath(gameFolder, r));
-    return {
-        "[Game]",
-        std::string("Version=") + ProgramVersion,
-        WriteStr("Server", Server),
-        WriteFlag("FixedMap", FixedMap),
-        WriteInt("MaxX", MaxX),
-        WriteInt("MaxY", MaxY),
-        WritePoint("Selected", Selected),
-        WriteStrList("Reports", reports),
-        WriteStrList("ExportPacks", ExportPacks),
-    };
+    TCurrentGameConfig written = *this;
+    for (auto& r : written.Reports)
+        r = MakeRelativePath(gameFolder, r);
+    TStringList lines{"[Game]", std::string("Version=") + ProgramVersion};
+    WriteFields(lines, written);
+    return lines;
 }
 
 void TCurrentGameConfig::Load(const std::string& gameName) {
     Clear();
     const auto lines = LoadLines(GameIniPath(gameName));
-    if (!lines)
-        return; // a game that was never saved has no settings yet
+    if (!lines) return; // a game that was never saved has no settings yet
     ReadLines(*lines);
 }
 

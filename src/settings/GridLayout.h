@@ -2,6 +2,9 @@
 
 namespace hq {
 
+// Wider than any screen, and small enough that the widths of all columns add up safely.
+inline constexpr int MaxColWidth = 10000;
+
 // What the settings need of a list control to save and restore its layout.
 // Columns are addressed in data order (the order they were added in).
 class IGridLayout {

@@ -1,8 +1,10 @@
+#include "controls/GridModel.h"
 #include "settings/Config.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 using namespace hq;
@@ -112,4 +114,28 @@ TEST(GridLayoutTest, ZeroWidthTakesTheDefaultAndMissingGridIsSkipped) {
     noGrids.ReadLines({"[StructEdit]", "", "[Struct Grid]", "ColWidths=5", "", "[Unit Grid]",
                        "LongITs=0", "ColWidths=5"});
     EXPECT_FALSE(noGrids.UnitGrid.LongITs);
+}
+
+// The program's own grid: widths that would overflow its sums, positions and a sort column
+// far outside it.
+TEST(GridLayoutTest, HostileLayoutStaysWithinTheGrid) {
+    TGridModel grid;
+    grid.SetColCount(3);
+    TConfig c;
+    c.StructGrid.Grid = &grid;
+    c.ReadLines({"[StructEdit]", "", "[Struct Grid]", "Sorted=1", "SortBy=2147483647",
+                 "SortOrder=-2147483648", "ColWidths=2147483647,2147483647,-2147483648",
+                 "ImgCols=2147483647,-2147483648,3", "Enabled=1,1,1"});
+    EXPECT_EQ(grid.ColumnWidth(0), MaxColWidth);
+    EXPECT_EQ(grid.ColumnWidth(2), grid.DefaultColWidth());
+    EXPECT_EQ(grid.TotalWidth(), 2 * MaxColWidth + grid.DefaultColWidth());
+    EXPECT_EQ(grid.ColumnAt(2 * MaxColWidth), 2);
+    EXPECT_EQ(grid.ColumnPosition(0), 0);
+    EXPECT_EQ(grid.ColumnPosition(1), 1);
+    EXPECT_EQ(grid.SortBy(), 2);
+    EXPECT_FALSE(grid.SortAscending());
+
+    // The grid bounds a width it is given by any other settings reader too.
+    grid.SetColumnWidth(1, INT_MAX);
+    EXPECT_EQ(grid.ColumnWidth(1), MaxColWidth);
 }
