@@ -85,6 +85,16 @@ protected:
         NewGame();
         LoadMapHistory(*game, path);
     }
+
+    // The awkward maps saved as they read back: without the ships' commas.
+    std::string SaveFilledMaps(const std::string& name) {
+        FillMaps();
+        const std::string path = Path(name);
+        SaveMapHistory(*game, path);
+        Reload(path);
+        SaveMapHistory(*game, path);
+        return path;
+    }
 };
 
 TEST_F(MapHistoryTest, EmptyHistoryWritesTheSkeleton) {
@@ -222,11 +232,7 @@ TEST_F(MapHistoryTest, OldStyleLinesRead) {
 }
 
 TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
-    FillMaps();
-    const std::string full = Path("full.map");
-    SaveMapHistory(*game, full);
-    Reload(full); // without the ships' commas, which do not come back
-    SaveMapHistory(*game, full);
+    const std::string full = SaveFilledMaps("full.map");
     const std::string text = Text(full);
     const TStringList lines = *LoadLines(full);
     ASSERT_LT(text.size(), 4000u);
@@ -280,30 +286,6 @@ TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
     }
 }
 
-TEST_F(MapHistoryTest, BadLineEndsItsLevelAndAddsNothing) {
-    const std::string path = Path("game.map");
-    Write(path, "[Overworld]\n"
-                "1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n"
-                "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"N 3 -1\". "
-                "Wanted: \"x HORS 5\". For Sale: none. Products: none. Structs: none. \n"
-                "5, 1, 0, 0, \"plain\", \"C\", \"\", 0\n\n"
-                "[Underworld]\n1, 1, 0, 0, \"cavern\", \"D\", \"\", 0\n\n");
-    const std::vector<THistoryProblem> problems = LoadMapHistory(*game, path);
-    TMap& over = *H().Overworld;
-    EXPECT_TRUE(over.FindRegion(1, 1));
-    EXPECT_FALSE(over.FindRegion(3, 1));
-    EXPECT_FALSE(over.FindRegion(3, -1));
-    EXPECT_FALSE(over.FindRegion(5, 1));
-    // The other level does not depend on this one.
-    ASSERT_TRUE(H().Underworld->FindRegion(1, 1));
-    EXPECT_EQ(H().Underworld->FindRegion(1, 1)->Name, "D");
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].Line, 3);
-    EXPECT_NE(problems[0].Message.find("Number expected"), std::string::npos);
-    ASSERT_EQ(game->HistoryProblems.size(), 1u);
-    EXPECT_EQ(game->HistoryProblems[0].Line, 3);
-}
-
 // Replaces each number of a line in turn, but the third (a flag reads any text).
 std::vector<std::string> WithEachNumberBad(const std::string& line) {
     std::vector<std::string> variants;
@@ -323,12 +305,7 @@ std::vector<std::string> WithEachNumberBad(const std::string& line) {
 }
 
 TEST_F(MapHistoryTest, BadNumberAnywhereEndsOnlyItsLevel) {
-    FillMaps();
-    const std::string good = Path("good.map");
-    SaveMapHistory(*game, good);
-    Reload(good); // without the ships' commas, which do not come back
-    SaveMapHistory(*game, good);
-    const TStringList lines = *LoadLines(good);
+    const TStringList lines = *LoadLines(SaveFilledMaps("good.map"));
     int cases = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty() || lines[i][0] == '[' || StartsWith(lines[i], "Map file")) continue;
@@ -359,13 +336,18 @@ TEST_F(MapHistoryTest, BadNumberAnywhereEndsOnlyItsLevel) {
     EXPECT_GT(cases, 80);
 }
 
-TEST_F(MapHistoryTest, NumbersBeyondWhatTheMapHoldsAreBadLines) {
+// Also numbers that the map cannot hold: nothing allocated towards them.
+TEST_F(MapHistoryTest, BadLineEndsItsLevelAndAddsNothing) {
     struct TCase {
         const char* Name;
         const char* Line;
         const char* Says;
     };
     const TCase cases[] = {
+        {"market amount",
+         "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"N 3 -1\". "
+         "Wanted: \"x HORS 5\". For Sale: none. Products: none. Structs: none. ",
+         "Number expected"},
         {"region far east", "65537, 1, 0, 0, \"plain\", \"B\", \"\", 0", "outside any world"},
         {"region far north", "1, -65537, 0, 0, \"plain\", \"B\", \"\", 0", "outside any world"},
         {"exit far north",
@@ -394,11 +376,15 @@ TEST_F(MapHistoryTest, NumbersBeyondWhatTheMapHoldsAreBadLines) {
         EXPECT_TRUE(over.FindRegion(1, 1));
         EXPECT_FALSE(over.FindRegion(3, 1));
         EXPECT_FALSE(over.FindRegion(5, 1));
-        EXPECT_LE(over.Rows.size(), 1u); // nothing allocated towards the far coordinates
-        EXPECT_TRUE(H().Underworld->FindRegion(1, 1));
+        EXPECT_EQ(over.Rows.size(), 1u); // not even the exit's row
+        // The other level does not depend on this one.
+        ASSERT_TRUE(H().Underworld->FindRegion(1, 1));
+        EXPECT_EQ(H().Underworld->FindRegion(1, 1)->Name, "D");
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].Line, 3);
         EXPECT_NE(problems[0].Message.find(c.Says), std::string::npos) << problems[0].Message;
+        ASSERT_EQ(game->HistoryProblems.size(), 1u);
+        EXPECT_EQ(game->HistoryProblems[0].Line, 3);
     }
 }
 
