@@ -1,6 +1,8 @@
 #include "history/GameData.h"
 
 #include "history/HistoryFields.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryProblems.h"
 #include "model/Game.h"
 #include "settings/Config.h"
 #include "text/TextFile.h"
@@ -99,6 +101,7 @@ void SaveGameData(const TGame& game, const std::string& fileName) {
     AddSection(lines, "[Structs]", h.Structs, StructLine);
     AddSection(lines, "[Terrain]", h.Terrains, TerrainLine);
     AddSection(lines, "[Weather]", h.Weathers, WeatherLine);
+    KeepIncompleteHistory(game, fileName);
     SaveLines(fileName, lines);
 }
 
@@ -106,23 +109,11 @@ void SaveGameData(const TGame& game, const std::string& fileName) {
 // Each line reader takes the whole line apart before it touches the model, so a
 // line that fails half-way leaves no half-filled record behind.
 
-void ReadDataSection(const TStringList& lines, std::string_view header,
-                     const std::function<void(TTrace&)>& lineReader) {
-    int index = 0;
-    if (!FindLine(lines, index, header)) return;
-    for (size_t i = static_cast<size_t>(index) + 1;; ++i) {
-        if (i >= lines.size())
-            throw EError("The file ends inside the section " + std::string(header) + ".");
-        if (IsBlank(lines[i])) return;
-        TTrace trace(lines[i]);
-        lineReader(trace);
-    }
-}
-
 static std::pair<std::string, int> ParseSkillRef(const std::string& text) {
     TTrace trace(text);
     std::string code = trace.Before(" ");
     const int level = trace.Number();
+    CheckBounds(level, 0, MaxSkillLevel, "skill level");
     return {std::move(code), level};
 }
 
@@ -148,6 +139,9 @@ static TItemData* ApplyCode(TTurn& h, const std::string& code, TItemData* old) {
 
 static int IntField(TTrace& t) {
     return StrToInt(t.QuotedItem());
+}
+static int IntField(TTrace& t, int min, int max, std::string_view what) {
+    return BoundedInt(t.QuotedItem(), min, max, what);
 }
 static bool FlagField(TTrace& t) {
     return StrToBool(t.QuotedItem());
@@ -178,7 +172,7 @@ static void ReadAvatarLine(TGame& game, TTrace& t) {
 static void ReadFactionLine(TTurn& h, TTrace& t) {
     const int num = IntField(t);
     std::string name = t.QuotedItem();
-    const int attitude = IntField(t);
+    const int attitude = IntField(t, 0, 5, "attitude");
     const int color = IntField(t);
 
     TFaction* f = h.FindOrAddFaction(num);
@@ -193,10 +187,10 @@ static void ReadItemLine(TTurn& h, TTrace& t) {
     const std::string code = t.QuotedItem();
     std::string name = t.QuotedItem();
     std::string plural = t.QuotedItem();
-    const int type = IntField(t);
+    const int type = IntField(t, 0, 8, "item type");
     const int weight = IntField(t);
     const int capacity = IntField(t);
-    const int moveType = IntField(t);
+    const int moveType = IntField(t, 0, 3, "movement type");
     const TOptSkillRef skill = ParseOptSkillRef(t.QuotedItem());
     const bool resource = FlagField(t);
     const std::string material = t.QuotedItem();
@@ -217,7 +211,7 @@ static void ReadItemLine(TTurn& h, TTrace& t) {
 
 static void ReadSkillLine(TTurn& h, TTrace& t) {
     const std::string code = t.QuotedItem();
-    const int level = IntField(t);
+    const int level = IntField(t, 0, MaxSkillLevel, "skill level");
     std::string name = t.QuotedItem();
     std::string description = t.QuotedItem();
     const bool common = FlagField(t);
@@ -241,7 +235,7 @@ static void ReadSkillLine(TTurn& h, TTrace& t) {
 
 static void ReadStructLine(TTurn& h, TTrace& t) {
     const std::string name = t.QuotedItem();
-    const int type = IntField(t);
+    const int type = IntField(t, 0, 3, "object type");
     const bool canEnter = FlagField(t);
     const bool transport = FlagField(t);
     const int capacity = IntField(t);
@@ -268,14 +262,14 @@ static void ReadStructLine(TTurn& h, TTrace& t) {
 }
 
 // A real is taken up to ", ", since a plain field would end at its ".".
-static double RealField(TTrace& t) {
-    return StrToReal(t.Before(", "));
+static double MoveRateField(TTrace& t) {
+    return MoveRateValue(t.Before(", "));
 }
 
 static void ReadTerrainLine(TTurn& h, TTrace& t) {
     const std::string name = t.QuotedItem();
-    const int imageIndex = IntField(t);
-    const double moveRate = RealField(t);
+    const int imageIndex = IntField(t, 0, MaxPictureIndex, "picture number");
+    const double moveRate = MoveRateField(t);
     const bool unseen = FlagField(t);
 
     TTerrainData* r = h.FindOrAddTerrain(name);
@@ -288,8 +282,8 @@ static void ReadWeatherLine(TTurn& h, TTrace& t) {
     const std::string name = t.QuotedItem();
     std::string lastText = t.QuotedItem();
     std::string nextText = t.QuotedItem();
-    const int icon = IntField(t);
-    const double moveRate = RealField(t);
+    const int icon = IntField(t, 0, MaxPictureIndex, "picture number");
+    const double moveRate = MoveRateField(t);
     const bool unseen = FlagField(t);
 
     TWeatherData* r = h.FindOrAddWeather(name);
@@ -300,25 +294,21 @@ static void ReadWeatherLine(TTurn& h, TTrace& t) {
     r->Unseen = unseen;
 }
 
-void LoadGameData(TGame& game, const std::string& fileName) {
+std::vector<THistoryProblem> LoadGameData(TGame& game, const std::string& fileName) {
     TTurn& h = game.HistoryTurn();
     auto in = [&h](void (*reader)(TTurn&, TTrace&)) {
         return [&h, reader](TTrace& t) { reader(h, t); };
     };
-    try {
-        const auto lines = LoadLines(fileName);
-        if (!lines) return;
-        // Items come first: they create the skill levels that the skills fill in.
-        ReadDataSection(*lines, "[Avatars]", [&game](TTrace& t) { ReadAvatarLine(game, t); });
-        ReadDataSection(*lines, "[Factions]", in(ReadFactionLine));
-        ReadDataSection(*lines, "[Items]", in(ReadItemLine));
-        ReadDataSection(*lines, "[Skills]", in(ReadSkillLine));
-        ReadDataSection(*lines, "[Structs]", in(ReadStructLine));
-        ReadDataSection(*lines, "[Terrain]", in(ReadTerrainLine));
-        ReadDataSection(*lines, "[Weather]", in(ReadWeatherLine));
-    } catch (const std::exception&) {
-        // A damaged file ends the reading; what was read before stays.
-    }
+    THistoryFile file(fileName, false);
+    // Items come first: they create the skill levels that the skills fill in.
+    file.ReadDataSection("[Avatars]", [&game](TTrace& t) { ReadAvatarLine(game, t); });
+    file.ReadDataSection("[Factions]", in(ReadFactionLine));
+    file.ReadDataSection("[Items]", in(ReadItemLine));
+    file.ReadDataSection("[Skills]", in(ReadSkillLine));
+    file.ReadDataSection("[Structs]", in(ReadStructLine));
+    file.ReadDataSection("[Terrain]", in(ReadTerrainLine));
+    file.ReadDataSection("[Weather]", in(ReadWeatherLine));
+    return file.Finish(game);
 }
 
 } // namespace hq

@@ -56,6 +56,28 @@ double StrToReal(std::string_view text) {
     return value;
 }
 
+void CheckBounds(int value, int min, int max, std::string_view what) {
+    if (value < min || value > max)
+        throw EConvertError("the " + std::string(what) + " " + std::to_string(value) +
+                            " is out of range (" + std::to_string(min) + " to " +
+                            std::to_string(max) + ")");
+}
+
+int BoundedInt(std::string_view text, int min, int max, std::string_view what) {
+    const int value = StrToInt(text);
+    CheckBounds(value, min, max, what);
+    return value;
+}
+
+double MoveRateValue(std::string_view text) {
+    const double value = StrToReal(text);
+    const double size = std::fabs(value);
+    if (value != 0 && (size < MinMoveRate || size > MaxMoveRate))
+        throw EConvertError("the move rate " + std::string(text) +
+                            " is out of range (0, or from 0.001 to 1000 with either sign)");
+    return value;
+}
+
 std::string FormatReal(double value) {
     // "nan" and "inf" would not read back.
     if (!std::isfinite(value)) value = 0;

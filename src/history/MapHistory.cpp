@@ -1,7 +1,8 @@
 #include "history/MapHistory.h"
 
-#include "history/GameData.h"
 #include "history/HistoryFields.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryProblems.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "model/WordTables.h"
@@ -129,6 +130,7 @@ void SaveMapHistory(const TGame& game, const std::string& fileName) {
     lines.emplace_back();
     AddMap(lines, "[Overworld]", *h.Overworld, h.Gates);
     AddMap(lines, "[Underworld]", *h.Underworld, h.Gates);
+    KeepIncompleteHistory(game, fileName);
     SaveLines(fileName, lines);
 }
 
@@ -152,7 +154,6 @@ struct TLineStruct {
 struct TRegionLine {
     int X = 0, Y = 0;
     bool FullInfo = false;
-    int TurnNum = 0;
     std::string Terrain, Name, TownName;
     int TownType = 0;
     int Silver = 0, Wages = 0, MaxWages = 0, Entertainment = 0, Gate = 0, Gates = 0, Peasants = 0;
@@ -166,6 +167,13 @@ struct TRegionLine {
 
 static int IntField(TTrace& t) {
     return StrToInt(t.QuotedItem());
+}
+
+// A map refuses coordinates beyond any world; the line is bad before it gets there.
+static void CheckCoordinates(int x, int y) {
+    if (!IsValidCoordinate(x, y))
+        throw EConvertError("the coordinates (" + std::to_string(x) + ", " + std::to_string(y) +
+                            ") lie outside any world");
 }
 
 static void ReadExits(TTrace& t, TRegionLine& line) {
@@ -194,6 +202,7 @@ static void ReadExits(TTrace& t, TRegionLine& line) {
             const int x = exit.Number();
             exit.Before(" ");
             const int y = exit.Number();
+            CheckCoordinates(x, y);
             line.Exits[d] = std::pair(x, y);
         }
     }
@@ -224,12 +233,15 @@ static TRegionLine ParseRegionLine(TTrace& t) {
     TRegionLine line;
     line.X = StrToInt(t.Item());
     line.Y = StrToInt(t.Item());
+    CheckCoordinates(line.X, line.Y);
     line.FullInfo = StrToBool(t.QuotedItem());
-    line.TurnNum = IntField(t);
+    // Every record of the history is the history's, whatever turn the file names:
+    // a later turn's number would make it look like a report's own record.
+    IntField(t);
     line.Terrain = t.QuotedItem();
     line.Name = t.QuotedItem();
     line.TownName = t.QuotedItem();
-    line.TownType = IntField(t);
+    line.TownType = BoundedInt(t.QuotedItem(), 0, 3, "settlement type");
     if (!line.FullInfo) return line;
     line.Silver = IntField(t);
     line.Wages = IntField(t);
@@ -262,7 +274,7 @@ void ReadRegionLine(TMap& map, TTrace& cursor) {
     TRegion* r = map.AddRegion(line.X, line.Y);
     r->Underworld = underworld;
     r->FullInfo = line.FullInfo;
-    r->TurnNum = line.TurnNum;
+    r->TurnNum = h.Num;
     r->Terrain = line.Terrain.empty() ? nullptr : h.FindOrAddTerrain(line.Terrain);
     r->Name = line.Name;
     r->TownName = line.TownName;
@@ -296,18 +308,15 @@ void ReadRegionLine(TMap& map, TTrace& cursor) {
     }
 }
 
-void LoadMapHistory(TGame& game, const std::string& fileName) {
+std::vector<THistoryProblem> LoadMapHistory(TGame& game, const std::string& fileName) {
     TTurn& h = game.HistoryTurn();
-    try {
-        const auto lines = LoadLines(fileName);
-        if (!lines) return;
-        TMap& over = *h.Overworld;
-        TMap& under = *h.Underworld;
-        ReadDataSection(*lines, "[Overworld]", [&](TTrace& t) { ReadRegionLine(over, t); });
-        ReadDataSection(*lines, "[Underworld]", [&](TTrace& t) { ReadRegionLine(under, t); });
-    } catch (const std::exception&) {
-        // A damaged file ends the reading; the regions read before stay.
-    }
+    TMap& over = *h.Overworld;
+    TMap& under = *h.Underworld;
+    // A bad line ends only its own level.
+    THistoryFile file(fileName, true);
+    file.ReadDataSection("[Overworld]", [&](TTrace& t) { ReadRegionLine(over, t); });
+    file.ReadDataSection("[Underworld]", [&](TTrace& t) { ReadRegionLine(under, t); });
+    return file.Finish(game);
 }
 
 } // namespace hq

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace hq {
 
@@ -15,6 +16,12 @@ namespace {
 constexpr int dirNE = 2, dirSE = 3, dirS = 4, dirSW = 5;
 
 bool Known(const TMap* map) { return map && !map->IsEmpty(); }
+
+// A margin added to a coordinate, stopping at the largest int instead of overflowing.
+int Grow(int value, int by) {
+    return value > std::numeric_limits<int>::max() - by ? std::numeric_limits<int>::max()
+                                                        : value + by;
+}
 
 // An exit at x 0 is the world's wrap seam seen from its last column, not more world.
 bool LeadsOn(const TRegion& r, std::initializer_list<int> dirs) {
@@ -74,22 +81,27 @@ void TMapLevel::GameToHex(const TMap* map, int x, int y, int& hx, int& hy) const
 bool GuessExtent(const TMap& m, TWorldSize& guess) {
     if (m.IsEmpty())
         return false;
+    // Only the regions there are get looked at, never every coordinate in between:
+    // the time does not depend on how far apart the known regions lie.
     const bool south = GoesOn(
         [&](auto&& visit) {
-            for (int x = m.MinX; x <= m.MaxX; ++x)
-                if (!visit(m.FindRegion(x, m.MaxY)))
-                    return;
+            if (const TRow* last = m.Rows.back())
+                for (const TRegion* r : last->Regions)
+                    if (!visit(r))
+                        return;
         },
         {dirS, dirSW, dirSE});
     const bool east = GoesOn(
         [&](auto&& visit) {
-            for (int y = m.MinY; y <= m.MaxY; ++y)
-                if (!visit(m.FindRegion(m.MaxX, y)))
+            // A row's regions ascend in x, so the one in the last column ends its row.
+            for (const TRow* row : m.Rows)
+                if (row && !row->Regions.empty() && row->Regions.back()->X == m.MaxX &&
+                    !visit(row->Regions.back()))
                     return;
         },
         {dirNE, dirSE});
-    guess.MaxY = south ? m.MaxY + 8 : m.MaxY;
-    guess.MaxX = east ? m.MaxX + 4 : m.MaxX;
+    guess.MaxY = south ? Grow(m.MaxY, 8) : m.MaxY;
+    guess.MaxX = east ? Grow(m.MaxX, 4) : m.MaxX;
     return true;
 }
 
@@ -102,7 +114,7 @@ TWorldSize DetectWorldSize(const TTurn& newest) {
             size.MaxY = std::max(size.MaxY, guess.MaxY);
         }
     }
-    // The world is an even number of columns wide.
+    // The world is an even number of columns wide (the largest int is odd).
     if (size.MaxX % 2 == 0)
         ++size.MaxX;
     return size;

@@ -4,6 +4,7 @@
 #include "model/Turn.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,19 @@ namespace hq {
 
 // The password of a game whose reports have not told it yet.
 inline const std::string DefaultPassword = "*unknown*";
+
+// A history file ("game.dat", "game.map") that did not read to its end.
+struct THistoryProblem {
+    std::string File;    // the path it was read from
+    int Line = 0;        // from 1, as an editor counts; 0 for the file as a whole
+    std::string Message; // what was wrong, and what was read all the same
+    // The file as it was read, so that the first save that would replace it
+    // knows it and keeps it beside the new one.
+    bool Unread = false; // it exists but could not be read at all
+    std::size_t Size = 0;
+    std::size_t Hash = 0;
+    std::string Backup; // the name it will be kept under
+};
 
 // One game as the player knows it: the history turn and the kept report turns.
 // Whoever opens a game owns it; nothing in the model refers to an open game.
@@ -29,6 +43,8 @@ public:
     std::vector<std::unique_ptr<TAvFilter>> AvFilters;
     // The player's attitude colours are the settings'; the owner copies them in.
     TAttitudeColors Colors;
+    // What the readers of the history files found wrong; none when both read whole.
+    std::vector<THistoryProblem> HistoryProblems;
 
     // Inserts a turn after every turn of a lower or equal number and makes it current.
     TTurn& AddTurn(int num);

@@ -236,7 +236,7 @@ TEST_F(GameDataTest, ReadsWhatOlderAndHandMadeFilesHold) {
 }
 
 TEST_F(GameDataTest, MissingFileReadsNothing) {
-    LoadGameData(*game, Path("none.dat"));
+    EXPECT_TRUE(LoadGameData(*game, Path("none.dat")).empty());
     LoadGameData(*game, dir.path().string());
     EXPECT_EQ(H().Factions.size(), 1u);
     EXPECT_EQ(H().Items.size(), 0u);
@@ -325,11 +325,63 @@ TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
             bad[i] = Join(badFields);
             SaveLines(Path("bad.dat"), bad);
             Reload(Path("bad.dat"));
+            ASSERT_EQ(game->HistoryProblems.size(), 1u);
+            EXPECT_EQ(game->HistoryProblems[0].Line, static_cast<int>(i + 1));
             SaveGameData(*game, Path("actual.dat"));
             EXPECT_EQ(Text(Path("actual.dat")), Text(Path("expected.dat")));
         }
     }
     EXPECT_GT(cases, 40);
+}
+
+TEST_F(GameDataTest, NumbersBeyondWhatTheProgramCountsWithAreBadLines) {
+    struct TCase {
+        const char* Section;
+        const char* Good;
+        const char* Bad;
+        const char* Says;
+        size_t Records = 1; // that the good line makes
+    };
+    const TCase cases[] = {
+        {"[Factions]", "3, \"A\", 5, 0", "4, \"B\", 6, 0", "attitude 6"},
+        {"[Items]", "WOOD, \"w\", \"w\", 8, 5, 0, 3, \"\", 1, , 0",
+         "HORS, \"h\", \"h\", 9, 50, 70, 2, \"\", 1, , 0", "item type 9"},
+        {"[Items]", "WOOD, \"w\", \"w\", 7, 5, 0, 0, \"\", 1, , 0",
+         "HORS, \"h\", \"h\", 3, 50, 70, 4, \"\", 1, , 0", "movement type 4"},
+        {"[Items]", "WOOD, \"w\", \"w\", 7, 5, 0, 0, \"LUMB 1000\", 1, , 0",
+         "HORS, \"h\", \"h\", 3, 50, 70, 2, \"HORS 1001\", 1, , 0", "skill level 1001", 2},
+        {"[Skills]", "LUMB, 0, \"l\", \"\", 1, 0, 0, , Specs: none.",
+         "COMB, 2147483647, \"c\", \"\", 1, 0, 0, , Specs: none.", "skill level 2147483647"},
+        {"[Skills]", "LUMB, 1, \"l\", \"\", 1, 0, 0, , Specs: none.",
+         "COMB, -1, \"c\", \"\", 1, 0, 0, , Specs: none.", "skill level -1"},
+        {"[Structs]", "\"Tower\", 3, 1, 0, 0, 0, 10, 0, , , , ",
+         "\"Boat\", 4, 0, 1, 150, 4, 10, 0, , , , ", "object type 4"},
+        {"[Structs]", "\"Tower\", 1, 1, 0, 0, 0, 10, 0, , , , ",
+         "\"Boat\", 2, 0, 1, 150, 4, 10, 0, , \"SHIP -3\", , ", "skill level -3"},
+        {"[Terrain]", "\"plain\", 1000, 1000.0, 0", "\"swamp\", 1001, 0.5, 0",
+         "picture number 1001"},
+        {"[Terrain]", "\"plain\", 1, 0.0, 0", "\"swamp\", 4, 100000000000000000000.0, 0",
+         "move rate 100000000000000000000.0"},
+        {"[Terrain]", "\"plain\", 1, 0.001, 0", "\"swamp\", 4, 0.0001, 0", "move rate 0.0001"},
+        {"[Weather]", "\"clear\", \"It\", \"it\", 0, -1000.0, 0",
+         "\"winter\", \"It\", \"it\", 2147483647, 0.5, 0", "picture number 2147483647"},
+        {"[Weather]", "\"clear\", \"It\", \"it\", 0, 1.0, 0",
+         "\"winter\", \"It\", \"it\", 1, -1000.1, 0", "move rate -1000.1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bad);
+        NewGame();
+        const std::string path = Path("game.dat");
+        Write(path, std::string(c.Section) + "\n" + c.Good + "\n" + c.Bad + "\n\n");
+        const std::vector<THistoryProblem> problems = LoadGameData(*game, path);
+        // The good line is read, the bad one not; no record is named only by it.
+        const size_t records = H().Factions.size() + H().Items.size() + H().Skills.size() +
+                               H().Structs.size() + H().Terrains.size() + H().Weathers.size();
+        EXPECT_EQ(records, 1 + c.Records) << "the unknown faction and the good line's";
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems[0].Line, 3);
+        EXPECT_NE(problems[0].Message.find(c.Says), std::string::npos) << problems[0].Message;
+    }
 }
 
 TEST_F(GameDataTest, BadSkillReferenceEndsTheReading) {

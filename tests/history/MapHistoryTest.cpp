@@ -6,6 +6,7 @@
 #include "settings/Config.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -83,6 +84,16 @@ protected:
     void Reload(const std::string& path) {
         NewGame();
         LoadMapHistory(*game, path);
+    }
+
+    // The awkward maps saved as they read back: without the ships' commas.
+    std::string SaveFilledMaps(const std::string& name) {
+        FillMaps();
+        const std::string path = Path(name);
+        SaveMapHistory(*game, path);
+        Reload(path);
+        SaveMapHistory(*game, path);
+        return path;
     }
 };
 
@@ -221,19 +232,31 @@ TEST_F(MapHistoryTest, OldStyleLinesRead) {
 }
 
 TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
-    FillMaps();
-    const std::string full = Path("full.map");
-    SaveMapHistory(*game, full);
-    Reload(full); // without the ships' commas, which do not come back
-    SaveMapHistory(*game, full);
+    const std::string full = SaveFilledMaps("full.map");
     const std::string text = Text(full);
     const TStringList lines = *LoadLines(full);
     ASSERT_LT(text.size(), 4000u);
+    ASSERT_TRUE(LoadMapHistory(*game, full).empty());
 
     for (size_t cut = 0; cut <= text.size(); ++cut) {
         SCOPED_TRACE("cut at byte " + std::to_string(cut));
         Write(Path("cut.map"), text.substr(0, cut));
         Reload(Path("cut.map"));
+        // The player hears of every cut that loses a line: at the line the cut falls
+        // in when it leaves a section open, else of the sections missing.
+        const TStringList cutLines = SplitLines(text.substr(0, cut));
+        const auto& problems = game->HistoryProblems;
+        if (cutLines == lines) {
+            EXPECT_TRUE(problems.empty());
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            const std::string full = cutLines.empty() ? "" : lines[cutLines.size() - 1];
+            const bool open = StartsWith(full, "[")
+                                  ? cutLines.back() == full
+                                  : !full.empty() && !StartsWith(full, "Map file");
+            EXPECT_EQ(problems[0].Line, open ? static_cast<int>(cutLines.size()) : 0);
+            EXPECT_EQ(problems[0].File, Path("cut.map"));
+        }
         SaveMapHistory(*game, Path("again.map"));
         const TStringList again = *LoadLines(Path("again.map"));
         // Every region line whose text lies before the cut is written again
@@ -263,21 +286,128 @@ TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
     }
 }
 
-TEST_F(MapHistoryTest, BadLineEndsTheReadingAndAddsNothing) {
+// Replaces each number of a line in turn, but the third (a flag reads any text).
+std::vector<std::string> WithEachNumberBad(const std::string& line) {
+    std::vector<std::string> variants;
+    int run = 0;
+    for (size_t i = 0; i < line.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
+            ++end;
+        if (run++ != 2) variants.push_back(line.substr(0, i) + "x" + line.substr(end));
+        i = end;
+    }
+    return variants;
+}
+
+TEST_F(MapHistoryTest, BadNumberAnywhereEndsOnlyItsLevel) {
+    const TStringList lines = *LoadLines(SaveFilledMaps("good.map"));
+    int cases = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] == '[' || StartsWith(lines[i], "Map file")) continue;
+        // The rest of the line's level is lost with it, nothing else.
+        size_t end = i;
+        while (!lines[end].empty())
+            ++end;
+        TStringList expected(lines.begin(), lines.begin() + static_cast<long>(i));
+        expected.insert(expected.end(), lines.begin() + static_cast<long>(end), lines.end());
+        SaveLines(Path("expected.map"), expected);
+        Reload(Path("expected.map"));
+        ASSERT_TRUE(game->HistoryProblems.empty());
+        SaveMapHistory(*game, Path("expected.again"));
+
+        for (const std::string& variant : WithEachNumberBad(lines[i])) {
+            SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + variant);
+            ++cases;
+            TStringList bad = lines;
+            bad[i] = variant;
+            SaveLines(Path("bad.map"), bad);
+            Reload(Path("bad.map"));
+            ASSERT_EQ(game->HistoryProblems.size(), 1u);
+            EXPECT_EQ(game->HistoryProblems[0].Line, static_cast<int>(i + 1));
+            SaveMapHistory(*game, Path("bad.again"));
+            EXPECT_EQ(Text(Path("bad.again")), Text(Path("expected.again")));
+        }
+    }
+    EXPECT_GT(cases, 80);
+}
+
+// Also numbers that the map cannot hold: nothing allocated towards them.
+TEST_F(MapHistoryTest, BadLineEndsItsLevelAndAddsNothing) {
+    struct TCase {
+        const char* Name;
+        const char* Line;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {"market amount",
+         "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"N 3 -1\". "
+         "Wanted: \"x HORS 5\". For Sale: none. Products: none. Structs: none. ",
+         "Number expected"},
+        {"region far east", "65537, 1, 0, 0, \"plain\", \"B\", \"\", 0", "outside any world"},
+        {"region far north", "1, -65537, 0, 0, \"plain\", \"B\", \"\", 0", "outside any world"},
+        {"exit far north",
+         "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"N 3 "
+         "-2000000000\". "
+         "Wanted: none. For Sale: none. Products: none. Structs: none. ",
+         "outside any world"},
+        {"exit far east",
+         "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"SE 2147483647 "
+         "2\". "
+         "Wanted: none. For Sale: none. Products: none. Structs: none. ",
+         "outside any world"},
+        {"settlement type", "3, 1, 0, 0, \"plain\", \"B\", \"\", 4", "settlement type 4"},
+        {"negative settlement type", "3, 1, 0, 0, \"plain\", \"B\", \"\", -1",
+         "settlement type -1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NewGame();
+        const std::string path = Path("game.map");
+        Write(path, std::string("[Overworld]\n1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n") + c.Line +
+                        "\n5, 1, 0, 0, \"plain\", \"C\", \"\", 0\n\n"
+                        "[Underworld]\n1, 1, 0, 0, \"cavern\", \"D\", \"\", 0\n\n");
+        const std::vector<THistoryProblem> problems = LoadMapHistory(*game, path);
+        TMap& over = *H().Overworld;
+        EXPECT_TRUE(over.FindRegion(1, 1));
+        EXPECT_FALSE(over.FindRegion(3, 1));
+        EXPECT_FALSE(over.FindRegion(5, 1));
+        EXPECT_EQ(over.Rows.size(), 1u); // not even the exit's row
+        // The other level does not depend on this one.
+        ASSERT_TRUE(H().Underworld->FindRegion(1, 1));
+        EXPECT_EQ(H().Underworld->FindRegion(1, 1)->Name, "D");
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].Line, 3);
+        EXPECT_NE(problems[0].Message.find(c.Says), std::string::npos) << problems[0].Message;
+        ASSERT_EQ(game->HistoryProblems.size(), 1u);
+        EXPECT_EQ(game->HistoryProblems[0].Line, 3);
+    }
+}
+
+TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorys) {
+    // The file's turn field says whose record it is; in the history file every
+    // record is the history's, also one that names a turn later than any report.
     const std::string path = Path("game.map");
     Write(path, "[Overworld]\n"
-                "1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n"
-                "3, 1, 1, 0, \"plain\", \"B\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"N 3 -1\". "
-                "Wanted: \"x HORS 5\". For Sale: none. Products: none. Structs: none. \n"
-                "5, 1, 0, 0, \"plain\", \"C\", \"\", 0\n\n"
-                "[Underworld]\n1, 1, 0, 0, \"cavern\", \"D\", \"\", 0\n\n");
-    LoadMapHistory(*game, path);
+                "12, 34, 1, 7, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 "
+                "33\". Wanted: none. For Sale: none. Products: none. Structs: none. \n"
+                "13, 33, 0, 5, \"forest\", \"Y\", \"\", 0\n\n"
+                "[Underworld]\n1, 1, 0, 900, \"cavern\", \"D\", \"\", 0\n\n");
+    EXPECT_TRUE(LoadMapHistory(*game, path).empty());
     TMap& over = *H().Overworld;
-    EXPECT_TRUE(over.FindRegion(1, 1));
-    EXPECT_FALSE(over.FindRegion(3, 1));
-    EXPECT_FALSE(over.FindRegion(3, -1));
-    EXPECT_FALSE(over.FindRegion(5, 1));
-    EXPECT_TRUE(H().Underworld->IsEmpty());
+    ASSERT_TRUE(over.FindRegion(12, 34) && over.FindRegion(13, 33));
+    EXPECT_EQ(over.FindRegion(12, 34)->TurnNum, 0);
+    EXPECT_EQ(over.FindRegion(13, 33)->TurnNum, 0);
+    EXPECT_EQ(H().Underworld->FindRegion(1, 1)->TurnNum, 0);
+    // And so they are written back: turn 0, as every history record.
+    SaveMapHistory(*game, Path("again.map"));
+    EXPECT_EQ(LineStarting(Path("again.map"), "13, 33,"),
+              "13, 33, 0, 0, \"forest\", \"Y\", \"\", 0");
+    EXPECT_EQ(LineStarting(Path("again.map"), "1, 1,"), "1, 1, 0, 0, \"cavern\", \"D\", \"\", 0");
 }
 
 TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {
@@ -293,7 +423,8 @@ TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {
 }
 
 TEST_F(MapHistoryTest, MissingFileAndFolder) {
-    LoadMapHistory(*game, Path("none.map"));
+    // A game without history yet: nothing to tell.
+    EXPECT_TRUE(LoadMapHistory(*game, Path("none.map")).empty());
     EXPECT_TRUE(H().Overworld->IsEmpty());
     EXPECT_THROW(SaveMapHistory(*game, Path("no/such/folder/game.map")), EFileError);
 }

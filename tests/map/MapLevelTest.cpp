@@ -166,6 +166,18 @@ TEST_F(MapLevelTest, WorldSizeFollowsTheExitsOfTheLastColumnAndRow) {
              Described(t.Under(), 8, 20);
          },
          {9, 20}},
+        // The surface ends at its described corners; the underworld's last row and
+        // column hold only an exit, so it goes on past the edge of any world.
+        {"regions at the edges of any world",
+         [](MapLevelTest& t) {
+             Described(t.Surface(), -MaxCoordinate, MaxCoordinate,
+                       {{N, {-MaxCoordinate, MaxCoordinate - 2}}});
+             Described(t.Surface(), MaxCoordinate, -MaxCoordinate,
+                       {{S, {MaxCoordinate, 2 - MaxCoordinate}}});
+             Described(t.Under(), MaxCoordinate - 1, MaxCoordinate - 1,
+                       {{SE, {MaxCoordinate, MaxCoordinate}}});
+         },
+         {MaxCoordinate + 5, MaxCoordinate + 8}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
