@@ -215,8 +215,8 @@ int RunDumpGame(const std::string& name) {
     manager.Open();
     if (!SelectByName(manager, name))
         return 1;
-    // Only look: nothing is deleted, and no settings are written.
-    Config.Manager.DelOldReps = false;
+    // Only look: nothing is saved or deleted, and no settings are written.
+    manager.LookOnly = true;
     manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
