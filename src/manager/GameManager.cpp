@@ -77,7 +77,7 @@ bool TGameManager::Close(const std::function<void(int)>& progress) {
 
 void TGameManager::SaveSelectedSettings() {
     DropArchived();
-    if (!HasSelection())
+    if (!HasSelection() || LookOnly)
         return;
     try {
         Config.CurrentGame.Save(SelectedGame());
@@ -128,7 +128,7 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
 }
 
 void TGameManager::SelectGame(int index) {
-    if (HasSelection()) {
+    if (HasSelection() && !LookOnly) {
         try {
             Config.CurrentGame.Save(SelectedGame());
         } catch (const std::exception& e) {
@@ -153,32 +153,32 @@ void TGameManager::SaveGameList() {
     const std::string path = ProgramDir + "hexquire.ini";
     try {
         std::optional<TStringList> lines = LoadLines(path);
-        if (!lines) {
+        int header = -1;
+        if (lines) {
+            TIniReader ini(*lines);
+            if (ini.FindSection(TManagerConfig::Header))
+                header = ini.SectionIndex;
+        }
+        // Without a file, or a section to put them in, all the settings are written.
+        if (header < 0) {
             Config.Save();
             return;
         }
         TStringList& l = *lines;
-        TIniReader ini(l);
-        if (!ini.FindSection(TManagerConfig::Header)) {
-            if (!l.empty() && !IsBlank(l.back()))
-                l.emplace_back();
-            Config.Manager.Save(l);
-        } else {
-            const size_t start = static_cast<size_t>(ini.SectionIndex) + 1;
-            size_t end = start;
-            while (end < l.size() && !IsBlank(l[end]))
-                ++end;
-            const auto put = [&](const std::string& key, const std::string& line) {
-                for (size_t i = start; i < end; ++i)
-                    if (Contains(l[i], key + "=")) {
-                        l[i] = line;
-                        return;
-                    }
-                l.insert(l.begin() + static_cast<std::ptrdiff_t>(end++), line);
-            };
-            put("GameIndex", WriteInt("GameIndex", Config.Manager.GameIndex));
-            put("Games", WriteStrList("Games", Config.Manager.Games));
-        }
+        const size_t start = static_cast<size_t>(header) + 1;
+        size_t end = start;
+        while (end < l.size() && !IsBlank(l[end]))
+            ++end;
+        const auto put = [&](const std::string& key, const std::string& line) {
+            for (size_t i = start; i < end; ++i)
+                if (Contains(l[i], key + "=")) {
+                    l[i] = line;
+                    return;
+                }
+            l.insert(l.begin() + static_cast<std::ptrdiff_t>(end++), line);
+        };
+        put("GameIndex", WriteInt("GameIndex", Config.Manager.GameIndex));
+        put("Games", WriteStrList("Games", Config.Manager.Games));
         SaveLines(path, l);
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
@@ -517,7 +517,8 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     if (!HistoryNotes.empty())
         prompts_.ShowWarning(HistoryNotesMessage(name, HistoryNotes));
     if (!read) {
-        Log.push_back(game_ ? "No report could be read: the open game stays open." : "No report could be read.");
+        Log.push_back(game_ ? "No report could be read: the open game stays open."
+                            : "No report could be read.");
         return;
     }
     game_ = std::move(game);
@@ -546,9 +547,10 @@ bool TGameManager::SaveFoldedHistory(const TGame& game) {
         SaveMapHistory(game, (folder / "game.map").string());
         return true;
     } catch (const std::exception& e) {
-        prompts_.ShowError("Cannot save the history of game \"" + game.Name + "\": " + e.what() +
-                           " The reports folded into it stay listed" +
-                           (Config.Manager.DelOldReps ? ", and their files were not deleted." : "."));
+        prompts_.ShowError(
+            "Cannot save the history of game \"" + game.Name + "\": " + e.what() +
+            " The reports folded into it stay listed" +
+            (Config.Manager.DelOldReps ? ", and their files were not deleted." : "."));
         return false;
     }
 }

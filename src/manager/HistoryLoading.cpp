@@ -32,7 +32,8 @@ void LogHistoryNotes(const std::vector<THistoryNote>& notes, TStringList& log) {
         log.push_back("");
 }
 
-std::string HistoryNotesMessage(const std::string& gameName, const std::vector<THistoryNote>& notes) {
+std::string HistoryNotesMessage(const std::string& gameName,
+                                const std::vector<THistoryNote>& notes) {
     std::string text = "The history of game \"" + gameName +
                        "\" was not read completely; what came before each bad line is kept.\n";
     for (const THistoryNote& n : notes)

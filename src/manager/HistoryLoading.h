@@ -22,6 +22,7 @@ std::vector<THistoryNote> LoadHistoryFiles(TGame& game, const std::string& folde
 
 // The notes as the reader's log shows them, and as the message the player gets.
 void LogHistoryNotes(const std::vector<THistoryNote>& notes, TStringList& log);
-std::string HistoryNotesMessage(const std::string& gameName, const std::vector<THistoryNote>& notes);
+std::string HistoryNotesMessage(const std::string& gameName,
+                                const std::vector<THistoryNote>& notes);
 
 } // namespace hq

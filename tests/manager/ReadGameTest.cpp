@@ -138,8 +138,10 @@ TEST_F(ReadGameTest, HistoryProblemsAreLoggedAndShown) {
 // Enable once LoadGameData and LoadMapHistory tell their problems (see LoadHistoryFiles).
 TEST_F(ReadGameTest, DISABLED_ABadHistoryLineIsNamed) {
     AddTurns("o");
-    SaveFile(Folder("G") + "/game.map", "Map file: Version 2.3.2\r\n[Map]\r\nthis is no region\r\n");
+    SaveFile(Folder("G") + "/game.map",
+             "Map file: Version 2.3.2\r\n[Map]\r\nthis is no region\r\n");
     manager.ReadGame();
     ASSERT_EQ(prompts.warnings.size(), 1u);
-    EXPECT_NE(prompts.warnings[0].find("game.map, line 3"), std::string::npos) << prompts.warnings[0];
+    EXPECT_NE(prompts.warnings[0].find("game.map, line 3"), std::string::npos)
+        << prompts.warnings[0];
 }
