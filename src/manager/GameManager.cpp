@@ -384,14 +384,24 @@ void TGameManager::DropArchived() {
     std::erase_if(rows_, Dropped);
 }
 
+// A file's size and time, which tell whether it changed; nothing when it cannot be seen.
+std::optional<TGameManager::TKnownFile> TGameManager::Stamp(const std::string& path) {
+    std::error_code ec;
+    TKnownFile known;
+    known.Size = fs::file_size(path, ec);
+    if (!ec)
+        known.Time = fs::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return known;
+}
+
 int TGameManager::IdentifyReport(const std::string& path) {
     const std::string key = fs::path(path).lexically_normal().string();
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(key, ec);
-    const fs::file_time_type time = ec ? fs::file_time_type() : fs::last_write_time(key, ec);
-    if (!ec) {
-        const auto it = known_.find(key);
-        if (it != known_.end() && it->second.Size == size && it->second.Time == time)
+    const auto it = known_.find(key);
+    if (it != known_.end()) {
+        const std::optional<TKnownFile> now = Stamp(key);
+        if (now && now->Size == it->second.Size && now->Time == it->second.Time)
             return it->second.Turn;
     }
     int turn = 0;
@@ -400,18 +410,18 @@ int TGameManager::IdentifyReport(const std::string& path) {
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
     }
-    if (!ec)
-        known_[key] = {size, time, turn};
+    RememberTurn(key, turn);
     return turn;
 }
 
 void TGameManager::RememberTurn(const std::string& path, int turn) {
     const std::string key = fs::path(path).lexically_normal().string();
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(key, ec);
-    const fs::file_time_type time = ec ? fs::file_time_type() : fs::last_write_time(key, ec);
-    if (!ec)
-        known_[key] = {size, time, turn};
+    if (std::optional<TKnownFile> known = Stamp(key)) {
+        known->Turn = turn;
+        known_[key] = *known;
+    } else {
+        known_.erase(key);
+    }
 }
 
 void TGameManager::RefreshReportList() {

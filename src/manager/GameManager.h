@@ -111,6 +111,7 @@ private:
         std::filesystem::file_time_type Time;
         int Turn = 0;
     };
+    static std::optional<TKnownFile> Stamp(const std::string& path);
 
     IManagerPrompts& prompts_;
     std::unique_ptr<TGame>& game_;
