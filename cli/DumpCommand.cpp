@@ -33,13 +33,15 @@ int RunDump(const std::vector<std::string>& args) {
 
     TGame game("dump");
     TStringList log;
-    const auto files = OrderReportsOldestFirst(reports);
+    auto files = OrderReportsOldestFirst(reports);
+    DropRepeatedTurns(files, log);
+    const auto outcomes = ReadReportsIntoGame(game, files, keep, log);
+    // The result of the newest report, whose turn is dumped when it read.
     int last = rrFailed;
-    ReadReportsIntoGame(game, files, keep, log, [&](size_t, TReportOutcome outcome) {
-        last = outcome == TReportOutcome::Failed ? rrFailed
-               : outcome == TReportOutcome::Errors ? rrErrors
-                                                   : rrRead;
-    });
+    if (!outcomes.empty())
+        last = outcomes.back() == TReportOutcome::Failed   ? rrFailed
+               : outcomes.back() == TReportOutcome::Errors ? rrErrors
+                                                           : rrRead;
     for (const auto& line : log)
         std::cerr << line << '\n';
     if (game.CurTurn().Num == 0) {

@@ -212,11 +212,11 @@ int RunDumpGame(const std::string& name) {
     TCliPrompts prompts(false);
     std::unique_ptr<TGame> game;
     TGameManager manager(prompts, game);
+    // Only look: nothing is saved or deleted, and no settings are written.
+    manager.LookOnly = true;
     manager.Open();
     if (!SelectByName(manager, name))
         return 1;
-    // Only look: nothing is deleted, and no settings are written.
-    Config.Manager.DelOldReps = false;
     manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {

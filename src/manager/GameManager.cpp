@@ -3,9 +3,11 @@
 #include "history/GameData.h"
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
+#include "manager/ReportText.h"
 #include "model/Game.h"
 #include "report/RepRead.h"
 #include "settings/Config.h"
+#include "settings/IniLines.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
@@ -57,12 +59,10 @@ void TGameManager::Open() {
 }
 
 bool TGameManager::Close(const std::function<void(int)>& progress) {
-    if (!game_) {
-        if (!rows_.empty())
-            ReadGame(progress);
-        else if (!prompts_.AskOkCancel("No game is loaded. Close anyway?"))
-            return false;
-    }
+    if (!game_ && !rows_.empty())
+        ReadGame(progress);
+    if (!game_ && !prompts_.AskOkCancel("No game is loaded. Close anyway?"))
+        return false;
     SaveSelectedSettings();
     // The settings of another game chosen but not read must not reach the open game's folder.
     if (game_ && game_->Name != SelectedGame()) {
@@ -77,7 +77,7 @@ bool TGameManager::Close(const std::function<void(int)>& progress) {
 
 void TGameManager::SaveSelectedSettings() {
     DropArchived();
-    if (!HasSelection())
+    if (!HasSelection() || LookOnly)
         return;
     try {
         Config.CurrentGame.Save(SelectedGame());
@@ -98,7 +98,9 @@ bool TGameManager::CheckGameName(const std::string& name) {
 }
 
 bool TGameManager::NewGame(const std::optional<std::string>& name) {
-    const std::string game = name.value_or(DefaultGameName);
+    if (!name)
+        return false;
+    const std::string& game = *name;
     if (!CheckGameName(game))
         return false;
     const std::string folder = GameFolder(game);
@@ -126,7 +128,7 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
 }
 
 void TGameManager::SelectGame(int index) {
-    if (HasSelection()) {
+    if (HasSelection() && !LookOnly) {
         try {
             Config.CurrentGame.Save(SelectedGame());
         } catch (const std::exception& e) {
@@ -139,7 +141,60 @@ void TGameManager::SelectGame(int index) {
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
     }
+    SaveGameList();
     RefreshReportList();
+}
+
+// Only the game list's two keys change on disk: whatever the player answers at exit about
+// the other settings, no game made or renamed is lost from the list.
+void TGameManager::SaveGameList() {
+    if (LookOnly)
+        return;
+    const std::string path = ProgramDir + "hexquire.ini";
+    try {
+        std::optional<TStringList> lines = LoadLines(path);
+        int header = -1;
+        if (lines) {
+            TIniReader ini(*lines);
+            if (ini.FindSection(TManagerConfig::Header))
+                header = ini.SectionIndex;
+        }
+        // Without a file, or a section to put them in, all the settings are written.
+        if (header < 0) {
+            Config.Save();
+            return;
+        }
+        TStringList& l = *lines;
+        const size_t start = static_cast<size_t>(header) + 1;
+        size_t end = start;
+        while (end < l.size() && !IsBlank(l[end]))
+            ++end;
+        const auto put = [&](const std::string& key, const std::string& line) {
+            for (size_t i = start; i < end; ++i)
+                if (Contains(l[i], key + "=")) {
+                    l[i] = line;
+                    return;
+                }
+            l.insert(l.begin() + static_cast<std::ptrdiff_t>(end++), line);
+        };
+        put("GameIndex", WriteInt("GameIndex", Config.Manager.GameIndex));
+        put("Games", WriteStrList("Games", Config.Manager.Games));
+        SaveLines(path, l);
+    } catch (const std::exception& e) {
+        prompts_.ShowError(e.what());
+    }
+}
+
+void TGameManager::SaveReportList() {
+    if (LookOnly || !HasSelection())
+        return;
+    TCurrentGameConfig settings = Config.CurrentGame;
+    settings.Reports = ReportsWithoutArchived();
+    try {
+        settings.Save(SelectedGame());
+    } catch (const std::exception& e) {
+        prompts_.ShowError(e.what());
+    }
 }
 
 bool TGameManager::Rename(const std::string& newName) {
@@ -161,6 +216,8 @@ bool TGameManager::Rename(const std::string& newName) {
     Config.Manager.Games[Config.Manager.GameIndex] = newName;
     if (game_ && game_->Name == oldName)
         game_->Name = newName;
+    known_.clear(); // its reports' paths changed
+    SaveGameList();
     return true;
 }
 
@@ -173,6 +230,7 @@ bool TGameManager::KillGame() {
     games.erase(games.begin() + Config.Manager.GameIndex);
     Config.Manager.GameIndex = -1;
     Config.CurrentGame.Clear();
+    SaveGameList();
     RefreshReportList();
     return true;
 }
@@ -185,12 +243,26 @@ void TGameManager::AddReports(const std::vector<std::string>& paths) {
         RefreshReportList();
     }
     CheckReportList();
+    SaveReportList();
 }
 
 void TGameManager::AddReportFile(std::string path) {
     if (Config.Manager.MoveReps)
         path = MoveReportFile(path);
     Config.CurrentGame.Reports.push_back(ReportEntry(SelectedGame(), path));
+}
+
+// Writes a new file; never replaces an existing one.
+static bool WriteNewFile(const fs::path& to, const std::string& text) {
+    std::error_code ec;
+    if (fs::exists(to, ec) || ec)
+        return false;
+    try {
+        SaveFile(to.string(), text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // Moves a file, also onto another file system; never replaces an existing file.
@@ -210,17 +282,12 @@ static bool MoveFile(const fs::path& from, const fs::path& to) {
 }
 
 std::string TGameManager::MoveReportFile(const std::string& path) {
-    int turn = 0;
-    try {
-        turn = ReportTurn(path);
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
-    }
-    std::string base = "unknown";
-    if (turn > 0) {
-        base = TurnToShortDate(turn);
-        base[3] = '_';
-    }
+    // Only a report is named after its turn; anything else stays where it lies.
+    const int turn = IdentifyReport(path);
+    if (turn <= 0)
+        return path;
+    std::string base = TurnToShortDate(turn);
+    base[3] = '_';
     const fs::path folder = SelectedFolder();
     // Already moved in under its name: adding it again leaves it there.
     const fs::path source = fs::absolute(path);
@@ -230,10 +297,26 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
         if (fs::equivalent(source, target, ec))
             return target.string();
     }
+    // A template written beside the report moves in with it, appended: one file per turn.
+    std::optional<std::string> withTemplate;
+    try {
+        withTemplate = ReportWithTemplateBeside(source.string());
+    } catch (const std::exception& e) {
+        prompts_.ShowError(e.what());
+    }
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         const fs::path target = folder / (base + suffix + ".rep");
-        if (MoveFile(source, target))
+        if (withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target)) {
+            if (withTemplate) {
+                std::error_code ec;
+                const std::optional<std::string> beside = TemplateBeside(source.string());
+                fs::remove(source, ec);
+                if (beside)
+                    fs::remove(*beside, ec);
+            }
+            RememberTurn(target.string(), turn);
             return target.string();
+        }
     }
     prompts_.ShowError("Cannot move file \"" + path + "\" to \"" +
                        (folder / (base + ".rep")).string() + "\"");
@@ -247,7 +330,16 @@ bool TGameManager::CanPaste(const std::string& clipboardText) {
 void TGameManager::PasteReport(const std::string& text) {
     if (!HasSelection())
         return;
-    const std::string file = (fs::path(SelectedFolder()) / "clipboard.tmp").string();
+    // Each paste gets a file of its own: an earlier paste may still be listed.
+    std::string file;
+    for (int n = 0;; ++n) {
+        file = (fs::path(SelectedFolder()) /
+                ("clipboard" + (n == 0 ? std::string() : std::to_string(n)) + ".tmp"))
+                   .string();
+        std::error_code ec;
+        if (!fs::exists(file, ec))
+            break;
+    }
     try {
         SaveLines(file, SplitLines(std::string_view(text).substr(0, MaxPasteLength)));
     } catch (const std::exception& e) {
@@ -256,6 +348,8 @@ void TGameManager::PasteReport(const std::string& text) {
     }
     AddReportFile(file);
     RefreshReportList();
+    CheckReportList();
+    SaveReportList();
 }
 
 void TGameManager::RemoveEntry(const std::string& entry) {
@@ -268,12 +362,66 @@ void TGameManager::RemoveEntry(const std::string& entry) {
 void TGameManager::DelReport(const std::string& entry) {
     RemoveEntry(entry);
     RefreshReportList();
+    SaveReportList();
+}
+
+static bool Dropped(const TReportRow& row) { return row.Status == "archive" && !row.Unsaved; }
+
+std::vector<std::string> TGameManager::ReportsWithoutArchived() const {
+    std::vector<std::string> reports = Config.CurrentGame.Reports;
+    for (const auto& row : rows_) {
+        if (!Dropped(row))
+            continue;
+        const auto it = std::find(reports.begin(), reports.end(), row.File);
+        if (it != reports.end())
+            reports.erase(it);
+    }
+    return reports;
 }
 
 void TGameManager::DropArchived() {
-    for (const auto& row : rows_)
-        if (row.Status == "archive")
-            RemoveEntry(row.File);
+    Config.CurrentGame.Reports = ReportsWithoutArchived();
+    std::erase_if(rows_, Dropped);
+}
+
+// A file's size and time, which tell whether it changed; nothing when it cannot be seen.
+std::optional<TGameManager::TKnownFile> TGameManager::Stamp(const std::string& path) {
+    std::error_code ec;
+    TKnownFile known;
+    known.Size = fs::file_size(path, ec);
+    if (!ec)
+        known.Time = fs::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return known;
+}
+
+int TGameManager::IdentifyReport(const std::string& path) {
+    const std::string key = fs::path(path).lexically_normal().string();
+    const auto it = known_.find(key);
+    if (it != known_.end()) {
+        const std::optional<TKnownFile> now = Stamp(key);
+        if (now && now->Size == it->second.Size && now->Time == it->second.Time)
+            return it->second.Turn;
+    }
+    int turn = 0;
+    try {
+        turn = ReportTurn(path);
+    } catch (const std::exception& e) {
+        prompts_.ShowError(e.what());
+    }
+    RememberTurn(key, turn);
+    return turn;
+}
+
+void TGameManager::RememberTurn(const std::string& path, int turn) {
+    const std::string key = fs::path(path).lexically_normal().string();
+    if (std::optional<TKnownFile> known = Stamp(key)) {
+        known->Turn = turn;
+        known_[key] = *known;
+    } else {
+        known_.erase(key);
+    }
 }
 
 void TGameManager::RefreshReportList() {
@@ -285,12 +433,7 @@ void TGameManager::RefreshReportList() {
     for (const auto& entry : Config.CurrentGame.Reports) {
         TReportRow row;
         row.File = entry;
-        try {
-            row.Turn = ReportTurn(ReportPath(game, entry));
-        } catch (const std::exception& e) {
-            prompts_.ShowError(e.what());
-            row.Turn = 0;
-        }
+        row.Turn = IdentifyReport(ReportPath(game, entry));
         if (row.Turn <= 0)
             row.Status = "failed";
         else
@@ -337,6 +480,7 @@ void TGameManager::CheckReportList() {
     }
     if (removed) {
         RefreshReportList();
+        SaveReportList();
         if (Config.Manager.WarnRemDup)
             prompts_.ShowWarning(
                 "Found multiple reports for same turn. Duplicates was removed from the list.");
@@ -344,14 +488,16 @@ void TGameManager::CheckReportList() {
 }
 
 void TGameManager::ReadGame(const std::function<void(int)>& progress) {
-    game_.reset();
-    const std::string game = SelectedGame();
-    game_ = std::make_unique<TGame>(game);
-    game_->Colors = AttitudeColorsOf(Config.Attitudes);
+    if (!HasSelection())
+        return;
+    // The open game goes only when the new one has a report turn to show.
+    const std::string name = SelectedGame();
+    auto game = std::make_unique<TGame>(name);
+    game->Colors = AttitudeColorsOf(Config.Attitudes);
     RefreshReportList();
-    const fs::path folder = GameFolder(game);
-    LoadGameData(*game_, (folder / "game.dat").string());
-    LoadMapHistory(*game_, (folder / "game.map").string());
+    Log.clear();
+    HistoryNotes = LoadHistory(*game, GameFolder(name));
+    LogHistoryNotes(HistoryNotes, Log);
 
     const std::vector<size_t> shown = ShownOrder();
     const size_t n = shown.size();
@@ -359,29 +505,64 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     std::vector<size_t> rowOf;
     for (size_t i = n; i-- > 0;) {
         const TReportRow& row = rows_[shown[i]];
-        files.push_back({ReportPath(game, row.File), row.Turn});
+        files.push_back({ReportPath(name, row.File), row.Turn});
         rowOf.push_back(shown[i]);
     }
-    Log.clear();
     if (progress)
         progress(static_cast<int>(std::lround(100.0 / (n + 1))));
-    ReadReportsIntoGame(*game_, files, Config.Manager.KeepReps, Log, [&](size_t i, TReportOutcome outcome) {
+    bool read = false, folded = false;
+    ReadReportsIntoGame(*game, files, Config.Manager.KeepReps, Log, [&](size_t i, TReportOutcome outcome) {
         TReportRow& row = rows_[rowOf[i]];
         switch (outcome) {
         case TReportOutcome::Read: row.Status = "ok"; break;
         case TReportOutcome::Errors: row.Status = "errors"; break;
         case TReportOutcome::Failed: row.Status = "failed"; break;
-        case TReportOutcome::Archived:
-            row.Status = "archive";
-            if (Config.Manager.DelOldReps) {
-                std::error_code ec;
-                fs::remove(files[i].Path, ec);
-            }
-            break;
+        case TReportOutcome::Archived: row.Status = "archive"; break;
         }
-        if (progress)
+        read = read || outcome != TReportOutcome::Failed;
+        folded = folded || outcome == TReportOutcome::Archived;
+        if (outcome != TReportOutcome::Archived && progress)
             progress(static_cast<int>(std::lround((i + 2) * 100.0 / (n + 1))));
     });
+    if (!HistoryNotes.empty())
+        prompts_.ShowWarning(HistoryNotesMessage(name, HistoryNotes));
+    if (!read) {
+        Log.push_back(game_ ? "No report could be read: the open game stays open."
+                            : "No report could be read.");
+        return;
+    }
+    game_ = std::move(game);
+    if (!folded || LookOnly)
+        return;
+    // The folded reports' files go only once the history that holds them is on disk.
+    if (!SaveFoldedHistory(*game_)) {
+        for (auto& row : rows_)
+            row.Unsaved = row.Status == "archive";
+        return;
+    }
+    if (Config.Manager.DelOldReps) {
+        for (const auto& row : rows_) {
+            std::error_code ec;
+            if (row.Status == "archive" && !fs::remove(ReportPath(name, row.File), ec) && ec)
+                Log.push_back("Cannot delete " + ReportPath(name, row.File) + ": " + ec.message());
+        }
+    }
+    SaveReportList();
+}
+
+bool TGameManager::SaveFoldedHistory(const TGame& game) {
+    const fs::path folder = GameFolder(game.Name);
+    try {
+        SaveGameData(game, (folder / "game.dat").string());
+        SaveMapHistory(game, (folder / "game.map").string());
+        return true;
+    } catch (const std::exception& e) {
+        prompts_.ShowError(
+            "Cannot save the history of game \"" + game.Name + "\": " + e.what() +
+            " The reports folded into it stay listed" +
+            (Config.Manager.DelOldReps ? ", and their files were not deleted." : "."));
+        return false;
+    }
 }
 
 } // namespace hq

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "manager/HistoryLoading.h"
 #include "manager/ManagerPrompts.h"
 #include "model/Faction.h"
 #include "text/MyStrings.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +22,8 @@ struct TReportRow {
     std::string Date;   // the turn as a short date; empty when the file has none
     std::string File;   // the entry of the game's report list
     int Turn = 0;
+    // Folded into a history that could not be saved: it stays listed, to be read again.
+    bool Unsaved = false;
 };
 
 class TGame;
@@ -48,7 +54,7 @@ public:
     bool HasSelection() const;
     std::string SelectedFolder() const;
 
-    // A cancelled name dialog passes nothing: the game is called "new game".
+    // A cancelled name dialog passes nothing, and nothing is made.
     bool NewGame(const std::optional<std::string>& name);
     void SelectGame(int index);
     bool Rename(const std::string& newName);
@@ -65,7 +71,10 @@ public:
     void RefreshReportList();
     void DropArchived();
     void CheckReportList();
-    // Reads the selected game; progress gets percentages as the reports are read.
+    // Reads the selected game into a new game, which replaces the open one when at least
+    // one report could be read; progress gets percentages as the reports are read. When
+    // turns were folded, the history files are saved, and only then are the folded
+    // reports' files deleted (with DelOldReps).
     void ReadGame(const std::function<void(int percent)>& progress = {});
 
     // In the order of the game's report list.
@@ -74,6 +83,13 @@ public:
     // shows and, backwards, the order the reports are read in.
     std::vector<size_t> ShownOrder() const;
     TStringList Log;
+    // What the last ReadGame found wrong in the history files.
+    std::vector<THistoryNote> HistoryNotes;
+    // How ReadGame loads the history files; tests put problems in here.
+    std::function<std::vector<THistoryNote>(TGame&, const std::string& folder)> LoadHistory =
+        LoadHistoryFiles;
+    // Reads without writing or deleting any file (a look at a game from outside).
+    bool LookOnly = false;
 
     static inline const std::string DefaultGameName = "new game";
     static inline const size_t MaxPasteLength = 599999;
@@ -81,10 +97,26 @@ public:
 private:
     bool CheckGameName(const std::string& name);
     void RemoveEntry(const std::string& entry);
+    std::vector<std::string> ReportsWithoutArchived() const;
+    // The game list on disk, and the selected game's report list, as soon as they change.
+    void SaveGameList();
+    void SaveReportList();
+    // ReportTurn of a file, read again only when the file changed since.
+    int IdentifyReport(const std::string& path);
+    void RememberTurn(const std::string& path, int turn);
+    bool SaveFoldedHistory(const TGame& game);
+
+    struct TKnownFile {
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type Time;
+        int Turn = 0;
+    };
+    static std::optional<TKnownFile> Stamp(const std::string& path);
 
     IManagerPrompts& prompts_;
     std::unique_ptr<TGame>& game_;
     std::vector<TReportRow> rows_;
+    std::map<std::string, TKnownFile> known_; // by path
 };
 
 } // namespace hq

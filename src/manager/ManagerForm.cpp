@@ -223,6 +223,12 @@ void TManagerForm::ShowReports() {
     for (int row = 0; row < RepGrid->ViewRowCount(); ++row)
         if (!selected.empty() && RepGrid->Rows(row)->Text(2) == selected)
             RepGrid->SelectCell(0, row);
+    ShowReadable();
+}
+
+// Reading an empty list would read nothing.
+void TManagerForm::ShowReadable() {
+    ReadBtn->setEnabled(!busy_ && manager_.HasSelection() && !manager_.Rows().empty());
 }
 
 void TManagerForm::ShowLog() {
@@ -244,8 +250,9 @@ void TManagerForm::ShowDetails() {
 }
 
 void TManagerForm::EnableGameButtons(bool enabled) {
-    for (QPushButton* b : {RenameBtn, KillBtn, AddBtn, DelBtn, ReadBtn})
+    for (QPushButton* b : {RenameBtn, KillBtn, AddBtn, DelBtn})
         b->setEnabled(enabled);
+    ShowReadable();
     CheckPaste();
 }
 

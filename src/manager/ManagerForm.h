@@ -77,6 +77,7 @@ private:
 
     void ShowGames();
     void ShowReports();
+    void ShowReadable();
     void ShowLog();
     void ShowDetails();
     void EnableGameButtons(bool enabled);

@@ -1,9 +1,11 @@
 #include "manager/ReportReading.h"
 
+#include "manager/ReportText.h"
 #include "model/Game.h"
 #include "report/RepRead.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace hq {
 
@@ -25,33 +27,84 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
     return files;
 }
 
+void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log) {
+    std::vector<TReportFile> kept;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const bool repeated = files[i].Turn > 0 && i + 1 < files.size() &&
+                              files[i + 1].Turn == files[i].Turn;
+        if (repeated)
+            log.push_back("Skipping " + files[i].Path + ": " + files[i + 1].Path +
+                          " is of the same turn.");
+        else
+            kept.push_back(std::move(files[i]));
+    }
+    files = std::move(kept);
+}
+
+static int ReadOne(TGame& game, const std::string& path, TStringList& log) {
+    std::optional<std::string> text;
+    try {
+        text = ReportWithTemplateBeside(path);
+    } catch (const std::exception& e) {
+        log.push_back("Reading " + path);
+        log.push_back(std::string("    ") + e.what());
+        log.push_back("");
+        return rrFailed;
+    }
+    if (text)
+        return ReadReportLines(game, SplitLines(*text), path, log);
+    return ReadReport(game, path, log);
+}
+
+static bool HasTurn(const TGame& game, const TTurn* turn) {
+    return std::any_of(game.Turns.begin(), game.Turns.end(),
+                       [&](const auto& t) { return t.get() == turn; });
+}
+
 std::vector<TReportOutcome> ReadReportsIntoGame(
     TGame& game, const std::vector<TReportFile>& files, int keepReps, TStringList& log,
     const std::function<void(size_t, TReportOutcome)>& onRead) {
-    const auto readable = std::count_if(files.begin(), files.end(),
-                                        [](const TReportFile& f) { return f.Turn > 0; });
-    const long limit = static_cast<long>(readable) - std::max(keepReps, 1);
-    long read = 0;
-    std::vector<TReportOutcome> outcomes;
+    const size_t keep = static_cast<size_t>(std::max(keepReps, 1));
+    std::vector<TReportOutcome> outcomes(files.size(), TReportOutcome::Failed);
+    // The turns read and not yet folded, oldest first, each with the file that made it.
+    std::deque<std::pair<size_t, TTurn*>> kept;
     for (size_t i = 0; i < files.size(); ++i) {
-        const int result = ReadReport(game, files[i].Path, log);
-        TReportOutcome outcome = result == rrRead     ? TReportOutcome::Read
-                                 : result == rrErrors ? TReportOutcome::Errors
-                                                      : TReportOutcome::Failed;
-        if (result != rrFailed) {
-            if (const TFaction* player = game.PlayerFaction())
-                game.Colors.DefaultAttitude = player->Attitude;
-            game.RepaintFactions();
-            ++read;
-            if (read <= limit && game.Turns.size() > 1) {
-                MergeIntoHistory(game.Turns[1].get());
-                outcome = TReportOutcome::Archived;
-            }
+        std::vector<const TTurn*> before;
+        for (const auto& t : game.Turns)
+            before.push_back(t.get());
+        const int result = ReadOne(game, files[i].Path, log);
+        TTurn* added = nullptr;
+        for (const auto& t : game.Turns)
+            if (std::find(before.begin(), before.end(), t.get()) == before.end())
+                added = t.get();
+        // A turn that a later report replaced is no longer there to fold.
+        std::erase_if(kept, [&](const auto& k) { return !HasTurn(game, k.second); });
+        if (result == rrFailed || !added) {
+            if (onRead)
+                onRead(i, TReportOutcome::Failed);
+            continue;
         }
-        outcomes.push_back(outcome);
+        if (const TFaction* player = game.PlayerFaction())
+            game.Colors.DefaultAttitude = player->Attitude;
+        game.RepaintFactions();
+        outcomes[i] = result == rrRead ? TReportOutcome::Read : TReportOutcome::Errors;
+        kept.emplace_back(i, added);
         if (onRead)
-            onRead(i, outcome);
+            onRead(i, outcomes[i]);
+        while (kept.size() > keep) {
+            const auto [index, turn] = kept.front();
+            kept.pop_front();
+            MergeIntoHistory(turn);
+            outcomes[index] = TReportOutcome::Archived;
+            if (onRead)
+                onRead(index, TReportOutcome::Archived);
+        }
     }
+    // The newest report read is current, whatever a failed one after it left.
+    if (!kept.empty())
+        for (size_t t = 0; t < game.Turns.size(); ++t)
+            if (game.Turns[t].get() == kept.back().second)
+                game.SetCurrent(static_cast<int>(t));
     return outcomes;
 }
 

@@ -19,13 +19,19 @@ struct TReportFile {
 // a turn come first, as the game manager reads them.
 std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>& paths);
 
+// Of several files of one turn (one file listed twice, or two copies of a report) only the
+// one listed last stays; the files must be ordered by turn. Each one dropped gets a line in
+// the log.
+void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log);
+
 enum class TReportOutcome { Read, Errors, Failed, Archived };
 
-// Reads reports (oldest first) into the game, keeping the newest keepReps
-// readable reports as turns and folding each older one into the history right
-// after it is read. Only files with a turn count towards the number kept, and
-// at least one report always stays a turn. After each file, onRead tells its
-// index and outcome.
+// Reads reports (oldest first) into the game, keeping the newest keepReps reports that read
+// as turns and folding each older one into the history as soon as enough newer ones have
+// been read. A report that fails adds nothing and counts for nothing, and at least one
+// report always stays a turn. A report without an orders template of its own gets the one
+// beside it (see ReportWithTemplateBeside). onRead tells each file's outcome when it has
+// been read, and again (Archived) when its turn is folded.
 std::vector<TReportOutcome> ReadReportsIntoGame(
     TGame& game, const std::vector<TReportFile>& files, int keepReps, TStringList& log,
     const std::function<void(size_t index, TReportOutcome outcome)>& onRead = {});

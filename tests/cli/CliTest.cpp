@@ -294,3 +294,37 @@ TEST_F(CliTest, KeepTellsHowManyTurnsStayApart) {
         }
     }
 }
+
+// The same report twice, as one file listed twice or as two copies, is read once.
+TEST_F(CliTest, TheSameReportTwiceCountsOnce) {
+    const std::string report = FixtureReport("March, Year 3", 10, 12);
+    const std::string a = Write("a.rep", report), copy = Write("copy.rep", report);
+    const std::string later = Write("later.rep", FixtureReport("April, Year 3", 10, 12));
+    for (const auto& files : std::vector<std::vector<std::string>>{{a, a}, {a, copy}, {a, later, copy}}) {
+        SCOPED_TRACE(files.size());
+        std::vector<std::string> args = {"dump", "--keep", "2"};
+        args.insert(args.end(), files.begin(), files.end());
+        const CliRun run = Cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const JsonValue dump = ParseJson(run.out);
+        const JsonValue* plain = RegionAt(dump, 0, 10, 12);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ((*plain)["units"].size(), 3u);
+        EXPECT_NE(run.err.find("the same turn"), std::string::npos) << run.err;
+    }
+}
+
+// The current server writes the orders template beside the report: "template.3" beside
+// "report.3".
+TEST_F(CliTest, DumpReadsTheTemplateBesideTheReport) {
+    const std::string full = FixtureReport("March, Year 3", 10, 12);
+    const size_t cut = full.find("Orders Template");
+    const std::string report = Write("report.27", full.substr(0, cut));
+    Write("template.27", full.substr(cut));
+    const CliRun run = Cli({"dump", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Report OK."), std::string::npos) << run.err;
+    const JsonValue dump = ParseJson(run.out);
+    EXPECT_EQ(dump["password"].Str(), "secret");
+    EXPECT_EQ((*RegionAt(dump, 0, 10, 12))["units"][0]["orders"][0].Str(), "study COMB");
+}

@@ -51,8 +51,9 @@ TEST(AppSmokeTest, OpensTheSampleGameAndQuits) {
     const fs::path game = home.path() / "Sample";
     EXPECT_TRUE(fs::exists(game / "game.ini"));
     EXPECT_TRUE(fs::exists(game / "apr_1.rep"));
-    // Closing asked whether to save, and the headless answer was No.
-    EXPECT_FALSE(fs::exists(game / "game.map"));
+    // Four turns, three kept: reading folded the oldest and saved the history at once.
+    EXPECT_TRUE(fs::exists(game / "game.map"));
+    EXPECT_TRUE(fs::exists(game / "jan_1.rep")); // files are deleted only when asked for
 }
 
 TEST(AppSmokeTest, ExplainsItsOptionsAndRefusesUnknownOnes) {

@@ -51,8 +51,10 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     ASSERT_TRUE(Config.MainWin.ConfirmSave); // as the program ships it
     Form().show();
+    // Reading saved the history it folded; closing must write it again.
+    fs::remove(GameFile(Game, "game.map"));
+    fs::remove(GameFile(Game, "game.dat"));
     const TSnapshot before = Snapshot();
-    ASSERT_FALSE(before.at("game.map"));
 
     TMessageBox::SetNextAnswer(true);
     EXPECT_TRUE(Form().close());

@@ -104,7 +104,9 @@ TEST_F(MainWindowTest, GameManagerCommandSavesTheHistoryAndRebuildsTheViews) {
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
     f.PrevTurn();
-    ASSERT_FALSE(fs::exists(GameFile("Real", "game.map")));
+    // Reading saved the history it folded; the command must write it again.
+    fs::remove(GameFile("Real", "game.map"));
+    fs::remove(GameFile("Real", "game.dat"));
     QueueManagerDriver([](TManagerForm& dialog) { dialog.ReadBtn->click(); dialog.CloseBtn->click(); });
     f.ManagerAction->trigger();
     // The history files were written before the manager opened.

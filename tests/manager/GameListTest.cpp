@@ -1,5 +1,7 @@
 #include "ManagerFixture.h"
 
+#include <set>
+
 using namespace hq;
 using namespace hq::test;
 
@@ -10,10 +12,46 @@ TEST_F(ManagerTest, NewGameMakesItsFolderAndSelectsIt) {
     EXPECT_TRUE(Exists(Folder("Wanderers") + "/orders"));
     EXPECT_EQ(*LoadFile(Folder("Wanderers") + "/game.dat"), *LoadFile(ProgramDir + "hexquire.dat"));
 
-    // A cancelled name dialog still makes the game, under the default name.
-    ASSERT_TRUE(manager.NewGame(std::nullopt));
-    EXPECT_EQ(manager.SelectedGame(), "new game");
-    EXPECT_TRUE(Exists(Folder("new game")));
+    // A cancelled name dialog makes nothing.
+    EXPECT_FALSE(manager.NewGame(std::nullopt));
+    EXPECT_EQ(Config.Manager.Games.size(), 1u);
+    EXPECT_EQ(manager.SelectedGame(), "Wanderers");
+    EXPECT_FALSE(Exists(Folder("new game")));
+}
+
+// Whatever happens to the other settings at exit, a game made, renamed or removed, or a
+// report moved into its folder, is on disk at once; the settings file keeps its other lines.
+TEST_F(ManagerTest, TheGameListIsSavedWhenItChanges) {
+    const std::string ini = ProgramDir + "hexquire.ini";
+    SaveFile(ini, "[Main Window]\r\nSplitterPos=5\r\n\r\n[Map]\r\nFlags=1\r\n\r\n[Game Manager]\r\n"
+                  "KeepReps=3\r\nGameIndex=-1\r\nGames=\r\n\r\n[MiniMap]\r\nVisible=1\r\n");
+    const auto onDisk = [&] {
+        TConfig c;
+        c.Load();
+        return c.Manager;
+    };
+    ASSERT_TRUE(manager.NewGame(std::string("A")));
+    ASSERT_TRUE(manager.NewGame(std::string("B")));
+    EXPECT_EQ(onDisk().Games, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(onDisk().GameIndex, 1);
+    EXPECT_EQ(*LoadFile(ini), "[Main Window]\r\nSplitterPos=5\r\n\r\n[Map]\r\nFlags=1\r\n\r\n[Game Manager]\r\n"
+                              "KeepReps=3\r\nGameIndex=1\r\nGames=\"A\", \"B\"\r\n\r\n[MiniMap]\r\nVisible=1\r\n");
+    ASSERT_TRUE(manager.Rename("C"));
+    EXPECT_EQ(onDisk().Games, (std::vector<std::string>{"A", "C"}));
+    prompts.answers = {true};
+    ASSERT_TRUE(manager.KillGame());
+    EXPECT_EQ(onDisk().Games, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(onDisk().GameIndex, -1);
+
+    manager.SelectGame(0);
+    Config.Manager.MoveReps = true;
+    manager.AddReports({WriteReport("a.rep", 5)});
+    TCurrentGameConfig a;
+    a.Load("A");
+    EXPECT_EQ(a.Reports, (std::vector<std::string>{"may_1.rep"}));
+    manager.DelReport("may_1.rep");
+    a.Load("A");
+    EXPECT_TRUE(a.Reports.empty());
 }
 
 TEST_F(ManagerTest, NewGameRefusesAnExistingFolder) {
@@ -34,7 +72,10 @@ TEST_F(ManagerTest, NamesThatAreNoFolderNamesAreRefused) {
     }
     EXPECT_EQ(Config.Manager.Games, (std::vector<std::string>{"Good"}));
     EXPECT_FALSE(Exists(home.path().parent_path().string() + "/escape"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 2); // Good, hexquire.dat
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        made.insert(entry.path().filename().string());
+    EXPECT_EQ(made, (std::set<std::string>{"Good", "hexquire.dat", "hexquire.ini"}));
 }
 
 TEST_F(ManagerTest, RenameMovesTheFolderAndTheOpenGame) {

@@ -56,6 +56,15 @@ inline std::string SmallReport(int turn, int x = 1, int y = 1) {
            "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nwork\n\n#end\n";
 }
 
+// A report that fails after its header: its battles run to the end of the file.
+inline std::string CutShortReport(int turn) {
+    const std::string full = SmallReport(turn);
+    size_t end = 0;
+    for (int line = 0; line < 3; ++line) // the key line, the faction and the date
+        end = full.find('\n', end) + 1;
+    return full.substr(0, end) + "\nBattles during turn:\nA (1) attacks B (2) in plain (1,1) in X!\n";
+}
+
 // A home folder of its own and fresh settings for every test.
 class ManagerTest : public ::testing::Test {
 protected:

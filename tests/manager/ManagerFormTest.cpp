@@ -3,6 +3,7 @@
 #include "ManagerFixture.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
+#include "manager/HistoryLoading.h"
 #include "orders/NameForm.h"
 #include "resources/Resources.h"
 
@@ -110,16 +111,18 @@ TEST_F(ManagerFormTest, NewGameAsksForItsName) {
     EXPECT_EQ(TNameForm::LastText(), "new game");
     EXPECT_EQ(form->GameCombo->currentText(), "Wanderers");
     EXPECT_TRUE(fs::exists(Folder("Wanderers") + "/orders"));
-    for (QPushButton* b :
-         {form->RenameBtn, form->KillBtn, form->AddBtn, form->DelBtn, form->ReadBtn})
+    for (QPushButton* b : {form->RenameBtn, form->KillBtn, form->AddBtn, form->DelBtn})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(form->ReadBtn->isEnabled()); // nothing to read yet
 
-    // Cancelled, the game is made all the same under the name offered.
+    // Cancelled, nothing is made.
     TNameForm::SetNextResult(std::nullopt);
     form->NewGameBtn->click();
-    EXPECT_EQ(form->GameCombo->count(), 2);
-    EXPECT_EQ(form->GameCombo->currentText(), "new game");
+    EXPECT_EQ(form->GameCombo->count(), 1);
+    EXPECT_EQ(form->GameCombo->currentText(), "Wanderers");
+    EXPECT_FALSE(fs::exists(Folder("new game")));
 
+    MakeGame("Other");
     MakeGame("Wanderers");
     EXPECT_EQ(form->GameCombo->count(), 2);
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Warning),
@@ -183,6 +186,8 @@ TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"|dec 1|" + m + "b.rep", "|nov 1|" + m + "c.rep",
                                         "|oct 1|" + m + "a.rep", "failed||" + m + "letter.txt"}));
+
+    EXPECT_TRUE(form->ReadBtn->isEnabled());
 
     // Del Report drops the current row's entry, the file stays.
     form->RepGrid->SelectCell(0, 1);
@@ -307,6 +312,25 @@ TEST_F(ManagerFormTest, ReadListReadsOldestFirstAndShowsEachOutcome) {
                 }
         EXPECT_GT(same, opaque * 9 / 10) << "row " << r;
     }
+}
+
+TEST_F(ManagerFormTest, ReadListNeedsReportsAndTellsWhatTheHistoryLacked) {
+    Open();
+    MakeGame("G");
+    Add({Q(WriteReport("a.rep", 3))});
+    ASSERT_TRUE(form->ReadBtn->isEnabled());
+    form->Manager().LoadHistory = [](TGame&, const std::string& folder) {
+        return std::vector<THistoryNote>{{folder + "/game.map", 7, "Number expected"}};
+    };
+    form->ReadBtn->click();
+    ASSERT_TRUE(game);
+    const QStringList shown = TMessageBox::ShownTexts(TMessageKind::Warning);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("game.map, line 7: Number expected")) << shown[0].toStdString();
+
+    form->RepGrid->SelectCell(0, 0);
+    form->DelBtn->click();
+    EXPECT_FALSE(form->ReadBtn->isEnabled());
 }
 
 TEST_F(ManagerFormTest, ClosingWithoutAGame) {

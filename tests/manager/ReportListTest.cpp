@@ -2,6 +2,7 @@
 
 using namespace hq;
 using namespace hq::test;
+namespace fs = std::filesystem;
 
 class ReportListTest : public ManagerTest {
 protected:
@@ -26,8 +27,12 @@ TEST_F(ReportListTest, MovedReportsAreNamedAfterTheirTurn) {
     EXPECT_FALSE(Exists(mail.file("report.txt")));
     EXPECT_EQ(*LoadFile(Folder("G") + "/jun_12.rep"), "taken");
 
+    // A file that is no report stays where it lies, and so does one that is gone.
     SaveFile(mail.file("letter.txt"), "Dear friend,\n");
-    EXPECT_EQ(manager.MoveReportFile(mail.file("letter.txt")), Folder("G") + "/unknown.rep");
+    EXPECT_EQ(manager.MoveReportFile(mail.file("letter.txt")), mail.file("letter.txt"));
+    EXPECT_TRUE(Exists(mail.file("letter.txt")));
+    EXPECT_EQ(manager.MoveReportFile(mail.file("gone.rep")), mail.file("gone.rep"));
+    EXPECT_TRUE(prompts.errors.empty());
 
     // With every name taken the file stays where it is.
     for (const std::string s : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
@@ -75,6 +80,96 @@ TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
     manager.PasteReport(SmallReport(4));
     EXPECT_EQ(Config.CurrentGame.Reports.back(), "clipboard.tmp");
     EXPECT_EQ(manager.Rows().back().Date, "apr 1");
+}
+
+// The same report pasted twice counts once, and no paste overwrites an earlier one.
+TEST_F(ReportListTest, PastingTwiceCountsOnce) {
+    Config.Manager.WarnRemDup = true;
+    Config.Manager.KeepReps = 2;
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "moved" : "where pasted");
+        Config.Manager.MoveReps = move;
+        Config.CurrentGame.Reports.clear();
+        prompts.warnings.clear();
+        manager.PasteReport(SmallReport(3));
+        manager.PasteReport(SmallReport(3));
+        ASSERT_EQ(Config.CurrentGame.Reports.size(), 1u);
+        EXPECT_EQ(prompts.warnings.size(), 1u);
+        manager.PasteReport(SmallReport(4));
+        ASSERT_EQ(manager.Rows().size(), 2u);
+        std::vector<std::string> dates;
+        for (size_t i : manager.ShownOrder())
+            dates.push_back(manager.Rows()[i].Date);
+        EXPECT_EQ(dates, (std::vector<std::string>{"apr 1", "mar 1"}));
+        manager.ReadGame();
+        ASSERT_TRUE(game);
+        ASSERT_EQ(game->Turns.size(), 3u);
+        for (size_t t = 1; t < 3; ++t)
+            EXPECT_EQ(game->Turns[t]->PlayerFaction()->Units.size(), 1u) << t;
+    }
+}
+
+// The current server writes the orders template to a file of its own beside the report.
+TEST_F(ReportListTest, ATemplateBesideTheReportGivesItsOrders) {
+    const std::string full = SmallReport(3);
+    const size_t cut = full.find("Orders Template");
+    const std::string report = full.substr(0, cut), ownTemplate = full.substr(cut);
+    struct Case {
+        bool move;
+        std::string templateText; // beside the report
+    } cases[] = {
+        {true, ownTemplate},
+        {false, ownTemplate},
+        {true, ownTemplate.substr(ownTemplate.find("#atlantis"))}, // without its heading
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.move ? "moved" : "where it lies") + ", " +
+                     c.templateText.substr(0, 9));
+        Config.Manager.MoveReps = c.move;
+        Config.CurrentGame.Reports.clear();
+        SaveFile(mail.file("report.27"), report);
+        SaveFile(mail.file("template.27"), c.templateText);
+        manager.AddReports({mail.file("report.27")});
+        ASSERT_EQ(Config.CurrentGame.Reports.size(), 1u);
+        if (c.move) {
+            // One file per turn in the game folder, the template appended.
+            EXPECT_EQ(Config.CurrentGame.Reports[0], "mar_1.rep");
+            EXPECT_EQ(LoadFile(Folder("G") + "/mar_1.rep")->substr(0, report.size()), report);
+            EXPECT_FALSE(Exists(mail.file("report.27")));
+            EXPECT_FALSE(Exists(mail.file("template.27")));
+        }
+        manager.ReadGame();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(manager.Rows()[0].Status, "ok") << JoinLines(manager.Log);
+        ASSERT_EQ(game->PlayerFaction()->Units.size(), 1u);
+        EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));
+        if (c.move)
+            fs::remove(Folder("G") + "/mar_1.rep");
+    }
+
+    // A report that holds its own template keeps it.
+    Config.Manager.MoveReps = false;
+    Config.CurrentGame.Reports.clear();
+    SaveFile(mail.file("report.28"), full);
+    SaveFile(mail.file("template.28"), "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nstudy COMB\n\n#end\n");
+    manager.AddReports({mail.file("report.28")});
+    manager.ReadGame();
+    EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));
+}
+
+// A refresh identifies each file once, and an unchanged file is not identified again.
+TEST_F(ReportListTest, EachFileIsIdentifiedOnce) {
+    const std::string odd = mail.file("odd.rep"); // its date cannot be read: a box each time
+    SaveFile(odd, "Atlantis Report For:\nWanderers (27)\nSmarch, Year 3\n");
+    manager.AddReports({odd, odd, WriteReport("a.rep", 5), WriteReport("b.rep", 6)});
+    manager.DelReport(mail.file("b.rep"));
+    manager.ReadGame();
+    manager.RefreshReportList();
+    EXPECT_EQ(prompts.errors.size(), 1u);
+    // A changed file is identified again.
+    SaveFile(mail.file("a.rep"), SmallReport(7) + "\n");
+    manager.RefreshReportList();
+    EXPECT_EQ(manager.Rows()[manager.ShownOrder()[0]].Date, "jul 1");
 }
 
 TEST_F(ReportListTest, ReadingFoldsAllButTheNewest) {

@@ -86,13 +86,17 @@ TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
         SCOPED_TRACE(c.keep);
         NewGame("t");
         log.clear();
+        // Each file is told once when read, and a folded one again when its turn is folded.
         std::vector<size_t> told;
+        std::vector<TReportOutcome> last(paths.size());
         const auto outcomes = ReadReportsIntoGame(*game, OrderReportsOldestFirst(paths), c.keep, log,
                                                   [&](size_t index, TReportOutcome outcome) {
-                                                      told.push_back(index);
-                                                      EXPECT_EQ(outcome, c.outcomes[index]);
+                                                      if (outcome != TReportOutcome::Archived)
+                                                          told.push_back(index);
+                                                      last[index] = outcome;
                                                   });
         EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_EQ(last, c.outcomes);
         EXPECT_EQ(told, (std::vector<size_t>{0, 1, 2, 3, 4}));
         EXPECT_EQ(TurnNumbers(*game), c.turns);
         EXPECT_EQ(game->CurTurn().Num, 4);
