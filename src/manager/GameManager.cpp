@@ -496,8 +496,8 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     game->Colors = AttitudeColorsOf(Config.Attitudes);
     RefreshReportList();
     Log.clear();
-    HistoryNotes = LoadHistory(*game, GameFolder(name));
-    LogHistoryNotes(HistoryNotes, Log);
+    HistoryProblems = LoadHistory(*game, GameFolder(name));
+    LogHistoryProblems(HistoryProblems, Log);
 
     const std::vector<size_t> shown = ShownOrder();
     const size_t n = shown.size();
@@ -524,8 +524,8 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
         if (outcome != TReportOutcome::Archived && progress)
             progress(static_cast<int>(std::lround((i + 2) * 100.0 / (n + 1))));
     });
-    if (!HistoryNotes.empty())
-        prompts_.ShowWarning(HistoryNotesMessage(name, HistoryNotes));
+    if (!HistoryProblems.empty())
+        prompts_.ShowWarning(HistoryProblemsMessage(name, HistoryProblems));
     if (!read) {
         Log.push_back(game_ ? "No report could be read: the open game stays open."
                             : "No report could be read.");

@@ -84,9 +84,9 @@ public:
     std::vector<size_t> ShownOrder() const;
     TStringList Log;
     // What the last ReadGame found wrong in the history files.
-    std::vector<THistoryNote> HistoryNotes;
+    std::vector<THistoryProblem> HistoryProblems;
     // How ReadGame loads the history files; tests put problems in here.
-    std::function<std::vector<THistoryNote>(TGame&, const std::string& folder)> LoadHistory =
+    std::function<std::vector<THistoryProblem>(TGame&, const std::string& folder)> LoadHistory =
         LoadHistoryFiles;
     // Reads without writing or deleting any file (a look at a game from outside).
     bool LookOnly = false;

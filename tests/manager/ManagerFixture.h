@@ -16,6 +16,20 @@
 
 namespace hq::test {
 
+// A data file with every section and nothing in them, as a new game copies it.
+inline const std::string EmptyGameData =
+    "Data file: Version 2.3.2\r\n\r\n[Avatars]\r\n\r\n[Factions]\r\n\r\n[Items]\r\n\r\n"
+    "[Skills]\r\n\r\n[Structs]\r\n\r\n[Terrain]\r\n\r\n[Weather]\r\n\r\n";
+
+// A problem a history loader reports, for loaders that tests put in its place.
+inline THistoryProblem Problem(const std::string& file, int line, const std::string& message) {
+    THistoryProblem p;
+    p.File = file;
+    p.Line = line;
+    p.Message = message;
+    return p;
+}
+
 // Answers the manager's questions from a queue and records every text shown.
 class FakePrompts : public IManagerPrompts {
 public:
@@ -75,7 +89,7 @@ protected:
         Config.Manager.GameIndex = -1;
         Config.Manager.KeepReps = 1;
         ProgramDir = home.path().string() + "/";
-        SaveFile(ProgramDir + "hexquire.dat", "Data file: Version 2.3.2\r\n\r\n");
+        SaveFile(ProgramDir + "hexquire.dat", EmptyGameData);
     }
     void TearDown() override {
         Config = savedConfig_;

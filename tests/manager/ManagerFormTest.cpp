@@ -40,7 +40,7 @@ protected:
         Config.Manager.GameIndex = -1;
         Config.Manager.KeepReps = 1;
         ProgramDir = home.path().string() + "/";
-        SaveFile(ProgramDir + "hexquire.dat", "Data file: Version 2.3.2\r\n\r\n");
+        SaveFile(ProgramDir + "hexquire.dat", EmptyGameData);
         SetHeadlessDialogs(true);
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
@@ -320,13 +320,13 @@ TEST_F(ManagerFormTest, ReadListNeedsReportsAndTellsWhatTheHistoryLacked) {
     Add({Q(WriteReport("a.rep", 3))});
     ASSERT_TRUE(form->ReadBtn->isEnabled());
     form->Manager().LoadHistory = [](TGame&, const std::string& folder) {
-        return std::vector<THistoryNote>{{folder + "/game.map", 7, "Number expected"}};
+        return std::vector<THistoryProblem>{Problem(folder + "/game.map", 7, "Number expected")};
     };
     form->ReadBtn->click();
     ASSERT_TRUE(game);
     const QStringList shown = TMessageBox::ShownTexts(TMessageKind::Warning);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("game.map, line 7: Number expected")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("\"game.map\", line 7: Number expected")) << shown[0].toStdString();
 
     form->RepGrid->SelectCell(0, 0);
     form->DelBtn->click();

@@ -116,18 +116,18 @@ TEST_F(ReadGameTest, ReadingNothingKeepsTheOpenGame) {
 TEST_F(ReadGameTest, HistoryProblemsAreLoggedAndShown) {
     AddTurns("o");
     manager.LoadHistory = [](TGame&, const std::string& folder) {
-        return std::vector<THistoryNote>{{folder + "/game.map", 12, "Number expected"},
-                                         {folder + "/game.dat", 3, "Unknown item"}};
+        return std::vector<THistoryProblem>{Problem(folder + "/game.map", 12, "Number expected"),
+                                            Problem(folder + "/game.dat", 3, "Unknown item")};
     };
     manager.ReadGame();
     ASSERT_TRUE(game);
     const std::string log = JoinLines(manager.Log);
     EXPECT_NE(log.find(Folder("G") + "/game.map"), std::string::npos) << log;
-    EXPECT_NE(log.find("line 12: Number expected"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"game.map\", line 12: Number expected"), std::string::npos) << log;
     ASSERT_EQ(prompts.warnings.size(), 1u);
     const std::string& shown = prompts.warnings[0];
-    EXPECT_NE(shown.find("game.map, line 12: Number expected"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("game.dat, line 3: Unknown item"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"game.map\", line 12: Number expected"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"game.dat\", line 3: Unknown item"), std::string::npos) << shown;
 
     manager.LoadHistory = LoadHistoryFiles;
     prompts.warnings.clear();
@@ -135,13 +135,12 @@ TEST_F(ReadGameTest, HistoryProblemsAreLoggedAndShown) {
     EXPECT_TRUE(prompts.warnings.empty());
 }
 
-// Enable once LoadGameData and LoadMapHistory tell their problems (see LoadHistoryFiles).
-TEST_F(ReadGameTest, DISABLED_ABadHistoryLineIsNamed) {
+TEST_F(ReadGameTest, ABadHistoryLineIsNamed) {
     AddTurns("o");
     SaveFile(Folder("G") + "/game.map",
-             "Map file: Version 2.3.2\r\n[Map]\r\nthis is no region\r\n");
+             "Map file: Version 2.3.2\r\n\r\n[Overworld]\r\nthis is no region\r\n\r\n[Underworld]\r\n\r\n");
     manager.ReadGame();
     ASSERT_EQ(prompts.warnings.size(), 1u);
-    EXPECT_NE(prompts.warnings[0].find("game.map, line 3"), std::string::npos)
+    EXPECT_NE(prompts.warnings[0].find("\"game.map\", line 4"), std::string::npos)
         << prompts.warnings[0];
 }
