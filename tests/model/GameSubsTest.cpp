@@ -3,6 +3,7 @@
 #include "model/WordTables.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,42 @@ TEST_F(UnitRulesTest, LoadAndMovement) {
         EXPECT_EQ(CargoWeight(u), c.cargo);
         EXPECT_EQ(WalkCapacity(u), c.walk);
         EXPECT_EQ(MoveMode(u), c.move) << MoveNames[c.move];
+    }
+}
+
+// Amounts and weights at the ends of their range: every figure stops at the
+// largest or smallest int instead of wrapping around.
+TEST_F(UnitRulesTest, HugeAmountsAndWeightsNeverOverflow) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    TItemData giant = MakeItem("GIAN", itMen, Max, Max, 1);
+    TItemData heavy = MakeItem("HEAV", itHorses, Max, Max, 2);
+    TItemData big = MakeItem("BIGW", itWagons, Max, Max);
+    TItemData negative = MakeItem("NEGA", 8, Min, 0);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TItemData*, int>> items;
+        int total, loose, hitched, cargo, walk, count;
+    } cases[] = {
+        {"many men", {{&Man, Max}, {&Man, Max}}, Max, 0, 0, 0, Max, Max},
+        {"giants", {{&giant, 2}}, Max, 0, 0, 0, Max, 2},
+        {"horses and wagons", {{&heavy, Max}, {&big, Max}, {&big, Max}}, Max, Max, Max, 0, Max, 0},
+        {"negative weights", {{&negative, Max}, {&negative, Max}}, Min, 0, 0, Min, 0, 0},
+        {"both ends", {{&giant, Max}, {&negative, Max}}, -1, 0, 0, Min, Max, Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnit u = MakeUnit(c.items);
+        EXPECT_EQ(TotalWeight(u), c.total);
+        EXPECT_EQ(LooseWagonsWeight(u), c.loose);
+        EXPECT_EQ(HitchedWagonsCapacity(u), c.hitched);
+        EXPECT_EQ(CargoWeight(u), c.cargo);
+        EXPECT_EQ(WalkCapacity(u), c.walk);
+        EXPECT_EQ(CountItems(u, itMen), c.count);
+        MoveMode(u);
+        TStruct ship;
+        ship.Units = {&u, &u, &u};
+        EXPECT_EQ(StructLoad(ship), c.total > 0 ? Max : c.total < -1 ? Min : -3);
     }
 }
 
