@@ -31,6 +31,13 @@ TItemData Goods = MakeItem("IRON", 8, 1, 0);
 TItemData Sword = MakeItem("SWOR", 5, 1, 0);
 TItemData Ghost = MakeItem("GHOS", itMen, 0, 0); // every weight 0
 TItemData Wolf = MakeItem("WOLF", itMonsters, 10, 5, 1);
+// At the ends of the int range.
+constexpr int Max = std::numeric_limits<int>::max();
+constexpr int Min = std::numeric_limits<int>::min();
+TItemData Giant = MakeItem("GIAN", itMen, Max, Max, 1);
+TItemData Heavy = MakeItem("HEAV", itHorses, Max, Max, 2);
+TItemData BigWagon = MakeItem("BIGW", itWagons, Max, Max);
+TItemData Negative = MakeItem("NEGA", 8, Min, 0);
 
 TUnit MakeUnit(std::vector<std::pair<TItemData*, int>> items) {
     TUnit u;
@@ -78,6 +85,19 @@ TEST_F(UnitRulesTest, LoadAndMovement) {
         {"cart listed first", {{&Horse, 1}, {&Cart, 1}, {&Wagon, 1}}, 120, 50, 100, 50, 170, 2},
         {"wagon listed first", {{&Horse, 1}, {&Wagon, 1}, {&Cart, 1}}, 120, 20, 250, 20, 320, 2},
         {"split entry", {{&Horse, 3}, {&Wagon, 2}, {&Cart, 2}}, 290, 20, 600, 20, 810, 2},
+        // Figures that would overflow stop at the largest or smallest int.
+        {"many men", {{&Man, Max}, {&Man, Max}}, Max, 0, 0, 0, Max, 1},
+        {"giants", {{&Giant, 2}}, Max, 0, 0, 0, Max, 1},
+        {"heavy horses and wagons",
+         {{&Heavy, Max}, {&BigWagon, Max}, {&BigWagon, Max}},
+         Max,
+         Max,
+         Max,
+         0,
+         Max,
+         2},
+        {"negative weights", {{&Negative, Max}, {&Negative, Max}}, Min, 0, 0, Min, 0, 1},
+        {"both ends", {{&Giant, Max}, {&Negative, Max}}, -1, 0, 0, Min, Max, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,42 +111,6 @@ TEST_F(UnitRulesTest, LoadAndMovement) {
     }
 }
 
-// Amounts and weights at the ends of their range: every figure stops at the
-// largest or smallest int instead of wrapping around.
-TEST_F(UnitRulesTest, HugeAmountsAndWeightsNeverOverflow) {
-    constexpr int Max = std::numeric_limits<int>::max();
-    constexpr int Min = std::numeric_limits<int>::min();
-    TItemData giant = MakeItem("GIAN", itMen, Max, Max, 1);
-    TItemData heavy = MakeItem("HEAV", itHorses, Max, Max, 2);
-    TItemData big = MakeItem("BIGW", itWagons, Max, Max);
-    TItemData negative = MakeItem("NEGA", 8, Min, 0);
-    struct Case {
-        const char* name;
-        std::vector<std::pair<TItemData*, int>> items;
-        int total, loose, hitched, cargo, walk, count;
-    } cases[] = {
-        {"many men", {{&Man, Max}, {&Man, Max}}, Max, 0, 0, 0, Max, Max},
-        {"giants", {{&giant, 2}}, Max, 0, 0, 0, Max, 2},
-        {"horses and wagons", {{&heavy, Max}, {&big, Max}, {&big, Max}}, Max, Max, Max, 0, Max, 0},
-        {"negative weights", {{&negative, Max}, {&negative, Max}}, Min, 0, 0, Min, 0, 0},
-        {"both ends", {{&giant, Max}, {&negative, Max}}, -1, 0, 0, Min, Max, Max},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TUnit u = MakeUnit(c.items);
-        EXPECT_EQ(TotalWeight(u), c.total);
-        EXPECT_EQ(LooseWagonsWeight(u), c.loose);
-        EXPECT_EQ(HitchedWagonsCapacity(u), c.hitched);
-        EXPECT_EQ(CargoWeight(u), c.cargo);
-        EXPECT_EQ(WalkCapacity(u), c.walk);
-        EXPECT_EQ(CountItems(u, itMen), c.count);
-        MoveMode(u);
-        TStruct ship;
-        ship.Units = {&u, &u, &u};
-        EXPECT_EQ(StructLoad(ship), c.total > 0 ? Max : c.total < -1 ? Min : -3);
-    }
-}
-
 TEST_F(UnitRulesTest, CountsByType) {
     TUnit u = MakeUnit({{&Man, 10}, {&Elf, 2}, {&Horse, 2}, {&Pegasus, 1}, {&Wagon, 3}});
     EXPECT_EQ(CountItems(u, itMen), 12);
@@ -137,6 +121,12 @@ TEST_F(UnitRulesTest, CountsByType) {
     EXPECT_EQ(TypeCapacity(u, itWagons), 750);
     EXPECT_EQ(ItemWeight(u.Items[4]), 150);
     EXPECT_EQ(ItemCapacity(u.Items[4]), 750);
+
+    TUnit crowd = MakeUnit({{&Man, Max}, {&Elf, Max}, {&Giant, Max}});
+    EXPECT_EQ(CountItems(crowd, itMen), Max);
+    EXPECT_EQ(TypeWeight(crowd, itMen), Max);
+    EXPECT_EQ(TypeCapacity(crowd, itMen), Max);
+    EXPECT_EQ(ItemWeight(crowd.Items[2]), Max);
 }
 
 TEST_F(UnitRulesTest, UnitRace) {
@@ -154,6 +144,13 @@ TEST_F(UnitRulesTest, StructLoadCountsEveryItemInside) {
     TUnit b = MakeUnit({{&Wagon, 1}, {&Goods, 7}});
     ship.Units = {&a, &b};
     EXPECT_EQ(StructLoad(ship), 70 + 57);
+
+    TUnit giants = MakeUnit({{&Giant, Max}});
+    TUnit light = MakeUnit({{&Negative, Max}});
+    ship.Units = {&giants, &giants, &giants};
+    EXPECT_EQ(StructLoad(ship), Max);
+    ship.Units = {&light, &light};
+    EXPECT_EQ(StructLoad(ship), Min);
 }
 
 TEST_F(UnitRulesTest, MonstersAndScouts) {

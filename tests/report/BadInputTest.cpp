@@ -28,6 +28,12 @@ protected:
         }
         EXPECT_EQ(&game->CurTurn(), game->Turns.back().get());
     }
+    // Reads the text with one part of it replaced into a new game.
+    int ReadReplaced(std::string text, const std::string& from, const std::string& to) {
+        NewGame("t");
+        text.replace(text.find(from), from.size(), to);
+        return Read(text);
+    }
 };
 
 namespace {
@@ -331,10 +337,7 @@ TEST_F(BadInputTest, LineOfAMegabyte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewGame("t");
-        std::string text = good;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        const int result = Read(text);
+        const int result = ReadReplaced(good, c.from, c.to);
         EXPECT_EQ(result, c.result);
         ExpectSaneRead(result, false);
         EXPECT_EQ(game->Turns.size(), c.result == rrFailed ? 1u : 2u);
@@ -390,10 +393,7 @@ TEST_F(BadInputTest, NumbersOutOfRangeSkipOnlyWhatHoldsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewGame("t");
-        std::string text = good;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        const int result = Read(text);
+        const int result = ReadReplaced(good, c.from, c.to);
         EXPECT_EQ(result, rrErrors) << LogText();
         ASSERT_EQ(game->Turns.size(), 2u);
         ExpectSaneRead(result, false);

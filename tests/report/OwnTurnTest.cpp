@@ -16,11 +16,6 @@ using namespace hq::test;
 
 namespace {
 
-std::string WithExits(std::string block, const std::string& exits) {
-    block.replace(block.find("  none\n"), 7, exits);
-    return block;
-}
-
 // Ends the report inside a battles section: reading past the last line fails it.
 std::string Failing(std::string report) {
     return report + "Battles during turn:\n"
@@ -174,20 +169,10 @@ TEST_F(OwnTurnTest, BlockNeverWritesIntoAHistoryRecord) {
 }
 
 // The nexus borrows the hex (0,0). An exit naming that hex before the nexus block
-// must keep its own record: folding the month drops the nexus, not the exit's region.
+// keeps a record of its own, which folding the month moves into the history.
 TEST_F(OwnTurnTest, ExitToTheNexusHexBeforeTheNexusBlockSurvivesFolding) {
-    const std::string nexus = "nexus (0,0,nexus) in The Void.\n"
-                              "------------------------------------------------------------\n"
-                              "  Wages: $0.\n"
-                              "  Wanted: none.\n"
-                              "  For Sale: none.\n"
-                              "  Products: none.\n"
-                              "\n"
-                              "Exits:\n"
-                              "  South : plain (0,2) in Realland.\n"
-                              "\n"
-                              "* Newcomer (149), Wanderers (27), leader [LEAD].\n"
-                              "\n";
+    const std::string nexus = NexusBlock("  South : plain (0,2) in Realland.\n",
+                                         "* Newcomer (149), Wanderers (27), leader [LEAD].\n");
     const std::string jan =
         ReportOf("January, Year 1", WithExits(Block(1, 1, "plain", "Realland"),
                                               "  Northwest : plain (0,0) in Realland.\n") +
