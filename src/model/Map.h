@@ -62,7 +62,8 @@ public:
                     f(r);
     }
     // Every region this map owns, also those no row lists.
-    template <class F> void ForEachOwnRegion(F&& f) const {
+    template <class F>
+    void ForEachOwnRegion(F&& f) const {
         for (const auto& r : ownRegions_)
             f(r.get());
     }

@@ -52,8 +52,8 @@ struct TRegion {
     // was described, else only what an exit tells: terrain, names, settlement.
     // Units stay with the older record's turn; its objects come along empty.
     void CopyKnowledge(const TRegion& older);
-    // Forgets everything but the hex and the owner, for a block read over a
-    // record that only exits had made.
+    // Forgets everything but the hex, the owner and the turn number, for a block
+    // read over a record that only exits had made.
     void Clear();
 };
 

@@ -29,8 +29,8 @@ public:
     using ENaN::ENaN;
 };
 
-// No count, price, level or number in a report comes near this, so sums of a
-// few of them stay far from overflowing.
+// Reports count far below this. The bound keeps runs of stray digits out of the
+// model and leaves room for what the reader adds (a skill's next level).
 inline constexpr int MaxReportNumber = 1000000000;
 
 enum ReadResult { rrRead = 1, rrFailed = 2, rrErrors = 3 };

@@ -89,7 +89,8 @@ private:
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
     std::unordered_set<TRegion*> Described; // by a block of this report
-    // Records no row lists: the nexus where a real hex stands, and exits to the hex the nexus took.
+    // Records no row lists: the nexus where a real hex stands, and the real hex
+    // where the nexus stands.
     std::map<std::tuple<bool, int, int, bool>, TRegion*> Detached;
     // The game as it was before the header made the turn, for a report that fails.
     std::unique_ptr<TGameBackup> Backup;
