@@ -28,6 +28,19 @@ TTurn& TGame::AddTurn(int num) {
     return CurTurn();
 }
 
+void TGame::RemoveTurn(const TTurn* turn, const TTurn* current) {
+    const auto it =
+        std::find_if(Turns.begin(), Turns.end(), [&](const auto& t) { return t.get() == turn; });
+    if (it == Turns.end() || it == Turns.begin())
+        return;
+    Turns.erase(it);
+    int index = 0;
+    for (size_t i = 0; i < Turns.size(); ++i)
+        if (Turns[i].get() == current)
+            index = static_cast<int>(i);
+    SetCurrent(index);
+}
+
 void TGame::SetCurrent(int index) {
     CurIndex = index;
     RepaintFactions();
@@ -68,10 +81,9 @@ void MergeIntoHistory(TTurn* turn) {
     }
     turn->Factions.clear();
 
+    // Also the regions no row lists (the nexus): the history keeps them too.
     for (TMap* map : {turn->Overworld.get(), turn->Underworld.get()}) {
-        map->ForEachRegion([&](TRegion* r) {
-            if (r->TurnNum != turn->Num)
-                return;
+        map->ForEachOwnRegion([&](TRegion* r) {
             r->LocalFactions.clear();
             for (auto& s : r->Structs)
                 s->Units.clear();

@@ -48,6 +48,10 @@ public:
 
     // Inserts a turn after every turn of a lower or equal number and makes it current.
     TTurn& AddTurn(int num);
+    // Destroys a report turn that nothing outside it refers to (one whose report
+    // failed: it was made last, and no turn was made from it) and makes the given
+    // turn current again. The history turn is never removed.
+    void RemoveTurn(const TTurn* turn, const TTurn* current);
     void SetCurrent(int index);
     // Paints the markers of the current turn's factions in their colours.
     void RepaintFactions();

@@ -1,80 +1,97 @@
 #include "model/GameSubs.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace hq {
 
+// Amounts come from reports and weights from files and editors: every figure is
+// worked out in 64 bits and clamped to an int. A product of two ints and a sum
+// of a unit's clamped figures both fit into 64 bits.
+static int Clamp(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 int CountItems(const TUnit& unit, int type) {
-    int n = 0;
+    long long n = 0;
     for (const TItem& i : unit.Items)
         if (i.Data->Type == type)
             n += i.Amount;
-    return n;
+    return Clamp(n);
 }
 
-int ItemWeight(const TItem& item) { return item.Data->Weight * item.Amount; }
-int ItemCapacity(const TItem& item) { return item.Data->Capacity * item.Amount; }
+int ItemWeight(const TItem& item) {
+    return Clamp(1LL * item.Data->Weight * item.Amount);
+}
+int ItemCapacity(const TItem& item) {
+    return Clamp(1LL * item.Data->Capacity * item.Amount);
+}
 
 int TypeWeight(const TUnit& unit, int type) {
-    int w = 0;
+    long long w = 0;
     for (const TItem& i : unit.Items)
         if (i.Data->Type == type)
             w += ItemWeight(i);
-    return w;
+    return Clamp(w);
 }
 
 int TypeCapacity(const TUnit& unit, int type) {
-    int c = 0;
+    long long c = 0;
     for (const TItem& i : unit.Items)
         if (i.Data->Type == type)
             c += ItemCapacity(i);
-    return c;
+    return Clamp(c);
 }
 
 int TotalWeight(const TUnit& unit) {
-    int w = 0;
+    long long w = 0;
     for (const TItem& i : unit.Items)
         w += ItemWeight(i);
-    return w;
+    return Clamp(w);
 }
 
 namespace {
 struct WagonSplit {
-    int looseWeight = 0;
-    int hitchedCapacity = 0;
+    long long looseWeight = 0;
+    long long hitchedCapacity = 0;
 };
 
 // The wagons listed first are hitched first, one to each horse.
 WagonSplit SplitWagons(const TUnit& unit) {
     WagonSplit split;
-    const int horses = CountItems(unit, itHorses);
-    int wagons = 0;
+    const long long horses = CountItems(unit, itHorses);
+    long long wagons = 0;
     for (const TItem& i : unit.Items) {
         if (i.Data->Type != itWagons || i.Amount <= 0)
             continue;
-        const int hitched = std::max(0, std::min(i.Amount, horses - wagons));
-        split.hitchedCapacity += hitched * i.Data->Capacity;
-        split.looseWeight += (i.Amount - hitched) * i.Data->Weight;
+        const long long hitched = std::max(0LL, std::min<long long>(i.Amount, horses - wagons));
+        split.hitchedCapacity += Clamp(hitched * i.Data->Capacity);
+        split.looseWeight += Clamp((i.Amount - hitched) * i.Data->Weight);
         wagons += i.Amount;
     }
     return split;
 }
 } // namespace
 
-int LooseWagonsWeight(const TUnit& unit) { return SplitWagons(unit).looseWeight; }
-int HitchedWagonsCapacity(const TUnit& unit) { return SplitWagons(unit).hitchedCapacity; }
+int LooseWagonsWeight(const TUnit& unit) {
+    return Clamp(SplitWagons(unit).looseWeight);
+}
+int HitchedWagonsCapacity(const TUnit& unit) {
+    return Clamp(SplitWagons(unit).hitchedCapacity);
+}
 
 int CargoWeight(const TUnit& unit) {
-    return TotalWeight(unit) + LooseWagonsWeight(unit) - TypeWeight(unit, itMen) -
-           TypeWeight(unit, itHorses) - TypeWeight(unit, itWagons);
+    return Clamp(1LL * TotalWeight(unit) + LooseWagonsWeight(unit) - TypeWeight(unit, itMen) -
+                 TypeWeight(unit, itHorses) - TypeWeight(unit, itWagons));
 }
 
 int WalkCapacity(const TUnit& unit) {
-    return TypeCapacity(unit, itMen) + TypeCapacity(unit, itHorses) + HitchedWagonsCapacity(unit);
+    return Clamp(1LL * TypeCapacity(unit, itMen) + TypeCapacity(unit, itHorses) +
+                 HitchedWagonsCapacity(unit));
 }
 
 int MoveMode(const TUnit& unit) {
-    if (TotalWeight(unit) - TypeWeight(unit, itHorses) <= TypeCapacity(unit, itHorses)) {
+    if (1LL * TotalWeight(unit) - TypeWeight(unit, itHorses) <= TypeCapacity(unit, itHorses)) {
         for (const TItem& i : unit.Items)
             if (i.Data->Type == itHorses)
                 return i.Data->MoveType;
@@ -95,10 +112,10 @@ TItemData* UnitRace(const TUnit& unit) {
 }
 
 int StructLoad(const TStruct& object) {
-    int load = 0;
+    long long load = 0;
     for (const TUnit* u : object.Units)
         load += TotalWeight(*u);
-    return load;
+    return Clamp(load);
 }
 
 bool IsMonster(const TUnit& unit) {

@@ -40,7 +40,12 @@ std::unique_ptr<TRegion> TMap::NewRegion(int x, int y) {
     region->X = x;
     region->Y = y;
     region->TurnNum = Turn ? Turn->Num : 0;
+    region->Owner = this;
     return region;
+}
+
+bool TMap::Owns(const TRegion* region) const {
+    return region && region->Owner == this;
 }
 
 size_t TMap::LowerBound(const TRow& row, int x) {
@@ -92,8 +97,8 @@ TRow* TMap::Row(int x, int y) {
 TRegion* TMap::AddRegion(int x, int y) {
     TRow* row = Row(x, y);
     size_t i = LowerBound(*row, x);
-    const int turnNum = Turn ? Turn->Num : 0;
-    if (i < row->Regions.size() && row->Regions[i]->X == x && row->Regions[i]->TurnNum < turnNum)
+    // Another turn's record stays as it is with its owner; this turn gets its own.
+    if (i < row->Regions.size() && row->Regions[i]->X == x && !Owns(row->Regions[i]))
         row->Regions.erase(row->Regions.begin() + i);
     if (i >= row->Regions.size() || row->Regions[i]->X != x) {
         auto region = NewRegion(x, y);
@@ -132,24 +137,24 @@ void TMap::AdoptRowsOf(const TTurn* turn) {
 void TMap::MergeFrom(std::unique_ptr<TMap> source) {
     if (!source)
         return;
-    // Every region the source made moves, also one no row lists: exits may point at it.
-    std::vector<std::unique_ptr<TRegion>> left;
+    // Every region the source made stays alive here, also one no row lists. The
+    // nexus stays unlisted, and so does a record that only exits made where a
+    // described one stands.
     for (auto& owned : source->ownRegions_) {
         TRegion* region = owned.get();
-        if (region->IsNexus()) {
-            left.push_back(std::move(owned));
-            continue;
-        }
         region->TurnNum = 0;
-        TRow* row = Row(region->X, region->Y);
-        const size_t i = LowerBound(*row, region->X);
-        if (i < row->Regions.size() && row->Regions[i]->X == region->X)
-            row->Regions[i] = region; // the older record stays owned here: exits may point at it
-        else
-            row->Regions.insert(row->Regions.begin() + i, region);
+        region->Owner = this;
+        if (!region->IsNexus()) {
+            TRow* row = Row(region->X, region->Y);
+            const size_t i = LowerBound(*row, region->X);
+            if (i >= row->Regions.size() || row->Regions[i]->X != region->X)
+                row->Regions.insert(row->Regions.begin() + i, region);
+            else if (region->FullInfo || !row->Regions[i]->FullInfo)
+                row->Regions[i] = region; // the older record stays owned here
+        }
         ownRegions_.push_back(std::move(owned));
     }
-    source->ownRegions_ = std::move(left);
+    source->ownRegions_.clear();
     source.reset();
 }
 

@@ -37,6 +37,8 @@ public:
     TTurn* Turn = nullptr;
 
     bool IsEmpty() const { return Rows.empty(); }
+    // Whether the record is this map's to write into (made or taken over by it).
+    bool Owns(const TRegion* region) const;
     TRegion* FindRegion(int x, int y) const;
     // Both throw std::out_of_range for coordinates that are not IsValidCoordinate.
     TRegion* AddRegion(int x, int y);
@@ -49,6 +51,7 @@ public:
     // Takes its own copy of every row that the given turn owns, so that turn can go.
     void AdoptRowsOf(const TTurn* turn);
     // Moves the source's own regions into this (history) map and destroys the source.
+    // No region is destroyed: exits of this map and of later turns may lead to any.
     void MergeFrom(std::unique_ptr<TMap> source);
 
     template <class F>
@@ -57,6 +60,12 @@ public:
             if (row)
                 for (TRegion* r : row->Regions)
                     f(r);
+    }
+    // Every region this map owns, also those no row lists.
+    template <class F>
+    void ForEachOwnRegion(F&& f) const {
+        for (const auto& r : ownRegions_)
+            f(r.get());
     }
 
 private:

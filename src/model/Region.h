@@ -12,6 +12,8 @@
 
 namespace hq {
 
+class TMap;
+
 struct TRegion {
     bool FullInfo = false; // its own block was read, not only an exit
     bool Underworld = false;
@@ -31,7 +33,10 @@ struct TRegion {
     int MaxWages = 0;
     int Entertainment = 0;
     int Gate = 0;
-    int TurnNum = 0; // the turn that owns this record; 0 for the history
+    // The turn whose report described this record (0: the history). The record
+    // belongs to Owner, whatever TurnNum says: files may carry any number.
+    int TurnNum = 0;
+    const TMap* Owner = nullptr;
     std::unique_ptr<TStringList> Battle;
     TItemList Wanted;
     TItemList ForSale;
@@ -43,6 +48,13 @@ struct TRegion {
     TLocalFaction* LocalFaction(TFaction& faction);
     TLocalFaction* FindLocalFaction(int factionNum) const;
     bool IsNexus() const { return Terrain && Terrain->Name == NexusTerrain; }
+    // Takes what an older record of the same hex knew, all of it when that one
+    // was described, else only what an exit tells: terrain, names, settlement.
+    // Units stay with the older record's turn; its objects come along empty.
+    void CopyKnowledge(const TRegion& older);
+    // Forgets everything but the hex, the owner and the turn number, for a block
+    // read over a record that only exits had made.
+    void Clear();
 };
 
 } // namespace hq

@@ -1,6 +1,6 @@
-#include "report/ReportReader.h"
-
 #include "model/WordTables.h"
+#include "report/RepRead.h"
+#include "report/ReportReader.h"
 
 #include <array>
 
@@ -32,7 +32,7 @@ TItem TReportReader::ReadItem(std::string_view text) {
     std::string_view entry = text;
     bool counted = false;
     if (!entry.empty() && entry[0] >= '0' && entry[0] <= '9') {
-        item.Amount = TakeNumber(entry, text);
+        item.Amount = Bounded(TakeNumber(entry, text), text);
         counted = true;
     } else if (StartsWith(entry, "unlimited")) {
         item.Amount = -1;
@@ -45,14 +45,25 @@ TItem TReportReader::ReadItem(std::string_view text) {
         CutBefore(entry, " ");
     if (Contains(entry, "at $")) {
         item.Data = ReadItemData(CutBefore(entry, " at $"), item.Amount);
-        item.Price = TakeNumber(entry, text);
+        item.Price = Bounded(TakeNumber(entry, text), text);
     } else {
         item.Data = ReadItemData(entry, item.Amount);
     }
     return item;
 }
 
-TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
+TRegion* TReportReader::DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus) {
+    TRegion*& r = Detached[{underworld, x, y, nexus}];
+    if (!r)
+        r = map.AddDetachedRegion(x, y);
+    return r;
+}
+
+// The record of this turn that a region reference writes into. A block always
+// gets its own; an exit or battle naming a region of another turn gets a copy
+// of it (an exit only when it tells something new), so that no reference ever
+// writes into a record its turn does not own.
+TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) {
     TLineCursor t(text);
     const std::string terrainName(t.Before(" ("));
     TTerrainData* terrain = Turn->FindOrAddTerrain(terrainName);
@@ -60,44 +71,73 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
     const int x = t.Number();
     t.Before(",");
     const int y = t.Number();
+    if (!IsValidCoordinate(x, y))
+        throw EOutOfRange("Coordinates outside any world in \"" + std::string(text) + "\"");
     const bool underworld = Contains(t.Before("in "), "underworld");
-    TMap& map = Turn->Map(underworld);
-
-    TRegion* r = map.FindRegion(x, y);
-    // The nexus borrows the coordinates of a real hex: references to that hex
-    // must neither reuse nor rewrite the nexus.
-    if (r && r->IsNexus() && terrainName != NexusTerrain) {
-        if (full) {
-            map.DetachRegion(r);
-            r = nullptr;
-        } else {
-            TRegion*& detached = DetachedExits[{underworld, x, y}];
-            if (!detached)
-                detached = map.AddDetachedRegion(x, y);
-            r = detached;
+    const std::string_view name = t.Item();
+    bool settled = false; // a settlement cut off by a wrapped line must not empty a known name
+    std::string_view townName;
+    int townType = 0;
+    if (Contains(t.Rest(), "contains")) {
+        t.Before("contains ");
+        if (Contains(t.Rest(), " [")) {
+            settled = true;
+            townName = t.Before(" [");
+            const std::string_view type = t.Before("]");
+            for (int n = 1; n <= 3; ++n)
+                if (type == TownTypeNames[n])
+                    townType = n;
         }
     }
-    const int turn = Turn->Num;
-    const bool make = !r || (full && !(r->TurnNum > turn && r->FullInfo)) ||
-                      (!full && r->TurnNum < turn && !r->FullInfo);
-    if (make) {
+
+    TMap& map = Turn->Map(underworld);
+    const bool full = ref == TRegionRef::Block;
+    const bool nexus = terrainName == NexusTerrain;
+    TRegion* r = map.FindRegion(x, y);
+    if (nexus) {
+        // The nexus borrows the coordinates of a real hex; it has a record of its
+        // own, in the row only while no other record stands there.
+        if (r && !(r->IsNexus() && map.Owns(r)))
+            r = DetachedRegion(map, underworld, x, y, true);
+        else if (!r)
+            r = map.AddRegion(x, y);
+    } else if (r && r->IsNexus() && map.Owns(r)) {
+        // References to the hex the nexus took neither reuse nor rewrite the nexus.
+        if (full) {
+            map.DetachRegion(r);
+            r = map.AddRegion(x, y);
+        } else {
+            r = DetachedRegion(map, underworld, x, y, false);
+        }
+    } else if (!r || (full && !map.Owns(r))) {
         r = map.AddRegion(x, y);
-        r->FullInfo = full || r->FullInfo;
+    } else if (!map.Owns(r)) {
+        const bool news =
+            (r->Terrain != terrain && (!r->Terrain || r->Terrain->Name != terrainName)) ||
+            r->Name != name || (underworld && !r->Underworld) ||
+            (settled && (r->TownName != townName || (townType && r->TownType != townType)));
+        // An exit that tells nothing new about a described region leads to it as it is.
+        if (ref == TRegionRef::Exit && r->FullInfo && !news)
+            return r;
+        const TRegion* older = r;
+        r = map.AddRegion(x, y);
+        r->CopyKnowledge(*older);
+        if (older->FullInfo) r->TurnNum = older->TurnNum; // still what that turn saw
+    }
+    if (full && Described.insert(r).second) {
+        // Whatever exits of this report put into the record, the block tells anew.
+        r->Clear();
+        r->TurnNum = Turn->Num;
+        r->FullInfo = true;
     }
     if (underworld)
         r->Underworld = true;
     r->Terrain = terrain;
-    r->Name = t.Item();
-    if (Contains(t.Rest(), "contains")) {
-        t.Before("contains ");
-        // A settlement cut off by a wrapped line must not empty a known name.
-        if (Contains(t.Rest(), " [")) {
-            r->TownName = t.Before(" [");
-            const std::string_view type = t.Before("]");
-            for (int n = 1; n <= 3; ++n)
-                if (type == TownTypeNames[n])
-                    r->TownType = n;
-        }
+    r->Name = name;
+    if (settled) {
+        r->TownName = townName;
+        if (townType)
+            r->TownType = townType;
     }
     return r;
 }
@@ -133,12 +173,15 @@ void TReportReader::ReadRegions() {
             ++header;
         RepIndex = std::max(header, 0);
         next = FindDashedLine(dashed + 1);
+        const size_t logged = Log.size();
         try {
             ReadRegion(next);
         } catch (const ENaN& e) {
             LogError(e.what());
-            count = 0;
         }
+        // The running count must not overwrite an error logged by the block.
+        if (Log.size() != logged)
+            count = 0;
         // A block abandoned on its header would otherwise be found again.
         RepIndex = std::max(RepIndex, dashed + 1);
         lowest = dashed + 1;
@@ -183,7 +226,12 @@ void TReportReader::ReadExits(TRegion& r) {
                 joined += t.Item();
                 ref = joined;
             }
-            r.Exits[n] = ReadRegionHeader(ref, false);
+            // An exit beyond any world is left out; the block goes on.
+            try {
+                r.Exits[n] = ReadRegionHeader(ref, TRegionRef::Exit);
+            } catch (const EOutOfRange& e) {
+                LogError(e.what());
+            }
         }
     }
 }
@@ -212,13 +260,13 @@ void TReportReader::ReadRegion(int blockEnd) {
     std::string ref = t.Item();
     if (Contains(t.RestView(), "contains"))
         ref += ", " + t.Item();
-    TRegion* r = ReadRegionHeader(ref, true);
+    TRegion* r = ReadRegionHeader(ref, TRegionRef::Block);
     // The block's own dashes would end its unit lines at once.
     if (LinesRemain() && Contains(GetLine(), RegionDashes))
         NextLine();
     std::string raceWord; // matched against the market below
     if (Contains(t.RestView(), "peasants")) {
-        r->Peasants = t.Number();
+        r->Peasants = Bounded(t.Number(), t.Text);
         t.Before("peasants");
         raceWord = "men";
         if (Contains(t.RestView(), "(")) {
@@ -226,7 +274,7 @@ void TReportReader::ReadRegion(int blockEnd) {
             raceWord = t.Before(")");
         }
         t.Before("$");
-        r->Silver = t.Number();
+        r->Silver = Bounded(t.Number(), t.Text);
     }
 
     // The searches stay inside the block: a line of the next block is not this region's.
@@ -235,10 +283,10 @@ void TReportReader::ReadRegion(int blockEnd) {
     if (FindFromHere("Wages:", blockEnd)) {
         TTrace w(GetLine());
         w.Before("Wages: $");
-        r->Wages = w.Number();
+        r->Wages = Bounded(w.Number(), w.Text);
         if (Contains(w.RestView(), "Max")) {
             w.Before("Max: $");
-            r->MaxWages = w.Number();
+            r->MaxWages = Bounded(w.Number(), w.Text);
         } else {
             r->MaxWages = 0;
         }
@@ -263,7 +311,7 @@ void TReportReader::ReadRegion(int blockEnd) {
     if (LinesRemain() && Contains(GetLine(), "Entertainment")) {
         TTrace e(GetLine());
         e.Before("$");
-        r->Entertainment = e.Number();
+        r->Entertainment = Bounded(e.Number(), e.Text);
     }
     readList("Products:", r->Products);
     if (FindFromHere("Exits:", blockEnd)) {
@@ -272,11 +320,11 @@ void TReportReader::ReadRegion(int blockEnd) {
         if (LinesRemain() && Contains(GetLine(), "There is a Gate here")) {
             TTrace g(GetLine());
             g.Before("(Gate ");
-            r->Gate = g.Number();
+            r->Gate = Bounded(g.Number(), g.Text);
             g.Before("of ");
             // Newer servers print no total: "(Gate 74)."
             if (!g.Ends())
-                Turn->Gates = g.Number();
+                Turn->Gates = Bounded(g.Number(), g.Text);
         }
     }
 

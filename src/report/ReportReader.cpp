@@ -11,6 +11,62 @@
 
 namespace hq {
 
+// What a report changes outside the turn it makes: the reference and faction
+// records that other turns own (names learned, markers painted) and the password.
+// Copies of them are small beside a report, and they put back whatever a reader
+// wrote, so a report that fails leaves the game as it was.
+class TGameBackup {
+public:
+    explicit TGameBackup(TGame& game) : game_(game), password_(game.Password) {
+        for (auto& t : game.Turns) {
+            Take(items_, t->Items);
+            Take(skills_, t->Skills);
+            Take(structs_, t->Structs);
+            Take(terrains_, t->Terrains);
+            Take(weathers_, t->Weathers);
+            for (auto& d : t->FactionData)
+                factionData_.emplace_back(d.get(), *d);
+        }
+    }
+
+    void Restore() {
+        game_.Password = password_;
+        PutBack(items_);
+        PutBack(skills_);
+        PutBack(structs_);
+        PutBack(terrains_);
+        PutBack(weathers_);
+        PutBack(factionData_);
+    }
+
+private:
+    template <class T> using Saved = std::vector<std::pair<T*, T>>;
+
+    template <class T, class Store> static void Take(Saved<T>& saved, const Store& store) {
+        for (T* r : store)
+            saved.emplace_back(r, *r);
+    }
+    template <class T> static void PutBack(Saved<T>& saved) {
+        for (auto& [record, copy] : saved)
+            *record = copy;
+    }
+
+    TGame& game_;
+    std::string password_;
+    Saved<TItemData> items_;
+    Saved<TSkillData> skills_;
+    Saved<TStructData> structs_;
+    Saved<TTerrainData> terrains_;
+    Saved<TWeatherData> weathers_;
+    Saved<TFactionData> factionData_;
+};
+
+int Bounded(int value, std::string_view line) {
+    if (value < 0 || value > MaxReportNumber)
+        throw EOutOfRange("Number out of range in \"" + std::string(line) + "\"");
+    return value;
+}
+
 TReportReader::TReportReader(TGame& game, std::string text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
     RepLines = SplitLineViews(text_);
@@ -20,6 +76,8 @@ TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
     : Game(game), ownedLines_(std::move(lines)), Log(log) {
     RepLines.assign(ownedLines_.begin(), ownedLines_.end());
 }
+
+TReportReader::~TReportReader() = default;
 
 std::string_view TReportReader::GetLine() const {
     if (RepIndex >= LineCount())
@@ -107,6 +165,13 @@ void TReportReader::ReadHeader() {
     SkipCommentLines();
     NextLine();
     const int turn = ReadDate();
+    // A second turn of one month would mix two reports' units in one game.
+    for (const auto& t : Game.Turns)
+        if (t->Num == turn)
+            throw EWrongRep("The game already holds the report of " + TurnToDate(turn) +
+                            ": not read again.");
+    Backup = std::make_unique<TGameBackup>(Game);
+    Previous = &Game.CurTurn();
     Turn = &Game.AddTurn(turn);
     Player = Turn->PlayerFaction();
     PrevLine();
@@ -120,7 +185,7 @@ void TReportReader::ReadHeader() {
         name = t.Before(" ");
     }
     Player->Name = name;
-    Player->Num = t.Number();
+    Player->Num = Bounded(t.Number(), t.Text);
     Player->Data = Turn->FindFactionData(Player->Num);
 
     const int mark = t.StartPos;
@@ -128,7 +193,7 @@ void TReportReader::ReadHeader() {
         t.StartPos = mark;
         t.Before(word);
         if (!t.Ends())
-            field = t.Number();
+            field = Bounded(t.Number(), t.Text);
     };
     points("War ", Turn->WarPoints);
     points("Trade ", Turn->TradePoints);
@@ -139,7 +204,7 @@ void TReportReader::ReadHeader() {
 void TReportReader::ReadUnclaimed() {
     TTrace t(GetLine());
     t.Before(": ");
-    Turn->Unclaimed = t.Number();
+    Turn->Unclaimed = Bounded(t.Number(), t.Text);
 }
 
 int TReportReader::Read(const std::string& name) {
@@ -224,6 +289,14 @@ int TReportReader::Read(const std::string& name) {
             ReadMessages(&TTurn::Events, &TUnit::Events);
         }
     });
+    if (result == rrFailed && Turn) {
+        // Nothing outside the turn refers to it: its regions, units and records
+        // are its own, and no other turn was made from it.
+        Game.RemoveTurn(Turn, Previous);
+        Backup->Restore();
+        Turn = nullptr;
+        Player = nullptr;
+    }
     if (result != rrFailed) {
         if (ErrorCount == 0) {
             LogLine("Report OK.");

@@ -5,12 +5,19 @@
 #include "text/MyStrings.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace hq {
+
+class TGameBackup;
+
+// Where a region reference stands: a block header describes the region, an exit
+// or a battle only names it.
+enum class TRegionRef { Block, Exit, Battle };
 
 // Reads one report's lines into the current turn. The section readers share
 // the lines and the current line index, and leave it where their section ended.
@@ -19,6 +26,7 @@ public:
     // Over the lines of a whole report text, or over lines already split.
     TReportReader(TGame& game, std::string text, TStringList& log);
     TReportReader(TGame& game, TStringList lines, TStringList& log);
+    ~TReportReader();
 
     int Read(const std::string& name);
 
@@ -52,7 +60,8 @@ private:
     // Region blocks.
     void ReadRegions();
     void ReadRegion(int blockEnd);
-    TRegion* ReadRegionHeader(std::string_view text, bool full);
+    TRegion* ReadRegionHeader(std::string_view text, TRegionRef ref);
+    TRegion* DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus);
     void ReadWeather(TRegion& r);
     void ReadExits(TRegion& r);
     void CarryOver(TRegion& r);
@@ -79,8 +88,18 @@ private:
     int TemplateIndex = 0; // the "Orders Template" line, or the line count
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
-    std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
+    std::unordered_set<TRegion*> Described; // by a block of this report
+    // Records no row lists: the nexus where a real hex stands, and the real hex
+    // where the nexus stands.
+    std::map<std::tuple<bool, int, int, bool>, TRegion*> Detached;
+    // The game as it was before the header made the turn, for a report that fails.
+    std::unique_ptr<TGameBackup> Backup;
+    const TTurn* Previous = nullptr; // the turn current before
 };
+
+// A count or number of the report (amount, price, level, unit or faction
+// number): raises EOutOfRange, naming the line, unless it is 0..MaxReportNumber.
+int Bounded(int value, std::string_view line);
 
 bool IsUnitLine(std::string_view line);
 bool IsForeignUnitMarker(std::string_view line);

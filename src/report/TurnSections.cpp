@@ -1,6 +1,7 @@
 #include "report/ReportReader.h"
 
 #include "model/WordTables.h"
+#include "report/RepRead.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,7 @@ TSkillData* TReportReader::ReadSkillData(std::string_view text) {
     const std::string_view name = t.Before(" [");
     const std::string code(t.Before("]"));
     t.Before(" ");
-    const int level = t.Ends() ? 1 : t.Number();
+    const int level = t.Ends() ? 1 : Bounded(t.Number(), text);
     TSkillData* skill = Turn->FindOrAddSkill(code, level);
     if (skill->Name != name)
         skill->Name = name;
@@ -26,14 +27,14 @@ TSkill TReportReader::ReadSkill(std::string_view text) {
     TSkill skill;
     skill.Data = ReadSkillData(t.Before(" ("));
     if (!t.Ends())
-        skill.Days = t.Number();
+        skill.Days = Bounded(t.Number(), text);
     return skill;
 }
 
 TFaction* TReportReader::ReadFaction(std::string_view text) {
     TLineCursor t(text);
     const std::string_view name = t.Before(" (");
-    TFaction* faction = Turn->FindOrAddFaction(t.Number());
+    TFaction* faction = Turn->FindOrAddFaction(Bounded(t.Number(), text));
     faction->Name = name;
     return faction;
 }
@@ -147,12 +148,18 @@ void TReportReader::ReadBattles() {
         const std::string text = ReadLongLine();
         if (afterBlank) {
             if (auto ref = BattleRegionRef(text)) {
-                TRegion* region = ReadRegionHeader(*ref, false);
-                if (!BattlesRead.count(region) || !region->Battle) {
+                // A battle beyond any world is left out with its lines.
+                TRegion* region = nullptr;
+                try {
+                    region = ReadRegionHeader(*ref, TRegionRef::Battle);
+                } catch (const EOutOfRange& e) {
+                    LogError(e.what());
+                }
+                if (region && (!BattlesRead.count(region) || !region->Battle)) {
                     region->Battle = std::make_unique<TStringList>();
                     BattlesRead.insert(region);
                 }
-                battle = region->Battle.get();
+                battle = region ? region->Battle.get() : nullptr;
             }
         }
         if (battle)

@@ -32,7 +32,7 @@ TUnit* TReportReader::NewUnit(std::string_view text, TFaction* faction) {
     TLineCursor t(text);
     auto unit = std::make_unique<TUnit>();
     unit->Name = t.Before(" (");
-    unit->Num = t.Number();
+    unit->Num = Bounded(t.Number(), text);
     TUnit* raw = unit.get();
     faction->Units.push_back(std::move(unit));
     return raw;
@@ -131,7 +131,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
         const std::string_view t = c.Item();
         if (StartsWith(t, "Faction ") && faction == Turn->Factions[0].get()) {
             TLineCursor n(t.substr(8));
-            const int num = n.Number();
+            const int num = Bounded(n.Number(), t);
             if (!n.Ends())
                 throw ENaN("Number expected, but not found in \"" + std::string(t) + "\"");
             faction = Turn->FindOrAddFaction(num);
@@ -200,13 +200,13 @@ void TReportReader::ReadObject(TRegion& region) {
     t.Before(" ");
     auto object = std::make_unique<TStruct>();
     object->Name = t.Before(" [");
-    object->Num = t.Number();
+    object->Num = Bounded(t.Number(), t.Text);
     t.Before(": ");
     object->Data = Turn->FindOrAddStruct(t.Item());
     object->Data->Unseen = false;
     t.Before("needs ");
     if (!t.Ends())
-        object->Needs = t.Number();
+        object->Needs = Bounded(t.Number(), t.Text);
     TStruct* raw = object.get();
     region.Structs.push_back(std::move(object));
     // The units inside, up to the blank line after them.

@@ -3,6 +3,7 @@
 #include "model/WordTables.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,13 @@ TItemData Goods = MakeItem("IRON", 8, 1, 0);
 TItemData Sword = MakeItem("SWOR", 5, 1, 0);
 TItemData Ghost = MakeItem("GHOS", itMen, 0, 0); // every weight 0
 TItemData Wolf = MakeItem("WOLF", itMonsters, 10, 5, 1);
+// At the ends of the int range.
+constexpr int Max = std::numeric_limits<int>::max();
+constexpr int Min = std::numeric_limits<int>::min();
+TItemData Giant = MakeItem("GIAN", itMen, Max, Max, 1);
+TItemData Heavy = MakeItem("HEAV", itHorses, Max, Max, 2);
+TItemData BigWagon = MakeItem("BIGW", itWagons, Max, Max);
+TItemData Negative = MakeItem("NEGA", 8, Min, 0);
 
 TUnit MakeUnit(std::vector<std::pair<TItemData*, int>> items) {
     TUnit u;
@@ -77,6 +85,19 @@ TEST_F(UnitRulesTest, LoadAndMovement) {
         {"cart listed first", {{&Horse, 1}, {&Cart, 1}, {&Wagon, 1}}, 120, 50, 100, 50, 170, 2},
         {"wagon listed first", {{&Horse, 1}, {&Wagon, 1}, {&Cart, 1}}, 120, 20, 250, 20, 320, 2},
         {"split entry", {{&Horse, 3}, {&Wagon, 2}, {&Cart, 2}}, 290, 20, 600, 20, 810, 2},
+        // Figures that would overflow stop at the largest or smallest int.
+        {"many men", {{&Man, Max}, {&Man, Max}}, Max, 0, 0, 0, Max, 1},
+        {"giants", {{&Giant, 2}}, Max, 0, 0, 0, Max, 1},
+        {"heavy horses and wagons",
+         {{&Heavy, Max}, {&BigWagon, Max}, {&BigWagon, Max}},
+         Max,
+         Max,
+         Max,
+         0,
+         Max,
+         2},
+        {"negative weights", {{&Negative, Max}, {&Negative, Max}}, Min, 0, 0, Min, 0, 1},
+        {"both ends", {{&Giant, Max}, {&Negative, Max}}, -1, 0, 0, Min, Max, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +121,12 @@ TEST_F(UnitRulesTest, CountsByType) {
     EXPECT_EQ(TypeCapacity(u, itWagons), 750);
     EXPECT_EQ(ItemWeight(u.Items[4]), 150);
     EXPECT_EQ(ItemCapacity(u.Items[4]), 750);
+
+    TUnit crowd = MakeUnit({{&Man, Max}, {&Elf, Max}, {&Giant, Max}});
+    EXPECT_EQ(CountItems(crowd, itMen), Max);
+    EXPECT_EQ(TypeWeight(crowd, itMen), Max);
+    EXPECT_EQ(TypeCapacity(crowd, itMen), Max);
+    EXPECT_EQ(ItemWeight(crowd.Items[2]), Max);
 }
 
 TEST_F(UnitRulesTest, UnitRace) {
@@ -117,6 +144,13 @@ TEST_F(UnitRulesTest, StructLoadCountsEveryItemInside) {
     TUnit b = MakeUnit({{&Wagon, 1}, {&Goods, 7}});
     ship.Units = {&a, &b};
     EXPECT_EQ(StructLoad(ship), 70 + 57);
+
+    TUnit giants = MakeUnit({{&Giant, Max}});
+    TUnit light = MakeUnit({{&Negative, Max}});
+    ship.Units = {&giants, &giants, &giants};
+    EXPECT_EQ(StructLoad(ship), Max);
+    ship.Units = {&light, &light};
+    EXPECT_EQ(StructLoad(ship), Min);
 }
 
 TEST_F(UnitRulesTest, MonstersAndScouts) {

@@ -211,6 +211,36 @@ TEST_F(MergeTest, ExitAtTheNexusCoordinatesEntersTheHistory) {
     EXPECT_GT(TouchAll(map), 0);
 }
 
+// Folding destroys no region that an exit may still lead to, and a record that
+// only an exit made never takes the place of a described one.
+TEST_F(MergeTest, FoldingKeepsEveryRegionAnExitReaches) {
+    for (const bool described : {false, true}) {
+        SCOPED_TRACE(described);
+        NewGame();
+        h0 = Region(History(), 0, 0, "forest");
+        h0->FullInfo = described;
+        TTurn& t1 = AddTurn(1);
+        TRegion* n = Region(t1, 0, 0, "nexus");
+        TRegion* beside = t1.Overworld->AddDetachedRegion(0, 0);
+        beside->Terrain = t1.FindOrAddTerrain("ocean");
+        TRegion* r = Region(t1, 1, 1);
+        r->FullInfo = true;
+        r->Exits[6] = beside;
+        r->Exits[1] = n; // no report shows it, but nothing stops one
+        PlaceUnit(t1, n, 3, 149);
+
+        MergeIntoHistory(&t1);
+        TMap& map = *History().Overworld;
+        EXPECT_EQ(map.FindRegion(0, 0), described ? h0 : beside);
+        EXPECT_EQ(map.FindRegion(1, 1), r);
+        EXPECT_EQ(r->Exits[6], beside);
+        EXPECT_EQ(r->Exits[1]->Name, "nexus 1");
+        EXPECT_TRUE(r->Exits[1]->LocalFactions.empty());
+        EXPECT_EQ(beside->Terrain->Name, "ocean");
+        EXPECT_GT(TouchAll(map), 0);
+    }
+}
+
 TEST_F(MergeTest, FoldingTheCurrentTurnMakesTheNewestCurrent) {
     TTurn& t1 = ReadTurn(1);
     game->SetCurrent(0);

@@ -12,8 +12,8 @@ using namespace hq::test;
 
 class BadInputTest : public ReportTest {
 protected:
-    // After a failed or flawed read: the log says why, and the game holds no
-    // turn or the one turn of the header's date.
+    // After a failed or flawed read: the log says why, and the game holds the one
+    // turn of the header's date, or none when the report failed.
     void ExpectSaneRead(int result, bool mayBeClean) {
         EXPECT_TRUE(result == rrFailed || result == rrErrors || (mayBeClean && result == rrRead))
             << "result " << result << "\n"
@@ -22,10 +22,17 @@ protected:
             EXPECT_FALSE(ErrorLines().empty()) << LogText();
         }
         EXPECT_EQ(log.back(), "");
-        EXPECT_LE(game->Turns.size(), 2u);
+        ASSERT_EQ(game->Turns.size(), result == rrFailed ? 1u : 2u);
         if (game->Turns.size() == 2) {
             EXPECT_EQ(game->Turns[1]->Num, 27);
         }
+        EXPECT_EQ(&game->CurTurn(), game->Turns.back().get());
+    }
+    // Reads the text with one part of it replaced into a new game.
+    int ReadReplaced(std::string text, const std::string& from, const std::string& to) {
+        NewGame("t");
+        text.replace(text.find(from), from.size(), to);
+        return Read(text);
     }
 };
 
@@ -180,7 +187,6 @@ TEST_F(BadInputTest, ReportCutAtEveryLine) {
         const int result =
             ReadReportLines(*game, TStringList(lines.begin(), lines.begin() + n), "fixture", log);
         ExpectSaneRead(result, n > templ);
-        EXPECT_EQ(game->Turns.size(), n > date ? 2u : 1u);
         if (n <= date) {
             EXPECT_EQ(result, rrFailed);
         }
@@ -196,7 +202,9 @@ TEST_F(BadInputTest, ReportCutAtByteOffsets) {
         NewGame("t");
         const int result = Read(text.substr(0, cut));
         ExpectSaneRead(result, cut >= templEnd);
-        EXPECT_EQ(game->Turns.size(), cut >= dateEnd ? 2u : 1u);
+        if (cut < dateEnd) {
+            EXPECT_EQ(result, rrFailed);
+        }
     }
 }
 
@@ -308,7 +316,6 @@ TEST_F(BadInputTest, ShuffledReportWords) {
         NewGame("t");
         const int result = Read(text);
         ExpectSaneRead(result, true);
-        EXPECT_EQ(game->Turns.size(), 2u);
         if (HasFailure()) break;
     }
 }
@@ -330,10 +337,7 @@ TEST_F(BadInputTest, LineOfAMegabyte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewGame("t");
-        std::string text = good;
-        text.replace(text.find(c.from), c.from.size(), c.to);
-        const int result = Read(text);
+        const int result = ReadReplaced(good, c.from, c.to);
         EXPECT_EQ(result, c.result);
         ExpectSaneRead(result, false);
         EXPECT_EQ(game->Turns.size(), c.result == rrFailed ? 1u : 2u);
@@ -347,5 +351,59 @@ TEST_F(BadInputTest, KeyLineAsTheLastLine) {
         EXPECT_EQ(Read(text), rrFailed);
         EXPECT_EQ(ErrorLines(), TStringList{"Read after end of report"});
         EXPECT_EQ(game->Turns.size(), 1u);
+    }
+}
+
+// Coordinates beyond any world and numbers no report could mean are refused
+// where they stand: that block, exit or battle is skipped and the rest is read.
+TEST_F(BadInputTest, NumbersOutOfRangeSkipOnlyWhatHoldsThem) {
+    const std::string units = "* Scout (5), Wanderers (27), 2 men [MAN].\n";
+    std::string exits = Block(10, 12, "plain", "Hopewell", units);
+    exits.replace(exits.find("  none\n"), 7,
+                  "  North : ocean (10,10) in Atlantic Ocean.\n"
+                  "  South : ocean (10,14) in Atlantic Ocean.\n");
+    const std::string good = Report(exits + Block(20, 20, "swamp", "Fen")) +
+                             "Battles during turn:\n"
+                             "Bandits (66) attacks Scout (5) in plain (10,12) in Hopewell!\n"
+                             "\n"
+                             "Events during turn:\n"
+                             "\n";
+    struct Case {
+        std::string what, from, to;
+        bool market, exit, battle, next; // still read: the block's market and exits, the
+        int unit;                        // battle, the next block; the unit (-1: either)
+    } cases[] = {
+        {"block far east", "plain (10,12)", "plain (70000,12)", false, false, true, true, 0},
+        {"block far south", "plain (10,12)", "plain (10,-2000000000)", false, false, true, true, 0},
+        {"underworld block", "swamp (20,20)", "swamp (20,65538,underworld)", true, true, true,
+         false, 1},
+        {"exit", "ocean (10,14)", "ocean (10,2147483647)", true, false, true, true, 1},
+        {"battle", "in plain (10,12) in Hopewell!", "in plain (99999999,12) in Hopewell!", true,
+         true, false, true, 1},
+        {"unit number", "Scout (5), W", "Scout (2000000000), W", true, true, true, true, 0},
+        {"market amount", "20 men [MAN] at $40.\n  Entertainment available: $10.\n  Products",
+         "1000000001 men [MAN] at $40.\n  Entertainment available: $10.\n  Products", true, false,
+         true, true, 0},
+        {"price", "[MAN] at $40.\n  Entertainment available: $10.\n  Products",
+         "[MAN] at $-40.\n  Entertainment available: $10.\n  Products", true, false, true, true, 0},
+        {"peasants", "100 peasants", "-100 peasants", false, false, true, true, 0},
+        {"skill level", "2 men [MAN].",
+         "2 men [MAN]. Skills: combat [COMB] 2147483647 (30). Can Study: combat [COMB].", true,
+         true, true, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int result = ReadReplaced(good, c.from, c.to);
+        EXPECT_EQ(result, rrErrors) << LogText();
+        ASSERT_EQ(game->Turns.size(), 2u);
+        ExpectSaneRead(result, false);
+        const TRegion* r = Region(10, 12);
+        EXPECT_EQ(r != nullptr && r->FullInfo && r->Wages == 15, c.market);
+        EXPECT_EQ(r != nullptr && r->Exits[4] != nullptr, c.exit);
+        EXPECT_EQ(r != nullptr && r->Battle != nullptr, c.battle);
+        EXPECT_EQ(Region(20, 20) != nullptr, c.next);
+        if (c.unit >= 0) {
+            EXPECT_EQ(Unit(5) != nullptr, c.unit == 1);
+        }
     }
 }

@@ -341,20 +341,11 @@ TEST_F(RegionTest, SearchesStayInsideTheirBlock) {
 
 // The nexus borrows the coordinates (0,0) of a real surface hex.
 TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
-    const std::string nexus = "nexus (0,0,nexus) in The Void.\n" + Dashes +
-                              "  Wages: $0.\n"
-                              "  Wanted: none.\n"
-                              "  For Sale: none.\n"
-                              "  Products: none.\n"
-                              "\n"
-                              "Exits:\n"
-                              "  none\n"
-                              "\n"
-                              "- City Guard (1), on guard, Watchmen (1), 500 leaders [LEAD].\n"
-                              "* Newcomer (149), Wanderers (27), leader [LEAD].\n"
-                              "\n"
-                              "+ Dummy [1] : Gateway, contains an inner location.\n"
-                              "\n";
+    const std::string nexus =
+        NexusBlock("  none\n", "- City Guard (1), on guard, Watchmen (1), 500 leaders [LEAD].\n"
+                               "* Newcomer (149), Wanderers (27), leader [LEAD].\n"
+                               "\n"
+                               "+ Dummy [1] : Gateway, contains an inner location.\n");
     auto withExit = [](int x, int y, const std::string& exit) {
         std::string b = Block(x, y, "plain", "Realland");
         b.replace(b.find("  none\n"), 7, "  " + exit + " : plain (0,0) in Realland.\n");

@@ -65,6 +65,25 @@ inline std::string Block(int x, int y, const std::string& terrain = "plain",
            units + "\n";
 }
 
+// The same block with exit lines in place of its "none".
+inline std::string WithExits(std::string block, const std::string& exits) {
+    block.replace(block.find("  none\n"), 7, exits);
+    return block;
+}
+
+// The nexus, which borrows the coordinates (0,0) of a real surface hex.
+inline std::string NexusBlock(const std::string& exits, const std::string& units) {
+    return "nexus (0,0,nexus) in The Void.\n"
+           "------------------------------------------------------------\n"
+           "  Wages: $0.\n"
+           "  Wanted: none.\n"
+           "  For Sale: none.\n"
+           "  Products: none.\n"
+           "\n"
+           "Exits:\n" +
+           exits + "\n" + units + "\n";
+}
+
 // A fresh game per test, as the game manager makes one before reading.
 class ReportTest : public ::testing::Test {
 protected:

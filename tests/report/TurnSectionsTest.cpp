@@ -173,6 +173,7 @@ TEST_F(TurnSectionsTest, BattlesRunningToTheEndFailTheReport) {
     text.erase(text.find("Declared"), text.find("Unclaimed") - text.find("Declared"));
     EXPECT_EQ(Read(text), rrFailed);
     EXPECT_EQ(ErrorLines().back(), "Read after end of report");
-    ASSERT_EQ(game->Turns.size(), 2u);
-    EXPECT_EQ(game->CurTurn().Num, 27);
+    // A failed report keeps no turn.
+    ASSERT_EQ(game->Turns.size(), 1u);
+    EXPECT_EQ(&game->CurTurn(), &game->HistoryTurn());
 }
