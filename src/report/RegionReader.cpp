@@ -27,8 +27,8 @@ TItemData* TReportReader::ReadItemData(std::string_view text, int amount) {
     return item;
 }
 
-TItem TReportReader::ReadItem(std::string_view text) {
-    TItem item;
+TItemText SplitItem(std::string_view text) {
+    TItemText item;
     std::string_view entry = text;
     bool counted = false;
     if (!entry.empty() && entry[0] >= '0' && entry[0] <= '9') {
@@ -37,19 +37,22 @@ TItem TReportReader::ReadItem(std::string_view text) {
     } else if (StartsWith(entry, "unlimited")) {
         item.Amount = -1;
         counted = true;
-    } else {
-        item.Amount = 1;
     }
     // "1 horse" would otherwise keep the blank in front of its name.
     if (counted)
         CutBefore(entry, " ");
     if (Contains(entry, "at $")) {
-        item.Data = ReadItemData(CutBefore(entry, " at $"), item.Amount);
+        item.Data = CutBefore(entry, " at $");
         item.Price = TakeNumber(entry, text);
     } else {
-        item.Data = ReadItemData(entry, item.Amount);
+        item.Data = entry;
     }
     return item;
+}
+
+TItem TReportReader::ReadItem(std::string_view text) {
+    const TItemText parts = SplitItem(text);
+    return {ReadItemData(parts.Data, parts.Amount), parts.Amount, parts.Price};
 }
 
 TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {

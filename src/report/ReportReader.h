@@ -4,6 +4,7 @@
 #include "model/Region.h"
 #include "text/MyStrings.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -11,6 +12,39 @@
 #include <unordered_set>
 
 namespace hq {
+
+// An item entry taken apart: "2 swords [SWOR] at $50" gives 2, "swords [SWOR]" and 50.
+struct TItemText {
+    int Amount = 1;
+    std::string_view Data;
+    int Price = 0;
+};
+// Reads the numbers of an item entry; raises ENaN naming the entry when one is missing.
+TItemText SplitItem(std::string_view text);
+
+// A skill entry taken apart: "combat [COMB] 2 (90)".
+struct TSkillText {
+    std::string_view Name;
+    std::string_view Code;
+    int Level = 1;
+    int Days = 0;
+};
+
+// A unit line taken apart, as views into it, before anything of it enters the turn.
+struct TUnitLine {
+    enum TSkillKind { skSkill, skCombatSpell, skCanStudy };
+    std::string_view Name;
+    int Num = 0;
+    bool OnGuard = false;
+    std::string_view FactionName; // with FactionNum >= 0 when the line shows the faction
+    int FactionNum = -1;
+    std::vector<std::pair<int, std::string_view>> NamedFactions; // "Faction 12" items
+    std::array<bool, 9> Flags{};
+    int Consume = 0;
+    std::vector<TItemText> Items;
+    std::vector<std::pair<TSkillKind, TSkillText>> Skills; // in the order of the line
+    std::string_view Description;
+};
 
 // Reads one report's lines into the current turn. The section readers share
 // the lines and the current line index, and leave it where their section ended.
@@ -63,7 +97,7 @@ private:
     // Units, objects and the orders template.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
-    TUnit* NewUnit(std::string_view text, TFaction* faction);
+    TSkillData* SkillRecord(const TSkillText& skill);
     void ReadTemplate();
     void IndexUnits();
 
@@ -80,6 +114,7 @@ private:
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
     std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
+    TUnitLine UnitParts; // kept between units for its lists' storage
 };
 
 bool IsUnitLine(std::string_view line);
