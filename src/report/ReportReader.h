@@ -39,8 +39,8 @@ struct TUnitLine {
     std::string_view FactionName; // with FactionNum >= 0 when the line shows the faction
     int FactionNum = -1;
     std::vector<std::pair<int, std::string_view>> NamedFactions; // "Faction 12" items
-    std::array<bool, 9> Flags{};
-    int Consume = 0;
+    TUnitFlags Flags;
+    std::uint8_t Consume = 0;
     std::vector<TItemText> Items;
     std::vector<std::pair<TSkillKind, TSkillText>> Skills; // in the order of the line
     std::string_view Description;
@@ -77,7 +77,7 @@ private:
     void ReadSkillReports();
     void ReadAttitudes();
     void ReadUnclaimed();
-    void ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList);
+    void ReadMessages(TStringList TTurn::*turnList, TMessageList TUnit::*unitList);
     void ReadBattles();
     TSkillData* ReadSkillData(std::string_view text);
     TSkill ReadSkill(std::string_view text);

@@ -176,7 +176,7 @@ void SplitUnitLine(std::string_view line, TUnitLine& u) {
         } else if (Contains(t, "consuming")) {
             for (int n = 1; n <= 2; ++n)
                 if (Contains(t, ConsumeNames[n]))
-                    u.Consume = n;
+                    u.Consume = static_cast<std::uint8_t>(n);
         } else {
             for (int n = 1; n <= 8; ++n)
                 if (t == FlagNames[n])

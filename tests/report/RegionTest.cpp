@@ -104,7 +104,7 @@ TEST_F(RegionTest, FullBlockFillsEveryPart) {
     EXPECT_EQ(r->Gate, 12);
     EXPECT_EQ(game->CurTurn().Gates, 30);
     ASSERT_EQ(r->LocalFactions.size(), 1u);
-    EXPECT_EQ(r->LocalFactions[0]->Units.size(), 1u);
+    EXPECT_EQ(r->LocalFactions[0].Units.size(), 1u);
 }
 
 TEST_F(RegionTest, HeaderShapes) {

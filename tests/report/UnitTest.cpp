@@ -23,7 +23,7 @@ std::vector<Amount> Items(const TUnit& u) {
     return items;
 }
 
-std::vector<Level> Skills(const TSkillList& skills) {
+std::vector<Level> Skills(const TUnitSkillList& skills) {
     std::vector<Level> list;
     for (const TSkill& s : skills)
         list.emplace_back(s.Data->Code, s.Data->Level, s.Days);
