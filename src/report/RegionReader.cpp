@@ -19,7 +19,14 @@ static std::string_view CutBefore(std::string_view& rest, std::string_view delim
 TItemData* TReportReader::ReadItemData(std::string_view text, int amount) {
     const std::string_view name = CutBefore(text, " [");
     const std::string_view code = CutBefore(text, "]");
-    TItemData* item = Turn->FindOrAddItem(std::string(code));
+    // A report names the same few items tens of thousands of times; within one report
+    // a code always finds the same record.
+    auto found = ItemsByCode.find(code);
+    if (found == ItemsByCode.end()) {
+        TItemData* record = Turn->FindOrAddItem(std::string(code));
+        found = ItemsByCode.emplace(record->Code, record).first;
+    }
+    TItemData* item = found->second;
     std::string& known = amount == 1 ? item->Name : item->Plural;
     if (known != name)
         known = name;

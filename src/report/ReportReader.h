@@ -115,6 +115,8 @@ private:
     std::unordered_set<TRegion*> BattlesRead;
     std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
     TUnitLine UnitParts; // kept between units for its lists' storage
+    std::string UnitText; // the joined lines of the unit being read
+    std::unordered_map<std::string_view, TItemData*> ItemsByCode; // keys are the records' codes
 };
 
 bool IsUnitLine(std::string_view line);

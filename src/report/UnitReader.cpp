@@ -212,9 +212,7 @@ TSkillData* TReportReader::SkillRecord(const TSkillText& s) {
 }
 
 void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
-    std::string buffer;
-    std::string_view line = ReadLongLine(buffer);
-    line.remove_prefix(line.size() - TrimLeftView(line).size());
+    std::string_view line = TrimLeftView(ReadLongLine(UnitText));
     TUnitLine& u = UnitParts;
     SplitUnitLine(line, u);
 

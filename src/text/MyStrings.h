@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace hq {
@@ -43,25 +44,51 @@ public:
     std::string QuotedItem();
 };
 
-// Reads text it does not own as TTrace reads its own, for the readers' hot paths.
+// Reads an optional "-" and the digits at the start of rest and moves past them; raises
+// ENaN naming the whole line when there are none.
+int TakeNumber(std::string_view& rest, std::string_view line);
+
+// Where an item may end: ".", ";" or a "," followed by a blank (or by nothing); npos
+// when nothing ends it.
+inline size_t ItemEnd(std::string_view rest) {
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if ((c == '.' || c == ';' || c == ',') &&
+            (c != ',' || i + 1 == rest.size() || rest[i + 1] == ' '))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// Reads text it does not own as TTrace reads its own, for the readers' hot paths,
+// which call it for every piece of every line: hence all inline.
 class TLineCursor {
 public:
     explicit TLineCursor(std::string_view text) : line_(text), rest_(text) {}
 
     std::string_view Rest() const { return rest_; }
     bool Ends() const { return rest_.empty(); }
-    int Number();
-    std::string_view Before(std::string_view delim);
-    std::string_view Item();
+    int Number() { return TakeNumber(rest_, line_); }
+    std::string_view Before(std::string_view delim) {
+        const size_t p = delim.empty() ? std::string_view::npos : rest_.find(delim);
+        const std::string_view head = rest_.substr(0, p);
+        rest_ = p == std::string_view::npos ? std::string_view() : rest_.substr(p + delim.size());
+        return head;
+    }
+    // Up to the next ", ", "." or ";"; the rest is read as if one space followed it.
+    std::string_view Item() {
+        const size_t i = ItemEnd(rest_);
+        if (i == std::string_view::npos)
+            return std::exchange(rest_, std::string_view());
+        const std::string_view item = rest_.substr(0, i);
+        rest_.remove_prefix(std::min(rest_.size(), i + 2));
+        return item;
+    }
 
 private:
     std::string_view line_; // named by the message of a missing number
     std::string_view rest_;
 };
-
-// Reads an optional "-" and the digits at the start of rest and moves past them; raises
-// ENaN naming the whole line when there are none.
-int TakeNumber(std::string_view& rest, std::string_view line);
 
 std::string MakeFullPath(const std::string& folder, const std::string& fileName);
 std::string MakeRelativePath(const std::string& folder, const std::string& fileName);
