@@ -16,22 +16,36 @@ static std::string_view CutBefore(std::string_view& rest, std::string_view delim
     return head;
 }
 
-TItemData* TReportReader::ReadItemData(std::string_view text, int amount) {
-    const std::string_view name = CutBefore(text, " [");
-    const std::string_view code = CutBefore(text, "]");
+TItemData* TReportReader::ReadItemData(const TItemText& entry) {
     // A report names the same few items tens of thousands of times; within one report
     // a code always finds the same record.
-    auto found = ItemsByCode.find(code);
+    auto found = ItemsByCode.find(entry.Code);
     if (found == ItemsByCode.end()) {
-        TItemData* record = Turn->FindOrAddItem(std::string(code));
+        TItemData* record = Turn->FindOrAddItem(std::string(entry.Code));
         found = ItemsByCode.emplace(record->Code, record).first;
     }
     TItemData* item = found->second;
-    std::string& known = amount == 1 ? item->Name : item->Plural;
-    if (known != name)
-        known = name;
+    std::string& known = entry.Amount == 1 ? item->Name : item->Plural;
+    if (known != entry.Name)
+        known = entry.Name;
     item->Unseen = false;
     return item;
+}
+
+// Where text has "before" followed by "mark" (a character items rarely hold), npos when
+// nowhere; any when the mark follows "before" without its first character.
+static size_t FindBeforeMark(std::string_view text, std::string_view before, char mark,
+                             bool* any = nullptr) {
+    const std::string_view tail = before.substr(1);
+    for (size_t p = text.find(mark); p != std::string_view::npos; p = text.find(mark, p + 1)) {
+        if (p < tail.size() || text.compare(p - tail.size(), tail.size(), tail) != 0)
+            continue;
+        if (any)
+            *any = true;
+        if (p >= before.size() && text[p - before.size()] == before[0])
+            return p - before.size();
+    }
+    return std::string_view::npos;
 }
 
 TItemText SplitItem(std::string_view text) {
@@ -48,24 +62,37 @@ TItemText SplitItem(std::string_view text) {
     // "1 horse" would otherwise keep the blank in front of its name.
     if (counted)
         CutBefore(entry, " ");
-    if (Contains(entry, "at $")) {
-        item.Data = CutBefore(entry, " at $");
+    // "name [CODE] at $price": found by their rare characters "$" and "[".
+    std::string_view data = entry;
+    bool priced = false;
+    const size_t at = FindBeforeMark(entry, " at ", '$', &priced);
+    if (priced) {
+        data = entry.substr(0, at);
+        entry = at == std::string_view::npos ? std::string_view() : entry.substr(at + 5);
         item.Price = TakeNumber(entry, text);
-    } else {
-        item.Data = entry;
     }
+    const size_t open = FindBeforeMark(data, " ", '[');
+    item.Name = data.substr(0, open);
+    std::string_view code = open == std::string_view::npos ? std::string_view() : data.substr(open + 2);
+    item.Code = CutBefore(code, "]");
     return item;
 }
 
 TItem TReportReader::ReadItem(std::string_view text) {
     const TItemText parts = SplitItem(text);
-    return {ReadItemData(parts.Data, parts.Amount), parts.Amount, parts.Price};
+    return {ReadItemData(parts), parts.Amount, parts.Price};
 }
 
 TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
     TLineCursor t(text);
-    const std::string terrainName(t.Before(" ("));
-    TTerrainData* terrain = Turn->FindOrAddTerrain(terrainName);
+    const std::string_view terrainName = t.Before(" (");
+    // As with items: a few terrains, named by every exit.
+    auto known = TerrainsByName.find(terrainName);
+    if (known == TerrainsByName.end()) {
+        TTerrainData* record = Turn->FindOrAddTerrain(std::string(terrainName));
+        known = TerrainsByName.emplace(record->Name, record).first;
+    }
+    TTerrainData* terrain = known->second;
     terrain->Unseen = false;
     const int x = t.Number();
     t.Before(",");
@@ -181,8 +208,15 @@ void TReportReader::ReadExits(TRegion& r) {
     std::string buffer, joined;
     while (!IsBlank(GetLine())) {
         const std::string_view line = ReadLongLine(buffer);
+        // The directions whose key the line contains, found from each " :" in one pass.
+        std::array<bool, 7> named{};
+        for (size_t q = line.find(" :"); q != std::string_view::npos; q = line.find(" :", q + 1))
+            for (int n = 1; n <= 6; ++n)
+                named[n] = named[n] || (q >= DirNames[n].size() &&
+                                        line.compare(q - DirNames[n].size(), DirNames[n].size(),
+                                                     DirNames[n]) == 0);
         for (int n = 1; n <= 6; ++n) {
-            if (!Contains(line, keys[n]))
+            if (!named[n])
                 continue;
             TLineCursor t(line);
             t.Before(": ");

@@ -13,10 +13,11 @@
 
 namespace hq {
 
-// An item entry taken apart: "2 swords [SWOR] at $50" gives 2, "swords [SWOR]" and 50.
+// An item entry taken apart: "2 swords [SWOR] at $50" gives 2, "swords", "SWOR" and 50.
 struct TItemText {
     int Amount = 1;
-    std::string_view Data;
+    std::string_view Name;
+    std::string_view Code;
     int Price = 0;
 };
 // Reads the numbers of an item entry; raises ENaN naming the entry when one is missing.
@@ -91,7 +92,7 @@ private:
     void ReadExits(TRegion& r);
     void CarryOver(TRegion& r);
     TItem ReadItem(std::string_view text);
-    TItemData* ReadItemData(std::string_view text, int amount);
+    TItemData* ReadItemData(const TItemText& entry);
     int FindDashedLine(int from) const;
 
     // Units, objects and the orders template.
@@ -116,7 +117,9 @@ private:
     std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
     TUnitLine UnitParts; // kept between units for its lists' storage
     std::string UnitText; // the joined lines of the unit being read
-    std::unordered_map<std::string_view, TItemData*> ItemsByCode; // keys are the records' codes
+    // Records met in this report, keyed by views of their own codes and names.
+    std::unordered_map<std::string_view, TItemData*> ItemsByCode;
+    std::unordered_map<std::string_view, TTerrainData*> TerrainsByName;
 };
 
 bool IsUnitLine(std::string_view line);

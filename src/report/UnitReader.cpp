@@ -234,7 +234,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     }
     unit->Items.reserve(u.Items.size());
     for (const TItemText& i : u.Items)
-        unit->Items.push_back({ReadItemData(i.Data, i.Amount), i.Amount, i.Price});
+        unit->Items.push_back({ReadItemData(i), i.Amount, i.Price});
     unit->Flags = u.Flags;
     unit->Consume = u.Consume;
     unit->Faction = faction;
