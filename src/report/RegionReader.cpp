@@ -159,10 +159,14 @@ void TReportReader::ReadRegions() {
         if (dashed >= TemplateIndex)
             break;
         ++count;
-        if (count == 1)
+        if (count == 1) {
             LogLine("..Found 1 Region");
-        else
-            Log.back() = "..Found " + std::to_string(count) + " Regions";
+        } else { // rewritten in place: this runs for every region
+            std::string& line = Log.back();
+            line.assign("..Found ");
+            line += std::to_string(count);
+            line += " Regions";
+        }
         int header = dashed - 1;
         while (header > lowest && !IsBlank(RepLines[header]))
             --header;
@@ -184,14 +188,14 @@ void TReportReader::ReadRegions() {
 }
 
 void TReportReader::ReadWeather(TRegion& r) {
-    TTrace t(TrimLeft(ReadLongLine()));
-    const std::string lastText = t.Before(" was ");
-    TWeatherData* last = Turn->FindOrAddWeather(t.Before(" last month; "));
+    TLineCursor t(TrimLeftView(ReadLongLine(ListText)));
+    const std::string_view lastText = t.Before(" was ");
+    TWeatherData* last = Turn->FindOrAddWeather(std::string(t.Before(" last month; ")));
     last->Unseen = false;
     last->LastText = lastText;
     r.WeatherLast = last;
-    const std::string nextText = t.Before(" will be ");
-    TWeatherData* next = Turn->FindOrAddWeather(t.Before(" next"));
+    const std::string_view nextText = t.Before(" will be ");
+    TWeatherData* next = Turn->FindOrAddWeather(std::string(t.Before(" next")));
     next->Unseen = false;
     next->NextText = nextText;
     r.WeatherNext = next;
@@ -252,20 +256,24 @@ void TReportReader::CarryOver(TRegion& r) {
 
 void TReportReader::ReadRegion(int blockEnd) {
     // Header: terrain, coordinates, province, settlement, peasants, silver.
-    TTrace t(ReadLongLine());
-    std::string ref = t.Item();
-    if (Contains(t.RestView(), "contains"))
-        ref += ", " + t.Item();
+    TLineCursor t(ReadLongLine(HeaderText));
+    std::string_view ref = t.Item();
+    if (Contains(t.Rest(), "contains")) {
+        RegionRef.assign(ref);
+        RegionRef += ", ";
+        RegionRef += t.Item();
+        ref = RegionRef;
+    }
     TRegion* r = ReadRegionHeader(ref, true);
     // The block's own dashes would end its unit lines at once.
     if (LinesRemain() && Contains(GetLine(), RegionDashes))
         NextLine();
-    std::string raceWord; // matched against the market below
-    if (Contains(t.RestView(), "peasants")) {
+    std::string_view raceWord; // matched against the market below
+    if (Contains(t.Rest(), "peasants")) {
         r->Peasants = t.Number();
         t.Before("peasants");
         raceWord = "men";
-        if (Contains(t.RestView(), "(")) {
+        if (Contains(t.Rest(), "(")) {
             t.Before("(");
             raceWord = t.Before(")");
         }
@@ -277,10 +285,10 @@ void TReportReader::ReadRegion(int blockEnd) {
     if (FindFromHere("last month", blockEnd))
         ReadWeather(*r);
     if (FindFromHere("Wages:", blockEnd)) {
-        TTrace w(GetLine());
+        TLineCursor w(GetLine());
         w.Before("Wages: $");
         r->Wages = w.Number();
-        if (Contains(w.RestView(), "Max")) {
+        if (Contains(w.Rest(), "Max")) {
             w.Before("Max: $");
             r->MaxWages = w.Number();
         } else {
@@ -289,7 +297,7 @@ void TReportReader::ReadRegion(int blockEnd) {
     }
     auto readList = [&](std::string_view key, TItemList& list) {
         if (FindFromHere(key, blockEnd))
-            ParseList(ReadLongLine(), list, [&](std::string_view s) { return ReadItem(s); });
+            ParseList(ReadLongLine(ListText), list, [&](std::string_view s) { return ReadItem(s); });
     };
     readList("Wanted:", r->Wanted);
     readList("For Sale:", r->ForSale);
@@ -305,7 +313,7 @@ void TReportReader::ReadRegion(int blockEnd) {
             r->Race = race;
     }
     if (LinesRemain() && Contains(GetLine(), "Entertainment")) {
-        TTrace e(GetLine());
+        TLineCursor e(GetLine());
         e.Before("$");
         r->Entertainment = e.Number();
     }

@@ -116,7 +116,8 @@ private:
     std::unordered_set<TRegion*> BattlesRead;
     std::map<std::tuple<bool, int, int>, TRegion*> DetachedExits;
     TUnitLine UnitParts; // kept between units for its lists' storage
-    std::string UnitText; // the joined lines of the unit being read
+    // Joined lines of the block being read, kept to spare their allocations.
+    std::string UnitText, HeaderText, RegionRef, ListText;
     // Records met in this report, keyed by views of their own codes and names.
     std::unordered_map<std::string_view, TItemData*> ItemsByCode;
     std::unordered_map<std::string_view, TTerrainData*> TerrainsByName;

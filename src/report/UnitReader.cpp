@@ -30,14 +30,6 @@ bool IsUnitLine(std::string_view line) {
 
 namespace {
 
-// A piece of a unit line up to the next ", ", "." or ";".
-size_t PieceEnd(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '.' || text[i] == ';' || (text[i] == ',' && (i + 1 == text.size() || text[i + 1] == ' ')))
-            return i;
-    return text.size();
-}
-
 // "Name (12)": a faction reference, unlike an item, which carries a "[CODE]".
 bool IsFactionRef(std::string_view piece) {
     if (piece.empty() || piece.back() != ')' || Contains(piece, "["))
@@ -75,7 +67,7 @@ UnitHead SplitHead(std::string_view line) {
         if (!StartsWith(s, ", "))
             return {};
         const std::string_view after = s.substr(2);
-        return after.substr(0, PieceEnd(after));
+        return after.substr(0, ItemEnd(after));
     };
     auto skipPiece = [&](std::string_view piece) { s = s.substr(2 + piece.size()); };
     if (nextPiece() == "on guard") {

@@ -3,6 +3,8 @@
 #include "text/Errors.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,14 +50,30 @@ public:
 // ENaN naming the whole line when there are none.
 int TakeNumber(std::string_view& rest, std::string_view line);
 
+// Whether any of the eight characters in w is ".", ";" or ",".
+inline bool HasItemStop(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    return (zeroByte(w ^ (ones * '.')) | zeroByte(w ^ (ones * ';')) | zeroByte(w ^ (ones * ','))) != 0;
+}
+
 // Where an item may end: ".", ";" or a "," followed by a blank (or by nothing); npos
-// when nothing ends it.
+// when nothing ends it. Every piece of every report line passes here, so the text is
+// skipped eight characters at a time where none of them can end an item.
 inline size_t ItemEnd(std::string_view rest) {
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if ((c == '.' || c == ';' || c == ',') &&
-            (c != ',' || i + 1 == rest.size() || rest[i + 1] == ' '))
-            return i;
+    const char* p = rest.data();
+    const size_t n = rest.size();
+    for (size_t i = 0; i < n;) {
+        for (std::uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (HasItemStop(w))
+                break;
+        }
+        for (const size_t end = std::min(n, i + 8); i < end; ++i) {
+            const char c = p[i];
+            if (c == '.' || c == ';' || (c == ',' && (i + 1 == n || p[i + 1] == ' ')))
+                return i;
+        }
     }
     return std::string_view::npos;
 }
@@ -125,6 +143,14 @@ void ParseList(std::string_view text, List& list, Converter&& convert) {
     const auto colon = text.find(':');
     const auto start = colon == std::string::npos ? text.size() : std::min(text.size(), colon + 2);
     TLineCursor trace(text.substr(start));
+    // Lists are kept by every region of every turn: grown once, to about their size.
+    if constexpr (requires { list.reserve(size_t{}); }) {
+        size_t items = 1;
+        for (size_t p = text.find(", ", start); p != std::string_view::npos; p = text.find(", ", p + 2))
+            ++items;
+        if (items > 1) // one item, or "none", needs no room ahead
+            list.reserve(items);
+    }
     while (!trace.Ends()) {
         const std::string_view item = trace.Item();
         if (item == "none")
