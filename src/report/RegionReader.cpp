@@ -139,9 +139,18 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, bool full) {
     return r;
 }
 
+// A run of thirteen dashes covers one of every thirteen places of its line: lines
+// without a dash there are passed over without a search.
+static bool MayHoldDashes(std::string_view line) {
+    for (size_t i = RegionDashes.size() - 1; i < line.size(); i += RegionDashes.size())
+        if (line[i] == '-')
+            return true;
+    return false;
+}
+
 int TReportReader::FindDashedLine(int from) const {
     for (int i = std::max(from, 0); i < TemplateIndex; ++i)
-        if (Contains(RepLines[i], RegionDashes))
+        if (MayHoldDashes(RepLines[i]) && Contains(RepLines[i], RegionDashes))
             return i;
     return TemplateIndex;
 }

@@ -36,27 +36,8 @@ int TTrace::Number() {
     return value;
 }
 
-int TakeNumber(std::string_view& rest, std::string_view line) {
-    size_t i = 0;
-    bool negative = false;
-    if (!rest.empty() && rest[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long value = 0;
-    const size_t first = i;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
-        if (value <= limit)
-            value = value * 10 + (rest[i] - '0');
-        ++i;
-    }
-    if (i == first || value > limit)
-        throw ENaN("Number expected, but not found in \"" + std::string(line) + "\"");
-    if (negative)
-        value = -value;
-    rest.remove_prefix(i);
-    return static_cast<int>(value);
+void ThrowNaN(std::string_view line) {
+    throw ENaN("Number expected, but not found in \"" + std::string(line) + "\"");
 }
 
 std::string TTrace::Before(std::string_view delim) { return std::string(BeforeView(delim)); }

@@ -46,9 +46,30 @@ public:
     std::string QuotedItem();
 };
 
+// Raises ENaN for a number missing in the line.
+[[noreturn]] void ThrowNaN(std::string_view line);
+
 // Reads an optional "-" and the digits at the start of rest and moves past them; raises
-// ENaN naming the whole line when there are none.
-int TakeNumber(std::string_view& rest, std::string_view line);
+// ENaN naming the whole line when there are none or they pass the range of int. Inline:
+// readers take hundreds of thousands of numbers from a report.
+inline int TakeNumber(std::string_view& rest, std::string_view line) {
+    size_t i = 0;
+    const bool negative = !rest.empty() && rest[0] == '-';
+    if (negative)
+        i = 1;
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
+    long long value = 0;
+    const size_t first = i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
+        if (value <= limit)
+            value = value * 10 + (rest[i] - '0');
+        ++i;
+    }
+    if (i == first || value > limit)
+        ThrowNaN(line);
+    rest.remove_prefix(i);
+    return static_cast<int>(negative ? -value : value);
+}
 
 // Whether any of the eight characters in w is ".", ";" or ",".
 inline bool HasItemStop(std::uint64_t w) {
