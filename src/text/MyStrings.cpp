@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -265,12 +266,13 @@ static Lines Split(std::string_view text) {
     const char end = crs > 0 && crLfs == 0 ? '\r' : '\n';
     // Growing a list of a whole report's lines step by step costs more than counting them.
     lines.reserve(CountChar(text, end) + (mixed ? crs : 0) + 1);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t stop = text.find(end, start);
-        if (stop == std::string_view::npos)
-            stop = text.size();
-        std::string_view line = text.substr(start, stop - start);
+    const char* start = text.data();
+    const char* const last = text.data() + text.size();
+    while (start < last) {
+        const char* stop = static_cast<const char*>(std::memchr(start, end, last - start));
+        if (!stop)
+            stop = last;
+        std::string_view line(start, static_cast<size_t>(stop - start));
         for (size_t cr; mixed && (cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size();) {
             lines.emplace_back(line.substr(0, cr));
             line.remove_prefix(cr + 1);
