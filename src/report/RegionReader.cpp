@@ -265,7 +265,8 @@ void TReportReader::CarryOver(TRegion& r) {
 
 void TReportReader::ReadRegion(int blockEnd) {
     // Header: terrain, coordinates, province, settlement, peasants, silver.
-    TLineCursor t(ReadLongLine(HeaderText));
+    const std::string_view header = ReadLongLine(HeaderText);
+    TLineCursor t(header);
     std::string_view ref = t.Item();
     if (Contains(t.Rest(), "contains")) {
         RegionRef.assign(ref);
@@ -294,7 +295,8 @@ void TReportReader::ReadRegion(int blockEnd) {
     if (FindFromHere("last month", blockEnd))
         ReadWeather(*r);
     if (FindFromHere("Wages:", blockEnd)) {
-        TLineCursor w(GetLine());
+        const std::string_view wages = GetLine();
+        TLineCursor w(wages);
         w.Before("Wages: $");
         r->Wages = w.Number();
         if (Contains(w.Rest(), "Max")) {
