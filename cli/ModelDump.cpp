@@ -6,11 +6,13 @@
 #include "model/WordTables.h"
 #include "text/AtlaDate.h"
 
+#include <span>
+
 namespace hq {
 
 namespace {
 
-void WriteItems(TJsonWriter& j, const char* key, const TItemList& items, bool withPrice) {
+void WriteItems(TJsonWriter& j, const char* key, std::span<const TItem> items, bool withPrice) {
     j.Key(key).BeginArray();
     for (const TItem& i : items) {
         j.BeginObject().Field("code", i.Data->Code).Field("amount", i.Amount);
@@ -21,7 +23,7 @@ void WriteItems(TJsonWriter& j, const char* key, const TItemList& items, bool wi
     j.EndArray();
 }
 
-void WriteSkills(TJsonWriter& j, const char* key, const TSkillList& skills, bool withDays) {
+void WriteSkills(TJsonWriter& j, const char* key, std::span<const TSkill> skills, bool withDays) {
     j.Key(key).BeginArray();
     for (const TSkill& s : skills) {
         j.BeginObject().Field("code", s.Data->Code).Field("level", s.Data->Level);
@@ -32,14 +34,17 @@ void WriteSkills(TJsonWriter& j, const char* key, const TSkillList& skills, bool
     j.EndArray();
 }
 
-void WriteStringArray(TJsonWriter& j, const TStringList& lines) {
+// Lines of the turn, the region or a unit: any list of strings.
+template <class Lines>
+void WriteStringArray(TJsonWriter& j, const Lines& lines) {
     j.BeginArray();
     for (const auto& l : lines)
-        j.Value(l);
+        j.Value(std::string_view(l));
     j.EndArray();
 }
 
-void WriteStrings(TJsonWriter& j, const char* key, const TStringList& lines) {
+template <class Lines>
+void WriteStrings(TJsonWriter& j, const char* key, const Lines& lines) {
     j.Key(key);
     WriteStringArray(j, lines);
 }
@@ -120,7 +125,7 @@ void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
         j.Null();
     j.Key("units").BeginArray();
     for (const auto& lf : r.LocalFactions)
-        for (const TUnit* u : lf->Units)
+        for (const TUnit* u : lf.Units)
             WriteUnit(j, *u);
     j.EndArray();
     j.EndObject();

@@ -44,5 +44,7 @@ struct TLocalFaction {
     TFaction* Faction = nullptr;
     TUnitList Units;
 };
+// Held by value: a region has an entry for each faction present, and kept turns many regions.
+using TLocalFactionList = TSlimList<TLocalFaction>;
 
 } // namespace hq

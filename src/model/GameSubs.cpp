@@ -126,7 +126,7 @@ bool IsMonster(const TUnit& unit) {
 int CountMonsters(const TRegion& region) {
     int n = 0;
     for (const auto& lf : region.LocalFactions)
-        for (const TUnit* u : lf->Units)
+        for (const TUnit* u : lf.Units)
             if (IsMonster(*u))
                 ++n;
     return n;

@@ -2,20 +2,24 @@
 
 namespace hq {
 
-TLocalFaction* TRegion::FindLocalFaction(int factionNum) const {
-    for (auto& lf : LocalFactions)
-        if (lf->Faction->Num == factionNum)
-            return lf.get();
+const TLocalFaction* TRegion::FindLocalFaction(int factionNum) const {
+    for (const TLocalFaction& lf : LocalFactions)
+        if (lf.Faction->Num == factionNum)
+            return &lf;
+    return nullptr;
+}
+
+TLocalFaction* TRegion::FindLocalFaction(int factionNum) {
+    for (TLocalFaction& lf : LocalFactions)
+        if (lf.Faction->Num == factionNum)
+            return &lf;
     return nullptr;
 }
 
 TLocalFaction* TRegion::LocalFaction(TFaction& faction) {
     if (TLocalFaction* lf = FindLocalFaction(faction.Num))
         return lf;
-    auto lf = std::make_unique<TLocalFaction>();
-    lf->Faction = &faction;
-    LocalFactions.push_back(std::move(lf));
-    return LocalFactions.back().get();
+    return &LocalFactions.emplace_back(TLocalFaction{&faction, {}});
 }
 
 void TRegion::CopyKnowledge(const TRegion& older) {

@@ -42,11 +42,13 @@ struct TRegion {
     TItemList ForSale;
     TItemList Products;
     TStructList Structs;
-    std::vector<std::unique_ptr<TLocalFaction>> LocalFactions;
+    TLocalFactionList LocalFactions;
 
-    // The entry of the faction's units here, added when the faction has none yet.
+    // The entry of the faction's units here, added when the faction has none yet; valid
+    // until the next entry is added.
     TLocalFaction* LocalFaction(TFaction& faction);
-    TLocalFaction* FindLocalFaction(int factionNum) const;
+    TLocalFaction* FindLocalFaction(int factionNum);
+    const TLocalFaction* FindLocalFaction(int factionNum) const;
     bool IsNexus() const { return Terrain && Terrain->Name == NexusTerrain; }
     // Takes what an older record of the same hex knew, all of it when that one
     // was described, else only what an exit tells: terrain, names, settlement.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/RefData.h"
+#include "model/SlimList.h"
 #include "text/MyStrings.h"
+#include "text/ShortText.h"
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,24 +30,56 @@ struct TSkill {
 };
 using TSkillList = std::vector<TSkill>;
 
+// A unit's flags, 1..8 as FlagNames, read and set as Flags[n].
+class TUnitFlags {
+public:
+    class TFlag {
+    public:
+        TFlag(std::uint16_t& bits, int n) : bits_(bits), mask_(static_cast<std::uint16_t>(1u << n)) {}
+        operator bool() const { return (bits_ & mask_) != 0; }
+        TFlag& operator=(bool on) {
+            bits_ = static_cast<std::uint16_t>(on ? bits_ | mask_ : bits_ & ~mask_);
+            return *this;
+        }
+        TFlag& operator=(const TFlag& other) { return *this = static_cast<bool>(other); }
+
+    private:
+        std::uint16_t& bits_;
+        std::uint16_t mask_;
+    };
+
+    bool operator[](int n) const { return (bits_ >> n & 1u) != 0; }
+    TFlag operator[](int n) { return TFlag(bits_, n); }
+    bool operator==(const TUnitFlags&) const = default;
+
+private:
+    std::uint16_t bits_ = 0;
+};
+
+// Units are the bulk of a kept turn: their lists cost a pointer while empty.
+using TUnitItemList = TSlimList<TItem>;
+using TUnitSkillList = TSlimList<TSkill>;
+using TMessageList = TSlimList<TShortText>;
+
 struct TUnit {
-    std::string Name;
-    std::string Description;
+    TShortText Name;
+    TShortText Description;
     int Num = 0;
-    std::array<bool, 9> Flags{}; // 1..8 as FlagNames
-    int Consume = 0;
-    TStringList Errors;
-    TStringList Events;
-    TStringList Orders;
+    TUnitFlags Flags;
+    std::uint8_t Consume = 0; // 0..2 as ConsumeNames
+    TMessageList Errors;
+    TMessageList Events;
+    TMessageList Orders;
     TFaction* Faction = nullptr;
     TRegion* Region = nullptr;
     TStruct* Struct = nullptr;
-    TItemList Items;
-    TSkillList Skills;
-    TSkillList CanStudy;
+    TUnitItemList Items;
+    TUnitSkillList Skills;
+    TUnitSkillList CanStudy;
     TSkillData* CombatSpell = nullptr;
 };
-using TUnitList = std::vector<TUnit*>;
+// Units listed in a region's faction entry or an object; not owned.
+using TUnitList = TSlimList<TUnit*>;
 
 // An object in a region: a building, a ship, a shaft.
 struct TStruct {

@@ -16,19 +16,40 @@ static std::string_view CutBefore(std::string_view& rest, std::string_view delim
     return head;
 }
 
-TItemData* TReportReader::ReadItemData(std::string_view text, int amount) {
-    const std::string_view name = CutBefore(text, " [");
-    const std::string_view code = CutBefore(text, "]");
-    TItemData* item = Turn->FindOrAddItem(std::string(code));
-    std::string& known = amount == 1 ? item->Name : item->Plural;
-    if (known != name)
-        known = name;
+TItemData* TReportReader::ReadItemData(const TItemText& entry) {
+    // A report names the same few items tens of thousands of times; within one report
+    // a code always finds the same record.
+    auto found = ItemsByCode.find(entry.Code);
+    if (found == ItemsByCode.end()) {
+        TItemData* record = Turn->FindOrAddItem(std::string(entry.Code));
+        found = ItemsByCode.emplace(record->Code, record).first;
+    }
+    TItemData* item = found->second;
+    std::string& known = entry.Amount == 1 ? item->Name : item->Plural;
+    if (known != entry.Name)
+        known = entry.Name;
     item->Unseen = false;
     return item;
 }
 
-TItem TReportReader::ReadItem(std::string_view text) {
-    TItem item;
+// Where text has "before" followed by "mark" (a character items rarely hold), npos when
+// nowhere; any when the mark follows "before" without its first character.
+static size_t FindBeforeMark(std::string_view text, std::string_view before, char mark,
+                             bool* any = nullptr) {
+    const std::string_view tail = before.substr(1);
+    for (size_t p = text.find(mark); p != std::string_view::npos; p = text.find(mark, p + 1)) {
+        if (p < tail.size() || text.compare(p - tail.size(), tail.size(), tail) != 0)
+            continue;
+        if (any)
+            *any = true;
+        if (p >= before.size() && text[p - before.size()] == before[0])
+            return p - before.size();
+    }
+    return std::string_view::npos;
+}
+
+TItemText SplitItem(std::string_view text) {
+    TItemText item;
     std::string_view entry = text;
     bool counted = false;
     if (!entry.empty() && entry[0] >= '0' && entry[0] <= '9') {
@@ -37,19 +58,29 @@ TItem TReportReader::ReadItem(std::string_view text) {
     } else if (StartsWith(entry, "unlimited")) {
         item.Amount = -1;
         counted = true;
-    } else {
-        item.Amount = 1;
     }
     // "1 horse" would otherwise keep the blank in front of its name.
     if (counted)
         CutBefore(entry, " ");
-    if (Contains(entry, "at $")) {
-        item.Data = ReadItemData(CutBefore(entry, " at $"), item.Amount);
+    // "name [CODE] at $price": found by their rare characters "$" and "[".
+    std::string_view data = entry;
+    bool priced = false;
+    const size_t at = FindBeforeMark(entry, " at ", '$', &priced);
+    if (priced) {
+        data = entry.substr(0, at);
+        entry = at == std::string_view::npos ? std::string_view() : entry.substr(at + 5);
         item.Price = Bounded(TakeNumber(entry, text), text);
-    } else {
-        item.Data = ReadItemData(entry, item.Amount);
     }
+    const size_t open = FindBeforeMark(data, " ", '[');
+    item.Name = data.substr(0, open);
+    std::string_view code = open == std::string_view::npos ? std::string_view() : data.substr(open + 2);
+    item.Code = CutBefore(code, "]");
     return item;
+}
+
+TItem TReportReader::ReadItem(std::string_view text) {
+    const TItemText parts = SplitItem(text);
+    return {ReadItemData(parts), parts.Amount, parts.Price};
 }
 
 TRegion* TReportReader::DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus) {
@@ -65,8 +96,14 @@ TRegion* TReportReader::DetachedRegion(TMap& map, bool underworld, int x, int y,
 // writes into a record its turn does not own.
 TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) {
     TLineCursor t(text);
-    const std::string terrainName(t.Before(" ("));
-    TTerrainData* terrain = Turn->FindOrAddTerrain(terrainName);
+    const std::string_view terrainName = t.Before(" (");
+    // As with items: a few terrains, named by every exit.
+    auto known = TerrainsByName.find(terrainName);
+    if (known == TerrainsByName.end()) {
+        TTerrainData* record = Turn->FindOrAddTerrain(std::string(terrainName));
+        known = TerrainsByName.emplace(record->Name, record).first;
+    }
+    TTerrainData* terrain = known->second;
     terrain->Unseen = false;
     const int x = t.Number();
     t.Before(",");
@@ -142,9 +179,18 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
     return r;
 }
 
+// A run of thirteen dashes covers one of every thirteen places of its line: lines
+// without a dash there are passed over without a search.
+static bool MayHoldDashes(std::string_view line) {
+    for (size_t i = RegionDashes.size() - 1; i < line.size(); i += RegionDashes.size())
+        if (line[i] == '-')
+            return true;
+    return false;
+}
+
 int TReportReader::FindDashedLine(int from) const {
     for (int i = std::max(from, 0); i < TemplateIndex; ++i)
-        if (Contains(RepLines[i], RegionDashes))
+        if (MayHoldDashes(RepLines[i]) && Contains(RepLines[i], RegionDashes))
             return i;
     return TemplateIndex;
 }
@@ -162,10 +208,14 @@ void TReportReader::ReadRegions() {
         if (dashed >= TemplateIndex)
             break;
         ++count;
-        if (count == 1)
+        if (count == 1) {
             LogLine("..Found 1 Region");
-        else
-            Log.back() = "..Found " + std::to_string(count) + " Regions";
+        } else { // rewritten in place: this runs for every region
+            std::string& line = Log.back();
+            line.assign("..Found ");
+            line += std::to_string(count);
+            line += " Regions";
+        }
         int header = dashed - 1;
         while (header > lowest && !IsBlank(RepLines[header]))
             --header;
@@ -190,14 +240,14 @@ void TReportReader::ReadRegions() {
 }
 
 void TReportReader::ReadWeather(TRegion& r) {
-    TTrace t(TrimLeft(ReadLongLine()));
-    const std::string lastText = t.Before(" was ");
-    TWeatherData* last = Turn->FindOrAddWeather(t.Before(" last month; "));
+    TLineCursor t(TrimLeftView(ReadLongLine(ListText)));
+    const std::string_view lastText = t.Before(" was ");
+    TWeatherData* last = Turn->FindOrAddWeather(std::string(t.Before(" last month; ")));
     last->Unseen = false;
     last->LastText = lastText;
     r.WeatherLast = last;
-    const std::string nextText = t.Before(" will be ");
-    TWeatherData* next = Turn->FindOrAddWeather(t.Before(" next"));
+    const std::string_view nextText = t.Before(" will be ");
+    TWeatherData* next = Turn->FindOrAddWeather(std::string(t.Before(" next")));
     next->Unseen = false;
     next->NextText = nextText;
     r.WeatherNext = next;
@@ -214,8 +264,15 @@ void TReportReader::ReadExits(TRegion& r) {
     std::string buffer, joined;
     while (!IsBlank(GetLine())) {
         const std::string_view line = ReadLongLine(buffer);
+        // The directions whose key the line contains, found from each " :" in one pass.
+        std::array<bool, 7> named{};
+        for (size_t q = line.find(" :"); q != std::string_view::npos; q = line.find(" :", q + 1))
+            for (int n = 1; n <= 6; ++n)
+                named[n] = named[n] || (q >= DirNames[n].size() &&
+                                        line.compare(q - DirNames[n].size(), DirNames[n].size(),
+                                                     DirNames[n]) == 0);
         for (int n = 1; n <= 6; ++n) {
-            if (!Contains(line, keys[n]))
+            if (!named[n])
                 continue;
             TLineCursor t(line);
             t.Before(": ");
@@ -256,44 +313,50 @@ void TReportReader::CarryOver(TRegion& r) {
 
 void TReportReader::ReadRegion(int blockEnd) {
     // Header: terrain, coordinates, province, settlement, peasants, silver.
-    TTrace t(ReadLongLine());
-    std::string ref = t.Item();
-    if (Contains(t.RestView(), "contains"))
-        ref += ", " + t.Item();
+    const std::string_view header = ReadLongLine(HeaderText);
+    TLineCursor t(header);
+    std::string_view ref = t.Item();
+    if (Contains(t.Rest(), "contains")) {
+        RegionRef.assign(ref);
+        RegionRef += ", ";
+        RegionRef += t.Item();
+        ref = RegionRef;
+    }
     TRegion* r = ReadRegionHeader(ref, TRegionRef::Block);
     // The block's own dashes would end its unit lines at once.
     if (LinesRemain() && Contains(GetLine(), RegionDashes))
         NextLine();
-    std::string raceWord; // matched against the market below
-    if (Contains(t.RestView(), "peasants")) {
-        r->Peasants = Bounded(t.Number(), t.Text);
+    std::string_view raceWord; // matched against the market below
+    if (Contains(t.Rest(), "peasants")) {
+        r->Peasants = Bounded(t.Number(), header);
         t.Before("peasants");
         raceWord = "men";
-        if (Contains(t.RestView(), "(")) {
+        if (Contains(t.Rest(), "(")) {
             t.Before("(");
             raceWord = t.Before(")");
         }
         t.Before("$");
-        r->Silver = Bounded(t.Number(), t.Text);
+        r->Silver = Bounded(t.Number(), header);
     }
 
     // The searches stay inside the block: a line of the next block is not this region's.
     if (FindFromHere("last month", blockEnd))
         ReadWeather(*r);
     if (FindFromHere("Wages:", blockEnd)) {
-        TTrace w(GetLine());
+        const std::string_view wages = GetLine();
+        TLineCursor w(wages);
         w.Before("Wages: $");
-        r->Wages = Bounded(w.Number(), w.Text);
-        if (Contains(w.RestView(), "Max")) {
+        r->Wages = Bounded(w.Number(), wages);
+        if (Contains(w.Rest(), "Max")) {
             w.Before("Max: $");
-            r->MaxWages = Bounded(w.Number(), w.Text);
+            r->MaxWages = Bounded(w.Number(), wages);
         } else {
             r->MaxWages = 0;
         }
     }
     auto readList = [&](std::string_view key, TItemList& list) {
         if (FindFromHere(key, blockEnd))
-            ParseList(ReadLongLine(), list, [&](std::string_view s) { return ReadItem(s); });
+            ParseList(ReadLongLine(ListText), list, [&](std::string_view s) { return ReadItem(s); });
     };
     readList("Wanted:", r->Wanted);
     readList("For Sale:", r->ForSale);
@@ -309,9 +372,10 @@ void TReportReader::ReadRegion(int blockEnd) {
             r->Race = race;
     }
     if (LinesRemain() && Contains(GetLine(), "Entertainment")) {
-        TTrace e(GetLine());
+        const std::string_view line = GetLine();
+        TLineCursor e(line);
         e.Before("$");
-        r->Entertainment = Bounded(e.Number(), e.Text);
+        r->Entertainment = Bounded(e.Number(), line);
     }
     readList("Products:", r->Products);
     if (FindFromHere("Exits:", blockEnd)) {

@@ -207,6 +207,20 @@ void TReportReader::ReadUnclaimed() {
     Turn->Unclaimed = Bounded(t.Number(), t.Text);
 }
 
+// The "Atlantis Report For:" line, or else the first line naming "Report For:" (the
+// lines end when there is none): mail headers above the report may quote the phrase.
+static size_t KeyLine(const std::vector<std::string_view>& lines) {
+    size_t first = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!Contains(lines[i], "Report For:"))
+            continue;
+        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:"))
+            return i;
+        first = std::min(first, i);
+    }
+    return first;
+}
+
 int TReportReader::Read(const std::string& name) {
     int result = rrRead;
     LogLine("Reading " + name);
@@ -224,7 +238,8 @@ int TReportReader::Read(const std::string& name) {
         }
     };
     step([&] {
-        if (!FindFromHere("Report For:"))
+        RepIndex = static_cast<int>(KeyLine(RepLines));
+        if (!LinesRemain())
             throw EWrongRep("This maybe not an Atlantis report - wrong header.");
     });
     step([&] {
@@ -340,9 +355,7 @@ int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
 // The turn of the date under the "Report For:" line: 0 when there is no such
 // line, nothing when the lines end before the date.
 static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
-    size_t i = 0;
-    while (i < lines.size() && !Contains(lines[i], "Report For:"))
-        ++i;
+    size_t i = KeyLine(lines);
     if (i == lines.size())
         return std::nullopt;
     ++i;

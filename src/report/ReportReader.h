@@ -4,6 +4,7 @@
 #include "model/Region.h"
 #include "text/MyStrings.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,39 @@ class TGameBackup;
 // Where a region reference stands: a block header describes the region, an exit
 // or a battle only names it.
 enum class TRegionRef { Block, Exit, Battle };
+// An item entry taken apart: "2 swords [SWOR] at $50" gives 2, "swords", "SWOR" and 50.
+struct TItemText {
+    int Amount = 1;
+    std::string_view Name;
+    std::string_view Code;
+    int Price = 0;
+};
+// Reads the numbers of an item entry; raises ENaN naming the entry when one is missing.
+TItemText SplitItem(std::string_view text);
+
+// A skill entry taken apart: "combat [COMB] 2 (90)".
+struct TSkillText {
+    std::string_view Name;
+    std::string_view Code;
+    int Level = 1;
+    int Days = 0;
+};
+
+// A unit line taken apart, as views into it, before anything of it enters the turn.
+struct TUnitLine {
+    enum TSkillKind { skSkill, skCombatSpell, skCanStudy };
+    std::string_view Name;
+    int Num = 0;
+    bool OnGuard = false;
+    std::string_view FactionName; // with FactionNum >= 0 when the line shows the faction
+    int FactionNum = -1;
+    std::vector<std::pair<int, std::string_view>> NamedFactions; // "Faction 12" items
+    TUnitFlags Flags;
+    std::uint8_t Consume = 0;
+    std::vector<TItemText> Items;
+    std::vector<std::pair<TSkillKind, TSkillText>> Skills; // in the order of the line
+    std::string_view Description;
+};
 
 // Reads one report's lines into the current turn. The section readers share
 // the lines and the current line index, and leave it where their section ended.
@@ -51,7 +85,7 @@ private:
     void ReadSkillReports();
     void ReadAttitudes();
     void ReadUnclaimed();
-    void ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList);
+    void ReadMessages(TStringList TTurn::*turnList, TMessageList TUnit::*unitList);
     void ReadBattles();
     TSkillData* ReadSkillData(std::string_view text);
     TSkill ReadSkill(std::string_view text);
@@ -66,13 +100,13 @@ private:
     void ReadExits(TRegion& r);
     void CarryOver(TRegion& r);
     TItem ReadItem(std::string_view text);
-    TItemData* ReadItemData(std::string_view text, int amount);
+    TItemData* ReadItemData(const TItemText& entry);
     int FindDashedLine(int from) const;
 
     // Units, objects and the orders template.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
-    TUnit* NewUnit(std::string_view text, TFaction* faction);
+    TSkillData* SkillRecord(const TSkillText& skill);
     void ReadTemplate();
     void IndexUnits();
 
@@ -95,6 +129,12 @@ private:
     // The game as it was before the header made the turn, for a report that fails.
     std::unique_ptr<TGameBackup> Backup;
     const TTurn* Previous = nullptr; // the turn current before
+    TUnitLine UnitParts; // kept between units for its lists' storage
+    // Joined lines of the block being read, kept to spare their allocations.
+    std::string UnitText, HeaderText, RegionRef, ListText;
+    // Records met in this report, keyed by views of their own codes and names.
+    std::unordered_map<std::string_view, TItemData*> ItemsByCode;
+    std::unordered_map<std::string_view, TTerrainData*> TerrainsByName;
 };
 
 // A count or number of the report (amount, price, level, unit or faction

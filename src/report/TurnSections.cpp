@@ -87,7 +87,7 @@ void TReportReader::IndexUnits() {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-void TReportReader::ReadMessages(TStringList TTurn::*turnList, TStringList TUnit::*unitList) {
+void TReportReader::ReadMessages(TStringList TTurn::*turnList, TMessageList TUnit::*unitList) {
     while (!IsBlank(GetLine())) {
         const std::string text = ReadLongLine();
         if (!Contains(text, "): ")) {

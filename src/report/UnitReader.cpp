@@ -28,25 +28,7 @@ bool IsUnitLine(std::string_view line) {
     return !trimmed.empty() && (trimmed[0] == '*' || IsForeignUnitMarker(trimmed));
 }
 
-TUnit* TReportReader::NewUnit(std::string_view text, TFaction* faction) {
-    TLineCursor t(text);
-    auto unit = std::make_unique<TUnit>();
-    unit->Name = t.Before(" (");
-    unit->Num = Bounded(t.Number(), text);
-    TUnit* raw = unit.get();
-    faction->Units.push_back(std::move(unit));
-    return raw;
-}
-
 namespace {
-
-// A piece of a unit line up to the next ", ", "." or ";".
-size_t PieceEnd(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '.' || text[i] == ';' || (text[i] == ',' && (i + 1 == text.size() || text[i + 1] == ' ')))
-            return i;
-    return text.size();
-}
 
 // "Name (12)": a faction reference, unlike an item, which carries a "[CODE]".
 bool IsFactionRef(std::string_view piece) {
@@ -70,6 +52,7 @@ struct UnitHead {
     bool onGuard = false;
     std::string_view faction; // empty: the report does not show it
     std::string_view rest;    // flags, items, sentences and description
+    bool itemsFollow = false; // the rest starts with flags and items, not with a sentence
 };
 
 UnitHead SplitHead(std::string_view line) {
@@ -84,7 +67,7 @@ UnitHead SplitHead(std::string_view line) {
         if (!StartsWith(s, ", "))
             return {};
         const std::string_view after = s.substr(2);
-        return after.substr(0, PieceEnd(after));
+        return after.substr(0, ItemEnd(after));
     };
     auto skipPiece = [&](std::string_view piece) { s = s.substr(2 + piece.size()); };
     if (nextPiece() == "on guard") {
@@ -96,7 +79,9 @@ UnitHead SplitHead(std::string_view line) {
         head.faction = faction;
         skipPiece(faction);
     }
-    // What follows the head: ", flags and items..." or ". sentences" or nothing.
+    // What follows the head: ", flags and items..." or ". sentences" or nothing. A unit
+    // without flags and items that shows no weight starts its sentences with its skills.
+    head.itemsFollow = !StartsWith(s, ".");
     if (StartsWith(s, ", ") || StartsWith(s, ". "))
         s.remove_prefix(2);
     else if (!s.empty() && (s[0] == '.' || s[0] == ','))
@@ -105,66 +90,155 @@ UnitHead SplitHead(std::string_view line) {
     return head;
 }
 
-} // namespace
+// "combat [COMB] 2"; the level is 1 when the entry shows none.
+TSkillText SplitSkillData(std::string_view text) {
+    TLineCursor t(text);
+    TSkillText skill;
+    skill.Name = t.Before(" [");
+    skill.Code = t.Before("]");
+    t.Before(" ");
+    if (!t.Ends())
+        skill.Level = Bounded(t.Number(), text);
+    return skill;
+}
 
-void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
-    std::string buffer;
-    std::string_view line = ReadLongLine(buffer);
-    line.remove_prefix(line.size() - TrimLeftView(line).size());
+// "combat [COMB] 2 (90)"; the days are 0 when the entry shows none.
+TSkillText SplitSkill(std::string_view text) {
+    TLineCursor t(text);
+    TSkillText skill = SplitSkillData(t.Before(" ("));
+    if (!t.Ends())
+        skill.Days = Bounded(t.Number(), text);
+    return skill;
+}
+
+// Collects the entries of one skill sentence for ParseList, which empties its list
+// first: a repeated sentence replaces the one before.
+struct TSkillSink {
+    TUnitLine& Line;
+    TUnitLine::TSkillKind Kind;
+    void clear() {
+        std::erase_if(Line.Skills, [&](const auto& s) { return s.first == Kind; });
+    }
+    void push_back(const TSkillText& s) { Line.Skills.emplace_back(Kind, s); }
+};
+
+// Takes a unit line apart; raises ENaN before anything of it is kept.
+void SplitUnitLine(std::string_view line, TUnitLine& u) {
     const UnitHead head = SplitHead(line);
+    u.Items.clear();
+    u.Skills.clear();
+    u.NamedFactions.clear();
+    u.Flags = {};
+    u.Consume = 0;
+    u.OnGuard = head.onGuard;
 
     // The description follows the first ";", without its final period.
     TLineCursor a(head.rest);
     const std::string_view flagsText = a.Before(";");
-    std::string_view description = TrimLeftView(a.Rest());
-    const size_t lastPeriod = description.rfind('.');
+    u.Description = TrimLeftView(a.Rest());
+    const size_t lastPeriod = u.Description.rfind('.');
     if (lastPeriod != std::string_view::npos)
-        description = description.substr(0, lastPeriod);
+        u.Description = u.Description.substr(0, lastPeriod);
     a = TLineCursor(flagsText);
 
-    TFaction* faction =
-        head.faction.empty() ? Turn->Factions[0].get() : ReadFaction(head.faction);
-    TUnit* unit = NewUnit(head.unitText, faction);
+    u.FactionNum = -1;
+    if (!head.faction.empty()) {
+        TLineCursor f(head.faction);
+        u.FactionName = f.Before(" (");
+        u.FactionNum = Bounded(f.Number(), head.faction);
+    }
+    TLineCursor name(head.unitText);
+    u.Name = name.Before(" (");
+    u.Num = Bounded(name.Number(), head.unitText);
 
-    TLineCursor c(a.Before("."));
+    TLineCursor c(head.itemsFollow ? a.Before(".") : std::string_view());
     while (!c.Ends()) {
         const std::string_view t = c.Item();
-        if (StartsWith(t, "Faction ") && faction == Turn->Factions[0].get()) {
+        // Number 0 names the unknown faction, which a later "Faction" item may still replace.
+        const bool unknownFaction =
+            u.FactionNum <= 0 && (u.NamedFactions.empty() || u.NamedFactions.back().first == 0);
+        if (StartsWith(t, "Faction ") && unknownFaction) {
             TLineCursor n(t.substr(8));
             const int num = Bounded(n.Number(), t);
             if (!n.Ends())
                 throw ENaN("Number expected, but not found in \"" + std::string(t) + "\"");
-            faction = Turn->FindOrAddFaction(num);
-            faction->Name = t;
+            u.NamedFactions.emplace_back(num, t);
         } else if (Contains(t, "[")) {
-            unit->Items.push_back(ReadItem(t));
+            u.Items.push_back(SplitItem(t));
         } else if (Contains(t, "consuming")) {
             for (int n = 1; n <= 2; ++n)
                 if (Contains(t, ConsumeNames[n]))
-                    unit->Consume = n;
+                    u.Consume = static_cast<std::uint8_t>(n);
         } else {
             for (int n = 1; n <= 8; ++n)
                 if (t == FlagNames[n])
-                    unit->Flags[n] = true;
+                    u.Flags[n] = true;
         }
     }
-    unit->Faction = faction;
-    unit->Region = &region;
-    unit->Struct = object;
-    unit->Description = description;
-    unit->Flags[FlagOnGuard] = head.onGuard;
+    u.Flags[FlagOnGuard] = head.onGuard;
 
-    auto readSkill = [&](std::string_view s) { return ReadSkill(s); };
     while (!a.Ends()) {
         const std::string_view s = a.Before(".");
         if (Contains(s, "Skills:")) {
-            ParseList(s, unit->Skills, readSkill);
+            TSkillSink sink{u, TUnitLine::skSkill};
+            ParseList(s, sink, SplitSkill);
         } else if (Contains(s, "Combat spell:")) {
             const size_t colon = s.find(':');
-            unit->CombatSpell = ReadSkillData(s.substr(std::min(s.size(), colon + 2)));
+            u.Skills.emplace_back(TUnitLine::skCombatSpell,
+                                  SplitSkillData(s.substr(std::min(s.size(), colon + 2))));
         } else if (Contains(s, "Can Study:")) {
-            ParseList(s, unit->CanStudy, readSkill);
+            TSkillSink sink{u, TUnitLine::skCanStudy};
+            ParseList(s, sink, SplitSkill);
         }
+    }
+}
+
+} // namespace
+
+TSkillData* TReportReader::SkillRecord(const TSkillText& s) {
+    TSkillData* skill = Turn->FindOrAddSkill(std::string(s.Code), s.Level);
+    if (skill->Name != s.Name)
+        skill->Name = s.Name;
+    skill->Unseen = false;
+    return skill;
+}
+
+void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
+    std::string_view line = TrimLeftView(ReadLongLine(UnitText));
+    TUnitLine& u = UnitParts;
+    SplitUnitLine(line, u);
+
+    // Nothing below can fail: the line enters the turn whole.
+    TFaction* faction = Turn->Factions[0].get();
+    if (u.FactionNum >= 0) {
+        faction = Turn->FindOrAddFaction(u.FactionNum);
+        faction->Name = u.FactionName;
+    }
+    auto owned = std::make_unique<TUnit>();
+    TUnit* unit = owned.get();
+    unit->Name = u.Name;
+    unit->Num = u.Num;
+    faction->Units.push_back(std::move(owned));
+    // The unit stays listed with the unknown faction that made it.
+    for (const auto& [num, text] : u.NamedFactions) {
+        faction = Turn->FindOrAddFaction(num);
+        faction->Name = text;
+    }
+    unit->Items.reserve(u.Items.size());
+    for (const TItemText& i : u.Items)
+        unit->Items.push_back({ReadItemData(i), i.Amount, i.Price});
+    unit->Flags = u.Flags;
+    unit->Consume = u.Consume;
+    unit->Faction = faction;
+    unit->Region = &region;
+    unit->Struct = object;
+    unit->Description = u.Description;
+    for (const auto& [kind, s] : u.Skills) {
+        TSkillData* data = SkillRecord(s);
+        if (kind == TUnitLine::skCombatSpell)
+            unit->CombatSpell = data;
+        else
+            (kind == TUnitLine::skSkill ? unit->Skills : unit->CanStudy).push_back({data, s.Days});
     }
     // A skill the unit knows is studied at its next level.
     for (TSkill& e : unit->CanStudy) {

@@ -1,7 +1,9 @@
 #include "text/MyStrings.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -35,27 +37,8 @@ int TTrace::Number() {
     return value;
 }
 
-int TakeNumber(std::string_view& rest, std::string_view line) {
-    size_t i = 0;
-    bool negative = false;
-    if (!rest.empty() && rest[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long value = 0;
-    const size_t first = i;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
-        if (value <= limit)
-            value = value * 10 + (rest[i] - '0');
-        ++i;
-    }
-    if (i == first || value > limit)
-        throw ENaN("Number expected, but not found in \"" + std::string(line) + "\"");
-    if (negative)
-        value = -value;
-    rest.remove_prefix(i);
-    return static_cast<int>(value);
+void ThrowNaN(std::string_view line) {
+    throw ENaN("Number expected, but not found in \"" + std::string(line) + "\"");
 }
 
 std::string TTrace::Before(std::string_view delim) { return std::string(BeforeView(delim)); }
@@ -91,22 +74,6 @@ std::string TTrace::Word() {
     return std::string(rest.substr(0, n));
 }
 
-// Where an item may end: ".", ";" or a "," followed by a blank (or by nothing).
-static size_t ItemEnd(std::string_view rest) {
-    static constexpr auto stops = [] {
-        std::array<bool, 256> t{};
-        t['.'] = t[';'] = t[','] = true;
-        return t;
-    }();
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (stops[static_cast<unsigned char>(c)] &&
-            (c != ',' || i + 1 == rest.size() || rest[i + 1] == ' '))
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 std::string TTrace::Item() { return std::string(ItemView()); }
 
 std::string_view TTrace::ItemView() {
@@ -137,23 +104,6 @@ std::string TTrace::QuotedItem() {
     return result;
 }
 
-int TLineCursor::Number() { return TakeNumber(rest_, line_); }
-
-std::string_view TLineCursor::Before(std::string_view delim) {
-    const size_t p = delim.empty() ? std::string_view::npos : rest_.find(delim);
-    const std::string_view head = rest_.substr(0, p);
-    rest_ = p == std::string_view::npos ? std::string_view() : rest_.substr(p + delim.size());
-    return head;
-}
-
-std::string_view TLineCursor::Item() {
-    const size_t i = ItemEnd(rest_);
-    if (i == std::string_view::npos)
-        return std::exchange(rest_, std::string_view());
-    const std::string_view item = rest_.substr(0, i);
-    rest_.remove_prefix(std::min(rest_.size(), i + 2));
-    return item;
-}
 
 std::string MakeFullPath(const std::string& folder, const std::string& fileName) {
     if (std::filesystem::path(fileName).has_parent_path())
@@ -293,20 +243,36 @@ static size_t CountOf(std::string_view text, std::string_view part) {
     return n;
 }
 
+// Counts in blocks of byte-sized sums, which the compiler turns into vector code.
+static size_t CountChar(std::string_view text, char c) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t end = std::min(text.size(), i + 255);
+        unsigned char block = 0;
+        for (; i < end; ++i)
+            block = static_cast<unsigned char>(block + (text[i] == c));
+        n += block;
+    }
+    return n;
+}
+
 template <class Lines>
 static Lines Split(std::string_view text) {
     Lines lines;
-    const size_t crs = CountOf(text, "\r");
+    const size_t crs = CountChar(text, '\r');
     const size_t crLfs = crs == 0 ? 0 : CountOf(text, "\r\n");
     // Only LF or only CR LF: one search per line. Otherwise every lone CR ends a line too.
     const bool mixed = crs != crLfs;
     const char end = crs > 0 && crLfs == 0 ? '\r' : '\n';
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t stop = text.find(end, start);
-        if (stop == std::string_view::npos)
-            stop = text.size();
-        std::string_view line = text.substr(start, stop - start);
+    // Growing a list of a whole report's lines step by step costs more than counting them.
+    lines.reserve(CountChar(text, end) + (mixed ? crs : 0) + 1);
+    const char* start = text.data();
+    const char* const last = text.data() + text.size();
+    while (start < last) {
+        const char* stop = static_cast<const char*>(std::memchr(start, end, last - start));
+        if (!stop)
+            stop = last;
+        std::string_view line(start, static_cast<size_t>(stop - start));
         for (size_t cr; mixed && (cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size();) {
             lines.emplace_back(line.substr(0, cr));
             line.remove_prefix(cr + 1);

@@ -3,9 +3,12 @@
 #include "text/Errors.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace hq {
@@ -43,25 +46,88 @@ public:
     std::string QuotedItem();
 };
 
-// Reads text it does not own as TTrace reads its own, for the readers' hot paths.
+// Raises ENaN for a number missing in the line.
+[[noreturn]] void ThrowNaN(std::string_view line);
+
+// Reads an optional "-" and the digits at the start of rest and moves past them; raises
+// ENaN naming the whole line when there are none or they pass the range of int. Inline:
+// readers take hundreds of thousands of numbers from a report.
+inline int TakeNumber(std::string_view& rest, std::string_view line) {
+    size_t i = 0;
+    const bool negative = !rest.empty() && rest[0] == '-';
+    if (negative)
+        i = 1;
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
+    long long value = 0;
+    const size_t first = i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
+        if (value <= limit)
+            value = value * 10 + (rest[i] - '0');
+        ++i;
+    }
+    if (i == first || value > limit)
+        ThrowNaN(line);
+    rest.remove_prefix(i);
+    return static_cast<int>(negative ? -value : value);
+}
+
+// Whether any of the eight characters in w is ".", ";" or ",".
+inline bool HasItemStop(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    return (zeroByte(w ^ (ones * '.')) | zeroByte(w ^ (ones * ';')) | zeroByte(w ^ (ones * ','))) != 0;
+}
+
+// Where an item may end: ".", ";" or a "," followed by a blank (or by nothing); npos
+// when nothing ends it. Every piece of every report line passes here, so the text is
+// skipped eight characters at a time where none of them can end an item.
+inline size_t ItemEnd(std::string_view rest) {
+    const char* p = rest.data();
+    const size_t n = rest.size();
+    for (size_t i = 0; i < n;) {
+        for (std::uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            if (HasItemStop(w))
+                break;
+        }
+        for (const size_t end = std::min(n, i + 8); i < end; ++i) {
+            const char c = p[i];
+            if (c == '.' || c == ';' || (c == ',' && (i + 1 == n || p[i + 1] == ' ')))
+                return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Reads text it does not own as TTrace reads its own, for the readers' hot paths,
+// which call it for every piece of every line: hence all inline.
 class TLineCursor {
 public:
     explicit TLineCursor(std::string_view text) : line_(text), rest_(text) {}
 
     std::string_view Rest() const { return rest_; }
     bool Ends() const { return rest_.empty(); }
-    int Number();
-    std::string_view Before(std::string_view delim);
-    std::string_view Item();
+    int Number() { return TakeNumber(rest_, line_); }
+    std::string_view Before(std::string_view delim) {
+        const size_t p = delim.empty() ? std::string_view::npos : rest_.find(delim);
+        const std::string_view head = rest_.substr(0, p);
+        rest_ = p == std::string_view::npos ? std::string_view() : rest_.substr(p + delim.size());
+        return head;
+    }
+    // Up to the next ", ", "." or ";"; the rest is read as if one space followed it.
+    std::string_view Item() {
+        const size_t i = ItemEnd(rest_);
+        if (i == std::string_view::npos)
+            return std::exchange(rest_, std::string_view());
+        const std::string_view item = rest_.substr(0, i);
+        rest_.remove_prefix(std::min(rest_.size(), i + 2));
+        return item;
+    }
 
 private:
     std::string_view line_; // named by the message of a missing number
     std::string_view rest_;
 };
-
-// Reads an optional "-" and the digits at the start of rest and moves past them; raises
-// ENaN naming the whole line when there are none.
-int TakeNumber(std::string_view& rest, std::string_view line);
 
 std::string MakeFullPath(const std::string& folder, const std::string& fileName);
 std::string MakeRelativePath(const std::string& folder, const std::string& fileName);
@@ -98,6 +164,14 @@ void ParseList(std::string_view text, List& list, Converter&& convert) {
     const auto colon = text.find(':');
     const auto start = colon == std::string::npos ? text.size() : std::min(text.size(), colon + 2);
     TLineCursor trace(text.substr(start));
+    // Lists are kept by every region of every turn: grown once, to about their size.
+    if constexpr (requires { list.reserve(size_t{}); }) {
+        size_t items = 1;
+        for (size_t p = text.find(", ", start); p != std::string_view::npos; p = text.find(", ", p + 2))
+            ++items;
+        if (items > 1) // one item, or "none", needs no room ahead
+            list.reserve(items);
+    }
     while (!trace.Ends()) {
         const std::string_view item = trace.Item();
         if (item == "none")

@@ -20,11 +20,15 @@ std::optional<std::string> LoadFile(const std::string& path) {
     if (!in)
         return std::nullopt;
     std::string text;
-    char buffer[1 << 16];
+    // Straight into the text when the size is known; a file that grows meanwhile is read on.
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec)
-        text.reserve(static_cast<size_t>(size));
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    if (!ec) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    char buffer[1 << 16];
+    while (in && (in.read(buffer, sizeof buffer) || in.gcount() > 0))
         text.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad())
         throw EFileError("Cannot read file \"" + path + "\".");

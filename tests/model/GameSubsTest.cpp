@@ -181,8 +181,8 @@ TEST_F(UnitRulesTest, MonstersAndScouts) {
     }
     for (size_t i = 0; i < units.size(); ++i) {
         if (i % 2 == 0 || !region.LocalFactions.size())
-            region.LocalFactions.push_back(std::make_unique<TLocalFaction>());
-        region.LocalFactions.back()->Units.push_back(&units[i]);
+            region.LocalFactions.emplace_back();
+        region.LocalFactions.back().Units.push_back(&units[i]);
     }
     EXPECT_EQ(CountMonsters(region), monsters);
     EXPECT_EQ(CountMonsters(TRegion()), 0);

@@ -229,6 +229,10 @@ TEST(ReportTurnTest, TellsTheTurnWithoutReadingTheReport) {
         {"Atlantis Report For:\nWanderers (27)\nJanuary, Year 1\n", 1},
         {"From: server\n\nAtlantis Report For:\n;note\n\nWanderers (27)\nMarch, Year 3\n", 27},
         {"Atlantis Report For:\r\nWanderers (27)\r\nDecember, Year 2\r\n", 24},
+        // A mail subject quoting the key line is not the report's header.
+        {"Subject: Atlantis Report For: Wanderers (27)\nFrom: server\n\nAtlantis Report For:\n"
+         "Wanderers (27)\nMay, Year 2\n",
+         17},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <tuple>
 #include <vector>
@@ -78,7 +79,7 @@ protected:
     static std::vector<TUnit*> UnitsOf(TRegion& r) {
         std::vector<TUnit*> units;
         for (const auto& lf : r.LocalFactions)
-            units.insert(units.end(), lf->Units.begin(), lf->Units.end());
+            units.insert(units.end(), lf.Units.begin(), lf.Units.end());
         return units;
     }
 };
@@ -160,7 +161,7 @@ std::vector<Amount> Amounts(const JsonValue& list) {
     return amounts;
 }
 
-std::vector<Amount> Amounts(const TItemList& items) {
+std::vector<Amount> Amounts(std::span<const TItem> items) {
     std::vector<Amount> amounts;
     for (const TItem& i : items)
         amounts.emplace_back(i.Data->Code, i.Amount);
@@ -259,7 +260,7 @@ void ExpectRegionAgrees(const JsonValue& jr, TRegion& r, const TFaction* player)
     std::map<int, const TUnit*> units;
     size_t count = 0;
     for (const auto& lf : r.LocalFactions)
-        for (const TUnit* u : lf->Units) {
+        for (const TUnit* u : lf.Units) {
             units[u->Num] = u;
             ++count;
         }
@@ -310,7 +311,7 @@ TEST_F(RealReportsTest, EveryReportReadsCleanlyWithAllItsUnitsAndOrders) {
 
             std::map<int, TStringList> own;
             for (auto& u : game->PlayerFaction()->Units)
-                own[u->Num] = u->Orders;
+                own[u->Num] = TStringList(u->Orders.begin(), u->Orders.end());
             EXPECT_EQ(own, TemplateOrders(lines));
         }
     }

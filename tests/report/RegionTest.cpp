@@ -2,6 +2,7 @@
 #include "ReportFixture.h"
 #include "TempDir.h"
 #include "manager/ReportReading.h"
+#include "report/ReportReader.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(RegionTest, FullBlockFillsEveryPart) {
     EXPECT_EQ(r->Gate, 12);
     EXPECT_EQ(game->CurTurn().Gates, 30);
     ASSERT_EQ(r->LocalFactions.size(), 1u);
-    EXPECT_EQ(r->LocalFactions[0]->Units.size(), 1u);
+    EXPECT_EQ(r->LocalFactions[0].Units.size(), 1u);
 }
 
 TEST_F(RegionTest, HeaderShapes) {
@@ -398,4 +399,33 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
     EXPECT_EQ(kept->Terrain->Name, "plain");
     for (TMap* map : {game->CurMap(0), game->CurMap(1)})
         map->ForEachRegion([](const TRegion* r) { EXPECT_FALSE(r->IsNexus()); });
+}
+
+// Item entries of markets and units, taken apart before their record is looked up.
+TEST(SplitItemTest, EntryShapes) {
+    struct Case {
+        std::string text;
+        int amount;
+        std::string name, code;
+        int price;
+    } cases[] = {
+        {"20 horses [HORS] at $50", 20, "horses", "HORS", 50},
+        {"horse [HORS]", 1, "horse", "HORS", 0},
+        {"unlimited leaders [LEAD] at $120", -1, "leaders", "LEAD", 120},
+        {"unfinished Longship [LONG] (needs 6)", 1, "unfinished Longship", "LONG", 0},
+        {"2 sea elves [SELF]", 2, "sea elves", "SELF", 0},
+        {"odd[name] [ODD]", 1, "odd[name]", "ODD", 0},
+        {"no code", 1, "no code", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TItemText item = SplitItem(c.text);
+        EXPECT_EQ(item.Amount, c.amount);
+        EXPECT_EQ(item.Name, c.name);
+        EXPECT_EQ(item.Code, c.code);
+        EXPECT_EQ(item.Price, c.price);
+    }
+    // A price named without its number, or not after a blank, is a missing number.
+    for (const std::string bad : {"2 swords [SWOR] at $", "2 swords [SWOR]at $5"})
+        EXPECT_THROW(SplitItem(bad), ENaN) << bad;
 }

@@ -23,7 +23,7 @@ std::vector<Amount> Items(const TUnit& u) {
     return items;
 }
 
-std::vector<Level> Skills(const TSkillList& skills) {
+std::vector<Level> Skills(const TUnitSkillList& skills) {
     std::vector<Level> list;
     for (const TSkill& s : skills)
         list.emplace_back(s.Data->Code, s.Data->Level, s.Days);
@@ -257,5 +257,43 @@ TEST_F(UnitTest, ObjectLines) {
         EXPECT_TRUE(Lists(r->FindLocalFaction(4)->Units, Unit(56)));
         ASSERT_EQ(game->PlayerFaction()->Units.size(), 3u);
         EXPECT_EQ(game->PlayerFaction()->Units[1].get(), Unit(55));
+    }
+}
+
+// A unit line with a number that cannot be read is taken apart before anything of it
+// enters the turn: no unit, no new faction, no item or skill learned; its block ends there.
+TEST_F(UnitTest, UnreadableUnitLineAddsNothing) {
+    const std::string lines[] = {
+        "- Spy (x), Others (14), 2 swords [SWOR].",
+        "- Spy (8), Others (14), 2 swords [SWOR], 3 axes [AXES] at $x.",
+        "- Spy (8), Faction 14x, 2 swords [SWOR].",
+        "* Spy (8), Wanderers (27), 2 swords [SWOR]. Skills: tactics [TACT] 1 (x).",
+        "* Spy (8), Wanderers (27), 2 swords [SWOR]. Skills: tactics [TACT] y (30).",
+        "* Spy (8), Wanderers (27), 2 swords [SWOR]. Skills: tactics [TACT] 1 (30). Combat\n"
+        "  spell: fire [FIRE] z.",
+        "* Spy (8), Wanderers (27), 2 swords [SWOR]. Skills: tactics [TACT] 1 (30). Can\n"
+        "  Study: fire [FIRE] z.",
+    };
+    for (const std::string& bad : lines) {
+        SCOPED_TRACE(bad);
+        NewGame("t");
+        EXPECT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell",
+                                    "* First (7), Wanderers (27), man [MAN].\n" + bad +
+                                        "\n"
+                                        "* After (9), Wanderers (27), man [MAN].\n") +
+                              Block(11, 13))),
+                  rrErrors);
+        ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
+        EXPECT_EQ(ErrorLines()[0].rfind("Number expected, but not found in \"", 0), 0u);
+        EXPECT_EQ(UnitCount(), 1u);
+        EXPECT_EQ(Player()->Units.size(), 1u);
+        EXPECT_EQ(Region(10, 12)->FindLocalFaction(27)->Units, TUnitList{Unit(7)});
+        EXPECT_EQ(Turn().Factions.size(), 2u);
+        for (const std::string code : {"SWOR", "AXES"})
+            EXPECT_EQ(Turn().Items.Find(code), nullptr) << code;
+        for (const std::string code : {"TACT", "FIRE"})
+            EXPECT_EQ(Turn().FindSkill(code, 1), nullptr) << code;
+        // The next block is read.
+        EXPECT_TRUE(Region(11, 13)->FullInfo);
     }
 }

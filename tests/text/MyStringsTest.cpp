@@ -190,3 +190,24 @@ TEST(StringHelpersTest, SplitLinesAcceptsAnyLineEnd) {
     EXPECT_EQ(SplitLines("a\n\nb\n"), (TStringList{"a", "", "b"}));
     EXPECT_TRUE(SplitLines("").empty());
 }
+
+// The end of an item is found wherever it stands in a long text, past commas that no
+// blank follows.
+TEST(ItemEndTest, FindsTheFirstStopAtAnyPlace) {
+    for (size_t length = 1; length < 40; ++length) {
+        for (size_t at = 0; at <= length; ++at) {
+            for (const char stop : {'.', ';', ','}) {
+                std::string text(length, 'x');
+                for (size_t i = 0; i + 2 < at; i += 3)
+                    text[i] = ','; // "x,x" ends nothing
+                if (at < length) {
+                    text[at] = stop;
+                    if (stop == ',' && at + 1 < length)
+                        text[at + 1] = ' ';
+                }
+                SCOPED_TRACE(text);
+                EXPECT_EQ(ItemEnd(text), at < length ? at : std::string::npos);
+            }
+        }
+    }
+}
