@@ -309,13 +309,13 @@ const std::string& SmallReportPath() {
     static const std::string path = [] {
         TRepGenOptions o;
         o.Seed = 7;
-        o.Width = 8;
-        o.Height = 8;
+        o.Width = 6;
+        o.Height = 6;
         o.UnderWidth = 4;
         o.UnderHeight = 4;
-        o.Factions = 3;
-        o.UnitsPerRegion = 1.5;
-        o.DescribedShare = 0.5;
+        o.Factions = 2;
+        o.UnitsPerRegion = 0.5;
+        o.DescribedShare = 0.3;
         return WriteScratch("small.rep", GenerateReport(o));
     }();
     return path;

@@ -6,11 +6,13 @@
 #include "FuzzModel.h"
 #include "RepGen.h"
 #include "settings/ShippedFiles.h"
+#include "text/MyStrings.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,24 @@ void WriteReports(const fs::path& dir) {
     }
 }
 
+// Each section of a data file as a file of its own, cut to its first lines: the fuzzer
+// works best on inputs of a few KB, and a whole file holds 17 KB.
+void WriteDataSections(const fs::path& dir, const std::string& name, const std::string& text) {
+    constexpr size_t MaxLines = 40;
+    const auto lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '[')
+            continue;
+        std::string part = lines[0] + "\r\n\r\n" + lines[i] + "\r\n";
+        size_t n = 0;
+        for (size_t j = i + 1; j < lines.size() && !lines[j].empty() && n < MaxLines; ++j, ++n)
+            part += lines[j] + "\r\n";
+        part += "\r\n";
+        const std::string section = lines[i].substr(1, lines[i].find(']') - 1);
+        Write(dir / (name + "-" + section + ".dat"), part);
+    }
+}
+
 // The history files of a game read from the given reports, keeping one turn.
 void WriteHistory(const fs::path& out, const std::string& name,
                   const std::vector<std::string>& reports) {
@@ -86,6 +106,9 @@ void WriteGeneratedHistory(const fs::path& out) {
     for (int k = 0; k < 3; ++k)
         reports.push_back((folder / GameFileName(k)).string());
     WriteHistory(out, "generated", reports);
+    std::ifstream in(out / "gamedat" / "generated.dat", std::ios::binary);
+    WriteDataSections(out / "gamedat", "generated",
+                      std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 void WriteSettings(const fs::path& out) {
@@ -100,7 +123,9 @@ void WriteSettings(const fs::path& out) {
                              "\"/elsewhere/turn02.rep\"\r\nExportPacks=\"hero\"\r\n";
     GameSettingsRoundTrip(game, lines);
     Write(out / "gameini" / "game.ini", Joined(lines));
-    Write(out / "gamedat" / "hexquire.dat", std::string(ShippedFile("hexquire.dat").value_or("")));
+    const std::string data(ShippedFile("hexquire.dat").value_or(""));
+    Write(out / "gamedat" / "hexquire.dat", data);
+    WriteDataSections(out / "gamedat", "hexquire", data);
 }
 
 void CopyRealGames(const fs::path& out, const fs::path& shared) {

@@ -1,10 +1,12 @@
 // The map history file "game.map": read after the default data and written again, then a
 // small report is read over it and folded into the history, where history records and
-// report records meet, and the history is written once more.
+// report records meet, and the map is written once more. (The game data harness covers
+// "game.dat", whose writing would cost more than all of this.)
 #include "FuzzModel.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 using namespace hq::fuzz;
@@ -14,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteScratch("input.map", std::string_view(reinterpret_cast<const char*>(data), size));
     OpenDefaultGame();
     LoadMapHistoryFile(path);
-    SaveHistory();
+    const std::string saved = ScratchPath("game.map");
+    SaveMapHistoryFile(saved);
     ReadReports({SmallReportPath()}, 1);
     FoldOldestTurn();
-    SaveHistory();
+    SaveMapHistoryFile(saved);
     FinishInput();
     return 0;
 }
