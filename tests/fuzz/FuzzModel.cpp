@@ -1,6 +1,5 @@
 #include "FuzzModel.h"
 
-#include "RepGen.h"
 #include "controls/GridModel.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
@@ -305,19 +304,22 @@ void SaveHistory() {
     SaveHistory(ScratchPath("game.dat"), ScratchPath("game.map"));
 }
 
+TRepGenOptions SmallWorld(TRepStyle style) {
+    TRepGenOptions o;
+    o.Seed = 7;
+    o.Width = 6;
+    o.Height = 6;
+    o.UnderWidth = 4;
+    o.UnderHeight = 4;
+    o.Factions = 2;
+    o.UnitsPerRegion = 0.5;
+    o.DescribedShare = 0.3;
+    o.Style = style;
+    return o;
+}
+
 const std::string& SmallReportPath() {
-    static const std::string path = [] {
-        TRepGenOptions o;
-        o.Seed = 7;
-        o.Width = 6;
-        o.Height = 6;
-        o.UnderWidth = 4;
-        o.UnderHeight = 4;
-        o.Factions = 2;
-        o.UnitsPerRegion = 0.5;
-        o.DescribedShare = 0.3;
-        return WriteScratch("small.rep", GenerateReport(o));
-    }();
+    static const std::string path = WriteScratch("small.rep", GenerateReport(SmallWorld()));
     return path;
 }
 

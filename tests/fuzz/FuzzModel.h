@@ -1,5 +1,9 @@
 #pragma once
 
+#include "RepGen.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +11,11 @@
 // Every call that the fuzz harnesses make into the core passes through here, so that a
 // change of the core's interfaces is an edit of FuzzModel.cpp alone.
 namespace hq::fuzz {
+
+// libFuzzer's input as text.
+inline std::string_view InputText(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
 
 // A file in this process's scratch folder, which lies on a memory file system where
 // there is one and goes away at exit. The program's home folder is set to it.
@@ -41,8 +50,9 @@ void SaveMapHistoryFile(const std::string& path);
 void SaveHistory(const std::string& gameData, const std::string& mapHistory);
 void SaveHistory(); // both into the scratch folder
 
-// A small report of a generated world (both levels, the nexus, battles), the same in
-// every run, as a scratch file.
+// A small generated world with both levels, a few units and a part of it described.
+TRepGenOptions SmallWorld(TRepStyle style = TRepStyle::Standard);
+// Its first report (with the nexus and battles), the same in every run, as a scratch file.
 const std::string& SmallReportPath();
 
 // Reads the text of "hexquire.ini" into fresh program settings, with the unit and object

@@ -4,7 +4,6 @@
 // REPORTS, a folder of real games (one folder of turnNN.rep per game), their reports are
 // copied too and each game's first turns give one more "game.dat" and "game.map".
 #include "FuzzModel.h"
-#include "RepGen.h"
 #include "settings/ShippedFiles.h"
 #include "text/MyStrings.h"
 
@@ -36,24 +35,10 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-TRepGenOptions Small(TRepStyle style) {
-    TRepGenOptions o;
-    o.Seed = 3;
-    o.Width = 6;
-    o.Height = 6;
-    o.UnderWidth = 4;
-    o.UnderHeight = 4;
-    o.Factions = 2;
-    o.UnitsPerRegion = 1;
-    o.DescribedShare = 0.2;
-    o.Style = style;
-    return o;
-}
-
 void WriteReports(const fs::path& dir) {
     for (TRepStyle style : {TRepStyle::Standard, TRepStyle::NewOrigins}) {
         const std::string name = style == TRepStyle::Standard ? "standard" : "neworigins";
-        TRepGenOptions o = Small(style);
+        TRepGenOptions o = SmallWorld(style);
         const std::string first = GenerateReport(o);
         Write(dir / (name + "-turn1.rep"), first);
 
@@ -101,7 +86,7 @@ void WriteHistory(const fs::path& out, const std::string& name,
 
 void WriteGeneratedHistory(const fs::path& out) {
     const fs::path folder = ScratchPath("seed-game");
-    GenerateGame(folder.string(), Small(TRepStyle::Standard), 3);
+    GenerateGame(folder.string(), SmallWorld(), 3);
     std::vector<std::string> reports;
     for (int k = 0; k < 3; ++k)
         reports.push_back((folder / GameFileName(k)).string());

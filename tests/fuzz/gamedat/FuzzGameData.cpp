@@ -3,15 +3,11 @@
 // takes its records from there.
 #include "FuzzModel.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
 
 using namespace hq::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path =
-        WriteScratch("input.dat", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string path = WriteScratch("input.dat", InputText(data, size));
     OpenEmptyGame();
     LoadGameDataFile(path);
     SaveHistory();

@@ -4,16 +4,12 @@
 // "game.dat", whose writing would cost more than all of this.)
 #include "FuzzModel.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 using namespace hq::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path =
-        WriteScratch("input.map", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string path = WriteScratch("input.map", InputText(data, size));
     OpenDefaultGame();
     LoadMapHistoryFile(path);
     const std::string saved = ScratchPath("game.map");

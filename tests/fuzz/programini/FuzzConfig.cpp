@@ -1,17 +1,11 @@
-// The program's settings "hexquire.ini": read with the main window's grids attached and
-// written again. What was written must read back to the same lines: the settings are
-// written at every exit, so a value that changes on the way drifts further each time.
+// The program's settings "hexquire.ini": read with the main window's grids attached,
+// written, and what was written read back (see RoundTrip.h).
 #include "FuzzModel.h"
 #include "RoundTrip.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
 
 using namespace hq::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckRoundTrip("hexquire.ini", std::string_view(reinterpret_cast<const char*>(data), size),
-                   ProgramSettingsRoundTrip);
+    CheckRoundTrip("hexquire.ini", InputText(data, size), ProgramSettingsRoundTrip);
     return 0;
 }

@@ -3,8 +3,6 @@
 // the game manager reads them, keeping one turn, and the map history is written as at exit.
 #include "FuzzModel.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +12,7 @@ using namespace hq::fuzz;
 static constexpr size_t MaxReports = 4;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string_view input = InputText(data, size);
     std::vector<std::string> paths;
     for (size_t start = 0; start <= input.size();) {
         size_t end = paths.size() + 1 < MaxReports ? input.find('\f', start) : input.npos;
