@@ -4,6 +4,7 @@
 #include "history/GameData.h"
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
+#include "map/MapLevel.h"
 #include "model/Game.h"
 #include "settings/Config.h"
 #include "settings/ShippedFiles.h"
@@ -285,6 +286,20 @@ void ReadReports(const std::vector<std::string>& paths, int keep) {
 void FoldOldestTurn() {
     if (CurGame && CurGame->Turns.size() > 1)
         MergeIntoHistory(CurGame->Turns[1].get());
+}
+
+void ShowMaps() {
+    if (!CurGame || !CurTurn)
+        return;
+    const TWorldSize world = DetectWorldSize(*CurGame->Turns.back());
+    for (int level : {0, 1}) {
+        const TMap* map = CurMaps[level];
+        TMapLevel shown;
+        shown.Setup(level, map, world);
+        int hx = 0, hy = 0, x = 0, y = 0;
+        shown.GameToHex(map, world.MaxX, world.MaxY, hx, hy);
+        shown.HexToGame(map, shown.ColCount - 1, shown.RowCount - 1, x, y);
+    }
 }
 
 void SaveGameDataFile(const std::string& path) {

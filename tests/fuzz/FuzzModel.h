@@ -44,6 +44,9 @@ void LoadMapHistoryFile(const std::string& path);
 void ReadReports(const std::vector<std::string>& paths, int keep);
 // Folds the oldest report turn into the history, as reading one more report would.
 void FoldOldestTurn();
+// Lays out both levels of the open game's current turn as the main map shows them after
+// a game was read: the world's size guessed from the newest turn, then each level's area.
+void ShowMaps();
 // Writes the open game's "game.dat" and "game.map", as the program does at exit.
 void SaveGameDataFile(const std::string& path);
 void SaveMapHistoryFile(const std::string& path);

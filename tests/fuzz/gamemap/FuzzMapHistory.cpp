@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string saved = ScratchPath("game.map");
     SaveMapHistoryFile(saved);
     ReadReports({SmallReportPath()}, 1);
+    ShowMaps();
     FoldOldestTurn();
     SaveMapHistoryFile(saved);
     FinishInput();

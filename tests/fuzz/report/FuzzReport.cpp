@@ -1,6 +1,7 @@
 // The report reader. An input holds up to four reports, split at form feeds, so that
-// runs of months (and months read twice) are reached; they are read into a new game as
-// the game manager reads them, keeping one turn, and the map history is written as at exit.
+// runs of months (and months read twice) are reached. They are read into a new game as
+// the game manager reads them, keeping one turn; then the maps are laid out as the main
+// map shows them and the map history is written as at exit.
 #include "FuzzModel.h"
 
 #include <string>
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     OpenDefaultGame();
     ReadReports(paths, 1);
+    ShowMaps();
     // Only the map: writing the default data's records each time would cost more than
     // reading a report, and the game data harness covers their writer.
     SaveMapHistoryFile(ScratchPath("game.map"));
