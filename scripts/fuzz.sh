@@ -72,6 +72,11 @@ for i in "${!harnesses[@]}"; do
     wait "${pids[$i]}" || true
 done
 
+# A process that crashed leaves its scratch folder behind.
+for d in /dev/shm/hexquire-fuzz-* "${TMPDIR:-/tmp}"/hexquire-fuzz-*; do
+    if [ -d "$d" ] && ! kill -0 "${d##*-}" 2>/dev/null; then rm -rf "$d"; fi
+done
+
 printf '\n%-11s %12s %9s %8s %6s %5s %8s %4s\n' harness executions exec/s corpus crash leak timeout oom
 for h in "${harnesses[@]}"; do
     log="$build/findings/$h.log"
