@@ -31,11 +31,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
     -DHEXQUIRE_FUZZ=ON -DHEXQUIRE_GUI=OFF -DHEXQUIRE_BENCH=OFF >/dev/null
 cmake --build "$build" --target hq_fuzz -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))"
 
-# Longest input per harness: a few KB (the data file's seeds hold one section each).
+# Longest input per harness: a few KB (the data file's seeds hold one section each). The
+# real reports' seeds are cut there too; at 8 KB the report harness runs a third slower.
 max_len() {
     case "$1" in
-        report) echo 8192 ;;
-        gamedat | gamemap) echo 4096 ;;
+        report | gamedat | gamemap) echo 4096 ;;
         *) echo 2048 ;;
     esac
 }

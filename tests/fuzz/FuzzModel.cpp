@@ -152,6 +152,8 @@ public:
     }
 
     bool IsOpen() const { return CurGame.get() == game_; }
+    // Untouched since it was read or reset; false once a harness has it.
+    bool Fresh = true;
 
     void Reset() {
         TGame& g = *game_;
@@ -178,6 +180,7 @@ public:
         g.SetCurrent(0);
         if (check_ && (SavedText(SaveGameData) != gameData_ || SavedText(SaveMapHistory) != mapHistory_))
             Fail("the reset left the game other than the default data: FuzzModel.cpp misses a field");
+        Fresh = true;
     }
 
 private:
@@ -249,12 +252,13 @@ std::string WriteScratch(const std::string& name, std::string_view bytes) {
 }
 
 void OpenDefaultGame() {
-    if (DefaultGame && DefaultGame->IsOpen()) {
+    if (!DefaultGame || !DefaultGame->IsOpen()) {
+        DefaultGame.reset();
+        DefaultGame = std::make_unique<TDefaultGame>();
+    } else if (!DefaultGame->Fresh) {
         DefaultGame->Reset();
-        return;
     }
-    DefaultGame.reset();
-    DefaultGame = std::make_unique<TDefaultGame>();
+    DefaultGame->Fresh = false;
 }
 
 void OpenEmptyGame() {
