@@ -5,6 +5,8 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "model/WordTables.h"
+#include "settings/ShippedFiles.h"
+#include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -172,5 +174,22 @@ void BM_LoadGameData(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
+
+// The shipped default data, which every new game loads before its first report.
+void BM_LoadDefaultData(benchmark::State& state) {
+    const std::string path = TempFile("default.dat");
+    SaveFile(path, std::string(ShippedFile("hexquire.dat").value_or("")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewGame("bench");
+        state.ResumeTiming();
+        LoadGameData(path);
+    }
+    if (HistoryTurn->Skills.empty()) state.SkipWithError("the default data did not load");
+    ReportSize(state, path);
+    std::filesystem::remove(path);
+    CloseGame();
+}
+BENCHMARK(BM_LoadDefaultData)->Unit(benchmark::kMicrosecond);
 
 } // namespace

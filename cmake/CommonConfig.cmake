@@ -13,6 +13,16 @@ if(HEXQUIRE_SANITIZE)
   target_compile_options(hq_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hq_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing instruments every library for coverage and the sanitizers; only the harness
+# executables link libFuzzer's main (-fsanitize=fuzzer, in tests/fuzz).
+if(HEXQUIRE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HEXQUIRE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  target_compile_options(hq_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(hq_options INTERFACE -fsanitize=address,undefined)
+endif()
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Adds a GoogleTest executable linked to the given libraries; its tests run under ctest.

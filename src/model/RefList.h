@@ -91,7 +91,57 @@ template <> inline std::string TRefList<TTerrainData, std::string>::KeyOf(const 
 template <> inline std::string TRefList<TWeatherData, std::string>::KeyOf(const TWeatherData& r) { return r.Name; }
 
 using TItemDataStore = TRefList<TItemData, std::string>;
-using TSkillDataStore = TRefList<TSkillData, TSkillKey>;
+// Skills also keep, per code, the latest record and the latest one of a level other
+// than that record's: a new level then finds what is known of its other levels without
+// a scan of every skill, which made loading a game's data quadratic.
+class TSkillDataStore : public TRefList<TSkillData, TSkillKey> {
+    using Base = TRefList<TSkillData, TSkillKey>;
+
+public:
+    TSkillData* Add(std::unique_ptr<TSkillData> record) {
+        TSkillData* raw = Base::Add(std::move(record));
+        Note(raw);
+        return raw;
+    }
+
+    std::unique_ptr<TSkillData> Take(const TSkillData* record) {
+        std::unique_ptr<TSkillData> taken = Base::Take(record);
+        if (taken) {
+            latest_.clear();
+            for (TSkillData* s : *this)
+                Note(s);
+        }
+        return taken;
+    }
+
+    std::vector<std::unique_ptr<TSkillData>> TakeAll() {
+        latest_.clear();
+        return Base::TakeAll();
+    }
+
+    // The last record added of code whose level is not level; null when there is none.
+    TSkillData* LatestOtherLevel(const std::string& code, int level) const {
+        auto it = latest_.find(code);
+        if (it == latest_.end())
+            return nullptr;
+        return it->second.Last->Level != level ? it->second.Last : it->second.Other;
+    }
+
+private:
+    struct TLatest {
+        TSkillData* Last = nullptr;
+        TSkillData* Other = nullptr; // the last one whose level differs from Last's
+    };
+
+    void Note(TSkillData* s) {
+        TLatest& l = latest_[s->Code];
+        if (l.Last && l.Last->Level != s->Level)
+            l.Other = l.Last;
+        l.Last = s;
+    }
+
+    std::unordered_map<std::string, TLatest> latest_;
+};
 using TStructDataStore = TRefList<TStructData, std::string>;
 using TTerrainDataStore = TRefList<TTerrainData, std::string>;
 using TWeatherDataStore = TRefList<TWeatherData, std::string>;

@@ -118,9 +118,8 @@ TSkillData* TTurn::FindOrAddSkill(const std::string& code, int level) {
     // A new level starts with what is known of the skill's other levels.
     const TSkillData* known = nullptr;
     auto scan = [&](const TTurn& t) {
-        for (TSkillData* s : t.Skills)
-            if (s->Code == code && s->Level != level)
-                known = s;
+        if (const TSkillData* s = t.Skills.LatestOtherLevel(code, level))
+            known = s;
     };
     if (Game) {
         bool listed = false;

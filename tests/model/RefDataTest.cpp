@@ -202,3 +202,29 @@ TEST(RefListTest, TakeKeepsTheFirstRemainingRecordPerKey) {
     EXPECT_EQ(list.Find("HORS"), nullptr);
     EXPECT_TRUE(list.empty());
 }
+
+// A new skill level copies from the latest record of another level; the store answers
+// that without a scan, also once a level has two records or records were taken out.
+TEST(RefListTest, SkillStoreFindsTheLatestRecordOfAnotherLevel) {
+    TSkillDataStore list;
+    auto add = [&](const char* code, int level) {
+        return list.Add(std::make_unique<TSkillData>(code, level));
+    };
+    TSkillData* l1 = add("FIRE", 1);
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 1), nullptr);
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 3), l1);
+    TSkillData* l2 = add("FIRE", 2);
+    add("COMB", 1);
+    TSkillData* l2again = add("FIRE", 2); // a level folded in from another turn
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 2), l1);
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 1), l2again);
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 3), l2again);
+    EXPECT_EQ(list.LatestOtherLevel("MINI", 1), nullptr);
+
+    EXPECT_EQ(list.Take(l2again).get(), l2again);
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 1), l2);
+    EXPECT_EQ(list.Take(l1).get(), l1);
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 2), nullptr);
+    list.TakeAll();
+    EXPECT_EQ(list.LatestOtherLevel("FIRE", 1), nullptr);
+}

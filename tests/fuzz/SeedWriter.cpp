@@ -1,0 +1,163 @@
+// hq_fuzz_seeds OUT [REPORTS]: writes the fuzz harnesses' seed corpora into OUT/<harness>:
+// small generated reports of both server styles, "game.dat" and "game.map" of games read
+// from generated reports, the shipped data and settings files and a "game.ini". With
+// REPORTS, a folder of real games (one folder of turnNN.rep per game), their reports are
+// copied too and each game's first turns give one more "game.dat" and "game.map".
+#include "FuzzModel.h"
+#include "settings/ShippedFiles.h"
+#include "text/MyStrings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace hq;
+using namespace hq::fuzz;
+
+namespace {
+
+void Write(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+void WriteReports(const fs::path& dir) {
+    for (TRepStyle style : {TRepStyle::Standard, TRepStyle::NewOrigins}) {
+        const std::string name = style == TRepStyle::Standard ? "standard" : "neworigins";
+        TRepGenOptions o = SmallWorld(style);
+        const std::string first = GenerateReport(o);
+        Write(dir / (name + "-turn1.rep"), first);
+
+        TRepGenOptions later = o;
+        later.Turn = 14;
+        later.CrLf = true;
+        later.AttitudeMarkers = style == TRepStyle::NewOrigins;
+        later.UnderWidth = later.UnderHeight = 0;
+        Write(dir / (name + "-turn14.rep"), GenerateReport(later));
+
+        // Reports that the report harness reads as one game: two months, and one month
+        // twice with the second copy cut short.
+        const std::string second = GenerateReport(GameTurnOptions(o, 2, 1));
+        Write(dir / (name + "-two-months.rep"), first + '\f' + second);
+        Write(dir / (name + "-same-month.rep"), first + '\f' + first.substr(0, first.size() / 2));
+    }
+}
+
+// Each section of a data file as a file of its own, cut to its first lines: the fuzzer
+// works best on inputs of a few KB, and a whole file holds 17 KB.
+void WriteDataSections(const fs::path& dir, const std::string& name, const std::string& text) {
+    constexpr size_t MaxLines = 40;
+    const auto lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '[')
+            continue;
+        std::string part = lines[0] + "\r\n\r\n" + lines[i] + "\r\n";
+        size_t n = 0;
+        for (size_t j = i + 1; j < lines.size() && !lines[j].empty() && n < MaxLines; ++j, ++n)
+            part += lines[j] + "\r\n";
+        part += "\r\n";
+        const std::string section = lines[i].substr(1, lines[i].find(']') - 1);
+        Write(dir / (name + "-" + section + ".dat"), part);
+    }
+}
+
+// The history files of a game read from the given reports, keeping one turn.
+void WriteHistory(const fs::path& out, const std::string& name,
+                  const std::vector<std::string>& reports) {
+    OpenDefaultGame();
+    ReadReports(reports, 1);
+    SaveHistory((out / "gamedat" / (name + ".dat")).string(),
+                (out / "gamemap" / (name + ".map")).string());
+}
+
+void WriteGeneratedHistory(const fs::path& out) {
+    const fs::path folder = ScratchPath("seed-game");
+    GenerateGame(folder.string(), SmallWorld(), 3);
+    std::vector<std::string> reports;
+    for (int k = 0; k < 3; ++k)
+        reports.push_back((folder / GameFileName(k)).string());
+    WriteHistory(out, "generated", reports);
+    std::ifstream in(out / "gamedat" / "generated.dat", std::ios::binary);
+    WriteDataSections(out / "gamedat", "generated",
+                      std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void WriteSettings(const fs::path& out) {
+    const std::string ini(ShippedFile("hexquire.ini").value_or(""));
+    Write(out / "programini" / "hexquire.ini", ini);
+    std::vector<std::string> lines;
+    ProgramSettingsRoundTrip(ini, lines); // with the grids' sections
+    Write(out / "programini" / "written.ini", Joined(lines));
+
+    const std::string game = "[Game]\r\nServer=\"standard\"\r\nFixedMap=1\r\nMaxX=32\r\n"
+                             "MaxY=32\r\nSelected=12,14\r\nReports=\"turn01.rep\", "
+                             "\"/elsewhere/turn02.rep\"\r\nExportPacks=\"hero\"\r\n";
+    GameSettingsRoundTrip(game, lines);
+    Write(out / "gameini" / "game.ini", Joined(lines));
+    const std::string data(ShippedFile("hexquire.dat").value_or(""));
+    Write(out / "gamedat" / "hexquire.dat", data);
+    WriteDataSections(out / "gamedat", "hexquire", data);
+}
+
+void CopyRealGames(const fs::path& out, const fs::path& shared) {
+    std::error_code ec;
+    if (!fs::is_directory(shared, ec)) {
+        std::cout << "No real reports at " << shared.string() << ": their seeds are skipped.\n";
+        return;
+    }
+    std::vector<fs::path> games;
+    for (const auto& e : fs::directory_iterator(shared))
+        if (e.is_directory())
+            games.push_back(e.path());
+    std::sort(games.begin(), games.end());
+    for (const fs::path& game : games) {
+        std::vector<std::string> reports;
+        for (const auto& e : fs::directory_iterator(game))
+            if (e.path().extension() == ".rep")
+                reports.push_back(e.path().string());
+        std::sort(reports.begin(), reports.end());
+        const std::string name = game.filename().string();
+        for (const auto& r : reports)
+            fs::copy_file(r, out / "report" / (name + "-" + fs::path(r).filename().string()),
+                          fs::copy_options::overwrite_existing);
+        if (!reports.empty())
+            WriteHistory(out, name, {reports.begin(), reports.begin() + std::min<size_t>(4, reports.size())});
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "Usage: hq_fuzz_seeds OUT [REPORTS]\n";
+        return 2;
+    }
+    try {
+        const fs::path out = argv[1];
+        for (const char* harness : {"report", "gamedat", "gamemap", "programini", "gameini"})
+            fs::create_directories(out / harness);
+        WriteReports(out / "report");
+        WriteGeneratedHistory(out);
+        WriteSettings(out);
+        if (argc == 3)
+            CopyRealGames(out, argv[2]);
+    } catch (const std::exception& e) {
+        std::cerr << "hq_fuzz_seeds: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
