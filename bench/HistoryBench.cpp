@@ -179,16 +179,16 @@ BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
 void BM_LoadDefaultData(benchmark::State& state) {
     const std::string path = TempFile("default.dat");
     SaveFile(path, std::string(ShippedFile("hexquire.dat").value_or("")));
+    std::unique_ptr<TGame> game;
     for (auto _ : state) {
         state.PauseTiming();
-        NewGame("bench");
+        game = std::make_unique<TGame>("bench");
         state.ResumeTiming();
-        LoadGameData(path);
+        LoadGameData(*game, path);
     }
-    if (HistoryTurn->Skills.empty()) state.SkipWithError("the default data did not load");
+    if (game->HistoryTurn().Skills.empty()) state.SkipWithError("the default data did not load");
     ReportSize(state, path);
     std::filesystem::remove(path);
-    CloseGame();
 }
 BENCHMARK(BM_LoadDefaultData)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "controls/GridModel.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
+#include "manager/GameManager.h"
 #include "manager/ReportReading.h"
 #include "map/MapLevel.h"
 #include "model/Game.h"
@@ -60,21 +61,24 @@ std::string Shipped(std::string_view name) {
     return std::string(*file);
 }
 
-// The settings and model state as at the program's start; reading a report changes the
-// default attitude, so every game starts from these again.
-void ResetProgramState() {
+// The open game; the harnesses work on it alone.
+TGame* Open = nullptr;
+std::unique_ptr<TGame> OwnedGame; // the open game unless it is the default one
+
+// The settings as at the program's start, and the game's copy of the attitude colours.
+void ResetProgramState(TGame& game) {
     static const TConfig shipped = [] {
         TConfig c;
         c.ReadLines(SplitLines(Shipped("hexquire.ini")));
         return c;
     }();
     Config = shipped;
-    DefaultAttitude = 3;
+    game.Colors = AttitudeColorsOf(Config.Attitudes);
 }
 
-std::string SavedText(void (*save)(const std::string&)) {
+std::string SavedText(const TGame& game, void (*save)(const TGame&, const std::string&)) {
     const std::string path = ScratchPath("check");
-    save(path);
+    save(game, path);
     return LoadFile(path).value_or("");
 }
 
@@ -147,11 +151,11 @@ public:
                 Fail("the default data holds units: the reset must learn them");
             factions_.push_back({f.get(), f->Attitude, f->Data, f->Name, f->Num});
         }
-        gameData_ = SavedText(SaveGameData);
-        mapHistory_ = SavedText(SaveMapHistory);
+        gameData_ = SavedText(*game_, SaveGameData);
+        mapHistory_ = SavedText(*game_, SaveMapHistory);
     }
 
-    bool IsOpen() const { return CurGame.get() == game_; }
+    TGame& Game() const { return *game_; }
     // Untouched since it was read or reset; false once a harness has it.
     bool Fresh = true;
 
@@ -161,6 +165,7 @@ public:
             g.Turns.pop_back();
         g.Name = "fuzz";
         g.Password = DefaultPassword;
+        g.HistoryProblems.clear();
         filters_.RestoreOwners(g.AvFilters);
         TTurn& h = History();
         h.WarPoints = h.TradePoints = h.MagicPoints = h.MartialPoints = h.Unclaimed = 0;
@@ -176,19 +181,20 @@ public:
         weathers_.RestoreStore(h.Weathers);
         h.Overworld = std::make_unique<TMap>(&h, nullptr);
         h.Underworld = std::make_unique<TMap>(&h, nullptr);
-        ResetProgramState(); // before the markers are painted again
+        ResetProgramState(g); // before the markers are painted again
         g.SetCurrent(0);
-        if (check_ && (SavedText(SaveGameData) != gameData_ || SavedText(SaveMapHistory) != mapHistory_))
+        if (check_ && (SavedText(g, SaveGameData) != gameData_ ||
+                       SavedText(g, SaveMapHistory) != mapHistory_))
             Fail("the reset left the game other than the default data: FuzzModel.cpp misses a field");
         Fresh = true;
     }
 
 private:
-    static TGame* Load() {
-        ResetProgramState();
-        TGame& g = NewGame("fuzz");
-        LoadGameData(WriteScratch("hexquire.dat", Shipped("hexquire.dat")));
-        return &g;
+    static std::unique_ptr<TGame> Load() {
+        auto g = std::make_unique<TGame>("fuzz");
+        ResetProgramState(*g);
+        LoadGameData(*g, WriteScratch("hexquire.dat", Shipped("hexquire.dat")));
+        return g;
     }
     TTurn& History() const { return *game_->Turns[0]; }
 
@@ -217,7 +223,7 @@ private:
         }
     }
 
-    TGame* game_; // CurGame while it is open
+    std::unique_ptr<TGame> game_;
     TListSnapshot<TAvFilter> filters_;
     std::vector<TFactionValues> factions_;
     TListSnapshot<TFactionData> factionData_;
@@ -252,52 +258,53 @@ std::string WriteScratch(const std::string& name, std::string_view bytes) {
 }
 
 void OpenDefaultGame() {
-    if (!DefaultGame || !DefaultGame->IsOpen()) {
-        DefaultGame.reset();
+    OwnedGame.reset();
+    if (!DefaultGame)
         DefaultGame = std::make_unique<TDefaultGame>();
-    } else if (!DefaultGame->Fresh) {
+    else if (!DefaultGame->Fresh)
         DefaultGame->Reset();
-    }
     DefaultGame->Fresh = false;
+    Open = &DefaultGame->Game();
 }
 
 void OpenEmptyGame() {
     Scratch();
-    ResetProgramState();
-    NewGame("fuzz");
+    OwnedGame = std::make_unique<TGame>("fuzz");
+    ResetProgramState(*OwnedGame);
+    Open = OwnedGame.get();
 }
 
 void FinishInput() {
-    if (DefaultGame && DefaultGame->IsOpen())
+    if (DefaultGame && Open == &DefaultGame->Game())
         DefaultGame->Reset();
-    else
-        CloseGame();
+    OwnedGame.reset();
+    Open = DefaultGame ? &DefaultGame->Game() : nullptr;
 }
 
 void LoadGameDataFile(const std::string& path) {
-    LoadGameData(path);
+    LoadGameData(*Open, path);
 }
 
 void LoadMapHistoryFile(const std::string& path) {
-    LoadMapHistory(path);
+    LoadMapHistory(*Open, path);
 }
 
 void ReadReports(const std::vector<std::string>& paths, int keep) {
     TStringList log;
-    ReadReportsIntoGame(OrderReportsOldestFirst(paths), keep, log);
+    auto files = OrderReportsOldestFirst(paths);
+    DropRepeatedTurns(files, log);
+    ReadReportsIntoGame(*Open, files, keep, log);
 }
 
 void FoldOldestTurn() {
-    if (CurGame && CurGame->Turns.size() > 1)
-        MergeIntoHistory(CurGame->Turns[1].get());
+    if (Open->Turns.size() > 1)
+        MergeIntoHistory(Open->Turns[1].get());
 }
 
 void ShowMaps() {
-    if (!CurGame || !CurTurn)
-        return;
-    const TWorldSize world = DetectWorldSize(*CurGame->Turns.back());
+    const TWorldSize world = DetectWorldSize(*Open->Turns.back());
     for (int level : {0, 1}) {
-        const TMap* map = CurMaps[level];
+        const TMap* map = Open->CurMap(level);
         TMapLevel shown;
         shown.Setup(level, map, world);
         int hx = 0, hy = 0, x = 0, y = 0;
@@ -307,11 +314,11 @@ void ShowMaps() {
 }
 
 void SaveGameDataFile(const std::string& path) {
-    SaveGameData(path);
+    SaveGameData(*Open, path);
 }
 
 void SaveMapHistoryFile(const std::string& path) {
-    SaveMapHistory(path);
+    SaveMapHistory(*Open, path);
 }
 
 void SaveHistory(const std::string& gameData, const std::string& mapHistory) {

@@ -246,7 +246,8 @@ TEST(ReportTurnTest, TellsTheTurnWithoutReadingTheReport) {
 
     // A header that cannot give a date is no turn at all; the caller hears why.
     for (const std::string text : {"Atlantis Report For:\n", "Atlantis Report For:\nW (1)\n",
-                                   "Atlantis Report For:\nW (1)\nSmarch, Year 2\n"}) {
+                                   "Atlantis Report For:\nW (1)\nSmarch, Year 2\n",
+                                   "Atlantis Report For:\nW (1)\nMarch, Year 2000000000\n"}) {
         SCOPED_TRACE(text);
         const std::string path = dir.file("bad.rep");
         SaveFile(path, text);
