@@ -248,11 +248,11 @@ TEST_F(CylinderMapTest, TheWorldsEastEdgeContinuesAtItsWestEdge) {
 }
 
 TEST_F(CylinderMapTest, SelectionOutlinesEveryCopyAndLeavesTheOldHexClean) {
-    map.SetColCount(8); // narrower than the window: column 7 shows again as column -1
+    map.SetColCount(12); // wider than the window: column 11 shows again as column -1
     map.MoveMap(0, 0);
     map.SetSelected(2, 4);
     FullRedrawShot();
-    map.SetSelected(7, 5);
+    map.SetSelected(11, 5);
     const QImage picked = Shot();
     EXPECT_EQ(DifferingPixels(picked, FullRedrawShot()), 0);
     int redLeft = 0, redRight = 0;
@@ -262,7 +262,7 @@ TEST_F(CylinderMapTest, SelectionOutlinesEveryCopyAndLeavesTheOldHexClean) {
                 ++(x < 200 ? redLeft : redRight);
             }
     EXPECT_GT(redLeft, 0);  // the sliver of column -1 at the map's west edge
-    EXPECT_GT(redRight, 0); // column 7 at its east edge
+    EXPECT_GT(redRight, 0); // column 11 at its east edge
 }
 
 TEST_F(CylinderMapTest, RedrawHexShowsChangedData) {
@@ -361,7 +361,7 @@ TEST_F(CylinderMapTest, MapSmallerThanTheWindowIsCentred) {
     map.SetColor(Qt::black);
     const TCylinderGeometry& g = map.Geometry();
     map.MoveMap(0, 0);
-    EXPECT_EQ(g.OffsetX(), (400 - 6 * 36) / 2);
+    EXPECT_EQ(g.OffsetX(), (400 - g.PieceWidth()) / 2);
     EXPECT_EQ(g.OffsetY(), (300 - g.MapHeight()) / 2);
     const QImage shot = FullRedrawShot();
     EXPECT_EQ(shot.pixelColor(g.OffsetX() - 1, 150), QColor(Qt::black));
