@@ -77,7 +77,7 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
     if (s.SettlText > 0) {
         const std::string text = SettlementText(r, s.SettlText);
         if (!text.empty())
-            at(-half + 15, -7, pic.Text(QString::fromLocal8Bit(text.c_str())));
+            at(-half + 15, -7, pic.Text(text));
     }
     const TOverlayContext c = TOverlayContext::For(turn, s);
     static constexpr int icons[] = {TResForm::exMonster, TResForm::exGate, TResForm::exBattle};

@@ -52,10 +52,12 @@ int TMapPictures::Scaled(int offset) const {
 }
 
 QPixmap TMapPictures::Fit(const QPixmap& source, int width, int height) const {
-    QPixmap p = source.width() == width * scale_ && source.height() == height * scale_
-                    ? source
-                    : source.scaled(width * scale_, height * scale_, Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
+    QImage image = source.toImage();
+    if (image.width() != width * scale_ || image.height() != height * scale_)
+        image = image.scaled(width * scale_, height * scale_, Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    // Premultiplied pixels blend without a conversion on every drawing.
+    QPixmap p = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     p.setDevicePixelRatio(scale_);
     return p;
 }
@@ -105,34 +107,41 @@ QPixmap TMapPictures::Lettering(const QStringList& lines, int pixelSize, int lin
     return QPixmap::fromImage(image);
 }
 
-const QPixmap& TMapPictures::Text(const QString& text) const {
+const QPixmap& TMapPictures::Text(const std::string& text) const {
     auto it = texts_.find(text);
     if (it != texts_.end())
-        return *it;
+        return it->second;
     if (texts_.size() > MaxTexts)
         texts_.clear();
     QFont font;
     font.setPixelSize(std::max(6, Scaled(11)));
     const QFontMetrics m(font);
-    return *texts_.insert(text, Lettering({text}, font.pixelSize(), 0,
-                                          m.horizontalAdvance(text) + 2, m.height() + 1));
+    const QString line = QString::fromLocal8Bit(text.c_str());
+    return texts_
+        .emplace(text, Lettering({line}, font.pixelSize(), 0, m.horizontalAdvance(line) + 2,
+                                 m.height() + 1))
+        .first->second;
 }
 
 const QPixmap& TMapPictures::List(const std::vector<std::string>& codes) const {
+    std::string key;
+    for (const auto& c : codes)
+        key += c + '\n';
+    auto it = lists_.find(key);
+    if (it != lists_.end())
+        return it->second;
+    if (lists_.size() > MaxTexts)
+        lists_.clear();
     QStringList lines;
     for (const auto& c : codes)
         lines << QString::fromLocal8Bit(c.c_str());
-    const QString key = lines.join('\n');
-    auto it = lists_.find(key);
-    if (it != lists_.end())
-        return *it;
-    if (lists_.size() > MaxTexts)
-        lists_.clear();
     TCylinderGeometry g;
     g.SetHexSize(hexSize_);
     // Half + 4 by 2 * HalfHeight, as the layout gives it; the lines 10 pixels apart.
-    return *lists_.insert(key, Lettering(lines, Scaled(9), std::max(1, Scaled(10)),
-                                         g.Half() + Scaled(4), 2 * g.HalfHeight()));
+    return lists_
+        .emplace(key, Lettering(lines, Scaled(9), std::max(1, Scaled(10)), g.Half() + Scaled(4),
+                                2 * g.HalfHeight()))
+        .first->second;
 }
 
 } // namespace hq

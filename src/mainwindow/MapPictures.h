@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QPixmap>
 #include <QString>
 
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     // A faction's flag (index 0) or object marker (1..4) in its marker colour.
     const QPixmap& Marker(int index, int color) const;
     // The settlement text, in the default font.
-    const QPixmap& Text(const QString& text) const;
+    const QPixmap& Text(const std::string& text) const;
     // The list overlay: up to five item codes, one under the other, in the small font.
     const QPixmap& List(const std::vector<std::string>& codes) const;
 
@@ -51,7 +52,7 @@ private:
     int extraSize_ = 10;
     std::vector<QPixmap> terrains_, fogged_, extras_;
     mutable std::map<std::pair<int, int>, QPixmap> markers_;
-    mutable QHash<QString, QPixmap> texts_, lists_;
+    mutable std::unordered_map<std::string, QPixmap> texts_, lists_;
 };
 
 } // namespace hq

@@ -175,12 +175,16 @@ TMapPoint TCylinderGeometry::MoveMap(int x, int y) {
     const TMapPoint shift{view_.Left - x, view_.Top - top};
     const int left = FloorMod(x, MapWidth());
     const int k = (left - x) / MapWidth();
-    THexRange old = visible_;
+    THexRange old = visible_, oldExtra = extra_;
     old.Left += k * colCount_;
     old.Right += k * colCount_;
+    oldExtra.Left += k * colCount_;
+    oldExtra.Right += k * colCount_;
     view_ = {left, top, left + width_, top + height_};
     UpdateRanges();
     oldVisible_ = old;
+    oldExtra_ = oldExtra;
+    lastShift_ = shift;
     return shift;
 }
 
@@ -194,7 +198,14 @@ bool TCylinderGeometry::HexNeedsDrawing(int hx, int hy) const {
 }
 
 bool TCylinderGeometry::ExtraNeedsDrawing(int hx, int hy) const {
-    return !oldVisible_.ContainsDeep(hx, hy, cellCols_, cellRows_);
+    // An overlay came along with the buffer unless a hex drawn anew may cover part of it:
+    // one within reach of the new columns (rows) that the scroll brought in.
+    if (!oldExtra_.Contains(hx, hy))
+        return true;
+    const THexRange& o = oldVisible_;
+    if (lastShift_.X != 0 && (hx - cellCols_ < o.Left || hx + cellCols_ > o.Right))
+        return true;
+    return lastShift_.Y != 0 && (hy - cellRows_ < o.Top || hy + cellRows_ > o.Bottom);
 }
 
 TMapPoint TCylinderGeometry::NormalizeSelection(int hx, int hy) const {

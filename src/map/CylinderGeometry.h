@@ -209,6 +209,8 @@ private:
     TMapRect view_;
     int offsetX_ = 0, offsetY_ = 0;
     THexRange visible_, extra_, oldVisible_;
+    THexRange oldExtra_;  // ExtraHexes before the last scroll, in the new frame
+    TMapPoint lastShift_; // how far the last scroll moved the picture
     TMapPoint selected_;
 };
 

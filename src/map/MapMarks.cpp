@@ -25,25 +25,43 @@ int IconEdge(const TOverlayContext& c) { return c.Quarter - 1; }
 
 bool ShowsMonsterIcon(const TMapConfig& s) { return s.MICs && s.MicMonster; }
 
+// Monsters belong to faction 0, so only its units need a look.
+bool HasMonster(const TRegion& r) {
+    const TLocalFaction* lf = r.FindLocalFaction(0);
+    if (!lf)
+        return false;
+    for (const TUnit* u : lf->Units)
+        if (IsMonster(*u))
+            return true;
+    return false;
+}
+
 } // namespace
 
-std::vector<TPlacedIcon> MapIcons(const TRegion& r, const TOverlayContext& c) {
-    std::vector<TPlacedIcon> icons;
+namespace {
+
+// Calls place(icon) for each map icon the region shows, in order.
+template <class F> void ForEachIcon(const TRegion& r, const TOverlayContext& c, F&& place) {
     const TMapConfig& s = *c.Settings;
     if (!s.MICs)
-        return icons;
-    int e = IconEdge(c);
-    const int top = -c.HalfHeight + 2;
-    auto place = [&](TMapIcon icon) {
-        e -= 7;
-        icons.push_back({icon, e, top});
-    };
-    if (s.MicMonster && CountMonsters(r) > 0)
+        return;
+    if (s.MicMonster && HasMonster(r))
         place(miMonster);
     if (s.MicGate && r.Gate != 0)
         place(miGate);
     if (s.MicBattle && r.TurnNum == c.CurTurn && r.Battle)
         place(miBattle);
+}
+
+} // namespace
+
+std::vector<TPlacedIcon> MapIcons(const TRegion& r, const TOverlayContext& c) {
+    std::vector<TPlacedIcon> icons;
+    int e = IconEdge(c);
+    ForEachIcon(r, c, [&](TMapIcon icon) {
+        e -= 7;
+        icons.push_back({icon, e, -c.HalfHeight + 2});
+    });
     return icons;
 }
 
@@ -65,7 +83,8 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
             }
     if (!s.OtherFlags || (r.TurnNum != c.CurTurn && !s.OldFlags))
         return flags;
-    const int icons = static_cast<int>(MapIcons(r, c).size());
+    int icons = 0;
+    ForEachIcon(r, c, [&](TMapIcon) { ++icons; });
     const int e = IconEdge(c) - 7 * icons;
     for (const auto& lf : r.LocalFactions) {
         if (x >= e - 6)

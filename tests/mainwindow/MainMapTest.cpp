@@ -44,6 +44,12 @@ protected:
         const TResForm& res = form->Res();
         return CentrePixel((fogged ? res.FoggedTerrains : res.Terrains)[r.Terrain->ImageIndex]);
     }
+    // No overlay over the hexes' centres, where the checks look.
+    static void TerrainOnly() {
+        const int level = Config.Map.Level;
+        Config.Map = TMapConfig{};
+        Config.Map.Level = level;
+    }
     void MoveMouseTo(int x, int y) {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -52,12 +58,14 @@ protected:
 };
 
 // The neworigins world is 16 columns wide and known from x 0 to 15: the map wraps exactly
-// at the world's edge, so the hex at x 15 is drawn next to the one at x 0.
+// at the world's edge, so the hex at x 15 is drawn next to the one at x 0 (in a window too
+// narrow for the whole world, which then scrolls around it).
 TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
-    ShowWindow();
+    ShowWindow(700, 900);
+    ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
     EXPECT_EQ(Config.CurrentGame.MaxX, 15);
     ASSERT_EQ(Form().Game()->CurMap(0)->MinX, 0);
     ASSERT_EQ(Form().Game()->CurMap(0)->MaxX, 15);
@@ -74,7 +82,7 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
             west = nullptr;
     }
     ASSERT_NE(west, nullptr) << "no two different terrains meet at the seam";
-    Config.Map.FogType = 0;
+    TerrainOnly();
     const QPoint e = f.GameToHex(east->X, east->Y), w = f.GameToHex(west->X, west->Y);
     EXPECT_EQ(e.x(), 15);
     EXPECT_EQ(w.x(), 0);
@@ -120,6 +128,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     };
     for (const TCase c : {TCase{0, false}, TCase{1, false}, TCase{2, true}}) {
         SCOPED_TRACE(c.FogType);
+        TerrainOnly();
         Config.Map.FogType = c.FogType;
         f.HexMap->Redraw();
         const QImage picture = MapPicture();
@@ -170,8 +179,11 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     EXPECT_TRUE(f.UnderBtn->isChecked());
     // The shown area follows the underworld's map.
     TMapLevel expected;
-    expected.Setup(1, Form().Game()->CurMap(1), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    expected.Setup(1, Form().Game()->CurMap(1), f.WorldOf(1));
     EXPECT_EQ(f.MapLevel().ColCount, expected.ColCount);
+    // The underworld is 16 columns wide, half the surface: its west exits at x 0 say so.
+    EXPECT_EQ(f.WorldOf(1).MaxX, 15);
+    EXPECT_EQ(f.HexMap->ColCount(), 16);
     EXPECT_EQ(f.HexMap->RowCount(), expected.RowCount);
     EXPECT_NE(f.HexMap->ColCount(), surfaceCols);
     // A region of the underworld is drawn at its hex.

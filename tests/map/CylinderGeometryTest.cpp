@@ -331,10 +331,19 @@ TEST(CylinderGeometry, ScrollAcrossTheEdgeKeepsTheOldRangeInTheNewFrame) {
     EXPECT_FALSE(g.HexNeedsDrawing(2, 4)); // came along with the buffer
     EXPECT_TRUE(g.HexNeedsDrawing(4, 4));  // new
     EXPECT_FALSE(g.HexNeedsDrawing(-1, 11));
-    // Overlays near the old range's edges are drawn again, deep inside ones are not.
-    EXPECT_TRUE(g.ExtraNeedsDrawing(3, 4));
+    // Overlays near the new columns are drawn again, the others came along; a scroll east
+    // or west leaves the rows where they were.
+    EXPECT_TRUE(g.ExtraNeedsDrawing(4, 4));
+    EXPECT_TRUE(g.ExtraNeedsDrawing(3, 5));
     EXPECT_FALSE(g.ExtraNeedsDrawing(1, 5));
-    EXPECT_TRUE(g.ExtraNeedsDrawing(1, 1));
+    EXPECT_FALSE(g.ExtraNeedsDrawing(1, 1));
+    // Scrolling down brings in rows: overlays within reach of them are drawn again too.
+    TCylinderGeometry v = Make(12, 40, 150, 300);
+    v.MoveMap(0, 100);
+    v.MoveMap(0, 110);
+    const THexRange& vis = v.VisibleHexes();
+    EXPECT_TRUE(v.ExtraNeedsDrawing(2, vis.Bottom - 1));
+    EXPECT_FALSE(v.ExtraNeedsDrawing(2, (vis.Top + vis.Bottom) / 2 & ~1));
 }
 
 TEST(CylinderGeometry, SelectedHexIsAlwaysDrawnAfterAScroll) {

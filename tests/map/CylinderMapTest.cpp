@@ -206,6 +206,18 @@ TEST_F(CylinderMapTest, RightButtonCentresInsteadOfDragging) {
 // Scrolling keeps what was drawn and asks only for the hexes coming into view; the picture
 // is the one a full redraw gives, across the east edge too.
 TEST_F(CylinderMapTest, ScrollingReusesThePictureAndMatchesAFullRedraw) {
+    // Overlays that reach into the neighbours' hexes (east and south), never each other:
+    // a scroll must draw them again where new hexes cover them, and only there.
+    map.SetCellWidth(72);
+    map.SetCellHeight(64);
+    map.OnDrawExtra = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
+                         TCylinderMapDrawState) {
+        if (hx % 3 != 0 || hy % 4 >= 2)
+            return;
+        const TCylinderGeometry& g = m.Geometry();
+        p.fillRect(cx + g.Half(), cy - 3, 10, 6, Qt::white);
+        p.fillRect(cx - 3, cy + g.HalfHeight(), 6, 10, Qt::yellow);
+    };
     map.SetSelected(2, 6);
     map.MoveMap(0, 40);
     FullRedrawShot();
