@@ -189,7 +189,7 @@ void BM_WholeMapPicture(benchmark::State& state) {
             QBuffer out;
             out.open(QIODevice::WriteOnly);
             QImageWriter writer(&out, "png");
-            writer.setCompression(1);
+            writer.setCompression(30); // as the command line writes it
             writer.write(picture);
             state.counters["MB"] = out.size() / 1e6;
         }
@@ -236,11 +236,44 @@ void BM_MiniMap256(benchmark::State& state) {
     }
 }
 
+// The whole command as a player runs it: reading the game folder of the 10 MB report, then
+// drawing and writing the picture of its surface with every layer.
+std::string CliHome;
+
+void MakeCliGame() {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "hq-cli-map-bench";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    TRepGenOptions o;
+    o.Seed = 7;
+    o.Width = o.Height = WorldSize;
+    o.UnderWidth = o.UnderHeight = WorldSize / 2;
+    const std::string report = (home / "big.rep").string();
+    SaveFile(report, GenerateReport(o));
+    CliHome = (home / "home").string();
+    const std::string cli = std::string("\"") + HQ_CLI_BIN + "\" --home \"" + CliHome + "\" ";
+    if (std::system((cli + "game new Big > /dev/null").c_str()) != 0 ||
+        std::system((cli + "--yes game add Big \"" + report + "\" > /dev/null").c_str()) != 0)
+        throw std::runtime_error("the command line could not make the game");
+}
+
+void BM_CliMap(benchmark::State& state) {
+    const std::string command = std::string("\"") + HQ_CLI_BIN + "\" --home \"" + CliHome +
+                                "\" map --game Big --layers all --out \"" + CliHome +
+                                "/big.png\" > /dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("hexquire-cli map failed");
+    std::error_code ec;
+    state.counters["MB"] = std::filesystem::file_size(CliHome + "/big.png", ec) / 1e6;
+}
+
 BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
 BENCHMARK(BM_FullRedraw)->Apply(hq::bench::PerFrame)->ArgName("layers")->Arg(lyTerrain)->Arg(lyAll)->Arg(lyList);
 BENCHMARK(BM_Scroll10)->Apply(hq::bench::PerFrame)->ArgName("layers")->Arg(lyTerrain)->Arg(lyAll);
 BENCHMARK(BM_MiniMap256)->Apply(hq::bench::PerFrame);
 BENCHMARK(BM_WholeMapPicture)->Apply(hq::bench::PerFrame)->ArgName("png")->Arg(0)->Arg(1)->Iterations(3);
+BENCHMARK(BM_CliMap)->Apply(hq::bench::PerFrame)->Iterations(3);
 
 } // namespace
 
@@ -254,6 +287,7 @@ int main(int argc, char** argv) {
     Res = res.get();
     MakeMap();
     MakeMiniMapWindow();
+    MakeCliGame();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     MiniMapWindow.reset();

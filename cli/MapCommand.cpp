@@ -136,7 +136,8 @@ int RunMap(const std::vector<std::string>& args) {
         return 1;
     }
     QImageWriter writer(QString::fromLocal8Bit(a.Out.c_str()), "png");
-    writer.setCompression(1); // a large picture: speed over the last bytes
+    // Of 0..100: light, for speed; the black around the known world packs well anyway.
+    writer.setCompression(30);
     if (!writer.write(picture)) {
         std::cerr << "hexquire-cli: cannot write " << a.Out << ": "
                   << writer.errorString().toLocal8Bit().constData() << '\n';

@@ -148,6 +148,7 @@ bool TMainForm::ExportMap(const QString& file) {
         return false;
     }
     QImageWriter writer(file, "png");
+    writer.setCompression(30); // of 0..100: light, as a large picture wants
     if (!writer.write(picture)) {
         TMessageBox::Error(this, QString("Cannot write %1: %2")
                                      .arg(QDir::toNativeSeparators(file), writer.errorString()));
