@@ -1,61 +1,13 @@
-#include "MainFixture.h"
+#include "MapFixture.h"
 
-#include "mainwindow/SampleGame.h"
 #include "model/Region.h"
-#include "resources/Resources.h"
 
-#include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 
 using namespace hq;
 using namespace hq::test;
 
-namespace {
-
-// The colour a terrain picture gives the centre of its hex.
-QRgb CentrePixel(const QPixmap& picture) {
-    return picture.toImage().pixel(picture.width() / 2, picture.height() / 2) | 0xff000000u;
-}
-
-} // namespace
-
-class MainMapTest : public MainWindowTest {
-protected:
-    // The window at a size of its own, shown, with its map painted.
-    void ShowWindow(int width = 1400, int height = 900) {
-        Form().resize(width, height);
-        Form().show();
-        QApplication::processEvents();
-    }
-    QImage MapPicture() { return Form().HexMap->grab().toImage(); }
-    // The colour at the centre of the copy of a hex that is in the window.
-    QRgb PixelAtHex(const QImage& picture, int hx, int hy) const {
-        const TCylinderGeometry& g = form->HexMap->Geometry();
-        for (int k = -1; k <= 1; ++k) {
-            const TMapPoint c = g.HexToClient(hx + k * g.ColCount(), hy);
-            if (picture.rect().contains(c.X, c.Y))
-                return picture.pixel(c.X, c.Y) | 0xff000000u;
-        }
-        ADD_FAILURE() << "hex " << hx << "," << hy << " is not in the window";
-        return 0;
-    }
-    QRgb TerrainPixel(const TRegion& r, bool fogged) const {
-        const TResForm& res = form->Res();
-        return CentrePixel((fogged ? res.FoggedTerrains : res.Terrains)[r.Terrain->ImageIndex]);
-    }
-    // No overlay over the hexes' centres, where the checks look.
-    static void TerrainOnly() {
-        const int level = Config.Map.Level;
-        Config.Map = TMapConfig{};
-        Config.Map.Level = level;
-    }
-    void MoveMouseTo(int x, int y) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Form().HexMap, &move);
-    }
-};
+using MainMapTest = MapViewTest;
 
 // The neworigins world is 16 columns wide and known from x 0 to 15: the map wraps exactly
 // at the world's edge, so the hex at x 15 is drawn next to the one at x 0 (in a window too
@@ -97,10 +49,7 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
 }
 
 TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsStayBlack) {
-    Form();
-    QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
-    Form().ShowOpenGame();
+    OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
     // A region described in an older turn only, and a hex of the margin without a region.
@@ -140,10 +89,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
 }
 
 TEST_F(MainMapTest, CoordinatesFollowTheMouseInsideTheGridOnly) {
-    Form();
-    QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
-    Form().ShowOpenGame();
+    OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
     f.HexMap->MoveMap(0, 0);

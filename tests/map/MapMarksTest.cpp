@@ -25,7 +25,9 @@ public:
     void SetUp() override {
         game = std::make_unique<TGame>("test");
         turn = &game->AddTurn(5);
-        own = turn->FindOrAddFaction(3); // the first one read is the player's
+        own = turn->Factions[1].get(); // the player's, as the report header names it
+        own->Num = 3;
+        own->Data = turn->FindFactionData(3);
         man = turn->FindOrAddItem("MAN");
         man->Type = itMen;
         monster = turn->FindOrAddItem("WOLF");
