@@ -4,6 +4,7 @@
 // not described in the turn shown darkens the others. Filling a buffer of the same size is
 // the bound no drawing can beat. Also: the mini map of a 256 x 256 world, and the picture of
 // the whole world that File > Export Map and "hexquire-cli map" write.
+#include "PerFrame.h"
 #include "RepGen.h"
 #include "history/GameData.h"
 #include "mainwindow/MainForm.h"
@@ -26,12 +27,8 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
-
-#include "PerFrame.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -53,7 +50,8 @@ long long HexesDrawn = 0;
 
 void LoadDefaultData(TGame& game) {
     const auto data = ShippedFile("hexquire.dat");
-    const std::string file = (std::filesystem::temp_directory_path() / "hq-mapview-bench.dat").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "hq-mapview-bench.dat").string();
     SaveFile(file, std::string(*data));
     LoadGameData(game, file);
     std::filesystem::remove(file);
@@ -90,8 +88,7 @@ enum TLayers { lyTerrain, lyAll, lyList };
 void SetLayers(TLayers layers) {
     TMapConfig& s = Config.Map;
     s = TMapConfig{};
-    if (layers == lyTerrain)
-        return;
+    if (layers == lyTerrain) return;
     s.FogType = 2;
     if (layers == lyList) {
         s.List = 3;
@@ -128,7 +125,9 @@ void MakeMap() {
         Layers->DrawHex(m.Geometry(), hx, hy, p, cx, cy);
     };
     Map->OnDrawExtra = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
-                          TCylinderMapDrawState) { Layers->DrawExtra(m.Geometry(), hx, hy, p, cx, cy); };
+                          TCylinderMapDrawState) {
+        Layers->DrawExtra(m.Geometry(), hx, hy, p, cx, cy);
+    };
     Map->show();
     QApplication::processEvents();
     Map->CenterOn(Level.ColCount / 2, Level.RowCount / 2);
@@ -262,24 +261,32 @@ void BM_CliMap(benchmark::State& state) {
                                 "\" map --game Big --layers all --out \"" + CliHome +
                                 "/big.png\" > /dev/null 2>&1";
     for (auto _ : state)
-        if (std::system(command.c_str()) != 0)
-            state.SkipWithError("hexquire-cli map failed");
+        if (std::system(command.c_str()) != 0) state.SkipWithError("hexquire-cli map failed");
     std::error_code ec;
     state.counters["MB"] = std::filesystem::file_size(CliHome + "/big.png", ec) / 1e6;
 }
 
 BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
-BENCHMARK(BM_FullRedraw)->Apply(hq::bench::PerFrame)->ArgName("layers")->Arg(lyTerrain)->Arg(lyAll)->Arg(lyList);
+BENCHMARK(BM_FullRedraw)
+    ->Apply(hq::bench::PerFrame)
+    ->ArgName("layers")
+    ->Arg(lyTerrain)
+    ->Arg(lyAll)
+    ->Arg(lyList);
 BENCHMARK(BM_Scroll10)->Apply(hq::bench::PerFrame)->ArgName("layers")->Arg(lyTerrain)->Arg(lyAll);
 BENCHMARK(BM_MiniMap256)->Apply(hq::bench::PerFrame);
-BENCHMARK(BM_WholeMapPicture)->Apply(hq::bench::PerFrame)->ArgName("png")->Arg(0)->Arg(1)->Iterations(3);
+BENCHMARK(BM_WholeMapPicture)
+    ->Apply(hq::bench::PerFrame)
+    ->ArgName("png")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3);
 BENCHMARK(BM_CliMap)->Apply(hq::bench::PerFrame)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     ReadWorld();

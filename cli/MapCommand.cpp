@@ -45,10 +45,8 @@ bool ParseArgs(const std::vector<std::string>& args, TMapArgs& a, std::string& e
 int RunMap(const std::vector<std::string>& args) {
     TMapArgs a;
     std::string error;
-    if (!ParseArgs(args, a, error))
-        return UsageError(error);
-    if (!a.Layers.empty() && !ApplyLayerList(a.Layers, Config.Map, error))
-        return UsageError(error);
+    if (!ParseArgs(args, a, error)) return UsageError(error);
+    if (!a.Layers.empty() && !ApplyLayerList(a.Layers, Config.Map, error)) return UsageError(error);
     return DrawGameMap(a);
 }
 

@@ -1,5 +1,4 @@
 #include "MapCommand.h"
-
 #include "mainwindow/MapLayers.h"
 #include "mainwindow/MapRender.h"
 #include "manager/GameManager.h"
@@ -10,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QImageWriter>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -33,8 +31,7 @@ public:
 
 int DrawGameMap(const TMapArgs& a) {
     // Pictures need a painter, not a screen.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int argc = 1;
     char name[] = "hexquire-cli";
     char* argv[] = {name, nullptr};
@@ -47,17 +44,18 @@ int DrawGameMap(const TMapArgs& a) {
     const auto& games = manager.Games();
     const auto it = std::find(games.begin(), games.end(), a.Game);
     if (it == games.end()) {
-        std::cerr << "hexquire-cli: there is no game \"" << a.Game << "\" in " << ProgramDir << '\n';
+        std::cerr << "hexquire-cli: there is no game \"" << a.Game << "\" in " << ProgramDir
+                  << '\n';
         return 1;
     }
     const int index = static_cast<int>(it - games.begin());
-    if (index != Config.Manager.GameIndex)
-        manager.SelectGame(index);
+    if (index != Config.Manager.GameIndex) manager.SelectGame(index);
     Config.Manager.DelOldReps = false; // only look
     manager.ReadGame();
     // The reader's log only when a report did not read clean.
     const auto& rows = manager.Rows();
-    if (std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.Status == "failed" || r.Status == "errors"; }))
+    if (std::any_of(rows.begin(), rows.end(),
+                    [](const auto& r) { return r.Status == "failed" || r.Status == "errors"; }))
         for (const auto& line : manager.Log)
             std::cerr << line << '\n';
     if (!game || game->CurTurn().Num == 0) {
@@ -74,8 +72,7 @@ int DrawGameMap(const TMapArgs& a) {
     // The area the main window shows for the level.
     const TTurn& newest = *game->Turns.back();
     TWorldSize world{Config.CurrentGame.MaxX, Config.CurrentGame.MaxY};
-    if (!Config.CurrentGame.FixedMap)
-        world = DetectLevelSizes(newest)[a.Level];
+    if (!Config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[a.Level];
     TMapLevel level;
     level.Setup(a.Level, game->CurMap(a.Level), world);
 

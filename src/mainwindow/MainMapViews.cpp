@@ -17,7 +17,6 @@
 #include <QImageWriter>
 #include <QMenu>
 #include <QToolButton>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -69,8 +68,7 @@ void TMainForm::CreateMapActions() {
 }
 
 void TMainForm::EnableMapTools(bool enabled) {
-    if (!MapButtons)
-        return;
+    if (!MapButtons) return;
     MapButtons->SetEnabled(enabled);
     FindBar->setEnabled(enabled);
     for (QAction* a : {ExportMapAction, FindAction, ZoomInAction, ZoomOutAction})
@@ -81,8 +79,7 @@ void TMainForm::ApplyMapSettings() {
     MapButtons->ApplySettings();
     SetZoom(Config.Map.HexSize > 0 ? Config.Map.HexSize : 48);
     // Opened once; a game read again keeps an open mini map as it is.
-    if (Config.MiniMap.Visible && !miniMap_ && game_)
-        ToggleMiniMap();
+    if (Config.MiniMap.Visible && !miniMap_ && game_) ToggleMiniMap();
 }
 
 void TMainForm::ToggleMiniMap() {
@@ -116,18 +113,14 @@ void TMainForm::SetZoom(int hexSize) {
     Config.Map.HexSize = hexSize;
     ZoomInAction->setEnabled(game_ && hexSize < ZoomSizes[std::size(ZoomSizes) - 1]);
     ZoomOutAction->setEnabled(game_ && hexSize > ZoomSizes[0]);
-    if (hexSize == HexMap->HexSize())
-        return;
+    if (hexSize == HexMap->HexSize()) return;
     HexMap->ZoomTo(hexSize);
-    if (miniMap_)
-        miniMap_->MiniMap->update();
+    if (miniMap_) miniMap_->MiniMap->update();
 }
 
 void TMainForm::ShowFindHit(const TFindHit& hit) {
-    if (!game_ || !hit.Region)
-        return;
-    if (hit.Level != Config.Map.Level)
-        SetMapLevel(hit.Level);
+    if (!game_ || !hit.Region) return;
+    if (hit.Level != Config.Map.Level) SetMapLevel(hit.Level);
     const QPoint hex = GameToHex(hit.Region->X, hit.Region->Y);
     HexMap->SetSelected(hex.x(), hex.y());
     const TMapPoint s = HexMap->Selected();
@@ -135,8 +128,7 @@ void TMainForm::ShowFindHit(const TFindHit& hit) {
 }
 
 bool TMainForm::ExportMap(const QString& file) {
-    if (!game_)
-        return false;
+    if (!game_) return false;
     SyncScene();
     TMapRenderOptions o;
     o.HexSize = HexMap->HexSize();
@@ -158,16 +150,13 @@ bool TMainForm::ExportMap(const QString& file) {
 }
 
 void TMainForm::ExportMapClick() {
-    if (!game_)
-        return;
+    if (!game_) return;
     const QString name = QString::fromLocal8Bit(game_->Name.c_str()) +
                          (Config.Map.Level == 1 ? "-underworld" : "") + ".png";
-    const QString file = TFileDialog::SaveFile(this, "Export Map",
-                                               QDir(QString::fromLocal8Bit(ProgramDir.c_str()))
-                                                   .filePath(name),
-                                               "PNG pictures (*.png);;All files (*)");
-    if (!file.isEmpty())
-        ExportMap(file);
+    const QString file = TFileDialog::SaveFile(
+        this, "Export Map", QDir(QString::fromLocal8Bit(ProgramDir.c_str())).filePath(name),
+        "PNG pictures (*.png);;All files (*)");
+    if (!file.isEmpty()) ExportMap(file);
 }
 
 } // namespace hq

@@ -45,8 +45,7 @@ bool TMapFindBar::FindNext() {
     const TFindHit& hit = hits_[next_ % hits_.size()];
     HitLabel->setText(QString("%1 of %2").arg(next_ % hits_.size() + 1).arg(hits_.size()));
     ++next_;
-    if (Show)
-        Show(hit);
+    if (Show) Show(hit);
     return true;
 }
 

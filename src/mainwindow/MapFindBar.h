@@ -3,7 +3,6 @@
 #include "map/MapFind.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <vector>
 

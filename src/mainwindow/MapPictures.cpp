@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +23,7 @@ const QColor TextColor(255, 255, 0);
 
 void TMapPictures::Prepare(int hexSize, int scale) {
     scale = std::max(1, scale);
-    if (hexSize == hexSize_ && scale == scale_)
-        return;
+    if (hexSize == hexSize_ && scale == scale_) return;
     hexSize_ = hexSize;
     scale_ = scale;
     TCylinderGeometry g;
@@ -78,8 +76,8 @@ const QPixmap& TMapPictures::Marker(int index, int color) const {
     auto it = markers_.find(key);
     if (it == markers_.end())
         it = markers_
-                 .emplace(key, Fit(res_.MarkerPicture(index, IntToColor(color)), extraSize_,
-                                   extraSize_))
+                 .emplace(key,
+                          Fit(res_.MarkerPicture(index, IntToColor(color)), extraSize_, extraSize_))
                  .first;
     return it->second;
 }
@@ -109,10 +107,8 @@ QPixmap TMapPictures::Lettering(const QStringList& lines, int pixelSize, int lin
 
 const QPixmap& TMapPictures::Text(const std::string& text) const {
     auto it = texts_.find(text);
-    if (it != texts_.end())
-        return it->second;
-    if (texts_.size() > MaxTexts)
-        texts_.clear();
+    if (it != texts_.end()) return it->second;
+    if (texts_.size() > MaxTexts) texts_.clear();
     QFont font;
     font.setPixelSize(std::max(6, Scaled(11)));
     const QFontMetrics m(font);
@@ -128,10 +124,8 @@ const QPixmap& TMapPictures::List(const std::vector<std::string>& codes) const {
     for (const auto& c : codes)
         key += c + '\n';
     auto it = lists_.find(key);
-    if (it != lists_.end())
-        return it->second;
-    if (lists_.size() > MaxTexts)
-        lists_.clear();
+    if (it != lists_.end()) return it->second;
+    if (lists_.size() > MaxTexts) lists_.clear();
     QStringList lines;
     for (const auto& c : codes)
         lines << QString::fromLocal8Bit(c.c_str());

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
-
 #include <map>
 #include <string>
 #include <unordered_map>

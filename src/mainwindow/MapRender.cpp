@@ -21,9 +21,9 @@ QImage RenderWholeMap(TMapLayers& layers, const TMapLevel& level, const TMapRend
     g.SetWindowSize(g.PieceWidth(), g.MapHeight());
     g.MoveMap(0, 0);
     const int scale = std::max(1, o.Scale);
-    const qint64 w = static_cast<qint64>(g.Width()) * scale, h = static_cast<qint64>(g.Height()) * scale;
-    if (w <= 0 || h <= 0 || w > 32767 || h > 32767)
-        return {};
+    const qint64 w = static_cast<qint64>(g.Width()) * scale,
+                 h = static_cast<qint64>(g.Height()) * scale;
+    if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return {};
     layers.Prepare(o.HexSize, scale);
 
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -20,8 +19,7 @@ namespace {
 int CheckedIndex(std::initializer_list<QAction*> items) {
     int i = 1;
     for (QAction* a : items) {
-        if (a->isChecked())
-            return i;
+        if (a->isChecked()) return i;
         ++i;
     }
     return 0;
@@ -30,14 +28,12 @@ int CheckedIndex(std::initializer_list<QAction*> items) {
 void CheckIndex(std::initializer_list<QAction*> items, int index) {
     int i = 1;
     for (QAction* a : items)
-        if (i++ == index)
-            a->setChecked(true);
+        if (i++ == index) a->setChecked(true);
 }
 
 } // namespace
 
-TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res,
-                         TMapConfig& settings)
+TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TMapConfig& settings)
     : QObject(bar), bar_(bar), before_(before), res_(res), settings_(settings) {
     ListBtn = AddButton("Markets", TResForm::btMapList,
                         "Shows a market list in every region instead of the other layers");
@@ -128,8 +124,7 @@ QAction* TMapToolbar::AddItem(QMenu* menu, QToolButton* button, const QString& c
     }
     // The check mark has moved already (a group checks, an on/off item flips).
     connect(a, &QAction::triggered, this, [this, button] {
-        if (applying_)
-            return;
+        if (applying_) return;
         button->setChecked(true);
         Clicked();
     });
@@ -137,17 +132,16 @@ QAction* TMapToolbar::AddItem(QMenu* menu, QToolButton* button, const QString& c
 }
 
 void TMapToolbar::Clicked() {
-    if (applying_)
-        return;
+    if (applying_) return;
     Store();
     UpdateEnabled();
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 void TMapToolbar::Store() {
     TMapConfig& s = settings_;
-    s.List = ListBtn->isChecked() ? std::max(1, CheckedIndex({WantedItm, ForSaleItm, ProductsItm})) : 0;
+    s.List =
+        ListBtn->isChecked() ? std::max(1, CheckedIndex({WantedItm, ForSaleItm, ProductsItm})) : 0;
     // "Visible Regions" is fog type 2, "Visited Regions" 1.
     s.FogType = !FogBtn->isChecked() ? 0 : VisitedItm->isChecked() ? 1 : 2;
     s.Flags = FlagBtn->isChecked();
@@ -199,8 +193,7 @@ void TMapToolbar::UpdateEnabled() {
     const bool others = enabled_ && !ListBtn->isChecked();
     ListBtn->setEnabled(enabled_);
     for (QToolButton* b : buttons_)
-        if (b != ListBtn)
-            b->setEnabled(others); // the drop-down arrow is part of the button
+        if (b != ListBtn) b->setEnabled(others); // the drop-down arrow is part of the button
 }
 
 void TMapToolbar::SetEnabled(bool enabled) {

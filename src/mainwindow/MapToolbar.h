@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 #include <vector>
 
@@ -70,8 +69,7 @@ public:
 private:
     QToolButton* AddButton(const QString& caption, int picture, const QString& description);
     QMenu* AddMenu(QToolButton* button);
-    QAction* AddItem(QMenu* menu, QToolButton* button, const QString& caption,
-                     QActionGroup* oneOf);
+    QAction* AddItem(QMenu* menu, QToolButton* button, const QString& caption, QActionGroup* oneOf);
     // Reads every button and check mark into the settings.
     void Store();
     void Clicked();

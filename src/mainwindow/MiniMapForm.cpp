@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -50,12 +49,9 @@ TMiniMapForm::~TMiniMapForm() = default;
 
 void TMiniMapForm::FollowMainMap() {
     const TCylinderMap& m = *main_.HexMap;
-    if (MiniMap->ColCount() != m.ColCount())
-        MiniMap->SetColCount(m.ColCount());
-    if (MiniMap->RowCount() != m.RowCount())
-        MiniMap->SetRowCount(m.RowCount());
-    if (MiniMap->FirstOdd() != m.FirstOdd())
-        MiniMap->SetFirstOdd(m.FirstOdd());
+    if (MiniMap->ColCount() != m.ColCount()) MiniMap->SetColCount(m.ColCount());
+    if (MiniMap->RowCount() != m.RowCount()) MiniMap->SetRowCount(m.RowCount());
+    if (MiniMap->FirstOdd() != m.FirstOdd()) MiniMap->SetFirstOdd(m.FirstOdd());
 }
 
 void TMiniMapForm::LevelChanged() {
@@ -65,8 +61,7 @@ void TMiniMapForm::LevelChanged() {
 
 void TMiniMapForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FollowMainMap();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FollowMainMap();
 }
 
 void TMiniMapForm::closeEvent(QCloseEvent* event) {
@@ -84,18 +79,18 @@ void TMiniMapForm::closeEvent(QCloseEvent* event) {
 // rows are filled straight into the buffer.
 void TMiniMapForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
     const TRegion* r = main_.RegionAtHex(hx, hy);
-    if (!r)
-        return;
+    if (!r) return;
     const int index = r->Terrain ? r->Terrain->ImageIndex : 0;
     const auto& colours = Config.MiniMap.TerrainColors;
     const QRgb colour =
-        IntToColor(index >= 0 && index < static_cast<int>(colours.size()) ? colours[index] : 0).rgb();
+        IntToColor(index >= 0 && index < static_cast<int>(colours.size()) ? colours[index] : 0)
+            .rgb();
     auto* image = dynamic_cast<QImage*>(canvas.device());
-    if (!image)
-        return;
+    if (!image) return;
     const int scale = MiniMap->PixelScale();
     const TCylinderGeometry& g = MiniMap->Geometry();
-    if (spansScale_ != scale || spans_.size() != static_cast<size_t>(2 * g.HalfHeight() * scale + 1)) {
+    if (spansScale_ != scale ||
+        spans_.size() != static_cast<size_t>(2 * g.HalfHeight() * scale + 1)) {
         // The outline's pixels, widest per row: the filled hexagon with its edge.
         spansScale_ = scale;
         const int rows = 2 * g.HalfHeight() * scale + 1;
@@ -109,8 +104,7 @@ void TMiniMapForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
     const int x0 = cx * scale, y0 = (cy - g.HalfHeight()) * scale;
     for (int row = 0; row < static_cast<int>(spans_.size()); ++row) {
         const int y = y0 + row;
-        if (y < 0 || y >= image->height())
-            continue;
+        if (y < 0 || y >= image->height()) continue;
         const int left = std::max(0, x0 + spans_[row].first);
         const int right = std::min(image->width() - 1, x0 + spans_[row].second);
         auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
@@ -138,14 +132,11 @@ void TMiniMapForm::DrawFrame(QPainter& window) {
         const TMapPoint p0 = g.HexToClient(g.WrapCol(mg.VisibleHexes().Left) + k * g.ColCount(),
                                            mg.VisibleHexes().Top);
         const int x0 = p0.X, y0 = p0.Y;
-        if (x0 + w < o || x0 >= W + o)
-            continue;
+        if (x0 + w < o || x0 >= W + o) continue;
         line(std::max(x0, o), y0, std::min(x0 + w, W + o), y0);
-        if (x0 + w < W + o && w < W)
-            line(x0 + w, y0, x0 + w, y0 + h);
+        if (x0 + w < W + o && w < W) line(x0 + w, y0, x0 + w, y0 + h);
         line(std::min(x0 + w, W + o - 1), y0 + h, std::max(x0, o - 1), y0 + h);
-        if (o < x0 && w < W)
-            line(x0, y0 + h, x0, y0 - 1);
+        if (o < x0 && w < W) line(x0, y0 + h, x0, y0 - 1);
     }
 }
 

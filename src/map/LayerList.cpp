@@ -26,14 +26,12 @@ bool ApplyLayerList(const std::string& list, TMapConfig& settings, std::string& 
             s.SettlIcon = 1;
         } else if (name == "weather") {
             // "all" keeps the settlement icons: a picture of the world shows places first.
-            if (!all)
-                s.SettlIcon = 2;
+            if (!all) s.SettlIcon = 2;
         } else if (name == "text") {
             s.SettlText = settings.SettlText != 0 ? settings.SettlText : 1;
         } else if (name == "flags") {
             s.Flags = true;
-            if (!settings.SelfFlag && !settings.OtherFlags)
-                s.SelfFlag = s.OtherFlags = true;
+            if (!settings.SelfFlag && !settings.OtherFlags) s.SelfFlag = s.OtherFlags = true;
         } else if (name == "icons") {
             s.MICs = true;
             if (!settings.MicMonster && !settings.MicGate && !settings.MicBattle)

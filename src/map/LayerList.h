@@ -7,7 +7,8 @@ namespace hq {
 struct TMapConfig;
 
 // The layer names a picture of the map can be asked for with, in drawing order.
-inline constexpr const char* LayerNames = "terrain,fog,settlements,weather,text,flags,icons,objects";
+inline constexpr const char* LayerNames =
+    "terrain,fog,settlements,weather,text,flags,icons,objects";
 
 // Sets the layers of a "--layers" list: "all", or names of LayerNames separated by commas.
 // The terrain is always drawn; every layer not named is switched off, the ones named on

@@ -21,18 +21,20 @@ TOverlayContext TOverlayContext::For(const TTurn& current, const TMapConfig& set
 namespace {
 
 // The right edge of the flags' room: map icons take it from the right.
-int IconEdge(const TOverlayContext& c) { return c.Quarter - 1; }
+int IconEdge(const TOverlayContext& c) {
+    return c.Quarter - 1;
+}
 
-bool ShowsMonsterIcon(const TMapConfig& s) { return s.MICs && s.MicMonster; }
+bool ShowsMonsterIcon(const TMapConfig& s) {
+    return s.MICs && s.MicMonster;
+}
 
 // Monsters belong to faction 0, so only its units need a look.
 bool HasMonster(const TRegion& r) {
     const TLocalFaction* lf = r.FindLocalFaction(0);
-    if (!lf)
-        return false;
+    if (!lf) return false;
     for (const TUnit* u : lf->Units)
-        if (IsMonster(*u))
-            return true;
+        if (IsMonster(*u)) return true;
     return false;
 }
 
@@ -43,14 +45,10 @@ namespace {
 // Calls place(icon) for each map icon the region shows, in order.
 template <class F> void ForEachIcon(const TRegion& r, const TOverlayContext& c, F&& place) {
     const TMapConfig& s = *c.Settings;
-    if (!s.MICs)
-        return;
-    if (s.MicMonster && HasMonster(r))
-        place(miMonster);
-    if (s.MicGate && r.Gate != 0)
-        place(miGate);
-    if (s.MicBattle && r.TurnNum == c.CurTurn && r.Battle)
-        place(miBattle);
+    if (!s.MICs) return;
+    if (s.MicMonster && HasMonster(r)) place(miMonster);
+    if (s.MicGate && r.Gate != 0) place(miGate);
+    if (s.MicBattle && r.TurnNum == c.CurTurn && r.Battle) place(miBattle);
 }
 
 } // namespace
@@ -68,8 +66,7 @@ std::vector<TPlacedIcon> MapIcons(const TRegion& r, const TOverlayContext& c) {
 std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c) {
     std::vector<TPlacedFlag> flags;
     const TMapConfig& s = *c.Settings;
-    if (!s.Flags)
-        return flags;
+    if (!s.Flags) return flags;
     int x = -c.Quarter - 4;
     int count = 0;
     const int low = -c.HalfHeight + 5, high = -c.HalfHeight + 2;
@@ -81,21 +78,17 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
                 ++count;
                 break;
             }
-    if (!s.OtherFlags || (r.TurnNum != c.CurTurn && !s.OldFlags))
-        return flags;
+    if (!s.OtherFlags || (r.TurnNum != c.CurTurn && !s.OldFlags)) return flags;
     int icons = 0;
     ForEachIcon(r, c, [&](TMapIcon) { ++icons; });
     const int e = IconEdge(c) - 7 * icons;
     for (const auto& lf : r.LocalFactions) {
-        if (x >= e - 6)
-            break;
+        if (x >= e - 6) break;
         const TFaction* f = lf->Faction;
-        if (!f || (c.Player && f->Num == c.Player->Num))
-            continue;
+        if (!f || (c.Player && f->Num == c.Player->Num)) continue;
         if (s.ScoutFlags && lf->Units.size() == 1) {
             const TUnit& u = *lf->Units.front();
-            if (IsScout(u, s.Scouts) || (ShowsMonsterIcon(s) && IsMonster(u)))
-                continue;
+            if (IsScout(u, s.Scouts) || (ShowsMonsterIcon(s) && IsMonster(u))) continue;
         }
         flags.push_back({f, x, count % 2 == 0 ? low : high});
         x += 4;
@@ -106,8 +99,7 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
 
 std::vector<TPlacedMarker> ObjectMarkers(const TRegion& r, const TOverlayContext& c) {
     std::vector<TPlacedMarker> markers;
-    if (!c.Settings->Structs)
-        return markers;
+    if (!c.Settings->Structs) return markers;
     std::array<std::array<const TFaction*, 3>, 4> places{};
     for (const auto& object : r.Structs) {
         if (object->Data && object->Data->Transport && r.TurnNum != c.CurTurn)
@@ -116,16 +108,14 @@ std::vector<TPlacedMarker> ObjectMarkers(const TRegion& r, const TOverlayContext
         const TFaction* owner = !object->Units.empty() && object->Units.front()->Faction
                                     ? object->Units.front()->Faction
                                     : c.Unknown;
-        if (!owner)
-            continue;
+        if (!owner) continue;
         auto& row = places[type];
         for (auto& place : row) {
             if (!place) {
                 place = owner;
                 break;
             }
-            if (place->Num == owner->Num)
-                break;
+            if (place->Num == owner->Num) break;
         }
     }
     int kept = 0;
@@ -138,8 +128,7 @@ std::vector<TPlacedMarker> ObjectMarkers(const TRegion& r, const TOverlayContext
         for (int i = 0; i < k; ++i)
             row[2 - i] = nullptr;
         for (const TFaction* f : row) {
-            if (!f)
-                break;
+            if (!f) break;
             ++kept;
         }
     }
@@ -157,26 +146,27 @@ std::vector<TPlacedMarker> ObjectMarkers(const TRegion& r, const TOverlayContext
 std::string SettlementText(const TRegion& r, int settlText) {
     auto plural = [&] { return r.Race->Plural.empty() ? r.Race->Name : r.Race->Plural; };
     switch (settlText) {
-    case 1: return r.TownName;
-    case 2: return r.Race ? plural() : std::string();
-    case 3: return r.Race ? std::to_string(r.Peasants) + " " + plural() : std::string();
-    case 4: return r.Silver > 0 ? std::to_string(r.Silver) : std::string();
+    case 1:
+        return r.TownName;
+    case 2:
+        return r.Race ? plural() : std::string();
+    case 3:
+        return r.Race ? std::to_string(r.Peasants) + " " + plural() : std::string();
+    case 4:
+        return r.Silver > 0 ? std::to_string(r.Silver) : std::string();
     case 5:
-        return r.Wages >= 1
-                   ? std::to_string(r.Wages) + " (max " + std::to_string(r.MaxWages) + ")"
-                   : std::string();
-    default: return {};
+        return r.Wages >= 1 ? std::to_string(r.Wages) + " (max " + std::to_string(r.MaxWages) + ")"
+                            : std::string();
+    default:
+        return {};
     }
 }
 
 TWeatherIcons WeatherIcons(const TRegion& r, int curTurn) {
     TWeatherIcons w;
-    if (r.TurnNum != curTurn)
-        return w;
-    if (r.WeatherLast)
-        w.Last = r.WeatherLast->Icon;
-    if (r.WeatherNext)
-        w.Next = r.WeatherNext->Icon;
+    if (r.TurnNum != curTurn) return w;
+    if (r.WeatherLast) w.Last = r.WeatherLast->Icon;
+    if (r.WeatherNext) w.Next = r.WeatherNext->Icon;
     return w;
 }
 
@@ -186,13 +176,10 @@ std::vector<std::string> ListCodes(const TRegion& r, int list) {
                              : list == 3 ? &r.Products
                                          : nullptr;
     std::vector<std::string> codes;
-    if (!items)
-        return codes;
+    if (!items) return codes;
     for (const TItem& item : *items) {
-        if (codes.size() == 5)
-            break;
-        if (item.Data)
-            codes.push_back(item.Data->Code);
+        if (codes.size() == 5) break;
+        if (item.Data) codes.push_back(item.Data->Code);
     }
     return codes;
 }

@@ -17,8 +17,8 @@ struct TTurn;
 // hex size the offsets of the layout name (Half, Quarter, HalfHeight below).
 struct TOverlayContext {
     const TMapConfig* Settings = nullptr;
-    int CurTurn = 0;                  // the current turn's number
-    const TFaction* Player = nullptr; // the current turn's own faction object, if any
+    int CurTurn = 0;                   // the current turn's number
+    const TFaction* Player = nullptr;  // the current turn's own faction object, if any
     const TFaction* Unknown = nullptr; // entry 0 of the current turn's factions
     // The hex sizes the offsets are computed for.
     int Half = 24, Quarter = 12, HalfHeight = 21;

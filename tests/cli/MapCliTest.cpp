@@ -41,13 +41,13 @@ class MapCliTest : public ::testing::Test {
 protected:
     // Runs the command line on the test's home folder; standard error goes to err.
     int Run(const std::vector<std::string>& args, std::string* out = nullptr) {
-        std::string command = "'" + std::string(HEXQUIRE_CLI) + "' --home '" + dir.file("home") + "'";
+        std::string command =
+            "'" + std::string(HEXQUIRE_CLI) + "' --home '" + dir.file("home") + "'";
         for (const auto& a : args)
             command += " '" + a + "'";
         command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
         const int raw = std::system(command.c_str());
-        if (out)
-            *out = Slurp(dir.file("out.txt"));
+        if (out) *out = Slurp(dir.file("out.txt"));
         err = Slurp(dir.file("err.txt"));
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
@@ -66,7 +66,8 @@ protected:
     // Width and height from a PNG file's header; 0, 0 for anything else.
     static std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
         const std::string bytes = Slurp(path);
-        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 ||
+            bytes.compare(12, 4, "IHDR") != 0)
             return {0, 0};
         auto be = [&](size_t at) {
             uint32_t v = 0;

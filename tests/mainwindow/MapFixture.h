@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainFixture.h"
-
 #include "mainwindow/SampleGame.h"
 #include "resources/Resources.h"
 
@@ -34,8 +33,7 @@ protected:
         const int copies = g.FitsWidth() ? 0 : 1;
         for (int k = -copies; k <= copies; ++k) {
             const TMapPoint c = g.HexToClient(hx + k * g.ColCount(), hy);
-            if (picture.rect().contains(c.X, c.Y))
-                return picture.pixel(c.X, c.Y) | 0xff000000u;
+            if (picture.rect().contains(c.X, c.Y)) return picture.pixel(c.X, c.Y) | 0xff000000u;
         }
         ADD_FAILURE() << "hex " << hx << "," << hy << " is not in the window";
         return 0;
@@ -89,8 +87,7 @@ protected:
     template <class F> TRegion* FindRegion(int level, F&& test) {
         TRegion* found = nullptr;
         Form().Game()->CurMap(level)->ForEachRegion([&](TRegion* r) {
-            if (!found && test(*r))
-                found = r;
+            if (!found && test(*r)) found = r;
         });
         return found;
     }

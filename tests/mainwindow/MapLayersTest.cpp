@@ -1,7 +1,7 @@
 // The layers of the main map on a real game, as a player switches them with the tool bar.
-#include "MapFixture.h"
-
 #include "mainwindow/MapLayers.h"
+
+#include "MapFixture.h"
 #include "mainwindow/MapToolbar.h"
 #include "map/MapMarks.h"
 #include "model/GameSubs.h"
@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QToolButton>
-
 #include <functional>
 
 using namespace hq;
@@ -32,8 +31,7 @@ protected:
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (a.rect().contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
-                    ++n;
+                if (a.rect().contains(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++n;
         return n;
     }
 };
@@ -47,19 +45,30 @@ struct TLayerCase {
 
 // The settings of the program as shipped, with only the case's layer on.
 const TLayerCase LayerCases[] = {
-    {"settlement-icon", [](TMapConfig& s) { s.SettlIcon = 1; },
-     [](const TRegion& r, const TTurn&) { return r.TownType > 0; }, {-21, -5, 10, 10}},
-    {"weather", [](TMapConfig& s) { s.SettlIcon = 2; },
+    {"settlement-icon",
+     [](TMapConfig& s) { s.SettlIcon = 1; },
+     [](const TRegion& r, const TTurn&) { return r.TownType > 0; },
+     {-21, -5, 10, 10}},
+    {"weather",
+     [](TMapConfig& s) { s.SettlIcon = 2; },
      [](const TRegion& r, const TTurn& t) { return r.WeatherLast && r.TurnNum == t.Num; },
      {-20, -7, 12, 14}},
-    {"settlement-name", [](TMapConfig& s) { s.SettlText = 1; },
-     [](const TRegion& r, const TTurn&) { return !r.TownName.empty(); }, {-9, -7, 24, 12}},
-    {"peasants-with-count", [](TMapConfig& s) { s.SettlText = 3; },
-     [](const TRegion& r, const TTurn&) { return r.Race && r.Peasants > 0; }, {-9, -7, 24, 12}},
-    {"tax-rate", [](TMapConfig& s) { s.SettlText = 4; },
-     [](const TRegion& r, const TTurn&) { return r.Silver > 0; }, {-9, -7, 24, 12}},
-    {"wages", [](TMapConfig& s) { s.SettlText = 5; },
-     [](const TRegion& r, const TTurn&) { return r.Wages >= 1; }, {-9, -7, 24, 12}},
+    {"settlement-name",
+     [](TMapConfig& s) { s.SettlText = 1; },
+     [](const TRegion& r, const TTurn&) { return !r.TownName.empty(); },
+     {-9, -7, 24, 12}},
+    {"peasants-with-count",
+     [](TMapConfig& s) { s.SettlText = 3; },
+     [](const TRegion& r, const TTurn&) { return r.Race && r.Peasants > 0; },
+     {-9, -7, 24, 12}},
+    {"tax-rate",
+     [](TMapConfig& s) { s.SettlText = 4; },
+     [](const TRegion& r, const TTurn&) { return r.Silver > 0; },
+     {-9, -7, 24, 12}},
+    {"wages",
+     [](TMapConfig& s) { s.SettlText = 5; },
+     [](const TRegion& r, const TTurn&) { return r.Wages >= 1; },
+     {-9, -7, 24, 12}},
     {"flags",
      [](TMapConfig& s) { s.Flags = s.SelfFlag = s.OtherFlags = true; },
      [](const TRegion& r, const TTurn& t) {
@@ -72,17 +81,26 @@ const TLayerCase LayerCases[] = {
          return r.Gate != 0 || (r.Battle && r.TurnNum == t.Num) || CountMonsters(r) > 0;
      },
      {-10, -19, 22, 10}},
-    {"objects", [](TMapConfig& s) { s.Structs = true; },
-     [](const TRegion& r, const TTurn&) { return !r.Structs.empty(); }, {-25, 9, 40, 10}},
-    {"fog-visible-regions", [](TMapConfig& s) { s.FogType = 2; },
+    {"objects",
+     [](TMapConfig& s) { s.Structs = true; },
+     [](const TRegion& r, const TTurn&) { return !r.Structs.empty(); },
+     {-25, 9, 40, 10}},
+    {"fog-visible-regions",
+     [](TMapConfig& s) { s.FogType = 2; },
      [](const TRegion& r, const TTurn& t) { return r.Terrain && r.TurnNum < t.Num; },
      {-4, -4, 8, 8}},
-    {"list-wanted", [](TMapConfig& s) { s.List = 1; },
-     [](const TRegion& r, const TTurn&) { return !r.Wanted.empty(); }, {-12, -21, 28, 42}},
-    {"list-for-sale", [](TMapConfig& s) { s.List = 2; },
-     [](const TRegion& r, const TTurn&) { return !r.ForSale.empty(); }, {-12, -21, 28, 42}},
-    {"list-products", [](TMapConfig& s) { s.List = 3; },
-     [](const TRegion& r, const TTurn&) { return !r.Products.empty(); }, {-12, -21, 28, 42}},
+    {"list-wanted",
+     [](TMapConfig& s) { s.List = 1; },
+     [](const TRegion& r, const TTurn&) { return !r.Wanted.empty(); },
+     {-12, -21, 28, 42}},
+    {"list-for-sale",
+     [](TMapConfig& s) { s.List = 2; },
+     [](const TRegion& r, const TTurn&) { return !r.ForSale.empty(); },
+     {-12, -21, 28, 42}},
+    {"list-products",
+     [](TMapConfig& s) { s.List = 3; },
+     [](const TRegion& r, const TTurn&) { return !r.Products.empty(); },
+     {-12, -21, 28, 42}},
 };
 
 } // namespace
@@ -91,7 +109,8 @@ const TLayerCase LayerCases[] = {
 // build folder show every layer on the real game.
 TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
     if (!OpenStandard())
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
     ShowWindow(1400, 900);
     TMainForm& f = Form();
     const TTurn& turn = f.Game()->CurTurn();
@@ -109,8 +128,8 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
         f.MapButtons->ApplySettings();
         f.HexMap->Redraw();
         const QImage layered = MapPicture();
-        EXPECT_GT(Changed(plain, layered, AreaAt(hex, c.Area.x(), c.Area.y(), c.Area.width(),
-                                                 c.Area.height())),
+        EXPECT_GT(Changed(plain, layered,
+                          AreaAt(hex, c.Area.x(), c.Area.y(), c.Area.width(), c.Area.height())),
                   4);
         ASSERT_TRUE(f.grab().save(ScreenshotPath(QString("map-layer-%1.png").arg(c.Name))));
     }
@@ -132,9 +151,9 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
     f.SetZoom(64);
     f.HexMap->CenterOn(HexOf(*own).X, HexOf(*own).Y);
     f.HexMap->Redraw();
-    ASSERT_TRUE(f.HexMap->grab(QRect(f.HexMap->width() / 2 - 300, f.HexMap->height() / 2 - 200,
-                                     600, 400))
-                    .save(ScreenshotPath("map-layer-all-64.png")));
+    ASSERT_TRUE(
+        f.HexMap->grab(QRect(f.HexMap->width() / 2 - 300, f.HexMap->height() / 2 - 200, 600, 400))
+            .save(ScreenshotPath("map-layer-all-64.png")));
 }
 
 // A list overlay stands instead of the others: their buttons wait until it is off.
@@ -176,7 +195,8 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
          [&] { return s.Flags && !s.OldFlags; }},
         {"Hide scouting factions", [&] { t.ScoutFlagsItm->trigger(); },
          [&] { return s.ScoutFlags; }},
-        {"Gates", [&] { t.GatesItm->trigger(); }, [&] { return s.MICs && s.MicGate && !s.MicBattle; }},
+        {"Gates", [&] { t.GatesItm->trigger(); },
+         [&] { return s.MICs && s.MicGate && !s.MicBattle; }},
         {"objects", [&] { t.ObjectBtn->click(); }, [&] { return s.Structs; }},
         {"Products disables the other layers", [&] { t.ProductsItm->trigger(); },
          [&] {

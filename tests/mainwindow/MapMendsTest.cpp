@@ -1,6 +1,5 @@
 // Faults of the map found by using it: each test shows one of them mended.
 #include "MapFixture.h"
-
 #include "mainwindow/MapLayers.h"
 #include "model/Region.h"
 
@@ -30,7 +29,8 @@ protected:
 // player does moves the seam into it.
 TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
     if (!OpenRealGame("standard-faction3", "Standard"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
     ShowWindow(1500, 900);
     TMainForm& f = Form();
     const TCylinderGeometry& g = f.HexMap->Geometry();
@@ -53,7 +53,10 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         {"Home", [&] { Key(Qt::Key_Home); }},
         {"arrow left", [&] { Key(Qt::Key_Left); }},
         {"arrow right", [&] { Key(Qt::Key_Right); }},
-        {"wheel with shift", [&] { Wheel(f.HexMap, {0, -240}, Qt::ShiftModifier); }},
+        {"wheel with shift",
+         [&] {
+             Wheel(f.HexMap, {0, -240}, Qt::ShiftModifier);
+         }},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.Name);
@@ -89,14 +92,15 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
     const TRegion* known = FindRegion(0, [](const TRegion& r) { return r.FullInfo; });
     auto firstUnitOn = [&](int level) -> const TRegion* {
         for (const auto& u : own->Units)
-            if (u->Region && u->Region->Underworld == (level == 1))
-                return u->Region;
+            if (u->Region && u->Region->Underworld == (level == 1)) return u->Region;
         return nullptr;
     };
     const TCase cases[] = {
         {"a known region stays", {known->X, known->Y}, 0, [&] { return known; }},
         {"far outside the world", {5000, 5000}, 0, [&] { return firstUnitOn(0); }},
-        {"a hex between the known regions", {known->X, known->Y + 1}, 0,
+        {"a hex between the known regions",
+         {known->X, known->Y + 1},
+         0,
          [&] { return firstUnitOn(0); }},
     };
     for (const TCase& c : cases) {
@@ -108,7 +112,8 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
         EXPECT_EQ(f.HexMap->Selected(), HexOf(*expected));
         EXPECT_EQ(Config.CurrentGame.Selected, (TPoint{expected->X, expected->Y}));
         // And it is shown: the selected hex lies in the window.
-        const TMapPoint c2 = f.HexMap->Geometry().HexToClient(HexOf(*expected).X, HexOf(*expected).Y);
+        const TMapPoint c2 =
+            f.HexMap->Geometry().HexToClient(HexOf(*expected).X, HexOf(*expected).Y);
         EXPECT_TRUE(f.HexMap->rect().contains(c2.X, c2.Y));
     }
     // Without units of the player: the region nearest the middle of the known world.
@@ -137,10 +142,10 @@ TEST_F(MapMendsTest, TheWheelScrollsAndShiftScrollsEastWest) {
         int Dx, Dy;
     };
     const int step = f.HexMap->HexSize(); // a notch scrolls a hex
-    for (const TCase c : {TCase{{0, -120}, Qt::NoModifier, 0, step},
-                          TCase{{0, 120}, Qt::NoModifier, 0, -step},
-                          TCase{{0, -120}, Qt::ShiftModifier, step, 0},
-                          TCase{{-120, 0}, Qt::NoModifier, step, 0}}) {
+    for (const TCase c :
+         {TCase{{0, -120}, Qt::NoModifier, 0, step}, TCase{{0, 120}, Qt::NoModifier, 0, -step},
+          TCase{{0, -120}, Qt::ShiftModifier, step, 0},
+          TCase{{-120, 0}, Qt::NoModifier, step, 0}}) {
         const TMapRect before = g.ViewRect();
         Wheel(f.HexMap, c.Angle, c.Modifiers);
         EXPECT_EQ(g.ViewRect().Left - before.Left, c.Dx);
@@ -195,9 +200,9 @@ TEST_F(MapMendsTest, TheBandsAroundTheMapShowNoCoordinates) {
     const QString shown = f.CoordLabel->text();
     const QPoint at = f.HexToGame(0, 10 + (g.FirstOdd() ? 1 : 0));
     EXPECT_EQ(shown, QString("%1, %2").arg(at.x()).arg(at.y()));
-    for (const QPoint p : {QPoint(g.OffsetX() - 3, c.Y), QPoint(2, c.Y),
-                           QPoint(g.OffsetX() + g.PieceWidth() + 2, c.Y),
-                           QPoint(f.HexMap->width() - 2, c.Y)}) {
+    for (const QPoint p :
+         {QPoint(g.OffsetX() - 3, c.Y), QPoint(2, c.Y),
+          QPoint(g.OffsetX() + g.PieceWidth() + 2, c.Y), QPoint(f.HexMap->width() - 2, c.Y)}) {
         MoveMouseTo(p.x(), p.y());
         EXPECT_EQ(f.CoordLabel->text(), shown) << p.x();
     }

@@ -1,6 +1,5 @@
 // Zoom, Find, the exported picture, the mini map, and what comes back after a restart.
 #include "MapFixture.h"
-
 #include "mainwindow/MapFindBar.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
@@ -42,10 +41,18 @@ TEST_F(MapViewsTest, ZoomStepsThroughTheHexSizesKeepingSelectionAndCentre) {
         int HexSize;
     };
     const TCase cases[] = {
-        {"Ctrl+wheel up", [&] { Wheel(f.HexMap, {0, 120}, Qt::ControlModifier); }, 64},
+        {"Ctrl+wheel up",
+         [&] {
+             Wheel(f.HexMap, {0, 120}, Qt::ControlModifier);
+         },
+         64},
         {"no size beyond the largest", [&] { f.ZoomInAction->trigger(); }, 64},
         {"Zoom Out", [&] { f.ZoomOutAction->trigger(); }, 48},
-        {"Ctrl+wheel down", [&] { Wheel(f.HexMap, {0, -120}, Qt::ControlModifier); }, 32},
+        {"Ctrl+wheel down",
+         [&] {
+             Wheel(f.HexMap, {0, -120}, Qt::ControlModifier);
+         },
+         32},
         {"Zoom Out again", [&] { f.ZoomOutAction->trigger(); }, 24},
         {"no size below the smallest", [&] { f.ZoomOutAction->trigger(); }, 24},
         {"Zoom In", [&] { f.ZoomInAction->trigger(); }, 32},
@@ -61,7 +68,8 @@ TEST_F(MapViewsTest, ZoomStepsThroughTheHexSizesKeepingSelectionAndCentre) {
         // The view's centre stays on the hex it was on.
         const TMapPoint centre = CentreHex();
         const int cols = f.HexMap->ColCount();
-        EXPECT_LE(std::abs(f.HexMap->Geometry().WrapCol(centre.X - before.X + cols / 2) - cols / 2), 1);
+        EXPECT_LE(std::abs(f.HexMap->Geometry().WrapCol(centre.X - before.X + cols / 2) - cols / 2),
+                  1);
         EXPECT_LE(std::abs(centre.Y - before.Y), 2);
         EXPECT_EQ(f.ZoomInAction->isEnabled(), c.HexSize < 64);
         EXPECT_EQ(f.ZoomOutAction->isEnabled(), c.HexSize > 24);
@@ -80,7 +88,8 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     TMainForm& f = Form();
     TMapFindBar& find = *f.FindBar;
     const TRegion* town = FindRegion(0, [](const TRegion& x) { return !x.TownName.empty(); });
-    const TRegion* deep = FindRegion(1, [](const TRegion& x) { return !x.Name.empty() && x.FullInfo; });
+    const TRegion* deep =
+        FindRegion(1, [](const TRegion& x) { return !x.Name.empty() && x.FullInfo; });
     ASSERT_TRUE(town && deep);
     struct TCase {
         QString Text;
@@ -101,8 +110,8 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
         EXPECT_EQ(Config.Map.Level, c.Level);
         EXPECT_TRUE(f.UnderBtn->isChecked() == (c.Level == 1));
         EXPECT_EQ(f.HexMap->Selected(), HexOf(*c.Expected));
-        const TMapPoint at = f.HexMap->Geometry().HexToClient(HexOf(*c.Expected).X,
-                                                              HexOf(*c.Expected).Y);
+        const TMapPoint at =
+            f.HexMap->Geometry().HexToClient(HexOf(*c.Expected).X, HexOf(*c.Expected).Y);
         EXPECT_TRUE(f.HexMap->rect().contains(at.X, at.Y));
         if (!f.HexMap->Geometry().FitsWidth()) {
             EXPECT_LE(std::abs(at.X - f.HexMap->width() / 2), f.HexMap->HexSize());
@@ -114,8 +123,9 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     EXPECT_EQ(find.HitLabel->text(), "not found");
     // Units are found once the unit list lends its search.
     f.UnitFinder = [&](const TGame&, const std::string& text) {
-        return text == "17" ? std::vector<TFindHit>{{0, const_cast<TRegion*>(town), nullptr, "unit 17"}}
-                            : std::vector<TFindHit>{};
+        return text == "17"
+                   ? std::vector<TFindHit>{{0, const_cast<TRegion*>(town), nullptr, "unit 17"}}
+                   : std::vector<TFindHit>{};
     };
     find.FindEdit->setText("17");
     EXPECT_TRUE(find.FindNext());
@@ -199,8 +209,9 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     const TMapPoint selected = f.HexMap->Selected();
     const TMapPoint target = HexOf(*r);
     const TMapPoint at = mini.Geometry().HexToClient(target.X, target.Y);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at.X, at.Y), mini.mapToGlobal(QPointF(at.X, at.Y)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at.X, at.Y),
+                      mini.mapToGlobal(QPointF(at.X, at.Y)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(&mini, &press);
     EXPECT_EQ(f.HexMap->Selected(), selected);
     EXPECT_EQ(CentreHex(), target);
@@ -256,8 +267,8 @@ TEST_F(MapViewsTest, TheMiniMapFrameIsCutAtTheWorldsEdges) {
     EXPECT_LT(inRight, o + W);
     f.HexMap->MoveMap(m.MapWidth() - f.HexMap->width() / 2, 0); // the seam in the middle
     const auto [cutLeft, cutRight] = span();
-    EXPECT_LE(cutLeft, o);           // a part at the west edge
-    EXPECT_GE(cutRight, o + W - 1);  // and one at the east edge
+    EXPECT_LE(cutLeft, o);          // a part at the west edge
+    EXPECT_GE(cutRight, o + W - 1); // and one at the east edge
     for (const auto& l : Mini()->FrameLines()) {
         EXPECT_GE(std::min(l.X1, l.X2), o - 1);
         EXPECT_LE(std::max(l.X1, l.X2), o + W);

@@ -1,16 +1,15 @@
 // What the map's overlays show, its names for regions, Find and the layer lists: the rules
 // on their own, on regions placed by hand.
+#include "map/MapMarks.h"
+
 #include "map/LayerList.h"
 #include "map/MapFind.h"
-#include "map/MapMarks.h"
 #include "map/RegionText.h"
-
 #include "model/Game.h"
 #include "model/Region.h"
 #include "settings/Config.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +62,7 @@ public:
         r->Structs.push_back(std::make_unique<TStruct>());
         TStruct* s = r->Structs.back().get();
         s->Data = data;
-        if (first)
-            s->Units.push_back(first);
+        if (first) s->Units.push_back(first);
         return s;
     }
     TOverlayContext Context() const { return TOverlayContext::For(*turn, settings); }
@@ -83,17 +81,20 @@ public:
 TEST_F(MapMarksTest, ObjectMarkersKeepOnePerTypeAndHigherTypesGiveWayFirst) {
     struct TCase {
         const char* Name;
-        std::vector<std::pair<int, int>> Objects; // type, owner faction
+        std::vector<std::pair<int, int>> Objects;  // type, owner faction
         std::vector<std::pair<int, int>> Expected; // type, owner, in drawing order
     };
     const TCase cases[] = {
-        {"four types of four owners: one marker each", {{0, 3}, {1, 4}, {2, 5}, {3, 6}},
+        {"four types of four owners: one marker each",
+         {{0, 3}, {1, 4}, {2, 5}, {3, 6}},
          {{0, 3}, {1, 4}, {2, 5}, {3, 6}}},
-        {"one type of five owners: three markers", {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}},
+        {"one type of five owners: three markers",
+         {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}},
          {{0, 3}, {0, 4}, {0, 5}}},
         {"an owner counts once per type", {{1, 4}, {1, 4}, {1, 5}}, {{1, 4}, {1, 5}}},
         {"places a higher type keeps are taken from the lower ones",
-         {{0, 3}, {0, 4}, {0, 5}, {2, 6}, {2, 7}}, {{0, 3}, {2, 6}, {2, 7}}},
+         {{0, 3}, {0, 4}, {0, 5}, {2, 6}, {2, 7}},
+         {{0, 3}, {2, 6}, {2, 7}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -140,7 +141,8 @@ TEST_F(MapMarksTest, MapIconsFollowTheirItemsAndBattlesOnlyOfThisTurn) {
         return v;
     };
     // Right to left from Quarter - 1, 7 pixels a step.
-    EXPECT_EQ(icons(), (std::vector<int>{miMonster * 100 + 4, miGate * 100 - 3, miBattle * 100 - 10}));
+    EXPECT_EQ(icons(),
+              (std::vector<int>{miMonster * 100 + 4, miGate * 100 - 3, miBattle * 100 - 10}));
     r->TurnNum = 4; // an old battle is not shown; a gate is whatever the turn
     EXPECT_EQ(icons(), (std::vector<int>{miMonster * 100 + 4, miGate * 100 - 3}));
     settings.MicMonster = false;
@@ -154,7 +156,7 @@ TEST_F(MapMarksTest, FlagsShowTheOwnFactionFirstAndHideScoutsWhenAsked) {
     Unit(r, 4, 1);  // a scout of faction 4
     Unit(r, 3, 10); // the player
     Unit(r, 5, 10);
-    Unit(r, 0, 0);  // monsters
+    Unit(r, 0, 0); // monsters
     auto flags = [&] {
         std::vector<int> v;
         for (const auto& f : FactionFlags(*r, Context()))
@@ -209,8 +211,9 @@ TEST_F(MapMarksTest, SettlementTextsListsAndWeather) {
         const char* Expected;
     };
     const TCase cases[] = {
-        {1, 0, 0, 0, "Drumcollogher"}, {2, 0, 0, 0, "men"}, {3, 0, 0, 0, "1200 men"},
-        {4, 0, 0, 0, ""},              {4, 350, 0, 0, "350"}, {5, 0, 0, 0, ""},
+        {1, 0, 0, 0, "Drumcollogher"},   {2, 0, 0, 0, "men"},
+        {3, 0, 0, 0, "1200 men"},        {4, 0, 0, 0, ""},
+        {4, 350, 0, 0, "350"},           {5, 0, 0, 0, ""},
         {5, 0, 12, 475, "12 (max 475)"}, {0, 0, 12, 475, ""},
     };
     for (const TCase& c : cases) {
