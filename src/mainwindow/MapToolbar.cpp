@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace hq {
 
@@ -33,54 +34,95 @@ void CheckIndex(std::initializer_list<QAction*> items, int index) {
 
 } // namespace
 
+namespace {
+
+using TButtonField = QToolButton* TMapToolbar::*;
+using TItemField = QAction* TMapToolbar::*;
+
+struct TItemSpec {
+    TItemField Item;
+    const char* Caption;
+};
+
+// One layer button with its menu, in tool bar order.
+struct TButtonSpec {
+    TButtonField Button;
+    const char* Caption;
+    int Picture;
+    const char* Description;
+    bool OneOf; // the menu's items exclude each other; else each is on or off
+    std::vector<TItemSpec> Items;
+};
+
+const std::vector<TButtonSpec>& ButtonSpecs() {
+    using T = TMapToolbar;
+    static const std::vector<TButtonSpec> specs = {
+        {&T::ListBtn,
+         "Markets",
+         TResForm::btMapList,
+         "Shows a market list in every region instead of the other layers",
+         true,
+         {{&T::WantedItm, "Wanted"}, {&T::ForSaleItm, "For Sale"}, {&T::ProductsItm, "Products"}}},
+        {&T::FogBtn,
+         "Fog",
+         TResForm::btMapFog,
+         "Darkens regions not described",
+         true,
+         {{&T::VisibleItm, "Visible Regions"}, {&T::VisitedItm, "Visited Regions"}}},
+        {&T::FlagBtn,
+         "Flags",
+         TResForm::btMapFlags,
+         "Shows the flags of the factions present",
+         false,
+         {{&T::SelfFlagItm, "Self flag"},
+          {&T::OtherFlagsItm, "Other flags"},
+          {&T::OldFlagsItm, "Old flags"},
+          {&T::ScoutFlagsItm, "Hide scouting factions"}}},
+        {&T::MIcBtn,
+         "Map icons",
+         TResForm::btMapIcons,
+         "Marks monsters, gates and battles",
+         false,
+         {{&T::MonstersItm, "Monsters"}, {&T::GatesItm, "Gates"}, {&T::BattlesItm, "Battles"}}},
+        {&T::CIcBtn,
+         "Centre icon",
+         TResForm::btMapCentre,
+         "Shows settlements or the weather in the middle of each region",
+         true,
+         {{&T::SettlIconItm, "Settlement Icon"}, {&T::WeatherItm, "Weather"}}},
+        {&T::TextBtn,
+         "Text",
+         TResForm::btMapText,
+         "Writes a text in each region",
+         true,
+         {{&T::SettlNameItm, "Settlement Name"},
+          {&T::PeasantsItm, "Peasants"},
+          {&T::PeasantsCountItm, "Peasants with count"},
+          {&T::TaxRateItm, "Tax Rate"},
+          {&T::WagesItm, "Wages"}}},
+        {&T::ObjectBtn,
+         "Objects",
+         TResForm::btMapObjects,
+         "Marks buildings, forts and ships with their owners' colours",
+         false,
+         {}},
+    };
+    return specs;
+}
+
+} // namespace
+
 TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TMapConfig& settings)
     : QObject(bar), bar_(bar), before_(before), res_(res), settings_(settings) {
-    ListBtn = AddButton("Markets", TResForm::btMapList,
-                        "Shows a market list in every region instead of the other layers");
-    QMenu* list = AddMenu(ListBtn);
-    auto* lists = new QActionGroup(this);
-    WantedItm = AddItem(list, ListBtn, "Wanted", lists);
-    ForSaleItm = AddItem(list, ListBtn, "For Sale", lists);
-    ProductsItm = AddItem(list, ListBtn, "Products", lists);
-
-    FogBtn = AddButton("Fog", TResForm::btMapFog, "Darkens regions not described");
-    QMenu* fog = AddMenu(FogBtn);
-    auto* fogs = new QActionGroup(this);
-    VisibleItm = AddItem(fog, FogBtn, "Visible Regions", fogs);
-    VisitedItm = AddItem(fog, FogBtn, "Visited Regions", fogs);
-
-    FlagBtn = AddButton("Flags", TResForm::btMapFlags, "Shows the flags of the factions present");
-    QMenu* flags = AddMenu(FlagBtn);
-    SelfFlagItm = AddItem(flags, FlagBtn, "Self flag", nullptr);
-    OtherFlagsItm = AddItem(flags, FlagBtn, "Other flags", nullptr);
-    OldFlagsItm = AddItem(flags, FlagBtn, "Old flags", nullptr);
-    ScoutFlagsItm = AddItem(flags, FlagBtn, "Hide scouting factions", nullptr);
-
-    MIcBtn = AddButton("Map icons", TResForm::btMapIcons, "Marks monsters, gates and battles");
-    QMenu* icons = AddMenu(MIcBtn);
-    MonstersItm = AddItem(icons, MIcBtn, "Monsters", nullptr);
-    GatesItm = AddItem(icons, MIcBtn, "Gates", nullptr);
-    BattlesItm = AddItem(icons, MIcBtn, "Battles", nullptr);
-
-    CIcBtn = AddButton("Centre icon", TResForm::btMapCentre,
-                       "Shows settlements or the weather in the middle of each region");
-    QMenu* centre = AddMenu(CIcBtn);
-    auto* centres = new QActionGroup(this);
-    SettlIconItm = AddItem(centre, CIcBtn, "Settlement Icon", centres);
-    WeatherItm = AddItem(centre, CIcBtn, "Weather", centres);
-
-    TextBtn = AddButton("Text", TResForm::btMapText, "Writes a text in each region");
-    QMenu* text = AddMenu(TextBtn);
-    auto* texts = new QActionGroup(this);
-    SettlNameItm = AddItem(text, TextBtn, "Settlement Name", texts);
-    PeasantsItm = AddItem(text, TextBtn, "Peasants", texts);
-    PeasantsCountItm = AddItem(text, TextBtn, "Peasants with count", texts);
-    TaxRateItm = AddItem(text, TextBtn, "Tax Rate", texts);
-    WagesItm = AddItem(text, TextBtn, "Wages", texts);
-
-    ObjectBtn = AddButton("Objects", TResForm::btMapObjects,
-                          "Marks buildings, forts and ships with their owners' colours");
-
+    for (const TButtonSpec& spec : ButtonSpecs()) {
+        QToolButton* button = AddButton(spec.Caption, spec.Picture, spec.Description);
+        this->*spec.Button = button;
+        if (spec.Items.empty()) continue;
+        QMenu* menu = AddMenu(button);
+        QActionGroup* group = spec.OneOf ? new QActionGroup(this) : nullptr;
+        for (const TItemSpec& item : spec.Items)
+            this->*item.Item = AddItem(menu, button, item.Caption, group);
+    }
     // The menus start with their first choice marked.
     for (QAction* a : {WantedItm, VisibleItm, SettlIconItm, SettlNameItm})
         a->setChecked(true);

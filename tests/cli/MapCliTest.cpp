@@ -1,4 +1,5 @@
 // hexquire-cli map: a picture of a game's map, drawn headless.
+#include "RepGen.h"
 #include "TempDir.h"
 
 #include <cstdint>
@@ -12,30 +13,15 @@
 
 namespace {
 
-// One region on each level: a town on the surface, a cavern below.
-const char* const Report = "Atlantis Report For:\n"
-                           "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
-                           "March, Year 3\n"
-                           "\n"
-                           "Unclaimed silver: 500.\n"
-                           "\n"
-                           "plain (10,12) in Hopewell, contains Newport [town], 400 peasants "
-                           "(men), $2000.\n"
-                           "------------------------------------------------------------\n"
-                           "  Wages: $15 (Max: $1500).\n"
-                           "\n"
-                           "Exits:\n"
-                           "  North : ocean (10,10) in Atlantic Ocean.\n"
-                           "\n"
-                           "* Scout (5), Wanderers (27), 2 men [MAN].\n"
-                           "\n"
-                           "cavern (4,7,underworld) in Deeps.\n"
-                           "------------------------------------------------------------\n"
-                           "  Wages: $0.\n"
-                           "\n"
-                           "Exits:\n"
-                           "  none\n"
-                           "\n";
+// A small world of both levels, as the project's report generator writes it.
+std::string SmallWorldReport() {
+    hq::TRepGenOptions o;
+    o.Seed = 3;
+    o.Width = o.Height = 8;
+    o.UnderWidth = o.UnderHeight = 4;
+    o.UnitsPerRegion = 1;
+    return hq::GenerateReport(o);
+}
 
 class MapCliTest : public ::testing::Test {
 protected:
@@ -58,8 +44,8 @@ protected:
         return s.str();
     }
     void MakeGame() {
-        const std::string report = dir.file("mar_3.rep");
-        std::ofstream(report, std::ios::binary) << Report;
+        const std::string report = dir.file("small.rep");
+        std::ofstream(report, std::ios::binary) << SmallWorldReport();
         ASSERT_EQ(Run({"game", "new", "Wander"}), 0) << err;
         ASSERT_EQ(Run({"--yes", "game", "add", "Wander", report}), 0) << err;
     }
@@ -135,8 +121,8 @@ TEST_F(MapCliTest, DrawsEachLevelOfAGameIntoAPicture) {
         EXPECT_GT(w, 0u);
         EXPECT_EQ(out, file + "\t" + std::to_string(w) + "x" + std::to_string(h) + "\n");
     }
-    // One known region and its margin on the surface; the underworld's cavern on its own.
-    EXPECT_NE(PngSize(surface), PngSize(under));
+    // The underworld is smaller than the surface.
+    EXPECT_LT(PngSize(under).first, PngSize(surface).first);
 }
 #else
 TEST_F(MapCliTest, ABuildWithoutQtSaysItCannotDraw) {
