@@ -45,9 +45,9 @@ void TMapLayers::DrawExtra(const TCylinderGeometry& g, int hx, int hy, QPainter&
     if (list == 0) {
         DrawNormal(*r, canvas, cx, cy);
     } else if (list >= 1 && list <= 3) {
-        const auto codes = ListCodes(*r, list);
-        if (!codes.empty())
-            canvas.drawPixmap(cx - g.Quarter(), cy - g.HalfHeight(), pictures_.List(codes));
+        const TListItems items = ListItems(*r, list);
+        if (items.Count > 0)
+            canvas.drawPixmap(cx - g.Quarter(), cy - g.HalfHeight(), pictures_.List(items));
     }
 }
 

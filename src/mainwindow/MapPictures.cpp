@@ -1,6 +1,7 @@
 #include "mainwindow/MapPictures.h"
 
 #include "map/CylinderGeometry.h"
+#include "model/RefData.h"
 #include "resources/Resources.h"
 
 #include <QFont>
@@ -51,9 +52,13 @@ int TMapPictures::Scaled(int offset) const {
 
 QPixmap TMapPictures::Fit(const QPixmap& source, int width, int height) const {
     QImage image = source.toImage();
-    if (image.width() != width * scale_ || image.height() != height * scale_)
-        image = image.scaled(width * scale_, height * scale_, Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
+    const int w = width * scale_, h = height * scale_;
+    // A whole multiple keeps every pixel crisp (the markers are pixel art); other sizes blend.
+    const bool multiple = image.width() > 0 && image.height() > 0 && w % image.width() == 0 &&
+                          h % image.height() == 0 && w / image.width() == h / image.height();
+    if (image.width() != w || image.height() != h)
+        image = image.scaled(w, h, Qt::IgnoreAspectRatio,
+                             multiple ? Qt::FastTransformation : Qt::SmoothTransformation);
     // Premultiplied pixels blend without a conversion on every drawing.
     QPixmap p = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     p.setDevicePixelRatio(scale_);
@@ -119,22 +124,29 @@ const QPixmap& TMapPictures::Text(const std::string& text) const {
         .first->second;
 }
 
-const QPixmap& TMapPictures::List(const std::vector<std::string>& codes) const {
-    std::string key;
-    for (const auto& c : codes)
-        key += c + '\n';
-    auto it = lists_.find(key);
+const QPixmap& TMapPictures::List(const TListItems& items) const {
+    auto it = lists_.find(items);
     if (it != lists_.end()) return it->second;
     if (lists_.size() > MaxTexts) lists_.clear();
     QStringList lines;
-    for (const auto& c : codes)
-        lines << QString::fromLocal8Bit(c.c_str());
+    for (int i = 0; i < items.Count; ++i)
+        lines << QString::fromLocal8Bit(items.Items[i]->Code.c_str());
     TCylinderGeometry g;
     g.SetHexSize(hexSize_);
-    // Half + 4 by 2 * HalfHeight, as the layout gives it; the lines 10 pixels apart.
+    // At most Half + 4 by 2 * HalfHeight, as the layout gives it; the lines 10 pixels apart.
+    // Only the lines written are kept: the rest would be blended for nothing at every drawing.
+    QFont font;
+    font.setPixelSize(std::max(6, Scaled(9)));
+    const QFontMetrics m(font);
+    int width = 0;
+    for (const QString& l : lines)
+        width = std::max(width, m.horizontalAdvance(l) + 2);
+    const int step = std::max(1, Scaled(10));
+    const int height =
+        std::min(2 * g.HalfHeight(), step * static_cast<int>(lines.size()) + Scaled(2));
     return lists_
-        .emplace(key, Lettering(lines, Scaled(9), std::max(1, Scaled(10)), g.Half() + Scaled(4),
-                                2 * g.HalfHeight()))
+        .emplace(items, Lettering(lines, font.pixelSize(), step,
+                                  std::min(width, g.Half() + Scaled(4)), std::max(1, height)))
         .first->second;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/MapMarks.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -12,6 +14,15 @@
 namespace hq {
 
 class TResForm;
+
+struct TListHash {
+    size_t operator()(const TListItems& l) const {
+        size_t h = static_cast<size_t>(l.Count);
+        for (const TItemData* d : l.Items)
+            h = h * 1000003u ^ std::hash<const void*>()(d);
+        return h;
+    }
+};
 
 // The map's pictures at one hex size and pixel ratio, scaled once from the picture lists
 // and kept until the size changes: drawing then only copies pixels. Texts are pictures too
@@ -38,8 +49,9 @@ public:
     const QPixmap& Marker(int index, int color) const;
     // The settlement text, in the default font.
     const QPixmap& Text(const std::string& text) const;
-    // The list overlay: up to five item codes, one under the other, in the small font.
-    const QPixmap& List(const std::vector<std::string>& codes) const;
+    // The list overlay: up to five item codes, one under the other, in the small font,
+    // cut to the lines written (its top-left is the overlay's).
+    const QPixmap& List(const TListItems& items) const;
 
 private:
     QPixmap Fit(const QPixmap& source, int width, int height) const;
@@ -51,7 +63,8 @@ private:
     int extraSize_ = 10;
     std::vector<QPixmap> terrains_, fogged_, extras_;
     mutable std::map<std::pair<int, int>, QPixmap> markers_;
-    mutable std::unordered_map<std::string, QPixmap> texts_, lists_;
+    mutable std::unordered_map<std::string, QPixmap> texts_;
+    mutable std::unordered_map<TListItems, QPixmap, TListHash> lists_;
 };
 
 } // namespace hq

@@ -170,17 +170,25 @@ TWeatherIcons WeatherIcons(const TRegion& r, int curTurn) {
     return w;
 }
 
-std::vector<std::string> ListCodes(const TRegion& r, int list) {
+TListItems ListItems(const TRegion& r, int list) {
     const TItemList* items = list == 1   ? &r.Wanted
                              : list == 2 ? &r.ForSale
                              : list == 3 ? &r.Products
                                          : nullptr;
-    std::vector<std::string> codes;
-    if (!items) return codes;
+    TListItems found;
+    if (!items) return found;
     for (const TItem& item : *items) {
-        if (codes.size() == 5) break;
-        if (item.Data) codes.push_back(item.Data->Code);
+        if (found.Count == static_cast<int>(found.Items.size())) break;
+        if (item.Data) found.Items[found.Count++] = item.Data;
     }
+    return found;
+}
+
+std::vector<std::string> ListCodes(const TRegion& r, int list) {
+    const TListItems items = ListItems(r, list);
+    std::vector<std::string> codes;
+    for (int i = 0; i < items.Count; ++i)
+        codes.push_back(items.Items[i]->Code);
     return codes;
 }
 

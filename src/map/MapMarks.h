@@ -8,6 +8,7 @@ namespace hq {
 
 struct TFaction;
 struct TItem;
+struct TItemData;
 struct TMapConfig;
 struct TRegion;
 struct TTurn;
@@ -61,8 +62,15 @@ struct TWeatherIcons {
 };
 TWeatherIcons WeatherIcons(const TRegion& r, int curTurn);
 
-// The codes a list overlay writes: the first five of the market list (1 wanted,
-// 2 for sale, 3 products).
+// The items a list overlay writes: the first five of the market list (1 wanted,
+// 2 for sale, 3 products). Without allocating: it is asked for every hex drawn.
+struct TListItems {
+    std::array<const TItemData*, 5> Items{};
+    int Count = 0;
+    friend bool operator==(const TListItems&, const TListItems&) = default;
+};
+TListItems ListItems(const TRegion& r, int list);
+// Their codes.
 std::vector<std::string> ListCodes(const TRegion& r, int list);
 
 } // namespace hq
