@@ -8,8 +8,10 @@
 #include "model/Region.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 #include <functional>
 
 using namespace hq;
@@ -266,7 +268,16 @@ TEST_F(MapLayersTest, TheSelectedRegionIsReadOutAndTheTooltipTellsWhoIsThere) {
                                        QString(" (%1,%2) in ").arg(r->X).arg(r->Y)))
         << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromStdString(r->Name)));
-    const QString hint = f.HexMap->OnHexHint(*f.HexMap, hex.X, hex.Y);
-    EXPECT_TRUE(hint.startsWith(description));
+    // Resting the mouse on the hex shows its tooltip; on the black band around it nothing.
+    const TMapPoint c = f.HexMap->Geometry().HexToClient(hex.X, hex.Y);
+    QHelpEvent help(QEvent::ToolTip, QPoint(c.X, c.Y), f.HexMap->mapToGlobal(QPoint(c.X, c.Y)));
+    QApplication::sendEvent(f.HexMap, &help);
+    const QString hint = QToolTip::text();
+    EXPECT_TRUE(hint.startsWith(description)) << hint.toStdString();
     EXPECT_TRUE(hint.contains(" of ")) << hint.toStdString(); // "2 units of Faction (n)"
+    QHelpEvent above(QEvent::ToolTip, QPoint(c.X, 1), f.HexMap->mapToGlobal(QPoint(c.X, 1)));
+    if (f.HexMap->Geometry().OffsetY() > 0 || f.HexMap->Geometry().ViewRect().Top == 0) {
+        QApplication::sendEvent(f.HexMap, &above);
+        EXPECT_FALSE(above.isAccepted()); // no tip there
+    }
 }
