@@ -246,6 +246,9 @@ void TCylinderMap::paintEvent(QPaintEvent*) {
     const int ox = geo_.OffsetX(), oy = geo_.OffsetY();
     const QRect target(ox, oy, width() - 2 * ox, height() - 2 * oy);
     const TMapPoint from = geo_.ClientToBuffer({ox, oy});
+    // A screen of a fractional ratio gets the next whole one, scaled down smoothly.
+    if (scale_ != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(target), buffer_,
                 QRectF(from.X * scale_, from.Y * scale_, target.width() * scale_,
                        target.height() * scale_));
