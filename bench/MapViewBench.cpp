@@ -1,10 +1,16 @@
-// Frame times of the main map on a 1920 x 1080 view of a 128 x 128 world, drawn through the
-// main window's own terrain layer from a game read from generated reports: the newest turn
-// describes 60% of the world, so that with fog over regions not described in the turn shown
-// the others are darkened. Filling a buffer of the same size is the bound no drawing can beat.
+// Frame times of the main map on a 1920 x 1080 view of the 10 MB generated world (128 x 128
+// with a 64 x 64 underworld), drawn through the main window's own layers from a game read
+// from generated reports: the newest turn describes 60% of the world, so fog over regions
+// not described in the turn shown darkens the others. Filling a buffer of the same size is
+// the bound no drawing can beat. Also: the mini map of a 256 x 256 world, and the picture of
+// the whole world that File > Export Map and "hexquire-cli map" write.
+#include "PerFrame.h"
 #include "RepGen.h"
 #include "history/GameData.h"
-#include "mainwindow/TerrainLayer.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/MapLayers.h"
+#include "mainwindow/MapRender.h"
+#include "mainwindow/MiniMapForm.h"
 #include "map/CylinderMap.h"
 #include "map/MapLevel.h"
 #include "model/Game.h"
@@ -12,18 +18,17 @@
 #include "report/RepRead.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
+#include "settings/Home.h"
 #include "settings/ShippedFiles.h"
 #include "text/TextFile.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
-
-#include "PerFrame.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,23 +45,26 @@ TResForm* Res = nullptr;
 std::unique_ptr<TGame> Game;
 TMapLevel Level;
 TCylinderMap* Map = nullptr;
-std::unique_ptr<TTerrainLayer> Layer;
+std::unique_ptr<TMapLayers> Layers;
 long long HexesDrawn = 0;
+
+void LoadDefaultData(TGame& game) {
+    const auto data = ShippedFile("hexquire.dat");
+    const std::string file =
+        (std::filesystem::temp_directory_path() / "hq-mapview-bench.dat").string();
+    SaveFile(file, std::string(*data));
+    LoadGameData(game, file);
+    std::filesystem::remove(file);
+}
 
 // The game: the default reference data (terrain pictures), then two turns of the world.
 void ReadWorld() {
     Game = std::make_unique<TGame>("bench");
-    const auto data = ShippedFile("hexquire.dat");
-    const std::string file = (std::filesystem::temp_directory_path() / "hq-mapview-bench.dat").string();
-    SaveFile(file, std::string(*data));
-    LoadGameData(*Game, file);
-    std::filesystem::remove(file);
-
+    LoadDefaultData(*Game);
     TRepGenOptions o;
     o.Seed = 7;
     o.Width = o.Height = WorldSize;
-    o.UnderWidth = o.UnderHeight = 0;
-    o.UnitsPerRegion = 0.3;
+    o.UnderWidth = o.UnderHeight = WorldSize / 2;
     TStringList log;
     for (const auto& [turn, share] : {std::pair{1, 1.0}, std::pair{2, 0.6}}) {
         o.Turn = turn;
@@ -64,7 +72,7 @@ void ReadWorld() {
         if (ReadReportLines(*Game, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
             throw std::runtime_error("the generated report could not be read");
     }
-    Config.Map.FogType = 2;
+    Game->RepaintFactions();
     Config.CurrentGame.MaxX = WorldSize - 1;
     Config.CurrentGame.MaxY = WorldSize - 1;
 }
@@ -74,9 +82,30 @@ void CountHexes(benchmark::State& state, long long before) {
                                                  benchmark::Counter::kAvgIterations);
 }
 
+// The layer settings a benchmark runs with.
+enum TLayers { lyTerrain, lyAll, lyList };
+
+void SetLayers(TLayers layers) {
+    TMapConfig& s = Config.Map;
+    s = TMapConfig{};
+    if (layers == lyTerrain) return;
+    s.FogType = 2;
+    if (layers == lyList) {
+        s.List = 3;
+        return;
+    }
+    s.SettlIcon = 1;
+    s.SettlText = 3; // peasants with count: a text in every settled region
+    s.Flags = s.SelfFlag = s.OtherFlags = s.OldFlags = true;
+    s.Scouts = 1;
+    s.MICs = s.MicMonster = s.MicGate = s.MicBattle = true;
+    s.Structs = true;
+}
+
 void MakeMap() {
     Level.Setup(0, Game->CurMap(0), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
-    Layer = std::make_unique<TTerrainLayer>(*Res, Level);
+    Layers = std::make_unique<TMapLayers>(*Res);
+    Layers->Scene = {Game.get(), 0, &Level, &Config.Map, false};
     // The main window's settings of its map.
     Map = new TCylinderMap;
     Map->resize(1920, 1080);
@@ -92,7 +121,12 @@ void MakeMap() {
     Map->OnDrawHex = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
                         TCylinderMapDrawState) {
         ++HexesDrawn;
-        Layer->DrawHex(m, Game->CurMap(0), hx, hy, p, cx, cy);
+        Layers->Prepare(m.HexSize(), m.PixelScale());
+        Layers->DrawHex(m.Geometry(), hx, hy, p, cx, cy);
+    };
+    Map->OnDrawExtra = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
+                          TCylinderMapDrawState) {
+        Layers->DrawExtra(m.Geometry(), hx, hy, p, cx, cy);
     };
     Map->show();
     QApplication::processEvents();
@@ -111,6 +145,9 @@ void BM_FillBuffer(benchmark::State& state) {
 }
 
 void BM_FullRedraw(benchmark::State& state) {
+    SetLayers(static_cast<TLayers>(state.range(0)));
+    Map->Redraw();
+    Map->repaint(); // texts are made into pictures once
     const long long before = HexesDrawn;
     for (auto _ : state) {
         Map->Redraw();
@@ -129,6 +166,7 @@ void BM_FullRedraw(benchmark::State& state) {
 
 // Dragging east without end, across the world's edge.
 void BM_Scroll10(benchmark::State& state) {
+    SetLayers(static_cast<TLayers>(state.range(0)));
     Map->Redraw();
     const long long before = HexesDrawn;
     for (auto _ : state) {
@@ -139,23 +177,127 @@ void BM_Scroll10(benchmark::State& state) {
     CountHexes(state, before);
 }
 
+// The whole surface in one picture at 48 pixels a hex, with every layer, and its PNG as
+// "hexquire-cli map" writes it.
+void BM_WholeMapPicture(benchmark::State& state) {
+    SetLayers(lyAll);
+    const bool png = state.range(0) != 0;
+    for (auto _ : state) {
+        const QImage picture = RenderWholeMap(*Layers, Level, {});
+        if (png) {
+            QBuffer out;
+            out.open(QIODevice::WriteOnly);
+            QImageWriter writer(&out, "png");
+            writer.setCompression(30); // as the command line writes it
+            writer.write(picture);
+            state.counters["MB"] = out.size() / 1e6;
+        }
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+// The mini map of a 256 x 256 world: every hex a known region. It lives in a main window
+// on a home folder of its own, as the program opens it.
+std::unique_ptr<TMainForm> MiniMapWindow;
+
+void MakeMiniMapWindow() {
+    ProgramDir = (std::filesystem::temp_directory_path() / "hq-minimap-bench").string() + "/";
+    PrepareHome(ProgramDir);
+    MiniMapWindow = std::make_unique<TMainForm>();
+    MiniMapWindow->AutoOpenManager = false;
+    auto game = std::make_unique<TGame>("mini");
+    LoadDefaultData(*game);
+    TTurn& turn = game->AddTurn(1);
+    const char* terrains[] = {"plain", "forest", "mountain", "ocean", "desert", "swamp"};
+    for (int y = 0; y < 256; ++y)
+        for (int x = y % 2; x < 256; x += 2) {
+            TRegion* r = turn.Overworld->AddRegion(x, y);
+            r->FullInfo = true;
+            r->Terrain = turn.FindOrAddTerrain(terrains[(x * 7 + y * 3) % 6]);
+        }
+    MiniMapWindow->GameSlot() = std::move(game);
+    Config.CurrentGame.FixedMap = true;
+    Config.CurrentGame.MaxX = 255;
+    Config.CurrentGame.MaxY = 255;
+    Config.MiniMap.Width = 800;
+    Config.MiniMap.Height = 560;
+    MiniMapWindow->ShowOpenGame();
+    MiniMapWindow->ToggleMiniMap();
+    QApplication::processEvents();
+}
+
+void BM_MiniMap256(benchmark::State& state) {
+    TCylinderMap& mini = *MiniMapWindow->MiniMapWindow()->MiniMap;
+    state.counters["columns"] = mini.ColCount();
+    for (auto _ : state) {
+        mini.Redraw();
+        mini.repaint();
+    }
+}
+
+// The whole command as a player runs it: reading the game folder of the 10 MB report, then
+// drawing and writing the picture of its surface with every layer.
+std::string CliHome;
+
+void MakeCliGame() {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "hq-cli-map-bench";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    TRepGenOptions o;
+    o.Seed = 7;
+    o.Width = o.Height = WorldSize;
+    o.UnderWidth = o.UnderHeight = WorldSize / 2;
+    const std::string report = (home / "big.rep").string();
+    SaveFile(report, GenerateReport(o));
+    CliHome = (home / "home").string();
+    const std::string cli = std::string("\"") + HQ_CLI_BIN + "\" --home \"" + CliHome + "\" ";
+    if (std::system((cli + "game new Big > /dev/null").c_str()) != 0 ||
+        std::system((cli + "--yes game add Big \"" + report + "\" > /dev/null").c_str()) != 0)
+        throw std::runtime_error("the command line could not make the game");
+}
+
+void BM_CliMap(benchmark::State& state) {
+    const std::string command = std::string("\"") + HQ_CLI_BIN + "\" --home \"" + CliHome +
+                                "\" map --game Big --layers all --out \"" + CliHome +
+                                "/big.png\" > /dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("hexquire-cli map failed");
+    std::error_code ec;
+    state.counters["MB"] = std::filesystem::file_size(CliHome + "/big.png", ec) / 1e6;
+}
+
 BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
-BENCHMARK(BM_FullRedraw)->Apply(hq::bench::PerFrame);
-BENCHMARK(BM_Scroll10)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_FullRedraw)
+    ->Apply(hq::bench::PerFrame)
+    ->ArgName("layers")
+    ->Arg(lyTerrain)
+    ->Arg(lyAll)
+    ->Arg(lyList);
+BENCHMARK(BM_Scroll10)->Apply(hq::bench::PerFrame)->ArgName("layers")->Arg(lyTerrain)->Arg(lyAll);
+BENCHMARK(BM_MiniMap256)->Apply(hq::bench::PerFrame);
+BENCHMARK(BM_WholeMapPicture)
+    ->Apply(hq::bench::PerFrame)
+    ->ArgName("png")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3);
+BENCHMARK(BM_CliMap)->Apply(hq::bench::PerFrame)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     ReadWorld();
     auto res = std::make_unique<TResForm>();
     Res = res.get();
     MakeMap();
+    MakeMiniMapWindow();
+    MakeCliGame();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    MiniMapWindow.reset();
     delete Map;
     Game.reset();
     return 0;

@@ -2,6 +2,7 @@
 #include "CliUsage.h"
 #include "DumpCommand.h"
 #include "GameCommand.h"
+#include "MapCommand.h"
 
 #include <iostream>
 #include <optional>
@@ -15,6 +16,8 @@ void PrintUsage(bool toError) {
     out << "Usage: hexquire-cli dump [--keep N] REPORT...\n"
            "       hexquire-cli [--home DIR] dump --game NAME\n"
            "       hexquire-cli [--home DIR] [--yes] game OPERATION ...\n"
+           "       hexquire-cli [--home DIR] map --game NAME [--level 0|1] [--layers LIST]\n"
+           "                    --out FILE.png\n"
            "       hexquire-cli --help\n"
            "\n"
            "dump REPORT...    reads the reports oldest first into a new game, folding all but\n"
@@ -25,6 +28,11 @@ void PrintUsage(bool toError) {
            "                  (template.3 beside report.3).\n"
            "dump --game NAME  reads the game folder NAME as the game manager does, without\n"
            "                  changing it, and prints its newest turn the same way.\n"
+           "map               draws the newest turn's map of the game as the main window\n"
+           "                  does, the whole known area of the level (0 surface, default;\n"
+           "                  1 underworld), into a PNG picture. LIST is \"all\" or some of\n"
+           "                  terrain,fog,settlements,weather,text,flags,icons,objects\n"
+           "                  (default: the layers of the settings).\n"
            "\n"
            "game operations, on the games of the home folder:\n"
            "  list                   the games; the selected one is marked \"*\"\n"
@@ -88,6 +96,8 @@ int main(int argc, char** argv) {
     }
     if (command == "dump")
         return hq::RunDump(args);
+    if (command == "map")
+        return hq::OpenHome(home) ? hq::RunMap(args) : 1;
     if (command == "game")
         return hq::OpenHome(home) ? hq::RunGame(args, yes) : 1;
     return hq::UsageError("unknown command \"" + command + "\"");

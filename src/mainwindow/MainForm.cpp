@@ -6,6 +6,8 @@
 #include "history/MapHistory.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
+#include "mainwindow/MapLayers.h"
+#include "mainwindow/MiniMapForm.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
@@ -52,7 +54,7 @@ QLabel* Placeholder(const QString& text, QWidget* parent) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Hexquire");
     res_ = std::make_unique<TResForm>();
-    terrain_ = std::make_unique<TTerrainLayer>(*res_, level_);
+    layers_ = std::make_unique<TMapLayers>(*res_);
     CreateAreas();
     CreateActions();
     CreateMenus();
@@ -310,6 +312,7 @@ void TMainForm::EnableControls(bool enabled) {
         a->setEnabled(enabled && ready);
     }
     TurnCombo->setEnabled(enabled);
+    EnableMapTools(enabled);
 }
 
 void TMainForm::ShowTitle() {
@@ -339,6 +342,7 @@ void TMainForm::ApplySettings() {
     InfoPanel->setVisible(win.InfoPanel);
     UnderBtn->setChecked(Config.Map.Level == 1);
     SetSplitterPos(win.SplitterPos);
+    ApplyMapSettings();
     applying_ = false;
 }
 
@@ -356,6 +360,11 @@ void TMainForm::SplitterMoved() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // Closing the mini map stores its place; it opens again at the next start.
+    if (miniMap_) {
+        miniMap_->close();
+        Config.MiniMap.Visible = true;
+    }
     if (game_ && (!Config.MainWin.ConfirmSave ||
                     TMessageBox::YesNo(this, "Do you want to save changes?"))) {
         if (!SaveOnClose()) {

@@ -2,12 +2,13 @@
 
 #include "mainwindow/HelpForm.h"
 #include "map/CylinderMap.h"
-#include "mainwindow/TerrainLayer.h"
+#include "map/MapFind.h"
 #include "map/MapLevel.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -23,6 +24,10 @@ class QToolButton;
 namespace hq {
 
 class TGame;
+class TMapFindBar;
+class TMapLayers;
+class TMapToolbar;
+class TMiniMapForm;
 class TPowerGrid;
 class TResForm;
 struct TRegion;
@@ -69,6 +74,27 @@ public:
     // 0 normal, 1 choosing the target of a give order, 2 planning a route.
     int MapMode = 0;
     const TMapLevel& MapLevel() const { return level_; }
+    // The world's size as the shown area of a level takes it: the level's own guess, or
+    // the game's settings when the map is fixed or nothing was guessed.
+    TWorldSize WorldOf(int level) const;
+    // The region at a hex of the shown level, or none.
+    TRegion* RegionAtHex(int hx, int hy) const;
+    // What the map says of a hex: the region's title, or the coordinates of an empty hex.
+    QString HexDescription(int hx, int hy) const;
+
+    // MainMapViews.cpp: the mini map, zoom, find and the picture of the world.
+    void ToggleMiniMap();
+    TMiniMapForm* MiniMapWindow() const;
+    // The main map's hex sizes, smallest first; Ctrl+wheel and Ctrl+plus/minus step along.
+    static constexpr int ZoomSizes[] = {24, 32, 48, 64};
+    void ZoomBy(int steps);
+    void SetZoom(int hexSize);
+    // Selects a hit of Find on the map, switching the level when it lies on the other one.
+    void ShowFindHit(const TFindHit& hit);
+    // The unit list lends Find its search of units; none until it exists.
+    TUnitFinder UnitFinder;
+    // Writes the shown level, all of its known area with the current layers, as a PNG.
+    bool ExportMap(const QString& file);
 
     // The region and unit panels and the unit list come with their own areas; until then
     // these clear the placeholders.
@@ -109,6 +135,8 @@ public:
     QToolBar* MapToolbar = nullptr;
     QLabel* CoordLabel = nullptr;
     QToolButton* UnderBtn = nullptr;
+    TMapToolbar* MapButtons = nullptr; // the layer buttons of MapToolbar
+    TMapFindBar* FindBar = nullptr;
     TCylinderMap* HexMap = nullptr;
     QSplitter* Splitter = nullptr;
     QWidget* UnitsPanel = nullptr;
@@ -130,6 +158,10 @@ public:
     QAction* NextTurnAction = nullptr;
     QAction* MiniMapAction = nullptr;
     QAction* AvatarsAction = nullptr;
+    QAction* ExportMapAction = nullptr;
+    QAction* FindAction = nullptr;
+    QAction* ZoomInAction = nullptr;
+    QAction* ZoomOutAction = nullptr;
     // Menu items of their own.
     QAction* ExitItm = nullptr;
     QAction* ToolbarItm = nullptr;
@@ -179,16 +211,22 @@ private:
     void TurnMenuClick(QAction* item);
     void UpdateTurnButtons();
 
-    // MainMap.cpp: the map, its level and the terrain layer.
+    // MainMap.cpp: the map, its level and its layers.
     void SetUpMap();
-    void DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy);
+    void SyncScene();
     void HexMapMouseMove(QMouseEvent& event);
     void HexMapSelectHex(int hx, int hy);
     void UnderBtnClick();
     void UpdateUnderBtn();
-    TRegion* RegionAtHex(int hx, int hy) const;
+    // The hex the map opens on when the remembered one is no known region of the level.
+    QPoint StartHex(int level) const;
     TMap* ShownMap() const;
     int TurnCount() const;
+    // MainMapViews.cpp.
+    void CreateMapActions();
+    void EnableMapTools(bool enabled);
+    void ApplyMapSettings();
+    void ExportMapClick();
 
     std::unique_ptr<TResForm> res_;
     std::unique_ptr<TGame> game_;
@@ -196,7 +234,9 @@ private:
     std::vector<QAction*> ready_; // the commands whose windows exist
     QActionGroup* turnGroup_ = nullptr;
     TMapLevel level_;
-    std::unique_ptr<TTerrainLayer> terrain_;
+    std::array<TWorldSize, 2> levelSizes_{}; // guessed per level; (0, 0) none
+    std::unique_ptr<TMapLayers> layers_;
+    QPointer<TMiniMapForm> miniMap_;
     QPointer<THelpForm> help_;
     bool managerOpen_ = false;
     bool managerPending_ = false;

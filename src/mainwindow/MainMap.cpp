@@ -1,16 +1,26 @@
 // The main map: which level of the current turn it shows, how its hexes map to game
-// coordinates, and the terrain layer.
+// coordinates, and the layers drawn on it.
 #include "controls/PowerGrid.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/MapFindBar.h"
+#include "mainwindow/MapLayers.h"
+#include "mainwindow/MapToolbar.h"
+#include "mainwindow/MiniMapForm.h"
+#include "map/RegionText.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolBar>
 #include <QToolButton>
+
+#include <cstdlib>
+#include <limits>
 
 namespace hq {
 
@@ -25,22 +35,80 @@ void TMainForm::SetUpMap() {
     HexMap->SetCellWidth(48);
     HexMap->SetCellHeight(120);
     HexMap->SetMargin(15);
-    HexMap->OnDrawHex = [this](TCylinderMap&, int hx, int hy, QPainter& canvas, int cx, int cy,
-                               TCylinderMapDrawState) { DrawHex(hx, hy, canvas, cx, cy); };
+    HexMap->setAccessibleName("Map");
+    HexMap->OnDrawHex = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx, int cy,
+                               TCylinderMapDrawState) {
+        SyncScene();
+        layers_->DrawHex(m.Geometry(), hx, hy, canvas, cx, cy);
+    };
+    HexMap->OnDrawExtra = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx,
+                                 int cy, TCylinderMapDrawState) {
+        SyncScene();
+        if (MapMode == 2)
+            return; // route planning draws its own overlay
+        layers_->DrawExtra(m.Geometry(), hx, hy, canvas, cx, cy);
+    };
     HexMap->OnMouseMove = [this](TCylinderMap&, QMouseEvent& e) { HexMapMouseMove(e); };
     HexMap->OnSelectHex = [this](TCylinderMap&, int hx, int hy) { HexMapSelectHex(hx, hy); };
+    HexMap->OnMoveMap = [this](TCylinderMap&, int, int) {
+        if (miniMap_)
+            miniMap_->MiniMap->update(); // its frame follows
+    };
+    HexMap->OnZoom = [this](TCylinderMap&, int steps) { ZoomBy(steps); };
+    HexMap->OnHexHint = [this](TCylinderMap&, int hx, int hy) {
+        const TRegion* r = RegionAtHex(hx, hy);
+        return r ? QString::fromLocal8Bit(RegionSummary(*r).c_str()) : QString();
+    };
+    HexMap->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) { return HexDescription(hx, hy); };
     connect(UnderBtn, &QToolButton::clicked, this, [this] { UnderBtnClick(); });
+    UnderBtn->setAccessibleName("Underworld");
+    UnderBtn->setAccessibleDescription("Shows the underworld instead of the surface");
+
+    MapButtons = new TMapToolbar(MapToolbar, MapToolbar->actions().value(0), *res_, Config.Map);
+    MapButtons->OnChange = [this] { HexMap->Redraw(); };
+    FindBar = new TMapFindBar(MapToolPanel);
+    if (auto* tools = qobject_cast<QHBoxLayout*>(MapToolPanel->layout()))
+        tools->insertWidget(tools->indexOf(CoordLabel), FindBar);
+    FindBar->Search = [this](const QString& text) {
+        return game_ ? FindOnMap(*game_, text.toLocal8Bit().toStdString(), Config.Map.Level,
+                                 UnitFinder)
+                     : std::vector<TFindHit>{};
+    };
+    FindBar->Show = [this](const TFindHit& hit) { ShowFindHit(hit); };
+    CoordLabel->setAccessibleName("Coordinates under the mouse");
+    CreateMapActions();
+}
+
+void TMainForm::SyncScene() {
+    TMapScene& s = layers_->Scene;
+    s.Game = game_.get();
+    s.Level = Config.Map.Level == 1 ? 1 : 0;
+    s.Shown = &level_;
+    s.Settings = &Config.Map;
+    s.Suspended = MapSuspended || !game_;
+    layers_->Prepare(HexMap->HexSize(), HexMap->PixelScale());
+}
+
+TWorldSize TMainForm::WorldOf(int level) const {
+    const TWorldSize guessed = levelSizes_[level == 1 ? 1 : 0];
+    if (Config.CurrentGame.FixedMap || guessed == TWorldSize{})
+        return {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY};
+    return guessed;
 }
 
 void TMainForm::SetMapLevel(int level) {
     Config.Map.Level = level;
     const bool suspended = MapSuspended;
     MapSuspended = true;
-    level_.Setup(level, ShownMap(), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    level_.Setup(level, ShownMap(), WorldOf(level));
     HexMap->SetColCount(level_.ColCount);
     HexMap->SetRowCount(level_.RowCount);
     HexMap->SetFirstOdd(level_.FirstOdd);
-    const QPoint hex = GameToHex(Config.CurrentGame.Selected.X, Config.CurrentGame.Selected.Y);
+    const TPoint remembered = Config.CurrentGame.Selected;
+    const TMap* map = ShownMap();
+    const QPoint hex = map && map->FindRegion(remembered.X, remembered.Y)
+                           ? GameToHex(remembered.X, remembered.Y)
+                           : StartHex(level);
     HexMap->SetSelected(hex.x(), hex.y());
     const TMapPoint selected = HexMap->Selected();
     HexMap->CenterOn(selected.X, selected.Y);
@@ -49,14 +117,41 @@ void TMainForm::SetMapLevel(int level) {
         MapSuspended = false;
         HexMap->Redraw();
     }
+    if (miniMap_)
+        miniMap_->LevelChanged();
+}
+
+QPoint TMainForm::StartHex(int level) const {
+    const TMap* map = ShownMap();
+    if (!map || map->IsEmpty())
+        return GameToHex(Config.CurrentGame.Selected.X, Config.CurrentGame.Selected.Y);
+    if (const TFaction* own = game_->PlayerFaction())
+        for (const auto& u : own->Units)
+            if (u->Region && u->Region->Underworld == (level == 1) &&
+                map->FindRegion(u->Region->X, u->Region->Y))
+                return GameToHex(u->Region->X, u->Region->Y);
+    // The region nearest the middle of the known world.
+    const int mx = (map->MinX + map->MaxX) / 2, my = (map->MinY + map->MaxY) / 2;
+    const TRegion* best = nullptr;
+    long long bestDistance = std::numeric_limits<long long>::max();
+    map->ForEachRegion([&](const TRegion* r) {
+        const long long dx = r->X - mx, dy = (r->Y - my) / 2;
+        if (dx * dx + dy * dy < bestDistance) {
+            bestDistance = dx * dx + dy * dy;
+            best = r;
+        }
+    });
+    return best ? GameToHex(best->X, best->Y) : GameToHex(mx, my);
 }
 
 void TMainForm::DetectMapSize() {
     if (!game_ || game_->Turns.empty())
         return;
-    const TWorldSize size = DetectWorldSize(*game_->Turns.back());
+    const TTurn& newest = *game_->Turns.back();
+    const TWorldSize size = DetectWorldSize(newest);
     Config.CurrentGame.MaxX = size.MaxX;
     Config.CurrentGame.MaxY = size.MaxY;
+    levelSizes_ = DetectLevelSizes(newest);
 }
 
 QPoint TMainForm::HexToGame(int hx, int hy) const {
@@ -79,19 +174,25 @@ TRegion* TMainForm::RegionAtHex(int hx, int hy) const {
     return map->FindRegion(at.x(), at.y());
 }
 
-void TMainForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
-    if (!game_ || MapSuspended)
-        return;
-    terrain_->DrawHex(*HexMap, ShownMap(), hx, hy, canvas, cx, cy);
+QString TMainForm::HexDescription(int hx, int hy) const {
+    if (!game_)
+        return {};
+    if (const TRegion* r = RegionAtHex(hx, hy))
+        return QString::fromLocal8Bit(RegionTitle(*r).c_str());
+    const QPoint at = HexToGame(hx, hy);
+    return QString("(%1,%2%3) not known")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(Config.Map.Level == 1 ? ",underworld" : "");
 }
 
 void TMainForm::HexMapMouseMove(QMouseEvent& event) {
     if (!game_)
         return;
     const QPoint pos = event.position().toPoint();
-    const TMapPoint hex = HexMap->Geometry().ClientToHex(pos.x(), pos.y());
-    // Outside the grid the label keeps what it showed last.
-    if (hex.X < 0 || hex.X >= HexMap->ColCount() || hex.Y < 0 || hex.Y >= HexMap->RowCount())
+    TMapPoint hex;
+    // Outside the hexes (the bands around the map, its margins) the label keeps its text.
+    if (!HexMap->Geometry().HexAt(pos.x(), pos.y(), hex))
         return;
     const QPoint at = HexToGame(hex.X, hex.Y);
     CoordLabel->setText(QString("%1, %2").arg(at.x()).arg(at.y()));

@@ -135,6 +135,22 @@ TMapPoint TCylinderGeometry::HexToBuffer(int hx, int hy) const {
 }
 
 TMapPoint TCylinderGeometry::ClientToHex(int x, int y) const {
+    const TMapPoint hex = UnwrappedHexAt(x, y);
+    return {WrapCol(hex.X), hex.Y};
+}
+
+bool TCylinderGeometry::HexAt(int x, int y, TMapPoint& hex) const {
+    const TMapPoint h = UnwrappedHexAt(x, y);
+    if (!RowInGrid(h.Y))
+        return false;
+    // Around a map in one piece there is no copy of a column, only background.
+    if (FitsWidth() && (h.X < 0 || h.X >= colCount_ || x < offsetX_ || x >= offsetX_ + PieceWidth()))
+        return false;
+    hex = {WrapCol(h.X), h.Y};
+    return true;
+}
+
+TMapPoint TCylinderGeometry::UnwrappedHexAt(int x, int y) const {
     const int a = x + view_.Left - offsetX_;
     const int b = y + view_.Top - margin_ - offsetY_;
     const int d = FloorDiv(a, colStep_), rx = a - d * colStep_;
@@ -145,7 +161,7 @@ TMapPoint TCylinderGeometry::ClientToHex(int x, int y) const {
     const double boundary = HexExists(d, f) ? quarter_ - slope : slope;
     const int hx = rx >= boundary ? d : d - 1;
     const int hy = HexExists(hx, f) ? f : f - 1;
-    return {WrapCol(hx), hy};
+    return {hx, hy};
 }
 
 int TCylinderGeometry::WrapCol(int hx) const {
@@ -154,15 +170,21 @@ int TCylinderGeometry::WrapCol(int hx) const {
 
 TMapPoint TCylinderGeometry::MoveMap(int x, int y) {
     const int top = std::max(std::min(y, MapHeight() - height_), 0);
+    if (FitsWidth())
+        x = 0;
     const TMapPoint shift{view_.Left - x, view_.Top - top};
     const int left = FloorMod(x, MapWidth());
     const int k = (left - x) / MapWidth();
-    THexRange old = visible_;
+    THexRange old = visible_, oldExtra = extra_;
     old.Left += k * colCount_;
     old.Right += k * colCount_;
+    oldExtra.Left += k * colCount_;
+    oldExtra.Right += k * colCount_;
     view_ = {left, top, left + width_, top + height_};
     UpdateRanges();
     oldVisible_ = old;
+    oldExtra_ = oldExtra;
+    lastShift_ = shift;
     return shift;
 }
 
@@ -176,7 +198,14 @@ bool TCylinderGeometry::HexNeedsDrawing(int hx, int hy) const {
 }
 
 bool TCylinderGeometry::ExtraNeedsDrawing(int hx, int hy) const {
-    return !oldVisible_.ContainsDeep(hx, hy, cellCols_, cellRows_);
+    // An overlay came along with the buffer unless a hex drawn anew may cover part of it:
+    // one within reach of the new columns (rows) that the scroll brought in.
+    if (!oldExtra_.Contains(hx, hy))
+        return true;
+    const THexRange& o = oldVisible_;
+    if (lastShift_.X != 0 && (hx - cellCols_ < o.Left || hx + cellCols_ > o.Right))
+        return true;
+    return lastShift_.Y != 0 && (hy - cellRows_ < o.Top || hy + cellRows_ > o.Bottom);
 }
 
 TMapPoint TCylinderGeometry::NormalizeSelection(int hx, int hy) const {
@@ -215,8 +244,10 @@ std::pair<TMapPoint, TMapPoint> TCylinderGeometry::HexEdge(int cx, int cy, THexD
     return {{cx - q, cy - hh}, {cx - h, cy}};
 }
 
-std::vector<TMapPoint> TCylinderGeometry::OutlinePixels() const {
-    const auto corners = HexCorners(0, 0);
+std::vector<TMapPoint> TCylinderGeometry::OutlinePixels(int scale) const {
+    auto corners = HexCorners(0, 0);
+    for (TMapPoint& c : corners)
+        c = {c.X * scale, c.Y * scale};
     std::vector<TMapPoint> pixels;
     for (int i = 0; i < 6; ++i) {
         TMapPoint a = corners[i], b = corners[(i + 1) % 6];
@@ -253,15 +284,18 @@ void TCylinderGeometry::UpdateCells() {
 }
 
 void TCylinderGeometry::UpdateView() {
-    const int left = FloorMod(view_.Left, MapWidth());
+    const int left = FitsWidth() ? 0 : FloorMod(view_.Left, MapWidth());
     const int top = std::max(std::min(view_.Top, MapHeight() - height_), 0);
     view_ = {left, top, left + width_, top + height_};
     UpdateRanges();
 }
 
 void TCylinderGeometry::UpdateRanges() {
-    const int mapWidth = MapWidth(), mapHeight = MapHeight();
-    offsetX_ = mapWidth < width_ ? (width_ - mapWidth) / 2 : 0;
+    const int mapHeight = MapHeight();
+    const bool fits = FitsWidth();
+    if (fits && view_.Left != 0)
+        view_ = {0, view_.Top, width_, view_.Bottom};
+    offsetX_ = fits ? (width_ - PieceWidth()) / 2 : 0;
     offsetY_ = mapHeight < height_ ? (height_ - mapHeight) / 2 : 0;
 
     auto fx = [&](int x) { return static_cast<double>(x - half_) / colStep_; };
@@ -273,12 +307,20 @@ void TCylinderGeometry::UpdateRanges() {
         std::floor(std::min(static_cast<double>(v.Left + colCount_), fx(view_.Right + half_))));
     v.Bottom = static_cast<int>(
         std::floor(std::min(static_cast<double>(rowCount_ - 1), fy(view_.Bottom + halfHeight_))));
+    if (fits) {
+        v.Left = std::max(v.Left, 0);
+        v.Right = std::min(v.Right, colCount_ - 1);
+    }
     visible_ = v;
 
     // Overlays reach CellCols columns and CellRows rows beyond their hex; rows outside the
     // grid hold nothing to draw.
     extra_ = {v.Left - cellCols_, std::max(0, v.Top - cellRows_), v.Right + cellCols_,
               std::min(rowCount_ - 1, v.Bottom + cellRows_)};
+    if (fits) {
+        extra_.Left = std::max(extra_.Left, 0);
+        extra_.Right = std::min(extra_.Right, colCount_ - 1);
+    }
 }
 
 } // namespace hq

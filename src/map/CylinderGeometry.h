@@ -97,6 +97,12 @@ public:
     int CellCols() const { return cellCols_; }
     int CellRows() const { return cellRows_; }
     int MapWidth() const { return colCount_ * colStep_; }
+    // The whole grid drawn in one piece, from column 0's left vertex to the last column's
+    // right vertex: hexes interlock, so it is wider than one turn of the cylinder.
+    int PieceWidth() const { return MapWidth() + hexSize_ - colStep_ + 1; }
+    // The window holds the whole width: the map is shown in one piece, centred, and does
+    // not scroll east-west (a wrapped copy would cut the known world at the seam).
+    bool FitsWidth() const { return PieceWidth() <= width_; }
     int MapHeight() const { return (rowCount_ + 1) * halfHeight_ + 2 * margin_; }
 
     // The window. SetWindowSize keeps the view's left and top; follow it with MoveMap.
@@ -121,6 +127,9 @@ public:
     TMapPoint ClientToBuffer(TMapPoint p) const { return {p.X + hexSize_, p.Y + 2 * halfHeight_}; }
     // The hex under a window pixel, column wrapped; the row may lie outside the grid.
     TMapPoint ClientToHex(int x, int y) const;
+    // The hex under a window pixel when there is one: false for the bands around a map
+    // smaller than the window, the margins, and the half rows where a column has no hex.
+    bool HexAt(int x, int y, TMapPoint& hex) const;
     int WrapCol(int hx) const;
     bool HexExists(int hx, int hy) const { return Parity(hx + hy) == (firstOdd_ ? 1 : 0); }
     bool RowInGrid(int hy) const { return hy >= 0 && hy < rowCount_; }
@@ -154,7 +163,9 @@ public:
     // The pixels of the outline, relative to the centre, each once. Every edge is laid
     // down from the same end whichever hex it is drawn for, so the outlines of neighbours
     // cover their common edge with the same pixels.
-    std::vector<TMapPoint> OutlinePixels() const;
+    std::vector<TMapPoint> OutlinePixels() const { return OutlinePixels(1); }
+    // The same on a buffer of `scale` pixels to each of the map's (a screen's pixel ratio).
+    std::vector<TMapPoint> OutlinePixels(int scale) const;
 
     // Calls f(hx, hy) for every existing hex of the range, row by row from the top.
     template <class F> void ForEachHex(const THexRange& r, F&& f) const {
@@ -173,6 +184,8 @@ public:
 
 private:
     static int Parity(int n) { return n & 1; }
+    // The hex under a pixel of the window, column unwrapped.
+    TMapPoint UnwrappedHexAt(int x, int y) const;
     void UpdateSizes();
     void UpdateCells();
     // Puts the view back inside its bounds and recomputes offsets and ranges.
@@ -196,6 +209,8 @@ private:
     TMapRect view_;
     int offsetX_ = 0, offsetY_ = 0;
     THexRange visible_, extra_, oldVisible_;
+    THexRange oldExtra_;  // ExtraHexes before the last scroll, in the new frame
+    TMapPoint lastShift_; // how far the last scroll moved the picture
     TMapPoint selected_;
 };
 

@@ -2,13 +2,20 @@
 
 #include "map/HandCursor.h"
 
+#include "map/MapAccessible.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +45,8 @@ TCylinderMap::TCylinderMap(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent); // the whole window comes from the buffer
     mapCursor_ = cursor();
     resize(150, 300);
+    InstallMapAccessibility();
+    setAccessibleName("Map");
 }
 
 TCylinderMap::~TCylinderMap() = default;
@@ -113,6 +122,19 @@ void TCylinderMap::SelectHex(int hx, int hy) {
     update();
     if (OnSelectHex)
         OnSelectHex(*this, hex.X, hex.Y);
+    SelectionChanged();
+}
+
+void TCylinderMap::SelectionChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString TCylinderMap::SelectedHexText() {
+    const TMapPoint s = geo_.Selected();
+    return OnDescribeHex ? OnDescribeHex(*this, s.X, s.Y) : QString();
 }
 
 void TCylinderMap::MoveMap(int x, int y) {
@@ -168,6 +190,41 @@ void TCylinderMap::MarkDirty() {
     PictureChanged();
 }
 
+void TCylinderMap::ZoomTo(int hexSize) {
+    SyncSize();
+    if (hexSize == HexSize() || hexSize < 2)
+        return;
+    const TMapRect& v = geo_.ViewRect();
+    // The centre as a fraction of the map's width and in rows, which both sizes share.
+    const double across = static_cast<double>(v.Left + geo_.Width() / 2 - geo_.OffsetX()) /
+                          geo_.MapWidth();
+    const double rows = static_cast<double>(v.Top + geo_.Height() / 2 - geo_.OffsetY() -
+                                            geo_.Margin()) / geo_.HalfHeight();
+    const int cellWidth = CellWidth() * hexSize / HexSize();
+    const int cellHeight = CellHeight() * hexSize / HexSize();
+    geo_.SetHexSize(hexSize);
+    geo_.SetCellWidth(std::max(cellWidth, hexSize));
+    geo_.SetCellHeight(cellHeight);
+    SyncSize();
+    const int x = static_cast<int>(std::lround(across * geo_.MapWidth())) - geo_.Width() / 2;
+    const int y = static_cast<int>(std::lround(rows * geo_.HalfHeight())) + geo_.Margin() -
+                  geo_.Height() / 2;
+    dirty_ = true;
+    MoveMap(x, y);
+}
+
+void TCylinderMap::SetPixelScale(int scale) {
+    fixedScale_ = std::max(0, scale);
+    SyncSize();
+    update();
+}
+
+int TCylinderMap::WantedScale() const {
+    if (fixedScale_ > 0)
+        return fixedScale_;
+    return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+}
+
 void TCylinderMap::DrawHexEdges(QPainter& canvas, int cx, int cy,
                                 const std::array<bool, 6>& edges) const {
     for (int d = 0; d < 6; ++d)
@@ -189,7 +246,12 @@ void TCylinderMap::paintEvent(QPaintEvent*) {
     const int ox = geo_.OffsetX(), oy = geo_.OffsetY();
     const QRect target(ox, oy, width() - 2 * ox, height() - 2 * oy);
     const TMapPoint from = geo_.ClientToBuffer({ox, oy});
-    p.drawImage(target.topLeft(), buffer_, QRect(from.X, from.Y, target.width(), target.height()));
+    // A screen of a fractional ratio gets the next whole one, scaled down smoothly.
+    if (scale_ != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(target), buffer_,
+                QRectF(from.X * scale_, from.Y * scale_, target.width() * scale_,
+                       target.height() * scale_));
     // A map smaller than the window leaves bands around it.
     if (ox > 0) {
         p.fillRect(0, 0, ox, height(), color_);
@@ -236,8 +298,8 @@ void TCylinderMap::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        const TMapPoint hex = geo_.ClientToHex(pos.x(), pos.y());
-        if (geo_.RowInGrid(hex.Y))
+        TMapPoint hex;
+        if (geo_.HexAt(pos.x(), pos.y(), hex))
             SelectHex(hex.X, hex.Y);
     } else if (event->button() == Qt::RightButton) {
         if (Options() & hmRightBtnDrag) {
@@ -282,6 +344,48 @@ void TCylinderMap::mouseReleaseEvent(QMouseEvent*) {
     StopDrag();
 }
 
+void TCylinderMap::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int steps = angle.y() != 0 ? angle.y() : angle.x();
+        if (OnZoom && steps != 0)
+            OnZoom(*this, steps > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    // One notch (120) scrolls about one hex; touch pads give pixels.
+    QPoint delta = event->pixelDelta().isNull() ? angle * HexSize() / 120 : event->pixelDelta();
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0)
+        delta = {delta.y(), 0};
+    delta += wheelRest_;
+    wheelRest_ = {};
+    if (delta.isNull()) {
+        event->ignore();
+        return;
+    }
+    const TMapRect& v = geo_.ViewRect();
+    MoveMap(v.Left - delta.x(), v.Top - delta.y());
+    event->accept();
+}
+
+bool TCylinderMap::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        TMapPoint hex;
+        const QString text = OnHexHint && geo_.HexAt(help->pos().x(), help->pos().y(), hex)
+                                 ? OnHexHint(*this, hex.X, hex.Y)
+                                 : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TCylinderMap::PictureChanged() {
     dirty_ = true;
     update();
@@ -294,10 +398,15 @@ void TCylinderMap::SyncSize() {
         geo_.MoveMap(geo_.ViewRect().Left, geo_.ViewRect().Top); // clamps the top
         dirty_ = true;
     }
-    if (buffer_.width() != geo_.BufferWidth() || buffer_.height() != geo_.BufferHeight()) {
-        buffer_ = QImage(geo_.BufferWidth(), geo_.BufferHeight(), QImage::Format_RGB32);
+    const int scale = WantedScale();
+    if (buffer_.width() != geo_.BufferWidth() * scale ||
+        buffer_.height() != geo_.BufferHeight() * scale || scale != scale_) {
+        scale_ = scale;
+        buffer_ = QImage(geo_.BufferWidth() * scale, geo_.BufferHeight() * scale,
+                         QImage::Format_RGB32);
+        buffer_.setDevicePixelRatio(scale);
         dirty_ = true;
-        outline_ = geo_.OutlinePixels(); // the buffer's size follows HexSize
+        outline_ = geo_.OutlinePixels(scale); // the buffer's size follows HexSize
         outlineOffsets_.clear();
         const qsizetype stride = buffer_.bytesPerLine() / 4;
         for (TMapPoint o : outline_)
@@ -326,7 +435,7 @@ void TCylinderMap::DrawBuffer() {
 
 void TCylinderMap::ShiftBuffer(TMapPoint shift) {
     const int w = buffer_.width(), h = buffer_.height();
-    const int dx = shift.X, dy = shift.Y;
+    const int dx = shift.X * scale_, dy = shift.Y * scale_;
     if (std::abs(dx) >= w || std::abs(dy) >= h) {
         buffer_.fill(color_);
         return;
@@ -345,21 +454,30 @@ void TCylinderMap::ShiftBuffer(TMapPoint shift) {
     else
         for (int y = 0; y < h + dy; ++y)
             moveRow(y);
-    QPainter p(&buffer_);
+    // In the buffer's own pixels, whatever its pixel ratio.
+    auto fill = [&](int x, int y, int fw, int fh) {
+        const QRgb c = color_.rgb();
+        for (int row = y; row < y + fh; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(bits + row * bpl);
+            std::fill(line + x, line + x + fw, c);
+        }
+    };
     if (dx > 0)
-        p.fillRect(0, 0, dx, h, color_);
+        fill(0, 0, dx, h);
     else if (dx < 0)
-        p.fillRect(w + dx, 0, -dx, h, color_);
+        fill(w + dx, 0, -dx, h);
     if (dy > 0)
-        p.fillRect(0, 0, w, dy, color_);
+        fill(0, 0, w, dy);
     else if (dy < 0)
-        p.fillRect(0, h + dy, w, -dy, color_);
+        fill(0, h + dy, w, -dy);
 }
 
 // Drawn pixel by pixel: a polyline through QPainter costs more than the terrain picture.
 void TCylinderMap::DrawOutline(int cx, int cy, QRgb colour) {
     const int w = buffer_.width(), h = buffer_.height();
-    const int half = geo_.Half(), halfHeight = geo_.HalfHeight();
+    const int half = geo_.Half() * scale_, halfHeight = geo_.HalfHeight() * scale_;
+    cx *= scale_;
+    cy *= scale_;
     auto* bits = reinterpret_cast<QRgb*>(buffer_.bits());
     if (cx - half >= 0 && cx + half < w && cy - halfHeight >= 0 && cy + halfHeight < h) {
         QRgb* centre = bits + static_cast<qsizetype>(cy) * (buffer_.bytesPerLine() / 4) + cx;

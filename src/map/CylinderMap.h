@@ -38,6 +38,10 @@ using TBeforePaintEvent = std::function<void(TCylinderMap& sender, QPainter& can
 using TAfterPaintEvent = std::function<void(TCylinderMap& sender, QPainter& window)>;
 // Runs before the map's own handling of the press or move.
 using TMapMouseEvent = std::function<void(TCylinderMap& sender, QMouseEvent& event)>;
+// Ctrl+wheel: steps > 0 ask for larger hexes, < 0 for smaller ones.
+using TZoomEvent = std::function<void(TCylinderMap& sender, int steps)>;
+// A text for a hex (wrapped column): the tooltip, or what a screen reader says of it.
+using THexTextEvent = std::function<QString(TCylinderMap& sender, int hx, int hy)>;
 
 // A map of flat-topped hexes that wraps east-west, drawn through its owner's callbacks.
 //
@@ -74,6 +78,11 @@ public:
     TAfterPaintEvent OnAfterPaint;
     TMapMouseEvent OnMouseDown;
     TMapMouseEvent OnMouseMove;
+    TZoomEvent OnZoom;
+    // The tooltip of the hex under the mouse; none when it answers an empty text.
+    THexTextEvent OnHexHint;
+    // The selected hex as a screen reader reads it (the accessible description).
+    THexTextEvent OnDescribeHex;
 
     // Sizes, conversions (HexToClient, ClientToHex, WrapCol, ...) and the scroll state
     // (ViewRect, VisibleHexes, OffsetX, ...).
@@ -119,6 +128,19 @@ public:
     // The next paint draws the whole buffer again.
     void MarkDirty();
 
+    // Sets HexSize keeping the map pixel at the window's centre where it is, so that what
+    // the player looked at stays in the middle.
+    void ZoomTo(int hexSize);
+
+    // Buffer pixels per window pixel: the screen's pixel ratio rounded up (0: follow the
+    // screen), so that pictures and outlines are drawn sharp on fine screens.
+    int PixelScale() const { return scale_; }
+    void SetPixelScale(int scale);
+    // The buffer as drawn, at PixelScale pixels per map pixel.
+    const QImage& Buffer() const { return buffer_; }
+    // What the map says of its selected hex to screen readers.
+    QString SelectedHexText();
+
     // Draws the chosen edges (in THexDir order) of the hex centred at (cx, cy) with the
     // painter's current pen.
     void DrawHexEdges(QPainter& canvas, int cx, int cy, const std::array<bool, 6>& edges) const;
@@ -135,6 +157,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void PictureChanged();
@@ -149,6 +173,8 @@ private:
     void RedrawHexAt(QPainter& p, int hx, int hy);
     void RedrawAllCopies(QPainter& p, int hx, int hy);
     void StopDrag();
+    int WantedScale() const;
+    void SelectionChanged();
 
     TCylinderGeometry geo_;
     QImage buffer_;
@@ -161,6 +187,9 @@ private:
     QPoint dragFrom_;
     bool dragging_ = false;
     bool dirty_ = true;
+    int scale_ = 1;         // of the buffer now
+    int fixedScale_ = 0;    // asked for by SetPixelScale; 0 follows the screen
+    QPoint wheelRest_;      // wheel turns too small to scroll a pixel yet
 };
 
 } // namespace hq

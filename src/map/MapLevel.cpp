@@ -13,7 +13,7 @@ namespace hq {
 namespace {
 
 // Exit indices as in DirNames.
-constexpr int dirNE = 2, dirSE = 3, dirS = 4, dirSW = 5;
+constexpr int dirNE = 2, dirSE = 3, dirS = 4, dirSW = 5, dirNW = 6;
 
 bool Known(const TMap* map) { return map && !map->IsEmpty(); }
 
@@ -78,7 +78,24 @@ void TMapLevel::GameToHex(const TMap* map, int x, int y, int& hx, int& hy) const
     hy = y + MapShiftY - (known ? map->MinY : 0);
 }
 
-bool GuessExtent(const TMap& m, TWorldSize& guess) {
+int WrapColumn(const TMap& m) {
+    if (m.IsEmpty() || m.MinX != 0)
+        return -1;
+    // Regions of column 0 lead its first place in each row.
+    for (const TRow* row : m.Rows) {
+        if (!row || row->Regions.empty() || row->Regions.front()->X != 0)
+            continue;
+        const TRegion* r = row->Regions.front();
+        for (int d : {dirNW, dirSW})
+            if (r->Exits[d] && r->Exits[d]->X > 0)
+                return r->Exits[d]->X;
+    }
+    return -1;
+}
+
+bool GuessExtent(const TMap& m, TWorldSize& guess, bool* widthProven) {
+    if (widthProven)
+        *widthProven = false;
     if (m.IsEmpty())
         return false;
     // Only the regions there are get looked at, never every coordinate in between:
@@ -102,7 +119,27 @@ bool GuessExtent(const TMap& m, TWorldSize& guess) {
         {dirNE, dirSE});
     guess.MaxY = south ? Grow(m.MaxY, 8) : m.MaxY;
     guess.MaxX = east ? Grow(m.MaxX, 4) : m.MaxX;
+    // Known regions beyond the named column would contradict it: then the exits lie.
+    if (const int last = WrapColumn(m); last >= m.MaxX) {
+        guess.MaxX = last;
+        if (widthProven)
+            *widthProven = true;
+    }
     return true;
+}
+
+std::array<TWorldSize, 2> DetectLevelSizes(const TTurn& newest) {
+    std::array<TWorldSize, 2> sizes{};
+    const TMap* maps[2] = {newest.Overworld.get(), newest.Underworld.get()};
+    for (int level = 0; level < 2; ++level) {
+        TWorldSize guess;
+        if (maps[level] && GuessExtent(*maps[level], guess)) {
+            if (guess.MaxX % 2 == 0)
+                ++guess.MaxX;
+            sizes[level] = guess;
+        }
+    }
+    return sizes;
 }
 
 TWorldSize DetectWorldSize(const TTurn& newest) {

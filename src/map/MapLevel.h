@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace hq {
 
 class TMap;
@@ -37,9 +39,16 @@ public:
 
 // Guesses the world's size from the newest turn's maps: a level goes on past its last row
 // (column) unless a described region there shows that no exit leads further south (east).
+// The larger guess of the two levels, as the game's settings keep one size.
 TWorldSize DetectWorldSize(const TTurn& newest);
-// The guess for one map; an empty map has none.
-bool GuessExtent(const TMap& map, TWorldSize& guess);
+// The guess for each level on its own (0 surface, 1 underworld), MaxX made odd: the levels
+// of a world need not be equally wide. An empty level guesses nothing (0, 0).
+std::array<TWorldSize, 2> DetectLevelSizes(const TTurn& newest);
+// The guess for one map; an empty map has none. A west exit of a region in column 0 names
+// the world's last column and so proves the width: then widthProven is set.
+bool GuessExtent(const TMap& map, TWorldSize& guess, bool* widthProven = nullptr);
+// The last column that the west exits of column 0 name, or -1 when none does.
+int WrapColumn(const TMap& map);
 
 // Whether a region is drawn fogged: FogType 1 fogs regions never described, 2 also those not
 // described in the turn of the map shown (mapTurn).

@@ -112,6 +112,7 @@ struct TMapConfig {
     bool MicGate = false;
     bool MicBattle = false;
     bool Structs = false;
+    int HexSize = 0; // the main map's zoom in pixels; 0 for the usual 48
     friend bool operator==(const TMapConfig&, const TMapConfig&) = default;
 };
 

@@ -230,6 +230,7 @@ template <> struct TSectionFields<TMapConfig> {
         Field<&S::MicGate>("MicGate"),
         Field<&S::MicBattle>("MicBattle"),
         Field<&S::Structs>("Structs"),
+        Field<&S::HexSize>("HexSize", {0, 128}),
     };
 };
 

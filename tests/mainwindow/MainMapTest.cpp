@@ -1,63 +1,23 @@
-#include "MainFixture.h"
+#include "MapFixture.h"
 
-#include "mainwindow/SampleGame.h"
 #include "model/Region.h"
-#include "resources/Resources.h"
 
-#include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 
 using namespace hq;
 using namespace hq::test;
 
-namespace {
-
-// The colour a terrain picture gives the centre of its hex.
-QRgb CentrePixel(const QPixmap& picture) {
-    return picture.toImage().pixel(picture.width() / 2, picture.height() / 2) | 0xff000000u;
-}
-
-} // namespace
-
-class MainMapTest : public MainWindowTest {
-protected:
-    // The window at a size of its own, shown, with its map painted.
-    void ShowWindow(int width = 1400, int height = 900) {
-        Form().resize(width, height);
-        Form().show();
-        QApplication::processEvents();
-    }
-    QImage MapPicture() { return Form().HexMap->grab().toImage(); }
-    // The colour at the centre of the copy of a hex that is in the window.
-    QRgb PixelAtHex(const QImage& picture, int hx, int hy) const {
-        const TCylinderGeometry& g = form->HexMap->Geometry();
-        for (int k = -1; k <= 1; ++k) {
-            const TMapPoint c = g.HexToClient(hx + k * g.ColCount(), hy);
-            if (picture.rect().contains(c.X, c.Y))
-                return picture.pixel(c.X, c.Y) | 0xff000000u;
-        }
-        ADD_FAILURE() << "hex " << hx << "," << hy << " is not in the window";
-        return 0;
-    }
-    QRgb TerrainPixel(const TRegion& r, bool fogged) const {
-        const TResForm& res = form->Res();
-        return CentrePixel((fogged ? res.FoggedTerrains : res.Terrains)[r.Terrain->ImageIndex]);
-    }
-    void MoveMouseTo(int x, int y) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Form().HexMap, &move);
-    }
-};
+using MainMapTest = MapViewTest;
 
 // The neworigins world is 16 columns wide and known from x 0 to 15: the map wraps exactly
-// at the world's edge, so the hex at x 15 is drawn next to the one at x 0.
+// at the world's edge, so the hex at x 15 is drawn next to the one at x 0 (in a window too
+// narrow for the whole world, which then scrolls around it).
 TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
-    ShowWindow();
+    ShowWindow(700, 900);
+    ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
     EXPECT_EQ(Config.CurrentGame.MaxX, 15);
     ASSERT_EQ(Form().Game()->CurMap(0)->MinX, 0);
     ASSERT_EQ(Form().Game()->CurMap(0)->MaxX, 15);
@@ -74,7 +34,7 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
             west = nullptr;
     }
     ASSERT_NE(west, nullptr) << "no two different terrains meet at the seam";
-    Config.Map.FogType = 0;
+    TerrainOnly();
     const QPoint e = f.GameToHex(east->X, east->Y), w = f.GameToHex(west->X, west->Y);
     EXPECT_EQ(e.x(), 15);
     EXPECT_EQ(w.x(), 0);
@@ -89,10 +49,7 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
 }
 
 TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsStayBlack) {
-    Form();
-    QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
-    Form().ShowOpenGame();
+    OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
     // A region described in an older turn only, and a hex of the margin without a region.
@@ -120,6 +77,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     };
     for (const TCase c : {TCase{0, false}, TCase{1, false}, TCase{2, true}}) {
         SCOPED_TRACE(c.FogType);
+        TerrainOnly();
         Config.Map.FogType = c.FogType;
         f.HexMap->Redraw();
         const QImage picture = MapPicture();
@@ -131,10 +89,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
 }
 
 TEST_F(MainMapTest, CoordinatesFollowTheMouseInsideTheGridOnly) {
-    Form();
-    QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
-    Form().ShowOpenGame();
+    OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
     f.HexMap->MoveMap(0, 0);
@@ -170,8 +125,11 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     EXPECT_TRUE(f.UnderBtn->isChecked());
     // The shown area follows the underworld's map.
     TMapLevel expected;
-    expected.Setup(1, Form().Game()->CurMap(1), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    expected.Setup(1, Form().Game()->CurMap(1), f.WorldOf(1));
     EXPECT_EQ(f.MapLevel().ColCount, expected.ColCount);
+    // The underworld is 16 columns wide, half the surface: its west exits at x 0 say so.
+    EXPECT_EQ(f.WorldOf(1).MaxX, 15);
+    EXPECT_EQ(f.HexMap->ColCount(), 16);
     EXPECT_EQ(f.HexMap->RowCount(), expected.RowCount);
     EXPECT_NE(f.HexMap->ColCount(), surfaceCols);
     // A region of the underworld is drawn at its hex.

@@ -86,12 +86,12 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     TMainForm& f = Form();
     EXPECT_EQ(Items(*f.FileMenu), QStringList({"Game Manager", "-", "Save Order",
-                                               "Copy Order to Clipboard", "-", "Options...", "-",
-                                               "Exit"}));
+                                               "Copy Order to Clipboard", "-", "Export Map...",
+                                               "-", "Options...", "-", "Exit"}));
     EXPECT_EQ(Items(*f.ViewMenu),
               QStringList({"Controls", "-", "Previous Turn", "Next Turn", "Turns", "-", "Factions",
                            "Orders", "Item Editor", "Skill Editor", "Object Editor", "Mini Map",
-                           "Avatars"}));
+                           "Avatars", "-", "Find...", "Zoom In", "Zoom Out"}));
     EXPECT_EQ(Items(*f.ControlsMenu),
               QStringList({"Main toolbar", "Map tools", "Unit tools", "-", "Info panel"}));
     EXPECT_EQ(Items(*f.HelpMenu), QStringList({"Help Contents", "-", "About"}));
@@ -136,9 +136,10 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTheOpenGame) {
     EXPECT_TRUE(f.ManagerAction->isEnabled());
     EXPECT_TRUE(f.PrevTurnAction->isEnabled());
     EXPECT_FALSE(f.NextTurnAction->isEnabled());
+    EXPECT_TRUE(f.MiniMapAction->isEnabled());
     for (QAction* a : {f.ItemEditAction, f.StructEditAction, f.SkillEditAction, f.FactionsAction,
                        f.OptionsAction, f.ViewOrderAction, f.SaveOrderAction, f.CopyOrderAction,
-                       f.MiniMapAction, f.AvatarsAction})
+                       f.AvatarsAction})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(f.windowTitle(), "Hexquire - April, Year 1 of Sample");
 }

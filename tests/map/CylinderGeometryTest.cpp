@@ -214,6 +214,9 @@ TEST_P(ViewCases, VisibleHexesCoverTheWindowAndFitTheBuffer) {
     for (int y = 0; y < g.Height(); ++y)
         for (int x = g.OffsetX(); x < g.Width() - g.OffsetX(); ++x) {
             auto hex = HexHolding(g, x + v.Left - g.OffsetX() + 0.5, y + v.Top - g.OffsetY() + 0.5);
+            // A map in one piece shows no copies beside it, only background.
+            if (hex && g.FitsWidth() && (hex->X < 0 || hex->X >= g.ColCount()))
+                continue;
             if (hex && g.RowInGrid(hex->Y)) {
                 ASSERT_TRUE(vis.Contains(hex->X, hex->Y))
                     << "hex " << hex->X << "," << hex->Y << " at pixel " << x << "," << y;
@@ -230,8 +233,9 @@ TEST_P(ViewCases, VisibleHexesCoverTheWindowAndFitTheBuffer) {
         EXPECT_LE(c.Y + g.HalfHeight(), g.BufferHeight() - 1);
     });
     const THexRange& extra = g.ExtraHexes();
-    EXPECT_EQ(extra.Left, vis.Left - g.CellCols());
-    EXPECT_EQ(extra.Right, vis.Right + g.CellCols());
+    // A map in one piece has no copies of columns to draw overlays for.
+    EXPECT_EQ(extra.Left, g.FitsWidth() ? 0 : vis.Left - g.CellCols());
+    EXPECT_EQ(extra.Right, g.FitsWidth() ? g.ColCount() - 1 : vis.Right + g.CellCols());
     EXPECT_EQ(extra.Top, std::max(0, vis.Top - g.CellRows()));
     EXPECT_EQ(extra.Bottom, std::min(g.RowCount() - 1, vis.Bottom + g.CellRows()));
 }
@@ -252,15 +256,38 @@ TEST(CylinderGeometry, VisibleRangesAtTheOrigin) {
     EXPECT_EQ(g.ExtraHexes(), (THexRange{-2, 0, 5, 11}));
 }
 
-TEST(CylinderGeometry, NarrowMapShowsEachColumnOnce) {
+// A map that fits the window shows the world in one piece: from column 0's left vertex to
+// column 7's right vertex, centred; no scroll moves the seam into it.
+TEST(CylinderGeometry, NarrowMapShowsTheWorldInOnePiece) {
     TCylinderGeometry g = Make(8, 6, 500, 400);
-    EXPECT_EQ(g.OffsetX(), (500 - 8 * 36) / 2);
+    ASSERT_TRUE(g.FitsWidth());
+    EXPECT_EQ(g.PieceWidth(), 8 * 36 + 12 + 1);
+    EXPECT_EQ(g.OffsetX(), (500 - g.PieceWidth()) / 2);
     EXPECT_EQ(g.OffsetY(), (400 - g.MapHeight()) / 2);
     EXPECT_EQ(g.HexToClient(0, 0), (TMapPoint{g.OffsetX() + 24, g.OffsetY() + 36}));
-    // It scrolls around the cylinder, but not up or down.
-    g.MoveMap(50, 30);
-    EXPECT_EQ(g.ViewRect(), (TMapRect{50, 0, 550, 400}));
-    EXPECT_EQ(g.VisibleHexes().Right - g.VisibleHexes().Left, 8);
+    for (const TMapPoint to : {TMapPoint{50, 30}, TMapPoint{-100, 0}, g.CenterOrigin(0, 2),
+                               g.CenterOrigin(7, 3)}) {
+        g.MoveMap(to.X, to.Y);
+        EXPECT_EQ(g.ViewRect(), (TMapRect{0, 0, 500, 400}));
+        EXPECT_EQ(g.VisibleHexes(), (THexRange{0, 0, 7, 5}));
+    }
+    // The bands beside the piece hold no hex; its edges do.
+    TMapPoint hex;
+    EXPECT_FALSE(g.HexAt(g.OffsetX() - 1, g.HexToClient(0, 2).Y, hex));
+    EXPECT_FALSE(g.HexAt(g.OffsetX() + g.PieceWidth(), g.HexToClient(7, 3).Y, hex));
+    ASSERT_TRUE(g.HexAt(g.OffsetX() + 1, g.HexToClient(0, 2).Y, hex));
+    EXPECT_EQ(hex, (TMapPoint{0, 2}));
+    ASSERT_TRUE(g.HexAt(g.OffsetX() + g.PieceWidth() - 2, g.HexToClient(7, 3).Y, hex));
+    EXPECT_EQ(hex, (TMapPoint{7, 3}));
+    // Above column 0's first hex (row 0 exists there) lies the margin; the corner left of
+    // column 0 would be column -1, which a map in one piece does not have.
+    EXPECT_FALSE(g.HexAt(g.HexToClient(0, 0).X, g.OffsetY() + 2, hex));
+    EXPECT_FALSE(g.HexAt(g.OffsetX() + 2, g.HexToClient(0, 0).Y - g.HalfHeight() + 2, hex));
+    // One pixel too narrow, and it scrolls around the cylinder again.
+    TCylinderGeometry w = Make(8, 6, g.PieceWidth() - 1, 400);
+    EXPECT_FALSE(w.FitsWidth());
+    w.MoveMap(50, 0);
+    EXPECT_EQ(w.ViewRect().Left, 50);
 }
 
 struct TMoveCase {
@@ -304,10 +331,19 @@ TEST(CylinderGeometry, ScrollAcrossTheEdgeKeepsTheOldRangeInTheNewFrame) {
     EXPECT_FALSE(g.HexNeedsDrawing(2, 4)); // came along with the buffer
     EXPECT_TRUE(g.HexNeedsDrawing(4, 4));  // new
     EXPECT_FALSE(g.HexNeedsDrawing(-1, 11));
-    // Overlays near the old range's edges are drawn again, deep inside ones are not.
-    EXPECT_TRUE(g.ExtraNeedsDrawing(3, 4));
+    // Overlays near the new columns are drawn again, the others came along; a scroll east
+    // or west leaves the rows where they were.
+    EXPECT_TRUE(g.ExtraNeedsDrawing(4, 4));
+    EXPECT_TRUE(g.ExtraNeedsDrawing(3, 5));
     EXPECT_FALSE(g.ExtraNeedsDrawing(1, 5));
-    EXPECT_TRUE(g.ExtraNeedsDrawing(1, 1));
+    EXPECT_FALSE(g.ExtraNeedsDrawing(1, 1));
+    // Scrolling down brings in rows: overlays within reach of them are drawn again too.
+    TCylinderGeometry v = Make(12, 40, 150, 300);
+    v.MoveMap(0, 100);
+    v.MoveMap(0, 110);
+    const THexRange& vis = v.VisibleHexes();
+    EXPECT_TRUE(v.ExtraNeedsDrawing(2, vis.Bottom - 1));
+    EXPECT_FALSE(v.ExtraNeedsDrawing(2, (vis.Top + vis.Bottom) / 2 & ~1));
 }
 
 TEST(CylinderGeometry, SelectedHexIsAlwaysDrawnAfterAScroll) {

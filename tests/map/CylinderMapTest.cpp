@@ -206,6 +206,18 @@ TEST_F(CylinderMapTest, RightButtonCentresInsteadOfDragging) {
 // Scrolling keeps what was drawn and asks only for the hexes coming into view; the picture
 // is the one a full redraw gives, across the east edge too.
 TEST_F(CylinderMapTest, ScrollingReusesThePictureAndMatchesAFullRedraw) {
+    // Overlays that reach into the neighbours' hexes (east and south), never each other:
+    // a scroll must draw them again where new hexes cover them, and only there.
+    map.SetCellWidth(72);
+    map.SetCellHeight(64);
+    map.OnDrawExtra = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
+                         TCylinderMapDrawState) {
+        if (hx % 3 != 0 || hy % 4 >= 2)
+            return;
+        const TCylinderGeometry& g = m.Geometry();
+        p.fillRect(cx + g.Half(), cy - 3, 10, 6, Qt::white);
+        p.fillRect(cx - 3, cy + g.HalfHeight(), 6, 10, Qt::yellow);
+    };
     map.SetSelected(2, 6);
     map.MoveMap(0, 40);
     FullRedrawShot();
@@ -248,11 +260,11 @@ TEST_F(CylinderMapTest, TheWorldsEastEdgeContinuesAtItsWestEdge) {
 }
 
 TEST_F(CylinderMapTest, SelectionOutlinesEveryCopyAndLeavesTheOldHexClean) {
-    map.SetColCount(8); // narrower than the window: column 7 shows again as column -1
+    map.SetColCount(12); // wider than the window: column 11 shows again as column -1
     map.MoveMap(0, 0);
     map.SetSelected(2, 4);
     FullRedrawShot();
-    map.SetSelected(7, 5);
+    map.SetSelected(11, 5);
     const QImage picked = Shot();
     EXPECT_EQ(DifferingPixels(picked, FullRedrawShot()), 0);
     int redLeft = 0, redRight = 0;
@@ -262,7 +274,7 @@ TEST_F(CylinderMapTest, SelectionOutlinesEveryCopyAndLeavesTheOldHexClean) {
                 ++(x < 200 ? redLeft : redRight);
             }
     EXPECT_GT(redLeft, 0);  // the sliver of column -1 at the map's west edge
-    EXPECT_GT(redRight, 0); // column 7 at its east edge
+    EXPECT_GT(redRight, 0); // column 11 at its east edge
 }
 
 TEST_F(CylinderMapTest, RedrawHexShowsChangedData) {
@@ -361,7 +373,7 @@ TEST_F(CylinderMapTest, MapSmallerThanTheWindowIsCentred) {
     map.SetColor(Qt::black);
     const TCylinderGeometry& g = map.Geometry();
     map.MoveMap(0, 0);
-    EXPECT_EQ(g.OffsetX(), (400 - 6 * 36) / 2);
+    EXPECT_EQ(g.OffsetX(), (400 - g.PieceWidth()) / 2);
     EXPECT_EQ(g.OffsetY(), (300 - g.MapHeight()) / 2);
     const QImage shot = FullRedrawShot();
     EXPECT_EQ(shot.pixelColor(g.OffsetX() - 1, 150), QColor(Qt::black));

@@ -212,3 +212,30 @@ TEST(FogTest, FogTypeDecidesWhichRegionsAreDarkened) {
             << "fog " << c.FogType << " full " << c.FullInfo << " turn " << c.TurnNum;
     }
 }
+
+// A west exit of column 0 names the world's last column: each level gets its own width.
+TEST_F(MapLevelTest, WestExitsOfColumnZeroProveEachLevelsWidth) {
+    constexpr int NW = 6;
+    Described(Surface(), 0, 4, {{SW, {31, 5}}, {NW, {31, 3}}});
+    Described(Surface(), 10, 10);
+    Described(Under(), 0, 2, {{SW, {15, 3}}});
+    Described(Under(), 4, 6);
+    bool proven = false;
+    TWorldSize guess;
+    ASSERT_TRUE(GuessExtent(Under(), guess, &proven));
+    EXPECT_TRUE(proven);
+    EXPECT_EQ(guess.MaxX, 15);
+    EXPECT_EQ(WrapColumn(Surface()), 31);
+    const auto sizes = DetectLevelSizes(*turn);
+    EXPECT_EQ(sizes[0].MaxX, 31);
+    EXPECT_EQ(sizes[1].MaxX, 15);
+    EXPECT_EQ(DetectWorldSize(*turn).MaxX, 31); // the settings keep the larger
+    // Without such exits nothing is proven and the usual guess stands.
+    TearDown();
+    SetUp();
+    Described(Under(), 2, 2);
+    ASSERT_TRUE(GuessExtent(Under(), guess, &proven));
+    EXPECT_FALSE(proven);
+    EXPECT_EQ(WrapColumn(Under()), -1);
+    EXPECT_EQ(DetectLevelSizes(*turn)[0], TWorldSize{}); // an empty level guesses nothing
+}

@@ -1,0 +1,52 @@
+#include "mainwindow/MapFindBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace hq {
+
+TMapFindBar::TMapFindBar(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    FindEdit = new QLineEdit(this);
+    FindEdit->setPlaceholderText("Find region");
+    FindEdit->setClearButtonEnabled(true);
+    FindEdit->setAccessibleName("Find on the map");
+    FindEdit->setAccessibleDescription(
+        "A province, a settlement or coordinates such as 12,41; Enter selects the next match");
+    FindEdit->setToolTip("Find a region by province, settlement or coordinates (Ctrl+F)");
+    FindEdit->setMinimumWidth(140);
+    HitLabel = new QLabel(this);
+    HitLabel->setAccessibleName("Find result");
+    layout->addWidget(FindEdit);
+    layout->addWidget(HitLabel);
+    connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindNext(); });
+    connect(FindEdit, &QLineEdit::textEdited, this, [this] { HitLabel->clear(); });
+}
+
+void TMapFindBar::Start() {
+    FindEdit->setFocus(Qt::ShortcutFocusReason);
+    FindEdit->selectAll();
+}
+
+bool TMapFindBar::FindNext() {
+    const QString text = FindEdit->text().trimmed();
+    if (text != lastText_ || hits_.empty()) {
+        lastText_ = text;
+        hits_ = Search && !text.isEmpty() ? Search(text) : std::vector<TFindHit>{};
+        next_ = 0;
+    }
+    if (hits_.empty()) {
+        HitLabel->setText(text.isEmpty() ? QString() : QStringLiteral("not found"));
+        return false;
+    }
+    const TFindHit& hit = hits_[next_ % hits_.size()];
+    HitLabel->setText(QString("%1 of %2").arg(next_ % hits_.size() + 1).arg(hits_.size()));
+    ++next_;
+    if (Show) Show(hit);
+    return true;
+}
+
+} // namespace hq

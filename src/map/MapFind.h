@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hq {
+
+class TGame;
+struct TRegion;
+struct TUnit;
+
+// One thing Find can select on the map: a region, or a unit (and so its region).
+struct TFindHit {
+    int Level = 0; // 0 surface, 1 underworld
+    TRegion* Region = nullptr;
+    TUnit* Unit = nullptr; // set for a unit hit
+    std::string Label;     // what the list of hits shows
+};
+
+// Units come from the unit list's own search once it exists; until then none is found.
+using TUnitFinder = std::function<std::vector<TFindHit>(const TGame&, const std::string&)>;
+
+// Finds regions of the current turn, both levels, the shown level first:
+// - coordinates «12,41», «12 41», «(12,41)» or «(5,7,underworld)» (the level word picks the
+//   underworld); the region at exactly those coordinates;
+// - otherwise the text, ignoring case, as a part of the province name or the settlement's.
+// Settlements come before provinces, then regions in map order. At most `limit` hits.
+std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, int shownLevel,
+                                  size_t limit = 50);
+
+// FindRegions, then the units finder's hits when one is given.
+std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, int shownLevel,
+                                const TUnitFinder& units, size_t limit = 50);
+
+} // namespace hq
