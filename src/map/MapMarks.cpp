@@ -72,7 +72,7 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     const int low = -c.HalfHeight + 5, high = -c.HalfHeight + 2;
     if (s.SelfFlag && c.Player)
         for (const auto& lf : r.LocalFactions)
-            if (lf->Faction == c.Player) {
+            if (lf.Faction == c.Player) {
                 flags.push_back({c.Player, x, low});
                 x += 4;
                 ++count;
@@ -84,10 +84,10 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     const int e = IconEdge(c) - 7 * icons;
     for (const auto& lf : r.LocalFactions) {
         if (x >= e - 6) break;
-        const TFaction* f = lf->Faction;
+        const TFaction* f = lf.Faction;
         if (!f || (c.Player && f->Num == c.Player->Num)) continue;
-        if (s.ScoutFlags && lf->Units.size() == 1) {
-            const TUnit& u = *lf->Units.front();
+        if (s.ScoutFlags && lf.Units.size() == 1) {
+            const TUnit& u = *lf.Units.front();
             if (IsScout(u, s.Scouts) || (ShowsMonsterIcon(s) && IsMonster(u))) continue;
         }
         flags.push_back({f, x, count % 2 == 0 ? low : high});

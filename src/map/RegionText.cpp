@@ -22,11 +22,11 @@ std::string RegionSummary(const TRegion& r) {
         s += "\n" + r.TownName + " (" + TownTypeNames[r.TownType] + ")";
     if (!r.FullInfo) s += "\nnot described";
     for (const auto& lf : r.LocalFactions) {
-        if (!lf->Faction || lf->Units.empty()) continue;
-        const size_t n = lf->Units.size();
-        const std::string name = lf->Faction->Name.empty() ? "Unknown" : lf->Faction->Name;
+        if (!lf.Faction || lf.Units.empty()) continue;
+        const size_t n = lf.Units.size();
+        const std::string name = lf.Faction->Name.empty() ? "Unknown" : lf.Faction->Name;
         s += "\n" + std::to_string(n) + (n == 1 ? " unit of " : " units of ") + name + " (" +
-             std::to_string(lf->Faction->Num) + ")";
+             std::to_string(lf.Faction->Num) + ")";
     }
     return s;
 }
