@@ -1,10 +1,14 @@
 #include "controls/PowerGrid.h"
 
+#include "controls/PowerGridAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace hq {
@@ -15,6 +19,7 @@ constexpr int MinColWidth = 2;
 } // namespace
 
 TPowerGrid::TPowerGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    TPowerGridAccessible::Install();
     columnMenu_ = new QMenu(this);
     setFocusPolicy(Qt::StrongFocus);
     // The grid opens its menus itself, on the release of the right button.
@@ -125,6 +130,37 @@ QSize TPowerGrid::sizeHint() const {
 void TPowerGrid::GridChanged() {
     UpdateScrollBars();
     viewport()->update();
+    TellAccessibility();
+}
+
+void TPowerGrid::TellAccessibility() {
+    if (!QAccessible::isActive())
+        return;
+    if (!tablePending_) {
+        // A refill writes many cells; one reset when it is done is enough.
+        tablePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            tablePending_ = false;
+            QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+        });
+    }
+    if (Col() == toldCol_ && Row() == toldRow_)
+        return;
+    toldCol_ = Col();
+    toldRow_ = Row();
+    if (ViewRowCount() <= FixedRows())
+        return; // only the blank row: nothing to read
+    auto* table = static_cast<TPowerGridAccessible*>(QAccessible::queryAccessibleInterface(this));
+    const int child = table->ChildIndex(Row() - FixedRows(), Col());
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TPowerGrid::UpdateScrollBars() {
@@ -150,6 +186,8 @@ void TPowerGrid::scrollContentsBy(int, int) {
 void TPowerGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    toldRow_ = -1; // the reader hears the current cell again
+    TellAccessibility();
 }
 
 void TPowerGrid::focusOutEvent(QFocusEvent* event) {

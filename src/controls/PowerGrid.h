@@ -101,6 +101,10 @@ private:
     void RefreshColumnMenu();
     void MoveCurrent(int col, int row, bool extend);
 
+    // Tells a screen reader that the current cell moved (at once) and that the table
+    // changed (once the events of the moment are through).
+    void TellAccessibility();
+
     void DrawHeaderCell(QPainter& p, int col, const TGridRect& cell);
     void DrawDataCell(QPainter& p, int col, int row, const TGridRect& cell);
 
@@ -115,6 +119,9 @@ private:
     int sizingOffset_ = 0;   // mouse x minus the column's right edge when it began
     bool selecting_ = false; // the left button went down on a data row
     bool dragCursor_ = false;
+    int toldCol_ = -1; // the current cell a screen reader was last told of
+    int toldRow_ = -1;
+    bool tablePending_ = false;
 };
 
 } // namespace hq
