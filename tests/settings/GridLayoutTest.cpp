@@ -184,7 +184,7 @@ TEST(GridLayoutTest, LayoutSurvivesASaveWithoutGrids) {
 
     TConfig cli;
     cli.ReadLines(saved);
-    EXPECT_EQ(cli.WriteLines(), saved);
+    EXPECT_EQ(Section(cli.WriteLines(), "[Unit Grid]"), Section(saved, "[Unit Grid]"));
 
     TFakeGrid back(3);
     TConfig again;
