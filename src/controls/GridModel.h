@@ -65,6 +65,7 @@ struct TPowerGridRow {
     std::vector<std::string> Texts;
     TColor Color = clBlack; // text colour of the row's data cells
     void* Data = nullptr;   // the object this row shows; not owned
+    int Height = 0;         // pixels on screen; 0 is the grid's DefaultRowHeight
 
     template <class T> T* DataAs() const { return static_cast<T*>(Data); }
     const std::string& Text(int col) const; // empty when never written

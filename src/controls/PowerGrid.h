@@ -93,7 +93,10 @@ protected:
 
 private:
     int HeaderHeight() const { return FixedRows() == 1 ? rowHeight_ : 0; }
-    int PageRows() const; // data rows that fit wholly below the header
+    int PageRows() const; // data rows from the top row on that fit wholly below the header
+    int RowHeight(int row) const; // of a view row, the blank row included
+    // Data rows that fit wholly below the header when the last one is at the bottom.
+    int LastPageRows() const;
     int ContentX(int viewportX) const;
     bool InHeader(const QPoint& pos) const;
     int SizingColumn(const QPoint& pos) const; // the view column whose right border is near
