@@ -2,6 +2,7 @@
 // coordinates, and the terrain layer.
 #include "controls/PowerGrid.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/UnitListPanel.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "resources/Resources.h"
@@ -49,6 +50,7 @@ void TMainForm::SetMapLevel(int level) {
         MapSuspended = false;
         HexMap->Redraw();
     }
+    FillRegionCombo();
 }
 
 void TMainForm::DetectMapSize() {
@@ -108,6 +110,8 @@ void TMainForm::HexMapSelectHex(int hx, int hy) {
         ShowRegion(r);
     else
         ClearRegion();
+    if (UnitList->FollowsSelection())
+        RefreshUnits();
 }
 
 void TMainForm::UnderBtnClick() {
@@ -116,17 +120,6 @@ void TMainForm::UnderBtnClick() {
 
 void TMainForm::UpdateUnderBtn() {
     UnderBtn->setEnabled(game_ && !game_->CurTurn().Underworld->IsEmpty());
-}
-
-// The region page, the unit page and the unit list come with their own areas; until then
-// they stay empty.
-void TMainForm::ShowRegion(TRegion*) {}
-void TMainForm::ClearRegion() {}
-void TMainForm::ClearUnit() {}
-
-void TMainForm::RefreshUnits() {
-    UnitGrid->SetRowCount(UnitGrid->FixedRows());
-    UnitGrid->RefreshRows();
 }
 
 } // namespace hq
