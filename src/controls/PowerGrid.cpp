@@ -165,7 +165,7 @@ void TPowerGrid::GridChanged() {
 }
 
 void TPowerGrid::TellAccessibility() {
-    if (!QAccessible::isActive())
+    if (!TPowerGridAccessible::Listening())
         return;
     if (!tablePending_) {
         // A refill writes many cells; one reset when it is done is enough.
@@ -173,7 +173,9 @@ void TPowerGrid::TellAccessibility() {
         QTimer::singleShot(0, this, [this] {
             tablePending_ = false;
             QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-            QAccessible::updateAccessibility(&reset);
+            if (!QAccessible::isActive()) // else the reader's side tells the table itself
+                QAccessible::queryAccessibleInterface(this)->tableInterface()->modelChange(&reset);
+            TPowerGridAccessible::Tell(reset);
         });
     }
     if (Col() == toldCol_ && Row() == toldRow_)
@@ -186,11 +188,11 @@ void TPowerGrid::TellAccessibility() {
     const int child = table->ChildIndex(Row() - FixedRows(), Col());
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(child);
-    QAccessible::updateAccessibility(&selection);
+    TPowerGridAccessible::Tell(selection);
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(child);
-        QAccessible::updateAccessibility(&focus);
+        TPowerGridAccessible::Tell(focus);
     }
 }
 

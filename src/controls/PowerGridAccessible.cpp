@@ -127,6 +127,14 @@ void TPowerGridAccessible::Install() {
     (void)installed;
 }
 
+bool TPowerGridAccessible::Listening() { return QAccessible::isActive() || EventSink; }
+
+void TPowerGridAccessible::Tell(QAccessibleEvent& event) {
+    if (EventSink)
+        EventSink(event);
+    QAccessible::updateAccessibility(&event);
+}
+
 TPowerGrid* TPowerGridAccessible::Grid() const { return static_cast<TPowerGrid*>(widget()); }
 
 void* TPowerGridAccessible::interface_cast(QAccessible::InterfaceType t) {

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPair>
 
+#include <functional>
+
 namespace hq {
 
 class TPowerGrid;
@@ -21,6 +23,11 @@ public:
 
     // Registers the factory that gives every TPowerGrid this interface; once is enough.
     static void Install();
+    // Passes an event to the screen reader, and to the sink when one listens.
+    static void Tell(QAccessibleEvent& event);
+    static bool Listening();
+    // Tests listen here: no screen reader runs on a headless desktop.
+    static inline std::function<void(QAccessibleEvent&)> EventSink;
 
     TPowerGrid* Grid() const;
 

@@ -72,6 +72,7 @@ void TUnitListPanel::CreateControls() {
     const TResForm& res = form_.Res();
     FactionCombo = new QComboBox(panel);
     FactionCombo->setAccessibleName("Faction");
+    FactionCombo->setAccessibleDescription("Faction");
     FactionCombo->setToolTip("Faction");
     FactionCombo->setMinimumContentsLength(18);
     FactionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -80,6 +81,7 @@ void TUnitListPanel::CreateControls() {
     AllFactionsBtn = ToolButton(res.BtnImages.Icon(TResForm::btAllFactions), "All factions", panel);
     RegionCombo = new QComboBox(panel);
     RegionCombo->setAccessibleName("Region");
+    RegionCombo->setAccessibleDescription("Region");
     RegionCombo->setToolTip("Region");
     RegionCombo->setMinimumContentsLength(22);
     RegionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
