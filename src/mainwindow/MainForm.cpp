@@ -6,6 +6,7 @@
 #include "history/MapHistory.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
+#include "mainwindow/UnitListPanel.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
@@ -179,6 +180,8 @@ void TMainForm::LoadSettings() {
     for (int i = 1; i < 14; ++i)
         if (i != 2 && i != 12)
             UnitGrid->AllCols(i)->Format = cfNumber;
+    for (int i = 0; i < 15; ++i)
+        UnitGrid->AllCols(i)->SetWidth(TUnitListPanel::DefaultWidth(i));
     UnitGrid->SetColor(clBlack);
     UnitGrid->SetDefaultRowColor(clWhite);
     UnitGrid->SetStickySelect(true);

@@ -3,6 +3,8 @@
 #include "controls/QtText.h"
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QString>
 
 namespace hq {
@@ -21,9 +23,22 @@ inline QLabel* ValueLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setProperty("Caption", caption);
     label->setTextFormat(Qt::PlainText);
+    // A long value is cut at the panel's edge instead of widening the panel.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1); // an explicit minimum: the text's width is none
     SetValue(label, QString());
     return label;
 }
+// Tab rows of the narrow info panel: small type and little padding, so that every tab
+// fits without scroll buttons. Only the tab bar is styled: a style sheet on the pages
+// would override their palettes.
+inline void MakeTabsCompact(QTabWidget* tabs) {
+    tabs->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 3px; min-width: 0px; }");
+    QFont f = tabs->tabBar()->font();
+    f.setPixelSize(10);
+    tabs->tabBar()->setFont(f);
+}
+
 inline QLabel* CaptionLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption + ":", parent);
     label->setAccessibleName(caption);

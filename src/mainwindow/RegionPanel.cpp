@@ -48,7 +48,7 @@ QString Number(int n) { return QString::number(n); }
 TRegionPanel::TRegionPanel(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
     setAccessibleName("Region");
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setContentsMargins(1, 2, 1, 2);
     outer->setSpacing(2);
 
     auto* top = new QHBoxLayout;
@@ -72,24 +72,34 @@ TRegionPanel::TRegionPanel(TMainForm& form, QWidget* parent) : QWidget(parent), 
     auto line = [&](const QString& caption, QLabel*& value) {
         value = ValueLabel(caption, this);
         facts->addWidget(CaptionLabel(caption, this), row, 0);
-        facts->addWidget(value, row++, 1, 1, 2);
+        facts->addWidget(value, row++, 1);
     };
     line("Hex", HexLabel);
     line("Settlement", SettlLabel);
     line("Peasants", PeasantsLabel);
     line("Tax Rate", TaxRateLabel);
     WagesLabel = ValueLabel("Wages", this);
+    // Beside its maximum, the wages keep their width.
+    WagesLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    WagesLabel->setMinimumWidth(0);
     MaxWagesLabel = ValueLabel("Maximum wages", this);
+    auto* wages = new QHBoxLayout;
+    wages->setSpacing(4);
+    wages->addWidget(WagesLabel);
+    wages->addWidget(MaxWagesLabel, 1);
     facts->addWidget(CaptionLabel("Wages", this), row, 0);
-    facts->addWidget(WagesLabel, row, 1);
-    facts->addWidget(MaxWagesLabel, row++, 2);
+    facts->addLayout(wages, row++, 1);
     line("Entertainment", EnterLabel);
-    facts->setColumnStretch(2, 1);
+    facts->setColumnStretch(1, 1);
     outer->addLayout(facts);
 
     WeatherLabel = ValueLabel("Weather", this);
     WeatherLabel->setWordWrap(true);
-    WeatherLabel->setMinimumHeight(2 * fontMetrics().height());
+    QSizePolicy wrapped(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    wrapped.setHeightForWidth(true); // as the word wrap asks
+    WeatherLabel->setSizePolicy(wrapped);
+    // The longest sentences ("monsoon season") take three lines of the narrow page.
+    WeatherLabel->setMinimumHeight(3 * fontMetrics().height());
     WeatherLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     outer->addWidget(WeatherLabel);
 
@@ -102,8 +112,8 @@ void TRegionPanel::CreateTables() {
     RegionTables = new QTabWidget(this);
     RegionTables->setAccessibleName("Region tables");
     RegionTables->setTabPosition(QTabWidget::South);
-    RegionTables->setUsesScrollButtons(false);
     RegionTables->setDocumentMode(true);
+    MakeTabsCompact(RegionTables);
 
     auto* trade = new QWidget;
     auto* tradeLayout = new QVBoxLayout(trade);
@@ -154,8 +164,9 @@ void TRegionPanel::CreateTables() {
     BattleMemo = new QPlainTextEdit(battles);
     BattleMemo->setAccessibleName("Battle report");
     BattleMemo->setReadOnly(true);
-    BattleMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    BattleMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     BattleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BattleMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BattleMemo->setBackgroundRole(QPalette::Button);
     QPalette pal = BattleMemo->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));

@@ -110,6 +110,23 @@ void TUnitListPanel::CreateControls() {
     });
 }
 
+int TUnitListPanel::DefaultWidth(int column) {
+    switch (column) {
+    case ucFaction:
+    case ucUnit:
+    case ucObject:
+        return 110;
+    case ucObjectType:
+        return 80;
+    case ucFactionNr:
+    case ucUnitNr:
+    case ucObjectNr:
+        return 56;
+    default:
+        return 40; // the item types, headed by their pictures
+    }
+}
+
 std::string TUnitListPanel::FactionText(const TFaction& faction) {
     if (faction.Num == 0)
         return "<unknown>";

@@ -36,6 +36,9 @@ public:
 
     explicit TUnitListPanel(TMainForm& form);
 
+    // Column widths before the settings say otherwise.
+    static int DefaultWidth(int column);
+
     // Rebuilds the list from the choices and shows the current row's unit. The unit shown
     // before stays current when it is still listed.
     void RefreshUnits();

@@ -25,7 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,7 +59,7 @@ QPixmap Blank(int size, const QWidget* w) {
 TUnitPanel::TUnitPanel(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
     setAccessibleName("Unit");
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setContentsMargins(1, 2, 1, 2);
     outer->setSpacing(2);
     CreateTop();
     CreateTabs();
@@ -80,14 +80,19 @@ void TUnitPanel::CreateTop() {
     decorative.setStyleHint(QFont::Decorative);
     decorative.setPixelSize(19);
     UnitNameEdit->setFont(decorative);
+    UnitNameEdit->setMinimumWidth(1);
+    UnitNameEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     NumLabel = ValueLabel("Unit number", this);
     NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NumLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    NumLabel->setMinimumWidth(0);
     nameRow->addWidget(UnitNameEdit, 1);
     nameRow->addWidget(NumLabel);
     text->addLayout(nameRow);
 
     UnitDescrEdit = new QLineEdit(this);
     UnitDescrEdit->setAccessibleName("Unit description");
+    UnitDescrEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     text->addWidget(UnitDescrEdit);
     for (QLineEdit* e : {UnitNameEdit, UnitDescrEdit}) {
         // Borderless on the button face; a thin frame shows while it has the focus.
@@ -141,6 +146,7 @@ void TUnitPanel::CreateTabs() {
     UnitTabs->setAccessibleName("Unit tables");
     UnitTabs->setTabPosition(QTabWidget::South);
     UnitTabs->setDocumentMode(true);
+    MakeTabsCompact(UnitTabs);
 
     auto* skills = new QWidget;
     auto* skillsLayout = new QVBoxLayout(skills);
@@ -224,7 +230,8 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     v->setContentsMargins(0, 2, 0, 0);
     v->setSpacing(2);
     auto* tools = new QHBoxLayout;
-    ClearOrderBtn = new QPushButton("Clear", page);
+    ClearOrderBtn = new QToolButton(page);
+    ClearOrderBtn->setText("Clear");
     ClearOrderBtn->setAccessibleName("Clear orders");
     RepeatingCheck = new QCheckBox("Repeating orders", page);
     RepeatingCheck->setAccessibleName("Repeating orders");
@@ -235,7 +242,7 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     OrderMemo->setAccessibleName("Orders");
     OrderMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     v->addWidget(OrderMemo, 1);
-    connect(ClearOrderBtn, &QPushButton::clicked, this, [this] { ClearOrders(); });
+    connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
     connect(RepeatingCheck, &QCheckBox::clicked, this, [this](bool on) {
         Config.UnitGrid.RepeatingOrders = on;
         if (OnRepeatingChanged)
@@ -292,7 +299,8 @@ QWidget* TUnitPanel::CreateWeightTab() {
 QWidget* TUnitPanel::CreateFlagsTab() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setContentsMargins(0, 2, 0, 0);
+    grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(2);
     // Left column 1..4; right column on guard, no aid, then the two reveals, unit first.
     const int places[9][2] = {{0, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0},

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 class QPlainTextEdit;
-class QPushButton;
+class QToolButton;
 class QTabWidget;
 
 namespace hq {
@@ -74,7 +74,7 @@ public:
     QTabWidget* UnitTabs = nullptr;
     TPowerGrid* SkillGrid = nullptr;
     TPowerGrid* MsgGrid = nullptr;
-    QPushButton* ClearOrderBtn = nullptr;
+    QToolButton* ClearOrderBtn = nullptr;
     QCheckBox* RepeatingCheck = nullptr;
     QPlainTextEdit* OrderMemo = nullptr;
     QLabel* MoveTypeLabel = nullptr;
