@@ -222,8 +222,9 @@ private:
     void HideColumn(TPowerGridCol& col);
     void MoveColumn(TPowerGridCol& col, int p);
     void ResizeColumn(TPowerGridCol& col, int width);
-    int CompareRows(const TPowerGridRow& a, const TPowerGridRow& b) const;
-    void QuickSort(int l, int r, int direction);
+    // Sorts view rows [l, r] by their keys (GridSort.cpp), width keys a row.
+    void QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width, int l, int r,
+                   int direction) const;
     void SetDisplayRows(int count);
     void ClampCurrent();
     void TellCurrentRow();

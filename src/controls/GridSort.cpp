@@ -2,6 +2,8 @@
 #include "controls/GridModel.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace hq {
 
@@ -19,6 +21,43 @@ bool Keeps(TFilterCondition condition, int result) {
         return result < 0;
     }
     return true;
+}
+
+// Column k of every row's keys: a number that orders as the row's text in that column
+// compares, so that the sort compares integers. Texts are ranked once per distinct text.
+void FillSortKeys(const std::vector<TPowerGridRow*>& rows, const TPowerGridCol& col,
+                  std::vector<int>& keys, int width, int k) {
+    const int n = static_cast<int>(rows.size());
+    if (col.Format != cfString) {
+        for (int i = 0; i < n; ++i)
+            keys[static_cast<size_t>(i) * width + k] = NumericKey(rows[i]->Text(col.Index()), col.Format);
+        return;
+    }
+    std::unordered_map<std::string_view, int> slot;
+    std::vector<const std::string*> distinct;
+    std::vector<int> slotOf(n);
+    for (int i = 0; i < n; ++i) {
+        const std::string& text = rows[i]->Text(col.Index());
+        const auto [it, added] = slot.try_emplace(text, static_cast<int>(distinct.size()));
+        if (added)
+            distinct.push_back(&text);
+        slotOf[i] = it->second;
+    }
+    std::vector<int> byText(distinct.size());
+    for (size_t d = 0; d < byText.size(); ++d)
+        byText[d] = static_cast<int>(d);
+    std::sort(byText.begin(), byText.end(), [&](int a, int b) {
+        return CompareTexts(*distinct[a], *distinct[b], cfString) < 0;
+    });
+    // Texts that collate equal share a rank.
+    std::vector<int> rank(distinct.size());
+    for (size_t d = 0, r = 0; d < byText.size(); ++d) {
+        if (d > 0 && CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]], cfString) != 0)
+            ++r;
+        rank[byText[d]] = static_cast<int>(r);
+    }
+    for (int i = 0; i < n; ++i)
+        keys[static_cast<size_t>(i) * width + k] = rank[slotOf[i]];
 }
 
 } // namespace
@@ -82,36 +121,52 @@ void TGridModel::HeaderClick(int viewCol) {
 }
 
 void TGridModel::Sort() {
-    if (rows_.size() >= 2 && !cols_.empty())
-        QuickSort(0, static_cast<int>(rows_.size()) - 1, sortOrder_ == soAscending ? 1 : -1);
-    GridChanged();
-}
-
-int TGridModel::CompareRows(const TPowerGridRow& a, const TPowerGridRow& b) const {
-    const TPowerGridCol& sortCol = *cols_[sortBy_];
-    int result = CompareTexts(a.Text(sortCol.index_), b.Text(sortCol.index_), sortCol.Format);
-    for (int v = 0; result == 0 && v < VisibleColCount(); ++v) {
-        if (v == sortBy_) continue;
-        const TPowerGridCol& col = *cols_[v];
-        result = CompareTexts(a.Text(col.index_), b.Text(col.index_), col.Format);
+    const int n = static_cast<int>(rows_.size());
+    if (n >= 2 && !cols_.empty()) {
+        // The sort column first, then the others in view order for the ties.
+        std::vector<const TPowerGridCol*> by{cols_[sortBy_]};
+        for (int v = 0; v < VisibleColCount(); ++v)
+            if (v != sortBy_)
+                by.push_back(cols_[v]);
+        const int width = static_cast<int>(by.size());
+        std::vector<int> keys(static_cast<size_t>(n) * width);
+        for (int k = 0; k < width; ++k)
+            FillSortKeys(rows_, *by[k], keys, width, k);
+        std::vector<int> order(n);
+        for (int i = 0; i < n; ++i)
+            order[i] = i;
+        QuickSort(order, keys, width, 0, n - 1, sortOrder_ == soAscending ? 1 : -1);
+        std::vector<TPowerGridRow*> sorted(n);
+        for (int i = 0; i < n; ++i)
+            sorted[i] = rows_[order[i]];
+        rows_ = std::move(sorted);
     }
-    return result;
+    GridChanged();
 }
 
 // Hoare's partition around the middle row, tracked by index as rows move; the smaller
 // part recurses and the larger one loops, which sorts the same but bounds the depth.
-void TGridModel::QuickSort(int l, int r, int direction) {
+void TGridModel::QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width,
+                           int l, int r, int direction) const {
+    auto compare = [&](int a, int b) {
+        const int* ka = &keys[static_cast<size_t>(a) * width];
+        const int* kb = &keys[static_cast<size_t>(b) * width];
+        for (int k = 0; k < width; ++k)
+            if (ka[k] != kb[k])
+                return direction * (ka[k] < kb[k] ? -1 : 1);
+        return 0;
+    };
     while (l < r) {
         int i = l;
         int j = r;
         int p = (l + r) / 2;
         do {
-            while (direction * CompareRows(*rows_[i], *rows_[p]) < 0)
+            while (compare(order[i], order[p]) < 0)
                 ++i;
-            while (direction * CompareRows(*rows_[j], *rows_[p]) > 0)
+            while (compare(order[j], order[p]) > 0)
                 --j;
             if (i <= j) {
-                std::swap(rows_[i], rows_[j]);
+                std::swap(order[i], order[j]);
                 if (p == i)
                     p = j;
                 else if (p == j)
@@ -121,10 +176,10 @@ void TGridModel::QuickSort(int l, int r, int direction) {
             }
         } while (i <= j);
         if (j - l < r - i) {
-            if (l < j) QuickSort(l, j, direction);
+            if (l < j) QuickSort(order, keys, width, l, j, direction);
             l = i;
         } else {
-            if (i < r) QuickSort(i, r, direction);
+            if (i < r) QuickSort(order, keys, width, i, r, direction);
             r = j;
         }
     }
