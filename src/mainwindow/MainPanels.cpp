@@ -1,6 +1,7 @@
 // The main window's side of the region page, the unit list and the unit page.
 #include "controls/PowerGrid.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/PanelText.h"
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitPanel.h"
@@ -40,12 +41,6 @@ protected:
 private:
     std::function<void()> f_;
 };
-
-QVBoxLayout* BareLayout(QWidget* w) {
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
 
 } // namespace
 

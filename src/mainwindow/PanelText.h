@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QString>
 
 namespace hq {
@@ -37,6 +38,20 @@ inline void MakeTabsCompact(QTabWidget* tabs) {
     QFont f = tabs->tabBar()->font();
     f.setPixelSize(10);
     tabs->tabBar()->setFont(f);
+}
+
+// A layout without margins for the one widget that fills w.
+inline QVBoxLayout* BareLayout(QWidget* w) {
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+// Adds a page to tabs; the widgets given to the returned layout fill it edge to edge.
+inline QVBoxLayout* AddPage(QTabWidget* tabs, const QString& title) {
+    auto* page = new QWidget;
+    tabs->addTab(page, title);
+    return BareLayout(page);
 }
 
 inline QLabel* CaptionLabel(const QString& caption, QWidget* parent) {

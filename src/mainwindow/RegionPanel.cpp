@@ -115,9 +115,8 @@ void TRegionPanel::CreateTables() {
     RegionTables->setDocumentMode(true);
     MakeTabsCompact(RegionTables);
 
-    auto* trade = new QWidget;
-    auto* tradeLayout = new QVBoxLayout(trade);
-    tradeLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* tradeLayout = AddPage(RegionTables, "Trade");
+    QWidget* trade = tradeLayout->parentWidget();
     tradeLayout->setSpacing(0);
     WantedGrid = NewItemGrid(3, trade);
     WantedGrid->setAccessibleName("Wanted");
@@ -128,20 +127,12 @@ void TRegionPanel::CreateTables() {
     tradeLayout->addWidget(WantedGrid, 1);
     tradeLayout->addWidget(BoldCaption(" For Sale:", trade));
     tradeLayout->addWidget(ForSaleGrid, 1);
-    RegionTables->addTab(trade, "Trade");
 
-    auto* products = new QWidget;
-    auto* productsLayout = new QVBoxLayout(products);
-    productsLayout->setContentsMargins(0, 0, 0, 0);
-    ProductGrid = NewItemGrid(2, products);
+    ProductGrid = NewItemGrid(2, nullptr);
     ProductGrid->setAccessibleName("Products");
-    productsLayout->addWidget(ProductGrid);
-    RegionTables->addTab(products, "Products");
+    AddPage(RegionTables, "Products")->addWidget(ProductGrid);
 
-    auto* objects = new QWidget;
-    auto* objectsLayout = new QVBoxLayout(objects);
-    objectsLayout->setContentsMargins(0, 0, 0, 0);
-    StructGrid = new TPowerGrid(objects);
+    StructGrid = new TPowerGrid;
     StructGrid->setAccessibleName("Objects");
     StructGrid->SetColCount(8);
     StructGrid->SetDefaultColWidth(40);
@@ -155,13 +146,9 @@ void TRegionPanel::CreateTables() {
         }
     };
     StructGrid->OnDblClick = [this](int, int) { StructGridDblClick(); };
-    objectsLayout->addWidget(StructGrid);
-    RegionTables->addTab(objects, "Objects");
+    AddPage(RegionTables, "Objects")->addWidget(StructGrid);
 
-    auto* battles = new QWidget;
-    auto* battlesLayout = new QVBoxLayout(battles);
-    battlesLayout->setContentsMargins(0, 0, 0, 0);
-    BattleMemo = new QPlainTextEdit(battles);
+    BattleMemo = new QPlainTextEdit;
     BattleMemo->setAccessibleName("Battle report");
     BattleMemo->setReadOnly(true);
     BattleMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -171,8 +158,7 @@ void TRegionPanel::CreateTables() {
     QPalette pal = BattleMemo->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     BattleMemo->setPalette(pal);
-    battlesLayout->addWidget(BattleMemo);
-    RegionTables->addTab(battles, "Battles");
+    AddPage(RegionTables, "Battles")->addWidget(BattleMemo);
 
     connect(RegionTables, &QTabWidget::currentChanged, this,
             [](int page) { Config.MainWin.RegionTab = page; });

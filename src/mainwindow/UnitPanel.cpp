@@ -148,10 +148,7 @@ void TUnitPanel::CreateTabs() {
     UnitTabs->setDocumentMode(true);
     MakeTabsCompact(UnitTabs);
 
-    auto* skills = new QWidget;
-    auto* skillsLayout = new QVBoxLayout(skills);
-    skillsLayout->setContentsMargins(0, 0, 0, 0);
-    SkillGrid = new TPowerGrid(skills);
+    SkillGrid = new TPowerGrid;
     SkillGrid->setAccessibleName("Skills");
     SkillGrid->SetFixedRows(0);
     SkillGrid->SetColCount(3);
@@ -178,13 +175,9 @@ void TUnitPanel::CreateTabs() {
         if (skill && skill->Data && OnEditSkill)
             OnEditSkill(*skill->Data);
     };
-    skillsLayout->addWidget(SkillGrid);
-    UnitTabs->addTab(skills, "Skills");
+    AddPage(UnitTabs, "Skills")->addWidget(SkillGrid);
 
-    auto* messages = new QWidget;
-    auto* messagesLayout = new QVBoxLayout(messages);
-    messagesLayout->setContentsMargins(0, 0, 0, 0);
-    MsgGrid = new TPowerGrid(messages);
+    MsgGrid = new TPowerGrid;
     MsgGrid->setAccessibleName("Messages");
     MsgGrid->SetFixedRows(0);
     MsgGrid->SetColCount(2);
@@ -213,8 +206,7 @@ void TUnitPanel::CreateTabs() {
         }
         txt.setLeft(txt.right() + 1); // the grid writes no text of its own here
     };
-    messagesLayout->addWidget(MsgGrid);
-    UnitTabs->addTab(messages, "Messages");
+    AddPage(UnitTabs, "Messages")->addWidget(MsgGrid);
 
     UnitTabs->addTab(CreateOrdersTab(), "Orders");
     UnitTabs->addTab(CreateWeightTab(), "Weight");

@@ -1,4 +1,4 @@
-#include "controls/PowerGrid.h"
+#include "PowerGridWindow.h"
 #include "controls/PowerGridAccessible.h"
 
 #include <QAccessible>
@@ -27,33 +27,11 @@ struct TListen {
     ~TListen() { TPowerGridAccessible::EventSink = nullptr; }
 };
 
-// A unit list of four rows, sorted by its first column.
-struct TTable {
-    TPowerGrid grid;
-    std::vector<int> units{0, 1, 2, 3};
-    QAccessibleInterface* a = nullptr;
-    QAccessibleTableInterface* table = nullptr;
+// The shown unit list with its accessible table.
+struct TTable : hq::test::TGridWindow {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&grid);
+    QAccessibleTableInterface* table = a ? a->tableInterface() : nullptr;
 
-    TTable() {
-        grid.resize(300, 160);
-        grid.SetRowCount(grid.FixedRows());
-        grid.SetColCount(3);
-        const char* captions[] = {"Name", "Men", "Faction"};
-        for (int c = 0; c < 3; ++c)
-            grid.SetAllCells(c, 0, captions[c]);
-        const std::vector<std::vector<std::string>> rows = {
-            {"Scout", "1", "Elves"}, {"Army", "120", "Orcs"}, {"Mage", "2", "Elves"}, {"Trader", "5", "Dwarves"}};
-        for (size_t r = 0; r < rows.size(); ++r) {
-            TPowerGridRow& row = grid.AddRow();
-            row.Texts = rows[r];
-            row.Data = &units[r];
-        }
-        grid.AllCols(1)->Format = cfNumber;
-        grid.RefreshRows();
-        grid.show();
-        a = QAccessible::queryAccessibleInterface(&grid);
-        table = a ? a->tableInterface() : nullptr;
-    }
     QString Cell(int row, int col) const {
         QAccessibleInterface* cell = table->cellAt(row, col);
         return cell ? cell->text(QAccessible::Name) : QString("<none>");
@@ -97,8 +75,10 @@ TEST(PowerGridAccessibleTest, GridReadsAsATableOfWhatIsOnScreen) {
     t.grid.Filters.Add(2, fcEqual, "Elves");
     t.grid.RefreshRows();
     EXPECT_EQ(t.table->rowCount(), 2);
-    // Hiding the sort column gave the sort to "Men", which kept it when "Name" came back.
-    EXPECT_EQ(t.Cell(1, 0), "Mage");
+    // Hiding the sort column gave the sort to "Men", which kept it when "Name" came back;
+    // the mage's "x" is no number and comes first.
+    EXPECT_EQ(t.Cell(0, 0), "Mage");
+    EXPECT_EQ(t.Cell(1, 0), "Scout");
     EXPECT_FALSE(cell->isValid()) << "row 2 is gone";
     t.grid.Filters.Clear();
     t.grid.Filters.Add(2, fcEqual, "Nobody");

@@ -17,6 +17,14 @@
 
 namespace hq::test {
 
+// The texts of one view column of a grid, top to bottom.
+inline std::vector<std::string> Column(const TPowerGrid& g, int col) {
+    std::vector<std::string> texts;
+    for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
+        texts.push_back(g.Cells(col, r));
+    return texts;
+}
+
 // A small game made by hand, as the readers would leave it: the history knows one region,
 // the January report another, and the February report (current) two described regions
 // and one seen only as an exit.

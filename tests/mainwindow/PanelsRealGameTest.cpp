@@ -41,6 +41,14 @@ void ChooseEntry(QComboBox* combo, const QString& text) {
 }
 
 // The layouts settle (they are redone in posted events) before the picture is taken.
+// The window at a size a desktop gives it, shown and laid out.
+TMainForm& ShowWindow(TMainForm& f) {
+    f.resize(1400, 900);
+    f.show();
+    QApplication::processEvents();
+    return f;
+}
+
 bool Save(QWidget* w, const QString& path) {
     QApplication::processEvents();
     return w->grab().save(path);
@@ -97,10 +105,7 @@ TEST_F(MainWindowTest, SmallWindowKeepsTheMapUsable) {
 TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     if (!OpenRealGame("standard-faction3", "Wolves"))
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
-    TMainForm& f = Form();
-    f.resize(1400, 900);
-    f.show();
-    QApplication::processEvents();
+    TMainForm& f = ShowWindow(Form());
     const TGame& game = *f.Game();
     const int now = game.CurTurn().Num;
     const TMap& map = *game.CurMap(0);
@@ -216,10 +221,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
 TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     if (!OpenRealGame("neworigins-multilevel-faction3", "Delvers"))
         GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
-    TMainForm& f = Form();
-    f.resize(1400, 900);
-    f.show();
-    QApplication::processEvents();
+    TMainForm& f = ShowWindow(Form());
     ASSERT_TRUE(f.UnderBtn->isEnabled());
     f.UnderBtn->click();
     ASSERT_EQ(Config.Map.Level, 1);

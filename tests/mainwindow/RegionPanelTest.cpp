@@ -7,17 +7,6 @@
 using namespace hq;
 using namespace hq::test;
 
-namespace {
-
-std::vector<std::string> Column(const TPowerGrid& g, int col) {
-    std::vector<std::string> texts;
-    for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
-        texts.push_back(g.Cells(col, r));
-    return texts;
-}
-
-} // namespace
-
 // What the hex line tells of the record's age, and the settlement line of each region.
 TEST_F(PanelTest, HexAndSettlementLinesTellWhatIsKnown) {
     const struct {

@@ -15,13 +15,6 @@ using namespace hq::test;
 
 namespace {
 
-std::vector<std::string> Column(const TPowerGrid& g, int col) {
-    std::vector<std::string> texts;
-    for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
-        texts.push_back(g.Cells(col, r));
-    return texts;
-}
-
 void Press(QWidget* w, int key) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
