@@ -2,6 +2,7 @@
 // window, and real games clicked through, closed and opened again.
 #include "PanelFixture.h"
 
+#include "avatars/AvatarTags.h"
 #include "controls/QtText.h"
 #include "text/AtlaDate.h"
 
@@ -167,6 +168,11 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     QApplication::sendEvent(page.UnitNameEdit, &enter);
     EXPECT_EQ(unit->Name, "Pathfinders");
     EXPECT_EQ(f.UnitPanel->Unit(), unit);
+    page.UnitDescrEdit->setText("Keen eyes");
+    page.UnitDescrEdit->setModified(true);
+    QApplication::sendEvent(page.UnitDescrEdit, &enter);
+    EXPECT_EQ(StripTags(unit->Description), "Keen eyes");
+    EXPECT_EQ(unit->Orders.back().rfind("describe unit \"Keen eyes", 0), 0u);
     page.OrderMemo->moveCursor(QTextCursor::End);
     page.OrderMemo->insertPlainText("\nstudy combat");
     EXPECT_EQ(unit->Orders.back(), "study combat");
@@ -174,7 +180,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     page.FlagChecks[3]->click();
     EXPECT_EQ(unit->Flags[3], !behind);
     EXPECT_EQ(unit->Orders.back(), std::string("behind ") + (behind ? "0" : "1"));
-    EXPECT_EQ(unit->Orders.size(), orders + 3);
+    EXPECT_EQ(unit->Orders.size(), orders + 4);
     page.UnitTabs->setCurrentIndex(TUnitPanel::utOrders);
     f.InfoPControl->setCurrentIndex(1);
     EXPECT_TRUE(Save(f.UnitSheet, ScreenshotPath("unit-panel.png")));

@@ -150,6 +150,16 @@ TEST_F(UnitPageTest, WeightSheetAndMovement) {
                 EXPECT_EQ(p.WeightGrid->AllCells(col, r + 1), c.sheet[r][col]) << r << "," << col;
         EXPECT_EQ(Overloaded(c.sheet[2][1], c.sheet[2][2]), c.overloadedShip);
     }
+    // The rows the load overflows, riding and the ship, carry the warning at the right end
+    // of "Can Carry".
+    TPowerGrid& sheet = *Show(rider).WeightGrid;
+    QImage image(80, 20, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (int row = 1; row <= 3; ++row) {
+        QRect txt(0, 0, 64, 16);
+        sheet.OnDrawCell(painter, 2, row, txt, 0);
+        EXPECT_EQ(txt.width(), row >= 2 ? 64 - 19 : 64) << row;
+    }
     EXPECT_FALSE(Overloaded("20", "")) << "an empty capacity warns of nothing";
     EXPECT_TRUE(Overloaded("20", "19"));
 }
