@@ -3,6 +3,7 @@
 // battle, the unit list of every unit filled and sorted and re-sorted by a header click,
 // and the unit page for a unit of 30 items and 20 skills. Each is timed as the window
 // runs it, painting excluded.
+#include "PerFrame.h"
 #include "RepGen.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
@@ -21,11 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-
-#include "PerFrame.h"
-
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -104,8 +101,7 @@ TUnit* MakeRichUnit(TGame& game) {
         items.push_back(d);
     for (const auto& turn : game.Turns)
         for (TItemData* d : turn->Items)
-            if (items.size() < 30)
-                items.push_back(d);
+            if (items.size() < 30) items.push_back(d);
     unit->Items.clear();
     for (size_t i = 0; i < 30 && i < items.size(); ++i)
         unit->Items.push_back({items[i], static_cast<int>(i) + 1, 0});
@@ -163,8 +159,7 @@ BENCHMARK(BM_UnitPanel)->Apply(bench::PerFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     SetHeadlessDialogs(true);

@@ -13,8 +13,7 @@ std::string StripTags(const std::string& text) {
         }
         result.append(text, pos, open - pos);
         const size_t close = text.find(']', open + 2);
-        if (close == std::string::npos)
-            break; // an unclosed tag runs to the end
+        if (close == std::string::npos) break; // an unclosed tag runs to the end
         pos = close + 1;
     }
     return result;
@@ -28,8 +27,7 @@ std::string CopyTags(const std::string& text, const std::string& from) {
         const size_t close = from.find(']', start);
         const size_t end = close == std::string::npos ? from.size() : close;
         result += " [#" + from.substr(start, end - start) + "]";
-        if (close == std::string::npos)
-            break;
+        if (close == std::string::npos) break;
         open = from.find("[#", close + 1);
     }
     return result;

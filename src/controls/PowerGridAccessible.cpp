@@ -8,7 +8,9 @@ namespace hq {
 
 namespace {
 
-bool HasHeader(const TPowerGrid& grid) { return grid.FixedRows() == 1; }
+bool HasHeader(const TPowerGrid& grid) {
+    return grid.FixedRows() == 1;
+}
 
 // One cell, or a header cell (row -1). It reads the grid whenever asked, so it stays
 // right while the grid sorts and filters; it is invalid once its place is gone.
@@ -18,10 +20,8 @@ public:
         : grid_(grid), row_(row), column_(column) {}
 
     bool isValid() const override {
-        if (!grid_ || column_ < 0 || column_ >= grid_->VisibleColCount())
-            return false;
-        if (row_ < 0)
-            return row_ == -1 && HasHeader(*grid_);
+        if (!grid_ || column_ < 0 || column_ >= grid_->VisibleColCount()) return false;
+        if (row_ < 0) return row_ == -1 && HasHeader(*grid_);
         return row_ < grid_->ViewRowCount() - grid_->FixedRows();
     }
     QObject* object() const override { return nullptr; }
@@ -38,19 +38,17 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
-            return {};
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
         if (row_ < 0)
-            return t == QAccessible::Name ? QString::fromLatin1(grid_->Cells(column_, 0)) : QString();
+            return t == QAccessible::Name ? QString::fromLatin1(grid_->Cells(column_, 0))
+                                          : QString();
         return QString::fromLatin1(grid_->Cells(column_, row_ + grid_->FixedRows()));
     }
     void setText(QAccessible::Text, const QString&) override {} // read-only
     QRect rect() const override {
-        if (!isValid())
-            return {};
+        if (!isValid()) return {};
         const QRect r = grid_->CellRect(column_, row_ < 0 ? 0 : row_ + grid_->FixedRows());
-        if (r.isEmpty())
-            return {};
+        if (r.isEmpty()) return {};
         return QRect(grid_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
@@ -63,8 +61,7 @@ public:
             return s;
         }
         s.readOnly = true;
-        if (row_ < 0)
-            return s;
+        if (row_ < 0) return s;
         const int viewRow = row_ + grid_->FixedRows();
         s.selectable = true;
         s.focusable = true;
@@ -75,8 +72,9 @@ public:
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
-                                                    : nullptr;
+        return t == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
     }
 
     bool isSelected() const override {
@@ -84,8 +82,7 @@ public:
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         auto* table = Table();
-        if (!table || row_ < 0 || !HasHeader(*grid_))
-            return {};
+        if (!table || row_ < 0 || !HasHeader(*grid_)) return {};
         return {table->CellInterface(-1, column_)};
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -107,8 +104,7 @@ private:
 
 QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("hq::TPowerGrid") && object && object->isWidgetType())
-        if (auto* grid = qobject_cast<TPowerGrid*>(object))
-            return new TPowerGridAccessible(grid);
+        if (auto* grid = qobject_cast<TPowerGrid*>(object)) return new TPowerGridAccessible(grid);
     return nullptr;
 }
 
@@ -117,7 +113,9 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
 TPowerGridAccessible::TPowerGridAccessible(TPowerGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table) {}
 
-TPowerGridAccessible::~TPowerGridAccessible() { DropCells(); }
+TPowerGridAccessible::~TPowerGridAccessible() {
+    DropCells();
+}
 
 void TPowerGridAccessible::Install() {
     static const bool installed = [] {
@@ -127,23 +125,27 @@ void TPowerGridAccessible::Install() {
     (void)installed;
 }
 
-bool TPowerGridAccessible::Listening() { return QAccessible::isActive() || EventSink; }
+bool TPowerGridAccessible::Listening() {
+    return QAccessible::isActive() || EventSink;
+}
 
 void TPowerGridAccessible::Tell(QAccessibleEvent& event) {
-    if (EventSink)
-        EventSink(event);
+    if (EventSink) EventSink(event);
     QAccessible::updateAccessibility(&event);
 }
 
-TPowerGrid* TPowerGridAccessible::Grid() const { return static_cast<TPowerGrid*>(widget()); }
+TPowerGrid* TPowerGridAccessible::Grid() const {
+    return static_cast<TPowerGrid*>(widget());
+}
 
 void* TPowerGridAccessible::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface*>(this);
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
 }
 
-int TPowerGridAccessible::columnCount() const { return Grid()->VisibleColCount(); }
+int TPowerGridAccessible::columnCount() const {
+    return Grid()->VisibleColCount();
+}
 
 int TPowerGridAccessible::rowCount() const {
     return Grid()->ViewRowCount() - Grid()->FixedRows();
@@ -160,15 +162,13 @@ int TPowerGridAccessible::ChildIndex(int row, int column) const {
 
 QAccessibleInterface* TPowerGridAccessible::child(int index) const {
     const int cols = columnCount();
-    if (index < 0 || cols == 0 || index >= childCount())
-        return nullptr;
+    if (index < 0 || cols == 0 || index >= childCount()) return nullptr;
     const int first = HasHeader(*Grid()) ? 1 : 0;
     return CellInterface(index / cols - first, index % cols);
 }
 
 int TPowerGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (!child || child->parent() != this)
-        return -1;
+    if (!child || child->parent() != this) return -1;
     auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
     return cell ? ChildIndex(cell->rowIndex(), cell->columnIndex()) : -1;
 }
@@ -177,8 +177,7 @@ QAccessibleInterface* TPowerGridAccessible::childAt(int x, int y) const {
     TPowerGrid* g = Grid();
     const QPoint pos = g->viewport()->mapFromGlobal(QPoint(x, y));
     int col = 0, row = 0;
-    if (!g->viewport()->rect().contains(pos) || !g->MouseToCell(pos, col, row))
-        return nullptr;
+    if (!g->viewport()->rect().contains(pos) || !g->MouseToCell(pos, col, row)) return nullptr;
     return CellInterface(row < g->FixedRows() ? -1 : row - g->FixedRows(), col);
 }
 
@@ -195,8 +194,7 @@ QAccessibleInterface* TPowerGridAccessible::CellInterface(int row, int column) c
         return nullptr;
     const QPair<int, int> key(row, column);
     if (const QAccessible::Id id = cells_.value(key))
-        if (QAccessibleInterface* found = QAccessible::accessibleInterface(id))
-            return found;
+        if (QAccessibleInterface* found = QAccessible::accessibleInterface(id)) return found;
     auto* cell = new TGridCellAccessible(Grid(), row, column);
     cells_.insert(key, QAccessible::registerAccessibleInterface(cell));
     return cell;
@@ -207,33 +205,33 @@ QAccessibleInterface* TPowerGridAccessible::cellAt(int row, int column) const {
 }
 
 QString TPowerGridAccessible::columnDescription(int column) const {
-    if (column < 0 || column >= columnCount())
-        return {};
+    if (column < 0 || column >= columnCount()) return {};
     return QString::fromLatin1(Grid()->AllCells(Grid()->Cols(column)->Index(), 0));
 }
 
 QList<int> TPowerGridAccessible::selectedRows() const {
     const TPowerGrid* g = Grid();
     QList<int> rows;
-    if (g->ViewRowCount() <= g->FixedRows())
-        return rows; // only the blank row is on screen
+    if (g->ViewRowCount() <= g->FixedRows()) return rows; // only the blank row is on screen
     for (int r = 0; r < rowCount(); ++r)
-        if (g->CellSelected(g->Col(), r + g->FixedRows()))
-            rows << r;
+        if (g->CellSelected(g->Col(), r + g->FixedRows())) rows << r;
     return rows;
 }
 
-int TPowerGridAccessible::selectedRowCount() const { return static_cast<int>(selectedRows().size()); }
+int TPowerGridAccessible::selectedRowCount() const {
+    return static_cast<int>(selectedRows().size());
+}
 
-bool TPowerGridAccessible::isRowSelected(int row) const { return selectedRows().contains(row); }
+bool TPowerGridAccessible::isRowSelected(int row) const {
+    return selectedRows().contains(row);
+}
 
 QList<QAccessibleInterface*> TPowerGridAccessible::selectedCells() const {
     QList<QAccessibleInterface*> cells;
     const TPowerGrid* g = Grid();
     for (int r : selectedRows())
         for (int c = 0; c < columnCount(); ++c)
-            if (g->CellSelected(c, r + g->FixedRows()))
-                cells << CellInterface(r, c);
+            if (g->CellSelected(c, r + g->FixedRows())) cells << CellInterface(r, c);
     return cells;
 }
 
@@ -242,8 +240,7 @@ int TPowerGridAccessible::selectedCellCount() const {
 }
 
 bool TPowerGridAccessible::selectRow(int row) {
-    if (row < 0 || row >= rowCount())
-        return false;
+    if (row < 0 || row >= rowCount()) return false;
     TPowerGrid* g = Grid();
     return g->SelectCell(g->Col(), row + g->FixedRows());
 }
@@ -255,8 +252,7 @@ void TPowerGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {
 
 void TPowerGridAccessible::DropCells() const {
     for (QAccessible::Id id : std::as_const(cells_))
-        if (QAccessible::accessibleInterface(id))
-            QAccessible::deleteAccessibleInterface(id);
+        if (QAccessible::accessibleInterface(id)) QAccessible::deleteAccessibleInterface(id);
     cells_.clear();
 }
 

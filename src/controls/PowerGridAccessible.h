@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPair>
-
 #include <functional>
 
 namespace hq {

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <functional>
 
@@ -33,8 +32,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            QTimer::singleShot(0, this, [this] { f_(); });
+        if (event->type() == QEvent::Resize) QTimer::singleShot(0, this, [this] { f_(); });
         return QObject::eventFilter(watched, event);
     }
 
@@ -76,14 +74,24 @@ void TMainForm::ShowRegion(TRegion* region) {
         RegionPanel->ClearRegion();
 }
 
-void TMainForm::ClearRegion() { RegionPanel->ClearRegion(); }
+void TMainForm::ClearRegion() {
+    RegionPanel->ClearRegion();
+}
 
-void TMainForm::ShowUnit(TUnit& unit) { UnitPanel->ShowUnit(unit); }
+void TMainForm::ShowUnit(TUnit& unit) {
+    UnitPanel->ShowUnit(unit);
+}
 
-void TMainForm::ClearUnit() { UnitPanel->ClearUnit(); }
+void TMainForm::ClearUnit() {
+    UnitPanel->ClearUnit();
+}
 
-void TMainForm::RefreshUnits() { UnitList->RefreshUnits(); }
+void TMainForm::RefreshUnits() {
+    UnitList->RefreshUnits();
+}
 
-void TMainForm::FillRegionCombo() { UnitList->FillRegionCombo(); }
+void TMainForm::FillRegionCombo() {
+    UnitList->FillRegionCombo();
+}
 
 } // namespace hq

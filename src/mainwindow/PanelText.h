@@ -3,10 +3,10 @@
 #include "controls/QtText.h"
 
 #include <QLabel>
+#include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QString>
 
 namespace hq {
 
@@ -17,7 +17,9 @@ inline void SetValue(QLabel* label, const QString& text) {
     const QString caption = label->property("Caption").toString();
     label->setAccessibleName(caption.isEmpty() ? text : caption + ": " + text);
 }
-inline void SetValue(QLabel* label, const std::string& text) { SetValue(label, ToQString(text)); }
+inline void SetValue(QLabel* label, const std::string& text) {
+    SetValue(label, ToQString(text));
+}
 
 // A caption label and the value label it names, both children of parent.
 inline QLabel* ValueLabel(const QString& caption, QWidget* parent) {

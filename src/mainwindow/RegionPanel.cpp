@@ -41,7 +41,9 @@ QFont DecorativeFont(int pixels) {
     return f;
 }
 
-QString Number(int n) { return QString::number(n); }
+QString Number(int n) {
+    return QString::number(n);
+}
 
 } // namespace
 
@@ -138,8 +140,7 @@ void TRegionPanel::CreateTables() {
     StructGrid->SetDefaultColWidth(40);
     StructGrid->SetSorted(false);
     StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != 0)
-            return;
+        if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != 0) return;
         if (const auto* object = StructGrid->Rows(row)->DataAs<TStruct>()) {
             DrawStructIcon(form_.Res(), p, txt.left() + 1, txt.top(), *object);
             txt.setLeft(txt.left() + 18);
@@ -171,8 +172,7 @@ TPowerGrid* TRegionPanel::NewItemGrid(int columns, QWidget* parent) {
     grid->SetSorted(false);
     grid->AllCols(0)->SetWidth(40);
     grid->AllCols(1)->SetWidth(columns > 2 ? 100 : 140);
-    if (columns > 2)
-        grid->AllCols(2)->SetWidth(45);
+    if (columns > 2) grid->AllCols(2)->SetWidth(45);
     grid->SetRowCount(0);
     grid->RefreshRows();
     grid->OnDrawCell = [this, grid](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
@@ -180,8 +180,7 @@ TPowerGrid* TRegionPanel::NewItemGrid(int columns, QWidget* parent) {
     };
     grid->OnDblClick = [this, grid](int, int row) {
         const auto* item = grid->Rows(row)->DataAs<TItem>();
-        if (item && item->Data && OnEditItem)
-            OnEditItem(*item->Data);
+        if (item && item->Data && OnEditItem) OnEditItem(*item->Data);
     };
     return grid;
 }
@@ -191,12 +190,9 @@ void TRegionPanel::FillItemGrid(TPowerGrid& grid, const TItemList& items) {
     for (const TItem& item : items) {
         TPowerGridRow& row = grid.AddRow();
         row.Texts.resize(grid.ColCount());
-        if (item.Amount >= 0)
-            row.Texts[0] = std::to_string(item.Amount);
-        if (item.Data)
-            row.Texts[1] = item.Amount == 1 ? item.Data->Name : item.Data->Plural;
-        if (grid.ColCount() > 2)
-            row.Texts[2] = "$" + std::to_string(item.Price);
+        if (item.Amount >= 0) row.Texts[0] = std::to_string(item.Amount);
+        if (item.Data) row.Texts[1] = item.Amount == 1 ? item.Data->Name : item.Data->Plural;
+        if (grid.ColCount() > 2) row.Texts[2] = "$" + std::to_string(item.Price);
         row.Data = const_cast<TItem*>(&item);
     }
     grid.RefreshRows();
@@ -204,11 +200,9 @@ void TRegionPanel::FillItemGrid(TPowerGrid& grid, const TItemList& items) {
 
 void TRegionPanel::DrawItemCell(const TResForm& res, TPowerGrid& grid, QPainter& canvas, int col,
                                 int row, QRect& txtRect) {
-    if (row < grid.FixedRows() || grid.Cols(col)->Index() != 1)
-        return;
+    if (row < grid.FixedRows() || grid.Cols(col)->Index() != 1) return;
     const auto* item = grid.Rows(row)->DataAs<TItem>();
-    if (!item || !item->Data)
-        return;
+    if (!item || !item->Data) return;
     res.BtnImages.Draw(canvas, txtRect.left() + 1, txtRect.top(),
                        TResForm::btItemTypes + item->Data->Type);
     txtRect.setLeft(txtRect.left() + 18);
@@ -220,8 +214,7 @@ const QPixmap& TRegionPanel::FactionFlag(const TResForm& res, const TFaction& fa
 
 void TRegionPanel::DrawStructIcon(const TResForm& res, QPainter& canvas, int x, int y,
                                   const TStruct& object) {
-    if (object.Data)
-        res.BtnImages.Draw(canvas, x, y, TResForm::btObjectTypes + object.Data->Type);
+    if (object.Data) res.BtnImages.Draw(canvas, x, y, TResForm::btObjectTypes + object.Data->Type);
     if (!object.Units.empty() && object.Units.front()->Faction)
         canvas.drawPixmap(x - 2, y - 1, FactionFlag(res, *object.Units.front()->Faction));
 }
@@ -274,8 +267,7 @@ void TRegionPanel::FillStructGrid(const TRegion& r) {
         const TStructData* type = object->Data;
         const bool transport = type && type->Transport;
         // Ships seen in an older turn have sailed on since.
-        if (transport && r.TurnNum != curTurn)
-            continue;
+        if (transport && r.TurnNum != curTurn) continue;
         int men = 0;
         for (const TUnit* u : object->Units)
             men += CountItems(*u, itMen);
@@ -310,12 +302,10 @@ void TRegionPanel::ClearRegion() {
 
 void TRegionPanel::StructGridDblClick() {
     const auto* object = static_cast<const TStruct*>(StructGrid->CurrentData());
-    if (!object)
-        return;
+    if (!object) return;
     TPowerGrid& units = *form_.UnitGrid;
     for (int i = units.Filters.Count() - 1; i >= 0; --i)
-        if (units.Filters[i].Column == UnitGridObjectNr)
-            units.Filters.Delete(i);
+        if (units.Filters[i].Column == UnitGridObjectNr) units.Filters.Delete(i);
     units.Filters.Add(UnitGridObjectNr, fcEqual, std::to_string(object->Num));
     units.RefreshRows();
 }

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
 #include <cstdlib>
 
 namespace hq {
@@ -69,8 +68,7 @@ void TUnitPanel::DescriptionEdited() {
 }
 
 void TUnitPanel::OrdersTyped() {
-    if (filling_ || !unit_ || OrderMemo->isReadOnly())
-        return;
+    if (filling_ || !unit_ || OrderMemo->isReadOnly()) return;
     TStringList orders;
     const QString text = OrderMemo->toPlainText();
     if (!text.isEmpty())
@@ -84,13 +82,11 @@ void TUnitPanel::ClearOrders() {
     filling_ = true;
     OrderMemo->clear();
     filling_ = wasFilling;
-    if (unit_ && !OrderMemo->isReadOnly())
-        unit_->Orders.clear();
+    if (unit_ && !OrderMemo->isReadOnly()) unit_->Orders.clear();
 }
 
 void TUnitPanel::FlagClicked(int tag) {
-    if (!unit_)
-        return;
+    if (!unit_) return;
     const bool on = FlagChecks[tag]->isChecked();
     unit_->Flags[tag] = on;
     AddOrder(FlagOrders[tag] + (on ? " 1" : " 0"));
@@ -105,8 +101,7 @@ void TUnitPanel::FlagClicked(int tag) {
 }
 
 void TUnitPanel::RevealClicked(int tag) {
-    if (!unit_)
-        return;
+    if (!unit_) return;
     constexpr int faction = 7, unit = 8;
     const bool on = FlagChecks[tag]->isChecked();
     unit_->Flags[tag] = on;
@@ -115,10 +110,8 @@ void TUnitPanel::RevealClicked(int tag) {
         return;
     }
     AddOrder("reveal");
-    if (FlagChecks[faction]->isChecked())
-        AddOrder(FlagOrders[faction]);
-    if (FlagChecks[unit]->isChecked())
-        AddOrder(FlagOrders[unit]);
+    if (FlagChecks[faction]->isChecked()) AddOrder(FlagOrders[faction]);
+    if (FlagChecks[unit]->isChecked()) AddOrder(FlagOrders[unit]);
 }
 
 } // namespace hq

@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
-
 #include <algorithm>
 
 namespace hq {
@@ -34,15 +33,18 @@ struct TEntry {
     QVariant Data;
 };
 
-// The choices are sorted as a sorted drop-down list sorts: without regard to case; the
-// entries that stand for "all" and "selected" come first by their first characters.
-void FillSorted(QComboBox* combo, std::vector<TEntry> entries, int role) {
+// Appends the entries sorted as a sorted drop-down list sorts them, without regard to
+// case, each with its data in role and, when given, its kind of entry.
+void AddSorted(QComboBox* combo, std::vector<TEntry> entries, int role, const QVariant& kind = {}) {
     std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
         return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
     });
-    for (const TEntry& e : entries)
-        combo->addItem(e.Text, e.Data);
-    (void)role;
+    for (const TEntry& e : entries) {
+        combo->addItem(e.Text);
+        const int i = combo->count() - 1;
+        if (kind.isValid()) combo->setItemData(i, kind, KindRole);
+        combo->setItemData(i, e.Data, role);
+    }
 }
 
 QToolButton* ToolButton(const QIcon& icon, const QString& tip, QWidget* parent) {
@@ -56,7 +58,8 @@ QToolButton* ToolButton(const QIcon& icon, const QString& tip, QWidget* parent) 
 
 } // namespace
 
-TUnitListPanel::TUnitListPanel(TMainForm& form) : QObject(&form), form_(form), grid_(*form.UnitGrid) {
+TUnitListPanel::TUnitListPanel(TMainForm& form)
+    : QObject(&form), form_(form), grid_(*form.UnitGrid) {
     CreateControls();
     grid_.setAccessibleName("Units");
     grid_.OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
@@ -128,8 +131,7 @@ int TUnitListPanel::DefaultWidth(int column) {
 }
 
 std::string TUnitListPanel::FactionText(const TFaction& faction) {
-    if (faction.Num == 0)
-        return "<unknown>";
+    if (faction.Num == 0) return "<unknown>";
     return faction.Name + " (" + std::to_string(faction.Num) + ")";
 }
 
@@ -170,8 +172,7 @@ void TUnitListPanel::FillFactionCombo(int factionNum) {
     FactionCombo->clear();
     FactionCombo->addItem("*", -1);
     const TGame* game = form_.Game();
-    if (!game)
-        return;
+    if (!game) return;
     std::vector<TEntry> entries;
     bool found = factionNum == -1;
     auto add = [&](const TFaction& f) {
@@ -184,8 +185,7 @@ void TUnitListPanel::FillFactionCombo(int factionNum) {
     } else if (const TRegion* r = FindRegionEntry(RegionCombo->currentIndex());
                r && r->FullInfo && r->TurnNum == game->CurTurn().Num) {
         for (const auto& local : r->LocalFactions)
-            if (local->Faction)
-                add(*local->Faction);
+            if (local->Faction) add(*local->Faction);
     }
     // The chosen faction stays selectable where it has no units.
     for (size_t t = 0; !found && t < game->Turns.size(); ++t)
@@ -194,7 +194,7 @@ void TUnitListPanel::FillFactionCombo(int factionNum) {
                 add(*f);
                 break;
             }
-    FillSorted(FactionCombo, std::move(entries), FactionRole);
+    AddSorted(FactionCombo, std::move(entries), FactionRole);
     const int index = FactionCombo->findData(factionNum, FactionRole);
     FactionCombo->setCurrentIndex(std::max(index, 0));
 }
@@ -207,21 +207,13 @@ void TUnitListPanel::FillRegionCombo() {
     if (const TMap* map = game ? game->CurMap(Config.Map.Level) : nullptr) {
         std::vector<TEntry> entries;
         map->ForEachRegion([&](const TRegion* r) {
-            if (!r->FullInfo || r->TurnNum != map->Turn->Num)
-                return;
-            const std::string text =
-                r->TownName.empty()
-                    ? r->Name + " (" + std::to_string(r->X) + "," + std::to_string(r->Y) + ")"
-                    : r->Name + ", " + r->TownName;
+            if (!r->FullInfo || r->TurnNum != map->Turn->Num) return;
+            const std::string text = r->TownName.empty() ? r->Name + " (" + std::to_string(r->X) +
+                                                               "," + std::to_string(r->Y) + ")"
+                                                         : r->Name + ", " + r->TownName;
             entries.push_back({ToQString(text), QPoint(r->X, r->Y)});
         });
-        std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
-            return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
-        });
-        for (const TEntry& e : entries) {
-            RegionCombo->addItem(e.Text, rkRegion);
-            RegionCombo->setItemData(RegionCombo->count() - 1, e.Data, PlaceRole);
-        }
+        AddSorted(RegionCombo, std::move(entries), PlaceRole, rkRegion);
     }
     RegionCombo->setCurrentIndex(1);
 }
@@ -249,8 +241,7 @@ void TUnitListPanel::RefreshUnits() {
     refreshing_ = true;
     grid_.RefreshRows();
     refreshing_ = false;
-    if (grid_.ViewRowCount() <= grid_.FixedRows())
-        return;
+    if (grid_.ViewRowCount() <= grid_.FixedRows()) return;
     // The unit the player was looking at stays in view.
     for (int r = grid_.FixedRows(); shown && r < grid_.ViewRowCount(); ++r)
         if (grid_.Rows(r)->Data == shown) {
@@ -260,25 +251,21 @@ void TUnitListPanel::RefreshUnits() {
             grid_.ShowCurrent();
             break;
         }
-    if (auto* unit = static_cast<TUnit*>(grid_.CurrentData()))
-        panel.ShowUnit(*unit);
+    if (auto* unit = static_cast<TUnit*>(grid_.CurrentData())) panel.ShowUnit(*unit);
 }
 
 void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
     const TGame* game = form_.Game();
-    if (!region || !region->FullInfo || region->TurnNum != game->CurTurn().Num)
-        return;
+    if (!region || !region->FullInfo || region->TurnNum != game->CurTurn().Num) return;
     for (const auto& local : region->LocalFactions)
         for (TUnit* u : local->Units) {
             const TFaction* f = u->Faction;
-            if (factionNum != -1 && (!f || f->Num != factionNum))
-                continue;
+            if (factionNum != -1 && (!f || f->Num != factionNum)) continue;
             TPowerGridRow& row = grid_.AddRow();
             row.Texts.resize(ucCount);
             if (f) {
                 row.Texts[ucFaction] = f->Name;
-                if (f->Num != 0)
-                    row.Texts[ucFactionNr] = std::to_string(f->Num);
+                if (f->Num != 0) row.Texts[ucFactionNr] = std::to_string(f->Num);
                 row.Color = f->EffectiveColor(game->Colors);
             }
             row.Texts[ucUnit] = u->Name;
@@ -288,8 +275,7 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             if (const TStruct* s = u->Struct) {
                 row.Texts[ucObject] = s->Name;
                 row.Texts[ucObjectNr] = std::to_string(s->Num);
-                if (s->Data)
-                    row.Texts[ucObjectType] = s->Data->Name;
+                if (s->Data) row.Texts[ucObjectType] = s->Data->Name;
             }
             row.Data = u;
         }
@@ -298,8 +284,7 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
 void TUnitListPanel::RegionComboChange() {
     RefreshUnits();
     const QPoint at = ChosenRegion();
-    if (at.x() < 0 || RegionCombo->currentData(KindRole).toInt() != rkRegion)
-        return;
+    if (at.x() < 0 || RegionCombo->currentData(KindRole).toInt() != rkRegion) return;
     const QPoint hex = form_.GameToHex(at.x(), at.y());
     form_.HexMap->SetSelected(hex.x(), hex.y());
     form_.HexMap->CenterOn(hex.x(), hex.y());
@@ -317,8 +302,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         return;
     }
     const auto* unit = grid_.Rows(row)->DataAs<TUnit>();
-    if (!unit)
-        return;
+    if (!unit) return;
     auto write = [&](const QString& text) {
         p.save();
         p.setClipRect(txt, Qt::IntersectClip);
@@ -331,23 +315,24 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         if (!s.Units.empty() && s.Units.front() == unit)
             TRegionPanel::DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
         else if (s.Data)
-            res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btObjectTypes + s.Data->Type);
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
+                               TResForm::btObjectTypes + s.Data->Type);
         txt.setLeft(txt.left() + 17);
-    } else if (i == ucUnit && Config.MainWin.MarkAvUnits && AvatarState && AvatarState(*unit) != 0) {
+    } else if (i == ucUnit && Config.MainWin.MarkAvUnits && AvatarState &&
+               AvatarState(*unit) != 0) {
         const QRect r = txt;
         write(QString::fromLatin1(grid_.Cells(col, row)));
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(grid_.ToQColor(grid_.LinesColor()));
-        const QPoint corner[] = {{r.right() + 1 - 4, r.top()}, {r.right() + 1, r.top() + 4},
-                                 {r.right() + 1, r.top()}};
+        const QPoint corner[] = {
+            {r.right() + 1 - 4, r.top()}, {r.right() + 1, r.top() + 4}, {r.right() + 1, r.top()}};
         p.drawPolygon(corner, 3);
         p.restore();
     } else if (i >= ucMen && i <= ucGoods && Config.UnitGrid.LongITs) {
         const int type = i - 3;
         const int n = CountItems(*unit, type);
-        if (n <= 0)
-            return;
+        if (n <= 0) return;
         const TItem* first = nullptr;
         bool more = false;
         for (const TItem& item : unit->Items)
@@ -359,16 +344,14 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
                 first = &item;
             }
         std::string label = first->Amount == 1 ? first->Data->Name : first->Data->Plural;
-        if (more)
-            label += "...";
+        if (more) label += "...";
         write(QString::number(n) + " " + ToQString(label));
     }
 }
 
 void TUnitListPanel::SelectCell(int row, bool& canSelect) {
     auto* unit = grid_.Rows(row) ? grid_.Rows(row)->DataAs<TUnit>() : nullptr;
-    if (!unit || refreshing_)
-        return;
+    if (!unit || refreshing_) return;
     if (form_.MapMode == 1) {
         if (OnGiveTarget && unit != form_.UnitPanel->Unit()) {
             OnGiveTarget(*unit);
@@ -376,8 +359,7 @@ void TUnitListPanel::SelectCell(int row, bool& canSelect) {
         }
         return;
     }
-    if (form_.MapMode == 0 && unit != form_.UnitPanel->Unit())
-        form_.UnitPanel->ShowUnit(*unit);
+    if (form_.MapMode == 0 && unit != form_.UnitPanel->Unit()) form_.UnitPanel->ShowUnit(*unit);
 }
 
 bool TUnitListPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -396,13 +378,10 @@ void TUnitListPanel::GridMouseDown(const QPoint& pos, bool right) {
         row >= grid_.ViewRowCount())
         return;
     auto* unit = grid_.Rows(row)->DataAs<TUnit>();
-    if (!unit)
-        return;
-    if (form_.MapMode == 1)
-        form_.MapMode = 0; // a right click ends give mode
+    if (!unit) return;
+    if (form_.MapMode == 1) form_.MapMode = 0; // a right click ends give mode
     grid_.SelectCell(grid_.Col(), row);
-    if (UnitMenu)
-        grid_.SetPopupMenu(UnitMenu(*unit));
+    if (UnitMenu) grid_.SetPopupMenu(UnitMenu(*unit));
 }
 
 } // namespace hq

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-
 #include <functional>
 #include <string>
 
@@ -29,8 +28,21 @@ class TUnitListPanel : public QObject {
 public:
     // The unit grid's data columns.
     enum TColumn {
-        ucFaction, ucFactionNr, ucUnit, ucUnitNr, ucMen, ucMonsters, ucHorses, ucWagons,
-        ucWeaponry, ucSilver, ucMaterials, ucGoods, ucObject, ucObjectNr, ucObjectType,
+        ucFaction,
+        ucFactionNr,
+        ucUnit,
+        ucUnitNr,
+        ucMen,
+        ucMonsters,
+        ucHorses,
+        ucWagons,
+        ucWeaponry,
+        ucSilver,
+        ucMaterials,
+        ucGoods,
+        ucObject,
+        ucObjectNr,
+        ucObjectType,
         ucCount
     };
 

@@ -25,10 +25,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
-
 #include <cstdlib>
 
 namespace hq {
@@ -38,9 +37,9 @@ namespace {
 constexpr int AvatarSize = 50;
 constexpr TColor StudyColor = 8421504; // skills the unit could study
 
-const char* const FlagCaptions[9] = {"",         "Taxing",         "Avoiding",
-                                     "Behind",   "Holding",        "On Guard",
-                                     "Receive No Aid", "Reveal Faction", "Reveal Unit"};
+const char* const FlagCaptions[9] = {"",           "Taxing",   "Avoiding",       "Behind",
+                                     "Holding",    "On Guard", "Receive No Aid", "Reveal Faction",
+                                     "Reveal Unit"};
 
 void SetBase(QWidget* w, QPalette::ColorRole from) {
     QPalette pal = w->palette();
@@ -157,11 +156,9 @@ void TUnitPanel::CreateTabs() {
     SkillGrid->AllCols(1)->SetWidth(24);
     SkillGrid->AllCols(2)->SetWidth(40);
     SkillGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        if (SkillGrid->Cols(col)->Index() != 0 || !unit_)
-            return;
+        if (SkillGrid->Cols(col)->Index() != 0 || !unit_) return;
         const auto* skill = SkillGrid->Rows(row)->DataAs<TSkill>();
-        if (!skill || !skill->Data)
-            return;
+        if (!skill || !skill->Data) return;
         int picture = TResForm::btSkill;
         if (skill->Data->Magic)
             picture = unit_->CombatSpell && unit_->CombatSpell->Code == skill->Data->Code
@@ -172,8 +169,7 @@ void TUnitPanel::CreateTabs() {
     };
     SkillGrid->OnDblClick = [this](int, int row) {
         const auto* skill = SkillGrid->Rows(row)->DataAs<TSkill>();
-        if (skill && skill->Data && OnEditSkill)
-            OnEditSkill(*skill->Data);
+        if (skill && skill->Data && OnEditSkill) OnEditSkill(*skill->Data);
     };
     AddPage(UnitTabs, "Skills")->addWidget(SkillGrid);
 
@@ -187,14 +183,12 @@ void TUnitPanel::CreateTabs() {
     MsgGrid->AllCols(1)->SetWidth(170);
     MsgGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         const TPowerGridRow* r = MsgGrid->Rows(row);
-        if (!r || r->Texts.empty())
-            return;
+        if (!r || r->Texts.empty()) return;
         if (MsgGrid->Cols(col)->Index() == 0) {
             form_.Res().BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
                                        TResForm::btEvent + std::atoi(r->Text(0).c_str()));
         } else {
-            const QString wrapped =
-                QString::fromLatin1(WrapLine(r->Text(1), "\r\n", "\t -.", 30));
+            const QString wrapped = QString::fromLatin1(WrapLine(r->Text(1), "\r\n", "\t -.", 30));
             int y = txt.top() + 2;
             p.save();
             p.setClipRect(txt, Qt::IntersectClip);
@@ -237,8 +231,7 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
     connect(RepeatingCheck, &QCheckBox::clicked, this, [this](bool on) {
         Config.UnitGrid.RepeatingOrders = on;
-        if (OnRepeatingChanged)
-            OnRepeatingChanged(on);
+        if (OnRepeatingChanged) OnRepeatingChanged(on);
     });
     connect(OrderMemo, &QPlainTextEdit::textChanged, this, [this] { OrdersTyped(); });
     return page;
@@ -267,8 +260,7 @@ QWidget* TUnitPanel::CreateWeightTab() {
     for (int c = 0; c < 3; ++c)
         WeightGrid->SetAllCells(c, 0, captions[c]);
     WeightGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        if (row < 1 || row > 4)
-            return;
+        if (row < 1 || row > 4) return;
         const int c = WeightGrid->Cols(col)->Index();
         const TResForm& res = form_.Res();
         static const int first[] = {TResForm::btItemTypes + 8, TResForm::btItemTypes + 1,
@@ -276,7 +268,8 @@ QWidget* TUnitPanel::CreateWeightTab() {
         static const int second[] = {TResForm::btItemTypes + 1, TResForm::btItemTypes + 3,
                                      TResForm::btObjectTypes + 2};
         if (c == 0 || (c == 1 && row <= 3)) {
-            res.BtnImages.Draw(p, txt.left() + 1, txt.top(), c == 0 ? first[row - 1] : second[row - 1]);
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
+                               c == 0 ? first[row - 1] : second[row - 1]);
             txt.setLeft(txt.left() + 19);
         } else if (c == 2 && row <= 3 &&
                    Overloaded(WeightGrid->AllCells(1, row), WeightGrid->AllCells(2, row))) {
@@ -324,8 +317,7 @@ bool TUnitPanel::IsPlayerUnit(const TUnit& unit) const {
 void TUnitPanel::ShowAvatar(const TUnit* unit) {
     int result = 0;
     QPixmap picture = Blank(AvatarSize, this);
-    if (unit && DrawUnitAvatar)
-        result = DrawUnitAvatar(*unit, picture);
+    if (unit && DrawUnitAvatar) result = DrawUnitAvatar(*unit, picture);
     const bool shown = result == 1 || (result == 2 && Config.MainWin.ShowWrongAvatars);
     UnitImage->setPixmap(shown ? picture : QPixmap());
     // The text beside takes the room of a hidden picture.
@@ -374,10 +366,8 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
     for (const TItem& item : unit.Items) {
         TPowerGridRow& row = ItemGrid->AddRow();
         row.Texts.resize(2);
-        if (item.Amount >= 2)
-            row.Texts[0] = std::to_string(item.Amount);
-        if (item.Data)
-            row.Texts[1] = item.Amount < 2 ? item.Data->Name : item.Data->Plural;
+        if (item.Amount >= 2) row.Texts[0] = std::to_string(item.Amount);
+        if (item.Data) row.Texts[1] = item.Amount < 2 ? item.Data->Name : item.Data->Plural;
         row.Data = const_cast<TItem*>(&item);
     }
     ItemGrid->RefreshRows();
@@ -411,8 +401,7 @@ void TUnitPanel::FillSkills(const TUnit& unit) {
         row.Texts = {skill.Data ? skill.Data->Name : std::string(),
                      skill.Data ? std::to_string(skill.Data->Level) : std::string(),
                      known ? std::to_string(skill.Days) : std::string()};
-        if (!known)
-            row.Color = StudyColor;
+        if (!known) row.Color = StudyColor;
         row.Data = const_cast<TSkill*>(&skill);
     };
     for (const TSkill& s : unit.Skills)
@@ -446,8 +435,8 @@ void TUnitPanel::SetOrderMemo(const TUnit* unit) {
     OrderMemo->setReadOnly(!unit);
     // Editable on the window colour, read-only on the button face.
     QPalette pal = OrderMemo->palette();
-    pal.setColor(QPalette::Base, QApplication::palette().color(unit ? QPalette::Base
-                                                                    : QPalette::Button));
+    pal.setColor(QPalette::Base,
+                 QApplication::palette().color(unit ? QPalette::Base : QPalette::Button));
     OrderMemo->setPalette(pal);
     filling_ = wasFilling;
 }
@@ -480,7 +469,8 @@ void TUnitPanel::AddMessage(const std::string& text, int kind) {
     row.Texts = {std::to_string(kind), text};
     const std::string wrapped = WrapLine(text, "\r\n", "\t -.", 30);
     int pieces = 1;
-    for (size_t at = wrapped.find("\r\n"); at != std::string::npos; at = wrapped.find("\r\n", at + 2))
+    for (size_t at = wrapped.find("\r\n"); at != std::string::npos;
+         at = wrapped.find("\r\n", at + 2))
         ++pieces;
     row.Height = 6 + pieces * MsgGrid->fontMetrics().height();
     MsgGrid->RefreshRows();

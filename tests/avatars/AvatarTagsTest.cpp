@@ -9,12 +9,9 @@ TEST(AvatarTagsTest, StripTagsKeepsTheTextAroundTags) {
         const char* text;
         const char* stripped;
     } cases[] = {
-        {"Ugly Ogres [#a bin/ogre]", "Ugly Ogres "},
-        {"[#a bin/ogre]", ""},
-        {"A [#a p/x] and [#b] done", "A  and  done"},
-        {"no tags", "no tags"},
-        {"open [#a never closed", "open "},
-        {"brackets [x] stay", "brackets [x] stay"},
+        {"Ugly Ogres [#a bin/ogre]", "Ugly Ogres "},  {"[#a bin/ogre]", ""},
+        {"A [#a p/x] and [#b] done", "A  and  done"}, {"no tags", "no tags"},
+        {"open [#a never closed", "open "},           {"brackets [x] stay", "brackets [x] stay"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StripTags(c.text), c.stripped) << c.text;

@@ -1,5 +1,6 @@
-#include "PowerGridWindow.h"
 #include "controls/PowerGridAccessible.h"
+
+#include "PowerGridWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainFixture.h"
-
 #include "controls/PowerGrid.h"
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
@@ -89,8 +88,7 @@ protected:
         TUnit* raw = u.get();
         f.Units.push_back(std::move(u));
         r.LocalFaction(f)->Units.push_back(raw);
-        if (in)
-            in->Units.push_back(raw);
+        if (in) in->Units.push_back(raw);
         return raw;
     }
 
@@ -142,8 +140,8 @@ protected:
         city->Wanted = {{sword, 1, 60}, {grain, 5, 20}};
         city->ForSale = {{humans, -1, 40}};
         city->Products = {{grain, 18, 0}};
-        city->Battle = std::make_unique<TStringList>(
-            TStringList{"Iron Wolves (3) attacks Wolves (999) in plain (10,12)!", "", "Iron Wolves win."});
+        city->Battle = std::make_unique<TStringList>(TStringList{
+            "Iron Wolves (3) attacks Wolves (999) in plain (10,12)!", "", "Iron Wolves win."});
         ship = Object(feb, *city, "Longship", 2, true, "Wolf Wave", 331);
         tower = Object(feb, *city, "Tower", 0, false, "Empty Tower", 3);
         captain = Unit(*city, *player, "Captain", 101, {{leader, 1}, {sword, 2}}, ship);

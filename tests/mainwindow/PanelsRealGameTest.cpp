@@ -1,7 +1,6 @@
 // The panels as a player meets them: a home folder the command line prepared, a small
 // window, and real games clicked through, closed and opened again.
 #include "PanelFixture.h"
-
 #include "avatars/AvatarTags.h"
 #include "controls/QtText.h"
 #include "text/AtlaDate.h"
@@ -23,8 +22,7 @@ namespace {
 template <class F> TRegion* FindRegion(const TMap& map, F&& pass) {
     TRegion* found = nullptr;
     map.ForEachRegion([&](TRegion* r) {
-        if (!found && pass(*r))
-            found = r;
+        if (!found && pass(*r)) found = r;
     });
     return found;
 }
@@ -105,23 +103,28 @@ TEST_F(MainWindowTest, SmallWindowKeepsTheMapUsable) {
 // and one with a battle; the list filtered, sorted and selected; an own unit edited.
 TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     if (!OpenRealGame("standard-faction3", "Wolves"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
     TMainForm& f = ShowWindow(Form());
     const TGame& game = *f.Game();
     const int now = game.CurTurn().Num;
     const TMap& map = *game.CurMap(0);
     TRegionPanel& region = *f.RegionPanel;
 
-    TRegion* battle = FindRegion(map, [&](const TRegion& r) { return r.Battle && r.TurnNum == now; });
-    TRegion* older = FindRegion(map, [&](const TRegion& r) { return r.FullInfo && r.TurnNum > 0 && r.TurnNum != now; });
-    TRegion* archived = FindRegion(map, [&](const TRegion& r) { return r.FullInfo && r.TurnNum == 0; });
+    TRegion* battle =
+        FindRegion(map, [&](const TRegion& r) { return r.Battle && r.TurnNum == now; });
+    TRegion* older = FindRegion(
+        map, [&](const TRegion& r) { return r.FullInfo && r.TurnNum > 0 && r.TurnNum != now; });
+    TRegion* archived =
+        FindRegion(map, [&](const TRegion& r) { return r.FullInfo && r.TurnNum == 0; });
     TRegion* objects = FindRegion(map, [&](const TRegion& r) {
         return r.TurnNum == now && r.Structs.size() >= 2 && !r.LocalFactions.empty();
     });
     ASSERT_TRUE(battle && older && archived && objects);
 
     SelectHex(f, *older);
-    EXPECT_TRUE(region.HexLabel->text().endsWith(", " + QString::fromStdString(TurnToShortDate(older->TurnNum))));
+    EXPECT_TRUE(region.HexLabel->text().endsWith(
+        ", " + QString::fromStdString(TurnToShortDate(older->TurnNum))));
     SelectHex(f, *archived);
     EXPECT_TRUE(region.HexLabel->text().endsWith(", archive"));
     EXPECT_TRUE(f.UnitList->FollowsSelection());
@@ -129,7 +132,8 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     SelectHex(f, *objects);
     EXPECT_EQ(region.StructGrid->ViewRowCount() - 1, static_cast<int>(objects->Structs.size()));
     SelectHex(f, *battle);
-    EXPECT_EQ(region.BattleMemo->toPlainText().split('\n').size(), static_cast<int>(battle->Battle->size()));
+    EXPECT_EQ(region.BattleMemo->toPlainText().split('\n').size(),
+              static_cast<int>(battle->Battle->size()));
     EXPECT_GT(f.UnitGrid->ViewRowCount(), 1);
     region.RegionTables->setCurrentIndex(3);
     EXPECT_TRUE(Save(f.RegionSheet, ScreenshotPath("region-panel.png")));
@@ -226,7 +230,8 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
 // units once the level is switched.
 TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     if (!OpenRealGame("neworigins-multilevel-faction3", "Delvers"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
+        GTEST_SKIP() << "the real reports are not at hand "
+                        "(HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
     TMainForm& f = ShowWindow(Form());
     ASSERT_TRUE(f.UnderBtn->isEnabled());
     f.UnderBtn->click();
@@ -238,7 +243,8 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     });
     ASSERT_NE(below, nullptr);
     SelectHex(f, *below);
-    EXPECT_TRUE(f.RegionPanel->HexLabel->text().endsWith(QString(" (%1,%2)").arg(below->X).arg(below->Y)));
+    EXPECT_TRUE(
+        f.RegionPanel->HexLabel->text().endsWith(QString(" (%1,%2)").arg(below->X).arg(below->Y)));
     int units = 0;
     for (const auto& local : below->LocalFactions)
         units += static_cast<int>(local->Units.size());

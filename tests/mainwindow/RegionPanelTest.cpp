@@ -72,8 +72,8 @@ TEST_F(PanelTest, ObjectTableListsShipsOnlyOfTheCurrentTurn) {
     SelectHex(10, 12);
     const TPowerGrid& g = *Region().StructGrid;
     ASSERT_EQ(g.ViewRowCount(), 3);
-    const std::vector<std::string> shipRow = {"Wolf Wave", "331", "Longship", "",
-                                              std::to_string(StructLoad(*ship)), "150", "11", "0"};
+    const std::vector<std::string> shipRow = {
+        "Wolf Wave", "331", "Longship", "", std::to_string(StructLoad(*ship)), "150", "11", "0"};
     EXPECT_EQ(g.Rows(1)->Texts, shipRow);
     EXPECT_EQ(g.Cells(6, 2), "0") << "no units inside: no men";
     EXPECT_EQ(g.Cells(4, 2), "") << "a building has no load";

@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "resources/Resources.h"
 
 #include <QImage>
@@ -35,11 +34,13 @@ TEST_F(PanelTest, AllFactionsAndRegionsListEveryDescribedUnit) {
     const TPowerGrid& g = *Form().UnitGrid;
     for (int r = 1; r < g.ViewRowCount(); ++r) {
         const auto* u = static_cast<const TUnit*>(g.Rows(r)->Data);
-        EXPECT_EQ(g.Rows(r)->Text(TUnitListPanel::ucFactionNr), u == beasts ? "" : std::to_string(u->Faction->Num));
+        EXPECT_EQ(g.Rows(r)->Text(TUnitListPanel::ucFactionNr),
+                  u == beasts ? "" : std::to_string(u->Faction->Num));
         EXPECT_EQ(g.Rows(r)->Color, u->Faction->EffectiveColor(Form().Game()->Colors));
     }
-    EXPECT_EQ(Entries(List().RegionCombo),
-              (QStringList{"*", "<selected region>", "Skottskog (14,12)", "Skottskog, Drumcollogher"}));
+    EXPECT_EQ(
+        Entries(List().RegionCombo),
+        (QStringList{"*", "<selected region>", "Skottskog (14,12)", "Skottskog, Drumcollogher"}));
     EXPECT_EQ(Entries(List().FactionCombo),
               (QStringList{"*", "<unknown>", "Iron Wolves (3)", "Sea Traders (4)"}));
 }
@@ -48,9 +49,9 @@ TEST_F(PanelTest, UnitRowShowsCountsByItemTypeAndObject) {
     Choose(List().RegionCombo, "*");
     SelectUnit(rider);
     const TPowerGridRow& row = *Form().UnitGrid->Rows(Form().UnitGrid->Row());
-    const std::vector<std::string> expected = {"Iron Wolves", "3", "Riders", "102", "10", "0", "2",
-                                               "3", "0", "0", "20", "0", "Wolf Wave", "331",
-                                               "Longship"};
+    const std::vector<std::string> expected = {"Iron Wolves", "3", "Riders",    "102", "10",
+                                               "0",           "2", "3",         "0",   "0",
+                                               "20",          "0", "Wolf Wave", "331", "Longship"};
     EXPECT_EQ(row.Texts, expected);
 }
 
@@ -75,7 +76,8 @@ TEST_F(PanelTest, FactionChoiceSurvivesARegionWithoutIt) {
     EXPECT_EQ(Sorted(Listed()), (std::vector<int>{101, 102, 103}));
     Choose(List().RegionCombo, "Skottskog (14,12)");
     EXPECT_EQ(List().FactionCombo->currentText(), "Iron Wolves (3)");
-    EXPECT_EQ(Entries(List().FactionCombo), (QStringList{"*", "Iron Wolves (3)", "Sea Traders (4)"}));
+    EXPECT_EQ(Entries(List().FactionCombo),
+              (QStringList{"*", "Iron Wolves (3)", "Sea Traders (4)"}));
     EXPECT_TRUE(Listed().empty());
     List().AllFactionsBtn->click();
     EXPECT_EQ(Listed(), (std::vector<int>{202}));
@@ -115,7 +117,8 @@ TEST_F(PanelTest, LongItemTypesNameTheItems) {
         return QRect();
     };
     EXPECT_TRUE(textRect(rider, TUnitListPanel::ucHorses).isEmpty()) << "written by the list";
-    EXPECT_EQ(textRect(rider, TUnitListPanel::ucWeaponry), QRect(0, 0, 100, 16)) << "left to the grid";
+    EXPECT_EQ(textRect(rider, TUnitListPanel::ucWeaponry), QRect(0, 0, 100, 16))
+        << "left to the grid";
 }
 
 // The item-type columns are headed by pictures, not captions.

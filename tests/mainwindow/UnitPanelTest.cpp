@@ -1,5 +1,4 @@
 #include "PanelFixture.h"
-
 #include "model/GameSubs.h"
 
 #include <QCheckBox>
@@ -7,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace hq;
 using namespace hq::test;
@@ -131,14 +130,21 @@ TEST_F(UnitPageTest, WeightSheetAndMovement) {
         bool overloadedShip;
     } cases[] = {
         // 10 men, 2 horses, 3 wagons: one wagon loose.
-        {caravan, "walking",
+        {caravan,
+         "walking",
          {{{"0", "50", "690"}, {"100", "250", "140"}, {"100", "350", ""}, {"50/150", "", ""}}},
          false},
-        {rider, "transported",
-         {{{"100", "150", "690"}, {"100", "350", "140"}, {"100", "450/462", "150"},
+        {rider,
+         "transported",
+         {{{"100", "150", "690"},
+           {"100", "350", "140"},
+           {"100", "450/462", "150"},
            {"50/150", "", ""}}},
          true},
-        {stranger, "walking", {{{"1", "1", "5"}, {"10", "11", ""}, {"0", "11", ""}, {"0/0", "", ""}}}, false},
+        {stranger,
+         "walking",
+         {{{"1", "1", "5"}, {"10", "11", ""}, {"0", "11", ""}, {"0/0", "", ""}}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit->Name);
@@ -266,8 +272,8 @@ TEST_F(UnitPageTest, ControlsHaveNames) {
     EXPECT_EQ(AccessibleName(p.StructLabel), "Object: Wolf Wave [331] : Longship");
     EXPECT_EQ(AccessibleName(p.MoveTypeLabel), "Movement Type: transported");
     EXPECT_EQ(AccessibleName(p.RepeatingCheck), "Repeating orders");
-    const char* flags[] = {"", "Taxing", "Avoiding", "Behind", "Holding", "On Guard",
-                           "Receive No Aid", "Reveal Faction", "Reveal Unit"};
+    const char* flags[] = {"",         "Taxing",         "Avoiding",       "Behind",     "Holding",
+                           "On Guard", "Receive No Aid", "Reveal Faction", "Reveal Unit"};
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(AccessibleName(p.FlagChecks[k]), flags[k]);
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(p.UnitTabs);
