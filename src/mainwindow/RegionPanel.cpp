@@ -137,7 +137,10 @@ void TRegionPanel::CreateTables() {
     StructGrid = new TPowerGrid;
     StructGrid->setAccessibleName("Objects");
     StructGrid->SetColCount(8);
-    StructGrid->SetDefaultColWidth(40);
+    // The name with its picture, the type's name, and numbers.
+    const int widths[] = {90, 36, 64, 36, 36, 44, 36, 36};
+    for (int c = 0; c < 8; ++c)
+        StructGrid->AllCols(c)->SetWidth(widths[c]);
     StructGrid->SetSorted(false);
     StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != 0) return;

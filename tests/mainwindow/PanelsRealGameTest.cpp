@@ -129,7 +129,16 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     EXPECT_TRUE(region.HexLabel->text().endsWith(", archive"));
     EXPECT_TRUE(f.UnitList->FollowsSelection());
     EXPECT_EQ(f.UnitGrid->ViewRowCount(), 1) << "an archived region lists no units";
+    if (TRegion* market = FindRegion(map, [&](const TRegion& r) {
+            return r.TurnNum == now && !r.TownName.empty() && !r.Wanted.empty();
+        })) {
+        SelectHex(f, *market);
+        region.RegionTables->setCurrentIndex(0);
+        EXPECT_TRUE(Save(f.RegionSheet, ScreenshotPath("region-trade.png")));
+    }
     SelectHex(f, *objects);
+    region.RegionTables->setCurrentIndex(2);
+    EXPECT_TRUE(Save(f.RegionSheet, ScreenshotPath("region-objects.png")));
     EXPECT_EQ(region.StructGrid->ViewRowCount() - 1, static_cast<int>(objects->Structs.size()));
     SelectHex(f, *battle);
     EXPECT_EQ(region.BattleMemo->toPlainText().split('\n').size(),
