@@ -47,6 +47,9 @@ std::unique_ptr<TGame> ReadWorld() {
     o.Seed = 7;
     o.Width = o.Height = 128;
     o.UnderWidth = o.UnderHeight = 64;
+    // The world lists about 19 600 units; HQ_UNITS_PER_REGION=3.2 makes it 25 000.
+    if (const char* perRegion = std::getenv("HQ_UNITS_PER_REGION"))
+        o.UnitsPerRegion = std::atof(perRegion);
     TStringList log;
     if (ReadReportLines(*game, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
         throw std::runtime_error("the generated report could not be read");

@@ -23,41 +23,56 @@ bool Keeps(TFilterCondition condition, int result) {
     return true;
 }
 
-// Column k of every row's keys: a number that orders as the row's text in that column
-// compares, so that the sort compares integers. Texts are ranked once per distinct text.
-void FillSortKeys(const std::vector<TPowerGridRow*>& rows, const TPowerGridCol& col,
-                  std::vector<int>& keys, int width, int k) {
-    const int n = static_cast<int>(rows.size());
-    if (col.Format != cfString) {
-        for (int i = 0; i < n; ++i)
-            keys[static_cast<size_t>(i) * width + k] = NumericKey(rows[i]->Text(col.Index()), col.Format);
-        return;
+// For every row, one number per column of by that orders as the row's text in that
+// column compares, so that the sort compares integers. Texts are ranked once per distinct
+// text. The rows are visited once each, in one pass: they lie scattered in memory.
+std::vector<int> SortKeys(const std::vector<TPowerGridRow*>& rows,
+                          const std::vector<const TPowerGridCol*>& by) {
+    const size_t n = rows.size();
+    const size_t width = by.size();
+    std::vector<int> keys(n * width);
+    struct TTexts {
+        std::unordered_map<std::string_view, int> Slot;
+        std::vector<const std::string*> Distinct;
+    };
+    std::vector<TTexts> texts(width);
+    for (size_t i = 0; i < n; ++i) {
+        const TPowerGridRow& row = *rows[i];
+        int* key = &keys[i * width];
+        for (size_t k = 0; k < width; ++k) {
+            const std::string& text = row.Text(by[k]->Index());
+            if (by[k]->Format != cfString) {
+                key[k] = NumericKey(text, by[k]->Format);
+                continue;
+            }
+            TTexts& t = texts[k];
+            const auto [it, added] = t.Slot.try_emplace(text, static_cast<int>(t.Distinct.size()));
+            if (added)
+                t.Distinct.push_back(&text);
+            key[k] = it->second;
+        }
     }
-    std::unordered_map<std::string_view, int> slot;
-    std::vector<const std::string*> distinct;
-    std::vector<int> slotOf(n);
-    for (int i = 0; i < n; ++i) {
-        const std::string& text = rows[i]->Text(col.Index());
-        const auto [it, added] = slot.try_emplace(text, static_cast<int>(distinct.size()));
-        if (added)
-            distinct.push_back(&text);
-        slotOf[i] = it->second;
+    for (size_t k = 0; k < width; ++k) {
+        if (by[k]->Format != cfString)
+            continue;
+        const std::vector<const std::string*>& distinct = texts[k].Distinct;
+        std::vector<int> byText(distinct.size());
+        for (size_t d = 0; d < byText.size(); ++d)
+            byText[d] = static_cast<int>(d);
+        std::sort(byText.begin(), byText.end(), [&](int a, int b) {
+            return CompareTexts(*distinct[a], *distinct[b], cfString) < 0;
+        });
+        // Texts that collate equal share a rank.
+        std::vector<int> rank(distinct.size());
+        for (size_t d = 0, r = 0; d < byText.size(); ++d) {
+            if (d > 0 && CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]], cfString) != 0)
+                ++r;
+            rank[byText[d]] = static_cast<int>(r);
+        }
+        for (size_t i = 0; i < n; ++i)
+            keys[i * width + k] = rank[keys[i * width + k]];
     }
-    std::vector<int> byText(distinct.size());
-    for (size_t d = 0; d < byText.size(); ++d)
-        byText[d] = static_cast<int>(d);
-    std::sort(byText.begin(), byText.end(), [&](int a, int b) {
-        return CompareTexts(*distinct[a], *distinct[b], cfString) < 0;
-    });
-    // Texts that collate equal share a rank.
-    std::vector<int> rank(distinct.size());
-    for (size_t d = 0, r = 0; d < byText.size(); ++d) {
-        if (d > 0 && CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]], cfString) != 0)
-            ++r;
-        rank[byText[d]] = static_cast<int>(r);
-    }
-    for (int i = 0; i < n; ++i)
-        keys[static_cast<size_t>(i) * width + k] = rank[slotOf[i]];
+    return keys;
 }
 
 } // namespace
@@ -129,9 +144,7 @@ void TGridModel::Sort() {
             if (v != sortBy_)
                 by.push_back(cols_[v]);
         const int width = static_cast<int>(by.size());
-        std::vector<int> keys(static_cast<size_t>(n) * width);
-        for (int k = 0; k < width; ++k)
-            FillSortKeys(rows_, *by[k], keys, width, k);
+        const std::vector<int> keys = SortKeys(rows_, by);
         std::vector<int> order(n);
         for (int i = 0; i < n; ++i)
             order[i] = i;
