@@ -355,6 +355,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     if (help_)
         help_->close();
+    // Nothing on screen may point into the game once it is gone.
+    ClearUnit();
+    ClearRegion();
+    UnitGrid->SetRowCount(UnitGrid->FixedRows());
+    UnitGrid->RefreshRows();
     game_.reset();
     event->accept();
 }

@@ -483,7 +483,12 @@ bool TUnitPanel::eventFilter(QObject* watched, QEvent* event) {
             edit->setFrame(true);
         } else if (event->type() == QEvent::FocusOut) {
             edit->setFrame(false);
-            if (edit->isModified() && !edit->isReadOnly() && unit_)
+            // Leaving the edit for another control takes the change; leaving the window,
+            // or opening a menu, does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool within =
+                reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+            if (within && edit->isModified() && !edit->isReadOnly() && unit_)
                 edit == UnitNameEdit ? NameEdited() : DescriptionEdited();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

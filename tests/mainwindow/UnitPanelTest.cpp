@@ -285,3 +285,25 @@ TEST_F(UnitPageTest, ControlsHaveNames) {
     p.UnitTabs->setCurrentIndex(TUnitPanel::utWeight);
     EXPECT_EQ(Config.MainWin.UnitTab, TUnitPanel::utWeight);
 }
+
+// Leaving a changed edit for another control takes the change; leaving the window does not.
+TEST_F(UnitPageTest, LeavingAChangedEditTakesItWithinTheWindowOnly) {
+    const struct {
+        Qt::FocusReason reason;
+        bool taken;
+    } cases[] = {{Qt::TabFocusReason, true},
+                 {Qt::MouseFocusReason, true},
+                 {Qt::ActiveWindowFocusReason, false},
+                 {Qt::PopupFocusReason, false}};
+    for (const auto& c : cases) {
+        caravan->Name = "Caravan";
+        caravan->Orders.clear();
+        TUnitPanel& p = Show(caravan);
+        p.UnitNameEdit->setText("Drovers");
+        p.UnitNameEdit->setModified(true);
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(p.UnitNameEdit, &out);
+        EXPECT_EQ(caravan->Name, c.taken ? "Drovers" : "Caravan") << c.reason;
+        EXPECT_EQ(caravan->Orders.size(), c.taken ? 1u : 0u) << c.reason;
+    }
+}
