@@ -66,7 +66,8 @@ TUnitListPanel::TUnitListPanel(TMainForm& form)
         DrawCell(p, col, row, txt);
     };
     grid_.OnSelectCell = [this](int, int row, bool& canSelect) { SelectCell(row, canSelect); };
-    grid_.viewport()->installEventFilter(this);
+    viewport_ = grid_.viewport();
+    viewport_->installEventFilter(this);
 }
 
 void TUnitListPanel::CreateControls() {
@@ -363,7 +364,8 @@ void TUnitListPanel::SelectCell(int row, bool& canSelect) {
 }
 
 bool TUnitListPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_.viewport() && event->type() == QEvent::MouseButtonPress) {
+    // Compared by the pointer kept: the grid may be half destroyed when its viewport goes.
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         GridMouseDown(e->position().toPoint(), e->button() == Qt::RightButton);
     }

@@ -96,6 +96,7 @@ private:
 
     TMainForm& form_;
     TPowerGrid& grid_;
+    QObject* viewport_ = nullptr; // the grid's, whose mouse presses are watched
     bool refreshing_ = false;
 };
 
