@@ -14,15 +14,26 @@ int Sign(long long v) {
 }
 
 // The collation of the user's locale, read once; "C" order when the locale is unusable.
-const std::collate<char>& Collation() {
-    static const std::locale locale = [] {
+// The facet is looked up once too: use_facet is a dynamic_cast, and the sort of a big
+// list compares hundreds of thousands of texts.
+struct TCollation {
+    std::locale Locale;
+    const std::collate<char>* Facet;
+    bool Bytes; // the "C" locale: plain byte order, without the facet's copies
+};
+
+const TCollation& Collation() {
+    static const TCollation collation = [] {
+        std::locale locale = std::locale::classic();
         try {
-            return std::locale("");
+            locale = std::locale("");
         } catch (const std::exception&) {
-            return std::locale::classic();
         }
+        const std::string name = locale.name();
+        return TCollation{locale, &std::use_facet<std::collate<char>>(locale),
+                          name == "C" || name == "POSIX" || name == "C.UTF-8" || name == "C.utf8"};
     }();
-    return std::use_facet<std::collate<char>>(locale);
+    return collation;
 }
 
 int GridNumber(const std::string& text) {
@@ -38,6 +49,10 @@ int GridNumber(const std::string& text) {
 
 } // namespace
 
+int NumericKey(const std::string& text, TColFormat format) {
+    return format == cfDate ? ShortDateToTurn(text) : GridNumber(text);
+}
+
 int CompareTexts(const std::string& a, const std::string& b, TColFormat format) {
     switch (format) {
     case cfNumber:
@@ -47,9 +62,12 @@ int CompareTexts(const std::string& a, const std::string& b, TColFormat format) 
     case cfString:
         break;
     }
+    const TCollation& c = Collation();
+    if (c.Bytes)
+        return Sign(a.compare(b));
     const char* pa = a.data();
     const char* pb = b.data();
-    return Sign(Collation().compare(pa, pa + a.size(), pb, pb + b.size()));
+    return Sign(c.Facet->compare(pa, pa + a.size(), pb, pb + b.size()));
 }
 
 } // namespace hq

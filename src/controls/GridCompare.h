@@ -13,5 +13,7 @@ enum TColFormat {
 
 // -1, 0 or +1. Texts that do not convert never fail: they take their fallback value.
 int CompareTexts(const std::string& a, const std::string& b, TColFormat format);
+// The number a cfNumber or cfDate text compares by.
+int NumericKey(const std::string& text, TColFormat format);
 
 } // namespace hq

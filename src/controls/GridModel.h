@@ -65,6 +65,7 @@ struct TPowerGridRow {
     std::vector<std::string> Texts;
     TColor Color = clBlack; // text colour of the row's data cells
     void* Data = nullptr;   // the object this row shows; not owned
+    int Height = 0;         // pixels on screen; 0 is the grid's DefaultRowHeight
 
     template <class T> T* DataAs() const { return static_cast<T*>(Data); }
     const std::string& Text(int col) const; // empty when never written
@@ -221,8 +222,9 @@ private:
     void HideColumn(TPowerGridCol& col);
     void MoveColumn(TPowerGridCol& col, int p);
     void ResizeColumn(TPowerGridCol& col, int width);
-    int CompareRows(const TPowerGridRow& a, const TPowerGridRow& b) const;
-    void QuickSort(int l, int r, int direction);
+    // Sorts view rows [l, r] by their keys (GridSort.cpp), width keys a row.
+    void QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width, int l, int r,
+                   int direction) const;
     void SetDisplayRows(int count);
     void ClampCurrent();
     void TellCurrentRow();

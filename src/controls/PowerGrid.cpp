@@ -1,10 +1,14 @@
 #include "controls/PowerGrid.h"
 
+#include "controls/PowerGridAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace hq {
@@ -15,6 +19,7 @@ constexpr int MinColWidth = 2;
 } // namespace
 
 TPowerGrid::TPowerGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    TPowerGridAccessible::Install();
     columnMenu_ = new QMenu(this);
     setFocusPolicy(Qt::StrongFocus);
     // The grid opens its menus itself, on the release of the right button.
@@ -58,8 +63,34 @@ void TPowerGrid::SetTopRow(int row) {
     verticalScrollBar()->setValue(row - FixedRows());
 }
 
+int TPowerGrid::RowHeight(int row) const {
+    const TPowerGridRow* r = row >= FixedRows() ? Rows(row) : nullptr;
+    return r && r->Height > 0 ? r->Height : rowHeight_;
+}
+
 int TPowerGrid::PageRows() const {
-    return std::max((viewport()->height() - HeaderHeight()) / rowHeight_, 1);
+    const int room = viewport()->height() - HeaderHeight();
+    int n = 0;
+    int used = 0;
+    for (int row = TopRow(); row < DisplayRowCount(); ++row, ++n) {
+        if (used + RowHeight(row) > room)
+            return std::max(n, 1);
+        used += RowHeight(row);
+    }
+    // Below the last row the room counts in default rows.
+    return std::max(n + (room - used) / rowHeight_, 1);
+}
+
+int TPowerGrid::LastPageRows() const {
+    const int room = viewport()->height() - HeaderHeight();
+    int n = 0;
+    int used = 0;
+    for (int row = DisplayRowCount() - 1; row >= FixedRows(); --row, ++n) {
+        if (used + RowHeight(row) > room)
+            break;
+        used += RowHeight(row);
+    }
+    return std::max(n, 1);
 }
 
 void TPowerGrid::ShowCurrent() {
@@ -83,10 +114,12 @@ QRect TPowerGrid::CellRect(int col, int row) const {
     int y = 0;
     if (row >= FixedRows()) {
         if (row < TopRow()) return {};
-        y = HeaderHeight() + (row - TopRow()) * rowHeight_;
+        y = HeaderHeight();
+        for (int r = TopRow(); r < row && y < viewport()->height(); ++r)
+            y += RowHeight(r);
     }
     const int x = ColumnLeft(col) - horizontalScrollBar()->value();
-    return QRect(x, y, Cols(col)->Width(), rowHeight_).intersected(viewport()->rect());
+    return QRect(x, y, Cols(col)->Width(), RowHeight(row)).intersected(viewport()->rect());
 }
 
 bool TPowerGrid::MouseToCell(const QPoint& pos, int& col, int& row) const {
@@ -94,8 +127,11 @@ bool TPowerGrid::MouseToCell(const QPoint& pos, int& col, int& row) const {
     if (pos.y() < 0) return false;
     if (pos.y() < HeaderHeight())
         row = 0;
-    else
-        row = TopRow() + (pos.y() - HeaderHeight()) / rowHeight_;
+    else {
+        row = TopRow();
+        for (int y = HeaderHeight() + RowHeight(row); y <= pos.y(); y += RowHeight(row))
+            ++row;
+    }
     return col >= 0 && row < DisplayRowCount();
 }
 
@@ -125,13 +161,45 @@ QSize TPowerGrid::sizeHint() const {
 void TPowerGrid::GridChanged() {
     UpdateScrollBars();
     viewport()->update();
+    TellAccessibility();
+}
+
+void TPowerGrid::TellAccessibility() {
+    if (!TPowerGridAccessible::Listening())
+        return;
+    if (!tablePending_) {
+        // A refill writes many cells; one reset when it is done is enough.
+        tablePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            tablePending_ = false;
+            QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+            if (!QAccessible::isActive()) // else the reader's side tells the table itself
+                QAccessible::queryAccessibleInterface(this)->tableInterface()->modelChange(&reset);
+            TPowerGridAccessible::Tell(reset);
+        });
+    }
+    if (Col() == toldCol_ && Row() == toldRow_)
+        return;
+    toldCol_ = Col();
+    toldRow_ = Row();
+    if (ViewRowCount() <= FixedRows())
+        return; // only the blank row: nothing to read
+    auto* table = static_cast<TPowerGridAccessible*>(QAccessible::queryAccessibleInterface(this));
+    const int child = table->ChildIndex(Row() - FixedRows(), Col());
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    TPowerGridAccessible::Tell(selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        TPowerGridAccessible::Tell(focus);
+    }
 }
 
 void TPowerGrid::UpdateScrollBars() {
     QScrollBar* v = verticalScrollBar();
-    const int page = PageRows();
-    v->setPageStep(page);
-    v->setRange(0, std::max(DisplayRowCount() - FixedRows() - page, 0));
+    v->setPageStep(PageRows());
+    v->setRange(0, std::max(DisplayRowCount() - FixedRows() - LastPageRows(), 0));
     QScrollBar* h = horizontalScrollBar();
     h->setSingleStep(16);
     h->setPageStep(std::max(viewport()->width(), 1));
@@ -150,6 +218,8 @@ void TPowerGrid::scrollContentsBy(int, int) {
 void TPowerGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    toldRow_ = -1; // the reader hears the current cell again
+    TellAccessibility();
 }
 
 void TPowerGrid::focusOutEvent(QFocusEvent* event) {

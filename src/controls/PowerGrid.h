@@ -93,13 +93,20 @@ protected:
 
 private:
     int HeaderHeight() const { return FixedRows() == 1 ? rowHeight_ : 0; }
-    int PageRows() const; // data rows that fit wholly below the header
+    int PageRows() const; // data rows from the top row on that fit wholly below the header
+    int RowHeight(int row) const; // of a view row, the blank row included
+    // Data rows that fit wholly below the header when the last one is at the bottom.
+    int LastPageRows() const;
     int ContentX(int viewportX) const;
     bool InHeader(const QPoint& pos) const;
     int SizingColumn(const QPoint& pos) const; // the view column whose right border is near
     void UpdateScrollBars();
     void RefreshColumnMenu();
     void MoveCurrent(int col, int row, bool extend);
+
+    // Tells a screen reader that the current cell moved (at once) and that the table
+    // changed (once the events of the moment are through).
+    void TellAccessibility();
 
     void DrawHeaderCell(QPainter& p, int col, const TGridRect& cell);
     void DrawDataCell(QPainter& p, int col, int row, const TGridRect& cell);
@@ -115,6 +122,9 @@ private:
     int sizingOffset_ = 0;   // mouse x minus the column's right edge when it began
     bool selecting_ = false; // the left button went down on a data row
     bool dragCursor_ = false;
+    int toldCol_ = -1; // the current cell a screen reader was last told of
+    int toldRow_ = -1;
+    bool tablePending_ = false;
 };
 
 } // namespace hq

@@ -102,7 +102,7 @@ void TPowerGrid::paintEvent(QPaintEvent* event) {
     auto drawRow = [&](int row, int top) {
         for (int c = 0; c < VisibleColCount(); ++c) {
             const int left = ColumnLeft(c) - scroll;
-            const TGridRect cell{left, top, left + Cols(c)->Width(), top + rowHeight_};
+            const TGridRect cell{left, top, left + Cols(c)->Width(), top + RowHeight(row)};
             if (cell.Right <= area.left() || cell.Left > area.right() || cell.Width() <= 0)
                 continue;
             if (row < FixedRows())
@@ -114,8 +114,8 @@ void TPowerGrid::paintEvent(QPaintEvent* event) {
 
     int top = HeaderHeight();
     for (int row = TopRow(); row < DisplayRowCount() && top <= area.bottom(); ++row) {
-        if (top + rowHeight_ > area.top()) drawRow(row, top);
-        top += rowHeight_;
+        if (top + RowHeight(row) > area.top()) drawRow(row, top);
+        top += RowHeight(row);
     }
     const QColor background = ToQColor(color_);
     if (contentRight < width)

@@ -4,12 +4,13 @@
 #include <QString>
 #include <QStringDecoder>
 #include <string>
+#include <string_view>
 
 namespace hq {
 
 // Texts of the core are bytes: file and folder names in the system's encoding (UTF-8),
 // report and settings texts single-byte. Shown, either reads right.
-inline QString ToQString(const std::string& text) {
+inline QString ToQString(std::string_view text) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     return utf8.hasError() ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))

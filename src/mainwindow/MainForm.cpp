@@ -8,6 +8,7 @@
 #include "mainwindow/ManagerSeam.h"
 #include "mainwindow/MapLayers.h"
 #include "mainwindow/MiniMapForm.h"
+#include "mainwindow/UnitListPanel.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
@@ -37,17 +38,11 @@ namespace {
 
 constexpr int InfoPanelWidth = 207;
 constexpr int MinUnitsPanelHeight = 30;
+// The least of the map that still shows a few hexes around the selection.
+constexpr int MinMapHeight = 160;
+constexpr int MinMapWidth = 240;
 
 void SetHelpContext(QWidget* w, int context) { w->setProperty("HelpContext", context); }
-
-// A caption standing for an area whose controls come with their own part of the program.
-QLabel* Placeholder(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setEnabled(false);
-    return label;
-}
 
 } // namespace
 
@@ -118,6 +113,7 @@ void TMainForm::CreateAreas() {
     Splitter->setStyleSheet("QSplitter::handle { border-top: 1px solid palette(light);"
                             " border-bottom: 1px solid palette(dark); }");
     HexMap = new TCylinderMap(Splitter);
+    HexMap->setMinimumSize(MinMapWidth, MinMapHeight);
     SetHelpContext(HexMap, 3);
     UnitsPanel = new QWidget(Splitter);
     SetHelpContext(UnitsPanel, 5);
@@ -128,10 +124,6 @@ void TMainForm::CreateAreas() {
     UnitToolPanel = new QWidget(UnitsPanel);
     auto* unitTools = new QHBoxLayout(UnitToolPanel);
     unitTools->setContentsMargins(4, 2, 4, 2);
-    auto* unitCaption = new QLabel("Units", UnitToolPanel);
-    unitCaption->setEnabled(false);
-    unitTools->addWidget(unitCaption);
-    unitTools->addStretch(1);
     units->addWidget(UnitToolPanel);
     UnitGrid = new TPowerGrid(UnitsPanel);
     units->addWidget(UnitGrid, 1);
@@ -150,12 +142,9 @@ void TMainForm::CreateAreas() {
     InfoPControl = new QTabWidget(InfoPanel);
     RegionSheet = new QWidget;
     SetHelpContext(RegionSheet, 7);
-    auto* region = new QVBoxLayout(RegionSheet);
-    region->addWidget(Placeholder("The region selected on the map", RegionSheet));
     UnitSheet = new QWidget;
     SetHelpContext(UnitSheet, 8);
-    auto* unit = new QVBoxLayout(UnitSheet);
-    unit->addWidget(Placeholder("The unit selected in the list", UnitSheet));
+    CreatePanels();
     InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
     InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
     connect(InfoPControl, &QTabWidget::currentChanged, this, [this](int page) {
@@ -167,10 +156,6 @@ void TMainForm::CreateAreas() {
     outer->addWidget(MapUnitsPanel, 1);
     outer->addWidget(InfoPanel);
     setCentralWidget(central);
-
-    // The region page's object table: its layout is part of the settings file.
-    StructGrid = new TPowerGrid(RegionSheet);
-    StructGrid->hide();
 }
 
 // Captions and formats as the unit list fills them.
@@ -197,6 +182,8 @@ void TMainForm::LoadSettings() {
     for (int i = 1; i < 14; ++i)
         if (i != 2 && i != 12)
             UnitGrid->AllCols(i)->Format = cfNumber;
+    for (int i = 0; i < 15; ++i)
+        UnitGrid->AllCols(i)->SetWidth(TUnitListPanel::DefaultWidth(i));
     UnitGrid->SetColor(clBlack);
     UnitGrid->SetDefaultRowColor(clWhite);
     UnitGrid->SetStickySelect(true);
@@ -341,6 +328,7 @@ void TMainForm::ApplySettings() {
     InfoPanelItm->setChecked(win.InfoPanel);
     InfoPanel->setVisible(win.InfoPanel);
     UnderBtn->setChecked(Config.Map.Level == 1);
+    ApplyPanelSettings();
     SetSplitterPos(win.SplitterPos);
     ApplyMapSettings();
     applying_ = false;
@@ -349,8 +337,10 @@ void TMainForm::ApplySettings() {
 void TMainForm::SetSplitterPos(int height) {
     height = std::max(height, MinUnitsPanelHeight);
     int total = Splitter->height() - Splitter->handleWidth();
-    if (total <= height)
-        total = height + std::max(Splitter->height(), 400);
+    if (total <= MinMapHeight + MinUnitsPanelHeight)
+        total = height + std::max(Splitter->height(), 400); // not laid out yet
+    else // the map keeps a usable size: the unit list gives way first
+        height = std::clamp(height, MinUnitsPanelHeight, total - MinMapHeight);
     Splitter->setSizes({total - height, height});
 }
 
@@ -374,6 +364,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     if (help_)
         help_->close();
+    // Nothing on screen may point into the game once it is gone.
+    ClearUnit();
+    ClearRegion();
+    UnitGrid->SetRowCount(UnitGrid->FixedRows());
+    UnitGrid->RefreshRows();
     game_.reset();
     event->accept();
 }

@@ -29,8 +29,12 @@ class TMapLayers;
 class TMapToolbar;
 class TMiniMapForm;
 class TPowerGrid;
+class TRegionPanel;
 class TResForm;
+class TUnitListPanel;
+class TUnitPanel;
 struct TRegion;
+struct TUnit;
 
 // The program's window: the map of the open game with its tool bar, the region and unit
 // pages on the right, the unit list below the map, and the commands that open every dialog.
@@ -96,12 +100,16 @@ public:
     // Writes the shown level, all of its known area with the current layers, as a PNG.
     bool ExportMap(const QString& file);
 
-    // The region and unit panels and the unit list come with their own areas; until then
-    // these clear the placeholders.
+    // The region page, the unit list and the unit page (MainPanels.cpp).
     void ShowRegion(TRegion* region);
     void ClearRegion();
+    void ShowUnit(TUnit& unit);
     void ClearUnit();
     void RefreshUnits();
+    void FillRegionCombo();
+    TRegionPanel* RegionPanel = nullptr;
+    TUnitListPanel* UnitList = nullptr;
+    TUnitPanel* UnitPanel = nullptr;
 
     // Opens help at a context number (0: the contents).
     void ShowHelp(int context);
@@ -189,6 +197,11 @@ protected:
 private:
     // MainForm.cpp: areas and start-up.
     void CreateAreas();
+    // MainPanels.cpp: the pages of the info panel and the unit list's controls.
+    void CreatePanels();
+    void ApplyPanelSettings();
+    // Keeps the map at a usable size: the unit list gives way first.
+    void FitSplitter();
     void CreateUnitGrid();
     void CreateStructGrid();
     void LoadSettings();

@@ -6,6 +6,7 @@
 #include "mainwindow/MapLayers.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
+#include "mainwindow/UnitListPanel.h"
 #include "map/RegionText.h"
 #include "model/Game.h"
 #include "model/Region.h"
@@ -117,6 +118,7 @@ void TMainForm::SetMapLevel(int level) {
         MapSuspended = false;
         HexMap->Redraw();
     }
+    FillRegionCombo();
     if (miniMap_)
         miniMap_->LevelChanged();
 }
@@ -209,6 +211,8 @@ void TMainForm::HexMapSelectHex(int hx, int hy) {
         ShowRegion(r);
     else
         ClearRegion();
+    if (UnitList->FollowsSelection())
+        RefreshUnits();
 }
 
 void TMainForm::UnderBtnClick() {
@@ -217,17 +221,6 @@ void TMainForm::UnderBtnClick() {
 
 void TMainForm::UpdateUnderBtn() {
     UnderBtn->setEnabled(game_ && !game_->CurTurn().Underworld->IsEmpty());
-}
-
-// The region page, the unit page and the unit list come with their own areas; until then
-// they stay empty.
-void TMainForm::ShowRegion(TRegion*) {}
-void TMainForm::ClearRegion() {}
-void TMainForm::ClearUnit() {}
-
-void TMainForm::RefreshUnits() {
-    UnitGrid->SetRowCount(UnitGrid->FixedRows());
-    UnitGrid->RefreshRows();
 }
 
 } // namespace hq

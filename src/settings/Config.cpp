@@ -19,8 +19,10 @@ static constexpr std::string_view SortedKey = "Sorted", SortByKey = "SortBy",
                                   ImgColsKey = "ImgCols", EnabledKey = "Enabled";
 
 void TGridConfig::SaveLayout(TStringList& lines) const {
-    if (!Grid)
+    if (!Grid) {
+        lines.insert(lines.end(), Layout.begin(), Layout.end());
         return;
+    }
     const IGridLayout& g = *Grid;
     lines.push_back(WriteFlag(SortedKey, g.Sorted()));
     lines.push_back(WriteInt(SortByKey, g.SortBy()));
@@ -39,27 +41,43 @@ void TGridConfig::SaveLayout(TStringList& lines) const {
 }
 
 // The lists come first so that the sort column is chosen among the columns as restored.
-void TGridConfig::LoadLayout(const TIniReader& ini) const {
-    if (!Grid)
+// Each list starts from the grid as it stands: a section without layout lines (as the
+// command line writes it) must not hide every column.
+void TGridConfig::LoadLayout(const TIniReader& ini) {
+    if (!Grid) {
+        Layout.clear();
+        for (const auto key : {SortedKey, SortByKey, SortOrderKey, ColWidthsKey, ImgColsKey,
+                               EnabledKey})
+            if (std::string line = ini.KeyLine(key); !line.empty())
+                Layout.push_back(std::move(line));
         return;
+    }
     IGridLayout& g = *Grid;
     const int n = g.DataColumnCount();
-    // One array serves the three lists, so a missing list repeats the one before.
     std::vector<int> v(n);
-    ini.ReadIntList(ColWidthsKey, v);
-    for (int c = 0; c < n; ++c) {
-        const int width = std::clamp(v[c], 0, MaxColWidth);
-        g.SetColumnWidth(c, width != 0 ? width : g.DefaultColWidth());
-    }
-    ini.ReadIntList(ImgColsKey, v);
     for (int c = 0; c < n; ++c)
-        g.MoveColumnTo(c, v[c] >= -1 && v[c] <= n ? v[c] : -1); // -1 is refused
-    ini.ReadIntList(EnabledKey, v);
+        v[c] = g.ColumnWidth(c);
+    if (ini.ReadIntList(ColWidthsKey, v))
+        for (int c = 0; c < n; ++c) {
+            const int width = std::clamp(v[c], 0, MaxColWidth);
+            g.SetColumnWidth(c, width != 0 ? width : g.DefaultColWidth());
+        }
     for (int c = 0; c < n; ++c)
-        g.SetColumnVisible(c, v[c] != 0);
-    g.SetSorted(ini.ReadFlag(SortedKey));
-    g.SetSortBy(std::clamp(ini.ReadInt(SortByKey), 0, std::max(n - 1, 0)));
-    g.SetSortAscending(ini.ReadInt(SortOrderKey) == 1);
+        v[c] = g.ColumnPosition(c);
+    if (ini.ReadIntList(ImgColsKey, v))
+        for (int c = 0; c < n; ++c)
+            g.MoveColumnTo(c, v[c] >= -1 && v[c] <= n ? v[c] : -1); // -1 is refused
+    for (int c = 0; c < n; ++c)
+        v[c] = BoolToInt(g.ColumnVisible(c));
+    if (ini.ReadIntList(EnabledKey, v))
+        for (int c = 0; c < n; ++c)
+            g.SetColumnVisible(c, v[c] != 0);
+    if (ini.HasKey(SortedKey))
+        g.SetSorted(ini.ReadFlag(SortedKey));
+    if (ini.HasKey(SortByKey))
+        g.SetSortBy(std::clamp(ini.ReadInt(SortByKey), 0, std::max(n - 1, 0)));
+    if (ini.HasKey(SortOrderKey))
+        g.SetSortAscending(ini.ReadInt(SortOrderKey) == 1);
 }
 
 // A section is its header, its keys and an empty line; a grid's layout follows its keys.

@@ -130,11 +130,14 @@ struct TMiniMapConfig {
 
 struct TGridConfig {
     IGridLayout* Grid = nullptr; // not owned; attached by the window that shows the grid
+    // The layout lines as read while no grid was attached (the command line has none),
+    // written back unchanged so that the program's own layout survives.
+    TStringList Layout;
     friend bool operator==(const TGridConfig&, const TGridConfig&) = default;
 
-    // Both do nothing while no grid is attached.
     void SaveLayout(TStringList& lines) const;
-    void LoadLayout(const TIniReader& ini) const;
+    // A missing key leaves the grid's own value; a short list, the columns it does not reach.
+    void LoadLayout(const TIniReader& ini);
 };
 
 struct TStructGridConfig : TGridConfig {

@@ -87,14 +87,24 @@ TPoint TIniReader::ReadPoint(std::string_view key) const {
     return p;
 }
 
-void TIniReader::ReadIntList(std::string_view key, std::span<int> values) const {
+bool TIniReader::ReadIntList(std::string_view key, std::span<int> values) const {
     TTrace t;
     if (!Value(key, t))
-        return;
+        return false;
     for (size_t i = 0; i < values.size() && !t.Ends(); ++i) {
         values[i] = t.Number();
         t.Before(",");
     }
+    return true;
+}
+
+bool TIniReader::HasKey(std::string_view key) const {
+    return Contains(FindKeyLine(Lines, SectionIndex, KeyEq(key)), KeyEq(key));
+}
+
+std::string TIniReader::KeyLine(std::string_view key) const {
+    std::string line = FindKeyLine(Lines, SectionIndex, KeyEq(key));
+    return Contains(line, KeyEq(key)) ? line : std::string();
 }
 
 void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& list) const {

@@ -44,7 +44,11 @@ public:
     bool ReadFlag(std::string_view key) const;
     TPoint ReadPoint(std::string_view key) const;
     // Fills values from the front while numbers last; the other slots keep their values.
-    void ReadIntList(std::string_view key, std::span<int> values) const;
+    // False when the key is missing.
+    bool ReadIntList(std::string_view key, std::span<int> values) const;
+    bool HasKey(std::string_view key) const;
+    // The key's whole line; empty when the key is missing.
+    std::string KeyLine(std::string_view key) const;
     void ReadStrList(std::string_view key, std::vector<std::string>& list) const;
     std::string ReadStr(std::string_view key) const;
 

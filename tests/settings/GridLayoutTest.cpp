@@ -139,3 +139,57 @@ TEST(GridLayoutTest, HostileLayoutStaysWithinTheGrid) {
     grid.SetColumnWidth(1, INT_MAX);
     EXPECT_EQ(grid.ColumnWidth(1), MaxColWidth);
 }
+
+// A home folder prepared by the command line has grid sections without layout lines, or
+// with only some of them: the grid keeps what the file does not say.
+TEST(GridLayoutTest, MissingLayoutLinesKeepTheGridsOwnLayout) {
+    struct TCase {
+        const char* name;
+        TStringList section;
+        std::vector<int> order;
+        std::vector<int> widths;
+        bool sorted;
+    };
+    const TCase cases[] = {
+        {"no layout lines", {"LongITs=0", "RepeatingOrders=0"}, {0, 1, 2, 3}, {64, 64, 64, 64}, true},
+        {"widths only", {"ColWidths=10,20,30,40"}, {0, 1, 2, 3}, {10, 20, 30, 40}, true},
+        {"short visibility list", {"Enabled=1,0"}, {0, 2, 3}, {64, 64, 64, 64}, true},
+        {"order without visibility", {"ImgCols=1,0,2,3", "Sorted=0"}, {1, 0, 2, 3},
+         {64, 64, 64, 64}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFakeGrid grid(4);
+        grid.IsSorted = true;
+        TConfig config;
+        config.UnitGrid.Grid = &grid;
+        TStringList lines = {"[StructEdit]", "", "[Struct Grid]", "", "[Unit Grid]"};
+        lines.insert(lines.end(), c.section.begin(), c.section.end());
+        config.ReadLines(lines);
+        EXPECT_EQ(grid.Order, c.order);
+        EXPECT_EQ(grid.Widths, c.widths);
+        EXPECT_EQ(grid.IsSorted, c.sorted);
+    }
+}
+
+// The command line reads and writes the settings without any grid attached: the layout
+// the program saved comes back through it unchanged.
+TEST(GridLayoutTest, LayoutSurvivesASaveWithoutGrids) {
+    TFakeGrid grid(3);
+    grid.Widths = {30, 40, 50};
+    grid.Order = {2, 0};
+    TConfig program;
+    program.UnitGrid.Grid = &grid;
+    const TStringList saved = program.WriteLines();
+
+    TConfig cli;
+    cli.ReadLines(saved);
+    EXPECT_EQ(Section(cli.WriteLines(), "[Unit Grid]"), Section(saved, "[Unit Grid]"));
+
+    TFakeGrid back(3);
+    TConfig again;
+    again.UnitGrid.Grid = &back;
+    again.ReadLines(cli.WriteLines());
+    EXPECT_EQ(back.Order, grid.Order);
+    EXPECT_EQ(back.Widths, grid.Widths);
+}

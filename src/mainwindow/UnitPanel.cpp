@@ -1,0 +1,506 @@
+// The unit page: its controls and how it shows a unit. UnitEdits.cpp holds what the
+// player's changes do and the weight sheet.
+#include "mainwindow/UnitPanel.h"
+
+#include "avatars/AvatarTags.h"
+#include "controls/PowerGrid.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/PanelText.h"
+#include "mainwindow/RegionPanel.h"
+#include "model/Game.h"
+#include "model/GameSubs.h"
+#include "model/Region.h"
+#include "resources/Resources.h"
+#include "settings/Config.h"
+#include "text/MyStrings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace hq {
+
+namespace {
+
+constexpr int AvatarSize = 50;
+constexpr TColor StudyColor = 8421504; // skills the unit could study
+
+const char* const FlagCaptions[9] = {"",           "Taxing",   "Avoiding",       "Behind",
+                                     "Holding",    "On Guard", "Receive No Aid", "Reveal Faction",
+                                     "Reveal Unit"};
+
+void SetBase(QWidget* w, QPalette::ColorRole from) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, pal.color(from));
+    w->setPalette(pal);
+}
+
+QPixmap Blank(int size, const QWidget* w) {
+    QPixmap p(size, size);
+    p.fill(w->palette().color(QPalette::Button));
+    return p;
+}
+
+} // namespace
+
+TUnitPanel::TUnitPanel(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAccessibleName("Unit");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 2, 1, 2);
+    outer->setSpacing(2);
+    CreateTop();
+    CreateTabs();
+    ClearUnit();
+}
+
+void TUnitPanel::CreateTop() {
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    auto* top = new QHBoxLayout;
+    top->setSpacing(5);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(1);
+
+    auto* nameRow = new QHBoxLayout;
+    UnitNameEdit = new QLineEdit(this);
+    UnitNameEdit->setAccessibleName("Unit name");
+    QFont decorative("Black Chancery");
+    decorative.setStyleHint(QFont::Decorative);
+    decorative.setPixelSize(19);
+    UnitNameEdit->setFont(decorative);
+    UnitNameEdit->setMinimumWidth(1);
+    UnitNameEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    NumLabel = ValueLabel("Unit number", this);
+    NumLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NumLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    NumLabel->setMinimumWidth(0);
+    nameRow->addWidget(UnitNameEdit, 1);
+    nameRow->addWidget(NumLabel);
+    text->addLayout(nameRow);
+
+    UnitDescrEdit = new QLineEdit(this);
+    UnitDescrEdit->setAccessibleName("Unit description");
+    UnitDescrEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    text->addWidget(UnitDescrEdit);
+    for (QLineEdit* e : {UnitNameEdit, UnitDescrEdit}) {
+        // Borderless on the button face; a thin frame shows while it has the focus.
+        e->setFrame(false);
+        SetBase(e, QPalette::Button);
+        e->installEventFilter(this);
+    }
+
+    auto* facts = new QGridLayout;
+    facts->setHorizontalSpacing(3);
+    facts->setVerticalSpacing(1);
+    FlagImage = new QLabel(this);
+    FlagImage->setFixedSize(10, 10);
+    FlagImage->setAccessibleName("Faction flag");
+    FactionLabel = ValueLabel("Faction", this);
+    StructImage = new QLabel(this);
+    StructImage->setFixedSize(16, 16);
+    StructImage->setAccessibleName("Object picture");
+    StructLabel = ValueLabel("Object", this);
+    facts->addWidget(FlagImage, 0, 0, Qt::AlignCenter);
+    facts->addWidget(CaptionLabel("Faction", this), 0, 1);
+    facts->addWidget(FactionLabel, 0, 2);
+    facts->addWidget(StructImage, 1, 0);
+    facts->addWidget(CaptionLabel("Object", this), 1, 1);
+    facts->addWidget(StructLabel, 1, 2);
+    facts->setColumnStretch(2, 1);
+    text->addLayout(facts);
+    top->addLayout(text, 1);
+
+    UnitImagePanel = new QFrame(this);
+    UnitImagePanel->setFrameShape(QFrame::Panel);
+    UnitImagePanel->setFrameShadow(QFrame::Sunken);
+    UnitImagePanel->setLineWidth(1);
+    UnitImagePanel->setFixedSize(AvatarSize + 2, AvatarSize + 2);
+    UnitImage = new QLabel(UnitImagePanel);
+    UnitImage->setGeometry(1, 1, AvatarSize, AvatarSize);
+    UnitImage->setAccessibleName("Avatar");
+    UnitImage->installEventFilter(this);
+    top->addWidget(UnitImagePanel, 0, Qt::AlignTop);
+    outer->addLayout(top);
+
+    ItemGrid = form_.RegionPanel->NewItemGrid(2, this);
+    ItemGrid->setAccessibleName("Items");
+    ItemGrid->AllCols(1)->SetWidth(150);
+    ItemGrid->setMinimumHeight(4 * ItemGrid->DefaultRowHeight() + 4);
+    outer->addWidget(ItemGrid, 1);
+}
+
+void TUnitPanel::CreateTabs() {
+    UnitTabs = new QTabWidget(this);
+    UnitTabs->setAccessibleName("Unit tables");
+    UnitTabs->setTabPosition(QTabWidget::South);
+    UnitTabs->setDocumentMode(true);
+    MakeTabsCompact(UnitTabs);
+
+    SkillGrid = new TPowerGrid;
+    SkillGrid->setAccessibleName("Skills");
+    SkillGrid->SetFixedRows(0);
+    SkillGrid->SetColCount(3);
+    SkillGrid->SetSorted(false);
+    SkillGrid->AllCols(0)->SetWidth(120);
+    SkillGrid->AllCols(1)->SetWidth(24);
+    SkillGrid->AllCols(2)->SetWidth(40);
+    SkillGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
+        if (SkillGrid->Cols(col)->Index() != 0 || !unit_) return;
+        const auto* skill = SkillGrid->Rows(row)->DataAs<TSkill>();
+        if (!skill || !skill->Data) return;
+        int picture = TResForm::btSkill;
+        if (skill->Data->Magic)
+            picture = unit_->CombatSpell && unit_->CombatSpell->Code == skill->Data->Code
+                          ? TResForm::btCast
+                          : TResForm::btMagic;
+        form_.Res().BtnImages.Draw(p, txt.left() + 1, txt.top(), picture);
+        txt.setLeft(txt.left() + 18);
+    };
+    SkillGrid->OnDblClick = [this](int, int row) {
+        const auto* skill = SkillGrid->Rows(row)->DataAs<TSkill>();
+        if (skill && skill->Data && OnEditSkill) OnEditSkill(*skill->Data);
+    };
+    AddPage(UnitTabs, "Skills")->addWidget(SkillGrid);
+
+    MsgGrid = new TPowerGrid;
+    MsgGrid->setAccessibleName("Messages");
+    MsgGrid->SetFixedRows(0);
+    MsgGrid->SetColCount(2);
+    MsgGrid->SetSorted(false);
+    MsgGrid->SetOptions(pgoColSizing | pgoColMoving | pgoRowSelect);
+    MsgGrid->AllCols(0)->SetWidth(20);
+    MsgGrid->AllCols(1)->SetWidth(170);
+    MsgGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
+        const TPowerGridRow* r = MsgGrid->Rows(row);
+        if (!r || r->Texts.empty()) return;
+        if (MsgGrid->Cols(col)->Index() == 0) {
+            form_.Res().BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
+                                       TResForm::btEvent + std::atoi(r->Text(0).c_str()));
+        } else {
+            const QString wrapped = QString::fromLatin1(WrapLine(r->Text(1), "\r\n", "\t -.", 30));
+            int y = txt.top() + 2;
+            p.save();
+            p.setClipRect(txt, Qt::IntersectClip);
+            for (const QString& piece : wrapped.split("\r\n")) {
+                p.drawText(txt.left() + 2, y + p.fontMetrics().ascent(), piece);
+                y += p.fontMetrics().height();
+            }
+            p.restore();
+        }
+        txt.setLeft(txt.right() + 1); // the grid writes no text of its own here
+    };
+    AddPage(UnitTabs, "Messages")->addWidget(MsgGrid);
+
+    UnitTabs->addTab(CreateOrdersTab(), "Orders");
+    UnitTabs->addTab(CreateWeightTab(), "Weight");
+    UnitTabs->addTab(CreateFlagsTab(), "Flags");
+    connect(UnitTabs, &QTabWidget::currentChanged, this,
+            [](int page) { Config.MainWin.UnitTab = page; });
+    static_cast<QVBoxLayout*>(layout())->addWidget(UnitTabs, 2);
+}
+
+QWidget* TUnitPanel::CreateOrdersTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 2, 0, 0);
+    v->setSpacing(2);
+    auto* tools = new QHBoxLayout;
+    ClearOrderBtn = new QToolButton(page);
+    ClearOrderBtn->setText("Clear");
+    ClearOrderBtn->setAccessibleName("Clear orders");
+    RepeatingCheck = new QCheckBox("Repeating orders", page);
+    RepeatingCheck->setAccessibleName("Repeating orders");
+    tools->addWidget(ClearOrderBtn);
+    tools->addWidget(RepeatingCheck, 1);
+    v->addLayout(tools);
+    OrderMemo = new QPlainTextEdit(page);
+    OrderMemo->setAccessibleName("Orders");
+    OrderMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    v->addWidget(OrderMemo, 1);
+    connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
+    connect(RepeatingCheck, &QCheckBox::clicked, this, [this](bool on) {
+        Config.UnitGrid.RepeatingOrders = on;
+        if (OnRepeatingChanged) OnRepeatingChanged(on);
+    });
+    connect(OrderMemo, &QPlainTextEdit::textChanged, this, [this] { OrdersTyped(); });
+    return page;
+}
+
+QWidget* TUnitPanel::CreateWeightTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 2, 0, 0);
+    auto* row = new QHBoxLayout;
+    MoveTypeLabel = ValueLabel("Movement Type", page);
+    row->addWidget(CaptionLabel("Movement Type", page));
+    row->addWidget(MoveTypeLabel, 1);
+    v->addLayout(row);
+    WeightGrid = new TPowerGrid(page);
+    WeightGrid->setAccessibleName("Weight");
+    WeightGrid->setFrameShape(QFrame::NoFrame);
+    WeightGrid->SetColCount(3);
+    WeightGrid->SetSorted(false);
+    WeightGrid->SetOptions(pgoRowSelect | pgoNoSelect);
+    WeightGrid->SetColor(clBtnFace);
+    WeightGrid->SetDefaultRowColor(clBtnText);
+    for (int c = 0; c < 3; ++c)
+        WeightGrid->AllCols(c)->SetWidth(66);
+    const char* captions[] = {"Weight", "Load", "Can Carry"};
+    for (int c = 0; c < 3; ++c)
+        WeightGrid->SetAllCells(c, 0, captions[c]);
+    WeightGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
+        if (row < 1 || row > 4) return;
+        const int c = WeightGrid->Cols(col)->Index();
+        const TResForm& res = form_.Res();
+        static const int first[] = {TResForm::btItemTypes + 8, TResForm::btItemTypes + 1,
+                                    TResForm::btItemTypes + 3, TResForm::btItemTypes + 4};
+        static const int second[] = {TResForm::btItemTypes + 1, TResForm::btItemTypes + 3,
+                                     TResForm::btObjectTypes + 2};
+        if (c == 0 || (c == 1 && row <= 3)) {
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
+                               c == 0 ? first[row - 1] : second[row - 1]);
+            txt.setLeft(txt.left() + 19);
+        } else if (c == 2 && row <= 3 &&
+                   Overloaded(WeightGrid->AllCells(1, row), WeightGrid->AllCells(2, row))) {
+            res.BtnImages.Draw(p, txt.right() + 1 - 18, txt.top(), TResForm::btWarning);
+            txt.setRight(txt.right() - 19);
+        }
+    };
+    v->addWidget(WeightGrid, 1);
+    return page;
+}
+
+QWidget* TUnitPanel::CreateFlagsTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 2, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(2);
+    // Left column 1..4; right column on guard, no aid, then the two reveals, unit first.
+    const int places[9][2] = {{0, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0},
+                              {0, 1}, {1, 1}, {3, 1}, {2, 1}};
+    for (int tag = 1; tag <= 8; ++tag) {
+        auto* box = new QCheckBox(FlagCaptions[tag], page);
+        box->setAccessibleName(FlagCaptions[tag]);
+        box->setProperty("tag", tag);
+        FlagChecks[tag] = box;
+        grid->addWidget(box, places[tag][0], places[tag][1]);
+        connect(box, &QCheckBox::clicked, this, [this, tag] {
+            if (tag >= 7)
+                RevealClicked(tag);
+            else
+                FlagClicked(tag);
+        });
+    }
+    ConsumeLabel = ValueLabel("Consumption", page);
+    grid->addWidget(ConsumeLabel, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    return page;
+}
+
+bool TUnitPanel::IsPlayerUnit(const TUnit& unit) const {
+    const TGame* game = form_.Game();
+    return game && unit.Faction && unit.Faction == game->PlayerFaction();
+}
+
+void TUnitPanel::ShowAvatar(const TUnit* unit) {
+    int result = 0;
+    QPixmap picture = Blank(AvatarSize, this);
+    if (unit && DrawUnitAvatar) result = DrawUnitAvatar(*unit, picture);
+    const bool shown = result == 1 || (result == 2 && Config.MainWin.ShowWrongAvatars);
+    UnitImage->setPixmap(shown ? picture : QPixmap());
+    // The text beside takes the room of a hidden picture.
+    UnitImagePanel->setFixedWidth(shown ? AvatarSize + 2 : 0);
+    UnitImagePanel->setVisible(shown);
+}
+
+void TUnitPanel::ShowUnit(TUnit& unit) {
+    filling_ = true;
+    unit_ = &unit;
+    const bool own = IsPlayerUnit(unit);
+    const TResForm& res = form_.Res();
+    ShowAvatar(&unit);
+    UnitNameEdit->setText(ToQString(unit.Name));
+    SetValue(NumLabel, QString::number(unit.Num));
+    UnitDescrEdit->setText(ToQString(StripTags(unit.Description)));
+    UnitNameEdit->setModified(false);
+    UnitDescrEdit->setModified(false);
+    SetEditsReadOnly(!own);
+
+    SetValue(FactionLabel, unit.Faction ? unit.Faction->Name : std::string());
+    FlagImage->setPixmap(unit.Faction ? TRegionPanel::FactionFlag(res, *unit.Faction) : QPixmap());
+
+    QPixmap objectPicture = Blank(16, this);
+    if (const TStruct* s = unit.Struct) {
+        SetValue(StructLabel, s->Name + " [" + std::to_string(s->Num) +
+                                  "] : " + (s->Data ? s->Data->Name : std::string()));
+        QPainter p(&objectPicture);
+        if (!s->Units.empty() && s->Units.front() == &unit)
+            TRegionPanel::DrawStructIcon(res, p, 0, 0, *s);
+        else if (s->Data)
+            res.BtnImages.Draw(p, 0, 0, TResForm::btObjectTypes + s->Data->Type);
+    } else {
+        SetValue(StructLabel, QString());
+    }
+    StructImage->setPixmap(objectPicture);
+
+    for (int k = 1; k <= 8; ++k) {
+        FlagChecks[k]->setChecked(unit.Flags[k]);
+        FlagChecks[k]->setEnabled(own);
+    }
+    const int consume = unit.Consume < 3 ? unit.Consume : 0;
+    SetValue(ConsumeLabel, own ? "Consuming " + ConsumeNames[consume] : std::string());
+
+    ItemGrid->SetRowCount(ItemGrid->FixedRows());
+    for (const TItem& item : unit.Items) {
+        TPowerGridRow& row = ItemGrid->AddRow();
+        row.Texts.resize(2);
+        if (item.Amount >= 2) row.Texts[0] = std::to_string(item.Amount);
+        if (item.Data) row.Texts[1] = item.Amount < 2 ? item.Data->Name : item.Data->Plural;
+        row.Data = const_cast<TItem*>(&item);
+    }
+    ItemGrid->RefreshRows();
+
+    MsgGrid->SetRowCount(MsgGrid->FixedRows());
+    MsgGrid->RefreshRows();
+    if (own) {
+        FillSkills(unit);
+        for (const TShortText& line : unit.Errors)
+            AddMessage(line.str(), 1);
+        for (const TShortText& line : unit.Events)
+            AddMessage(line.str(), 0);
+        SetOrderMemo(&unit);
+    } else {
+        SkillGrid->SetRowCount(SkillGrid->FixedRows());
+        SkillGrid->RefreshRows();
+        SetOrderMemo(nullptr);
+    }
+    FillWeights(unit);
+    const bool transported = unit.Struct && unit.Struct->Data && unit.Struct->Data->Transport;
+    const int mode = MoveMode(unit);
+    SetValue(MoveTypeLabel, transported ? std::string("transported")
+                                        : MoveNames[mode >= 0 && mode < 4 ? mode : 0]);
+    filling_ = false;
+}
+
+void TUnitPanel::FillSkills(const TUnit& unit) {
+    SkillGrid->SetRowCount(SkillGrid->FixedRows());
+    auto add = [this](const TSkill& skill, bool known) {
+        TPowerGridRow& row = SkillGrid->AddRow();
+        row.Texts = {skill.Data ? skill.Data->Name : std::string(),
+                     skill.Data ? std::to_string(skill.Data->Level) : std::string(),
+                     known ? std::to_string(skill.Days) : std::string()};
+        if (!known) row.Color = StudyColor;
+        row.Data = const_cast<TSkill*>(&skill);
+    };
+    for (const TSkill& s : unit.Skills)
+        add(s, true);
+    for (const TSkill& s : unit.CanStudy)
+        add(s, false);
+    SkillGrid->RefreshRows();
+}
+
+void TUnitPanel::FillWeights(const TUnit& unit) {
+    const TWeightSheet sheet = WeightSheet(unit);
+    WeightGrid->SetRowCount(WeightGrid->FixedRows());
+    for (const auto& cells : sheet)
+        WeightGrid->AddRow().Texts.assign(cells.begin(), cells.end());
+    WeightGrid->RefreshRows();
+}
+
+void TUnitPanel::SetEditsReadOnly(bool readOnly) {
+    UnitNameEdit->setReadOnly(readOnly);
+    UnitDescrEdit->setReadOnly(readOnly);
+}
+
+void TUnitPanel::SetOrderMemo(const TUnit* unit) {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    QStringList lines;
+    if (unit)
+        for (const TShortText& l : unit->Orders)
+            lines << ToQString(l);
+    OrderMemo->setPlainText(lines.join('\n'));
+    OrderMemo->setReadOnly(!unit);
+    // Editable on the window colour, read-only on the button face.
+    QPalette pal = OrderMemo->palette();
+    pal.setColor(QPalette::Base,
+                 QApplication::palette().color(unit ? QPalette::Base : QPalette::Button));
+    OrderMemo->setPalette(pal);
+    filling_ = wasFilling;
+}
+
+void TUnitPanel::ClearUnit() {
+    filling_ = true;
+    unit_ = nullptr;
+    ShowAvatar(nullptr);
+    UnitNameEdit->clear();
+    UnitDescrEdit->clear();
+    SetEditsReadOnly(true);
+    for (QLabel* l : {FactionLabel, StructLabel, ConsumeLabel, MoveTypeLabel})
+        SetValue(l, QString());
+    FlagImage->setPixmap(QPixmap());
+    StructImage->setPixmap(Blank(16, this));
+    for (int k = 1; k <= 8; ++k) {
+        FlagChecks[k]->setChecked(false);
+        FlagChecks[k]->setEnabled(false);
+    }
+    for (TPowerGrid* g : {ItemGrid, MsgGrid, SkillGrid, WeightGrid}) {
+        g->SetRowCount(g->FixedRows());
+        g->RefreshRows();
+    }
+    SetOrderMemo(nullptr);
+    filling_ = false;
+}
+
+void TUnitPanel::AddMessage(const std::string& text, int kind) {
+    TPowerGridRow& row = MsgGrid->AddRow();
+    row.Texts = {std::to_string(kind), text};
+    const std::string wrapped = WrapLine(text, "\r\n", "\t -.", 30);
+    int pieces = 1;
+    for (size_t at = wrapped.find("\r\n"); at != std::string::npos;
+         at = wrapped.find("\r\n", at + 2))
+        ++pieces;
+    row.Height = 6 + pieces * MsgGrid->fontMetrics().height();
+    MsgGrid->RefreshRows();
+}
+
+bool TUnitPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && (edit == UnitNameEdit || edit == UnitDescrEdit)) {
+        if (event->type() == QEvent::FocusIn) {
+            edit->setFrame(true);
+        } else if (event->type() == QEvent::FocusOut) {
+            edit->setFrame(false);
+            // Leaving the edit for another control takes the change; leaving the window,
+            // or opening a menu, does not.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool within =
+                reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+            if (within && edit->isModified() && !edit->isReadOnly() && unit_)
+                edit == UnitNameEdit ? NameEdited() : DescriptionEdited();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !edit->isReadOnly() && unit_) {
+                edit == UnitNameEdit ? NameEdited() : DescriptionEdited();
+                return true;
+            }
+        }
+    } else if (watched == UnitImage && event->type() == QEvent::MouseButtonDblClick) {
+        form_.AvatarsAction->trigger();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace hq

@@ -1,0 +1,145 @@
+#include "PanelFixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using namespace hq;
+using namespace hq::test;
+
+// What the hex line tells of the record's age, and the settlement line of each region.
+TEST_F(PanelTest, HexAndSettlementLinesTellWhatIsKnown) {
+    const struct {
+        int x, y;
+        const char* hex;
+        const char* settlement;
+    } cases[] = {
+        {10, 12, "plain (10,12)", "Drumcollogher city"},
+        {14, 12, "forest (14,12)", " "},
+        {12, 10, "forest (12,10), jan 1", " "},
+        {10, 10, "plain (10,10), archive", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        SelectHex(c.x, c.y);
+        EXPECT_EQ(Region().HexLabel->text().toStdString(), c.hex);
+        EXPECT_EQ(Region().SettlLabel->text().toStdString(), c.settlement);
+    }
+}
+
+TEST_F(PanelTest, RegionFactsReadWithTheirCaptions) {
+    SelectHex(10, 12);
+    TRegionPanel& p = Region();
+    const struct {
+        QLabel* label;
+        const char* name;
+    } cases[] = {
+        {p.LandLabel, "Province: Skottskog"},
+        {p.GateLabel, "Gate: 7"},
+        {p.HexLabel, "Hex: plain (10,12)"},
+        {p.PeasantsLabel, "Peasants: 3000 humans"},
+        {p.TaxRateLabel, "Tax Rate: 1500"},
+        {p.WagesLabel, "Wages: 12"},
+        {p.MaxWagesLabel, "Maximum wages: (Max: 475)"},
+        {p.EnterLabel, "Entertainment: 40"},
+        {p.WeatherLabel, "Weather: It was clear last month; it will be clear next month."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AccessibleName(c.label).toStdString(), c.name);
+    EXPECT_FALSE(p.GateImage->isHidden());
+    EXPECT_EQ(AccessibleName(p.RegionTables), "Region tables");
+    EXPECT_EQ(p.RegionTables->tabText(3), "Battles");
+    EXPECT_EQ(p.BattleMemo->toPlainText().split('\n').size(), 3);
+}
+
+// Amount 1 the singular, 5 the plural, unlimited no amount and the plural.
+TEST_F(PanelTest, MarketRowsNameTheirItemsByAmount) {
+    SelectHex(10, 12);
+    const TRegionPanel& p = Region();
+    EXPECT_EQ(Column(*p.WantedGrid, 0), (std::vector<std::string>{"1", "5"}));
+    EXPECT_EQ(Column(*p.WantedGrid, 1), (std::vector<std::string>{"sword", "grain"}));
+    EXPECT_EQ(Column(*p.WantedGrid, 2), (std::vector<std::string>{"$60", "$20"}));
+    EXPECT_EQ(Column(*p.ForSaleGrid, 0), (std::vector<std::string>{""}));
+    EXPECT_EQ(Column(*p.ForSaleGrid, 1), (std::vector<std::string>{"humans"}));
+    EXPECT_EQ(Column(*p.ProductGrid, 0), (std::vector<std::string>{"18"}));
+    EXPECT_EQ(p.ProductGrid->ColCount(), 2);
+    EXPECT_EQ(p.WantedGrid->Rows(0)->DataAs<TItem>()->Data, sword);
+}
+
+// The current record lists its ship with load and capacity; an older record leaves ships
+// out (they have sailed on) and keeps buildings.
+TEST_F(PanelTest, ObjectTableListsShipsOnlyOfTheCurrentTurn) {
+    SelectHex(10, 12);
+    const TPowerGrid& g = *Region().StructGrid;
+    ASSERT_EQ(g.ViewRowCount(), 3);
+    const std::vector<std::string> shipRow = {
+        "Wolf Wave", "331", "Longship", "", std::to_string(StructLoad(*ship)), "150", "11", "0"};
+    EXPECT_EQ(g.Rows(1)->Texts, shipRow);
+    EXPECT_EQ(g.Cells(6, 2), "0") << "no units inside: no men";
+    EXPECT_EQ(g.Cells(4, 2), "") << "a building has no load";
+
+    for (const auto& [x, y] : {std::pair{12, 10}, std::pair{10, 10}}) {
+        SelectHex(x, y);
+        EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"Tower"})) << x << "," << y;
+    }
+}
+
+// An object with units shows its owner's flag over its picture; an empty one only the
+// picture of its type.
+TEST_F(PanelTest, ObjectPictureCarriesTheOwnersFlag) {
+    const TResForm& res = Form().Res();
+    auto picture = [&](const TStruct& s) {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        QPainter p(&image);
+        TRegionPanel::DrawStructIcon(res, p, 2, 1, s);
+        return image;
+    };
+    QImage plain(20, 20, QImage::Format_ARGB32);
+    plain.fill(Qt::gray);
+    {
+        QPainter p(&plain);
+        res.BtnImages.Draw(p, 2, 1, TResForm::btObjectTypes + 2);
+    }
+    EXPECT_NE(picture(*ship), plain);
+    TStruct emptyShip;
+    emptyShip.Data = ship->Data;
+    EXPECT_EQ(picture(emptyShip), plain);
+}
+
+TEST_F(PanelTest, UnknownHexEmptiesEveryFieldAndTable) {
+    SelectHex(10, 12);
+    SelectHex(20, 20);
+    TRegionPanel& p = Region();
+    EXPECT_EQ(p.HexLabel->text(), "unknown");
+    for (QLabel* l : {p.LandLabel, p.GateLabel, p.SettlLabel, p.PeasantsLabel, p.TaxRateLabel,
+                      p.WagesLabel, p.MaxWagesLabel, p.EnterLabel, p.WeatherLabel})
+        EXPECT_TRUE(l->text().isEmpty()) << l->property("Caption").toString().toStdString();
+    EXPECT_TRUE(p.GateImage->isHidden());
+    for (const TPowerGrid* g : {p.WantedGrid, p.ForSaleGrid, p.ProductGrid, p.StructGrid})
+        EXPECT_EQ(g->ViewRowCount(), g->FixedRows());
+    EXPECT_TRUE(p.BattleMemo->toPlainText().isEmpty());
+}
+
+// A double click on an object narrows the unit list to the units inside; the next
+// refresh of the list ends it.
+TEST_F(PanelTest, ObjectDoubleClickFiltersTheUnitList) {
+    Choose(List().RegionCombo, "*");
+    ASSERT_EQ(Listed().size(), 6u);
+    SelectHex(10, 12);
+    TPowerGrid& objects = *Region().StructGrid;
+    objects.SelectCell(0, 1);
+    objects.OnDblClick(0, 1);
+    std::vector<int> inside = Listed();
+    std::sort(inside.begin(), inside.end());
+    EXPECT_EQ(inside, (std::vector<int>{101, 102}));
+    objects.OnDblClick(0, 1); // again: one filter, not two
+    EXPECT_EQ(Form().UnitGrid->Filters.Count(), 1);
+    Form().RefreshUnits();
+    EXPECT_EQ(Listed().size(), 6u);
+}
+
+TEST_F(PanelTest, RegionTablePageIsRemembered) {
+    Region().RegionTables->setCurrentIndex(2);
+    EXPECT_EQ(Config.MainWin.RegionTab, 2);
+}

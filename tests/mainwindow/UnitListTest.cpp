@@ -1,0 +1,177 @@
+#include "PanelFixture.h"
+#include "resources/Resources.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+using namespace hq;
+using namespace hq::test;
+
+namespace {
+
+std::vector<int> Sorted(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+QStringList Entries(const QComboBox* combo) {
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+// "*" and "*": every unit of every region the current report describes, the monsters'
+// faction with no number; the region known from the history lists none.
+TEST_F(PanelTest, AllFactionsAndRegionsListEveryDescribedUnit) {
+    Choose(List().RegionCombo, "*");
+    EXPECT_EQ(Sorted(Listed()), (std::vector<int>{101, 102, 103, 201, 202, 999}));
+    const TPowerGrid& g = *Form().UnitGrid;
+    for (int r = 1; r < g.ViewRowCount(); ++r) {
+        const auto* u = static_cast<const TUnit*>(g.Rows(r)->Data);
+        EXPECT_EQ(g.Rows(r)->Text(TUnitListPanel::ucFactionNr),
+                  u == beasts ? "" : std::to_string(u->Faction->Num));
+        EXPECT_EQ(g.Rows(r)->Color, u->Faction->EffectiveColor(Form().Game()->Colors));
+    }
+    EXPECT_EQ(
+        Entries(List().RegionCombo),
+        (QStringList{"*", "<selected region>", "Skottskog (14,12)", "Skottskog, Drumcollogher"}));
+    EXPECT_EQ(Entries(List().FactionCombo),
+              (QStringList{"*", "<unknown>", "Iron Wolves (3)", "Sea Traders (4)"}));
+}
+
+TEST_F(PanelTest, UnitRowShowsCountsByItemTypeAndObject) {
+    Choose(List().RegionCombo, "*");
+    SelectUnit(rider);
+    const TPowerGridRow& row = *Form().UnitGrid->Rows(Form().UnitGrid->Row());
+    const std::vector<std::string> expected = {"Iron Wolves", "3", "Riders",    "102", "10",
+                                               "0",           "2", "3",         "0",   "0",
+                                               "20",          "0", "Wolf Wave", "331", "Longship"};
+    EXPECT_EQ(row.Texts, expected);
+}
+
+// A region entry lists that region only; "<selected region>" follows the map.
+TEST_F(PanelTest, RegionChoiceNarrowsTheList) {
+    Choose(List().RegionCombo, "Skottskog (14,12)");
+    EXPECT_EQ(Listed(), (std::vector<int>{202}));
+    EXPECT_EQ(Form().HexMap->Selected().X, Form().GameToHex(14, 12).x()) << "the map follows";
+    Choose(List().RegionCombo, "<selected region>");
+    EXPECT_EQ(Listed(), (std::vector<int>{202}));
+    SelectHex(10, 12);
+    EXPECT_EQ(Sorted(Listed()), (std::vector<int>{101, 102, 103, 201, 999}));
+    SelectHex(12, 10); // an older record lists nothing
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Form().UnitGrid->DisplayRowCount(), 2) << "one blank row";
+}
+
+// A faction with no units in the chosen region stays chosen and lists nothing.
+TEST_F(PanelTest, FactionChoiceSurvivesARegionWithoutIt) {
+    Choose(List().RegionCombo, "*");
+    Choose(List().FactionCombo, "Iron Wolves (3)");
+    EXPECT_EQ(Sorted(Listed()), (std::vector<int>{101, 102, 103}));
+    Choose(List().RegionCombo, "Skottskog (14,12)");
+    EXPECT_EQ(List().FactionCombo->currentText(), "Iron Wolves (3)");
+    EXPECT_EQ(Entries(List().FactionCombo),
+              (QStringList{"*", "Iron Wolves (3)", "Sea Traders (4)"}));
+    EXPECT_TRUE(Listed().empty());
+    List().AllFactionsBtn->click();
+    EXPECT_EQ(Listed(), (std::vector<int>{202}));
+    Choose(List().RegionCombo, "*");
+    List().MyFactionBtn->click();
+    EXPECT_EQ(List().FactionCombo->currentText(), "Iron Wolves (3)");
+    EXPECT_EQ(Listed().size(), 3u);
+}
+
+// Selecting a row shows its unit; a refresh keeps the unit the player was looking at.
+TEST_F(PanelTest, SelectedUnitIsShownAndKeptThroughARefresh) {
+    Choose(List().RegionCombo, "*");
+    SelectUnit(stranger);
+    EXPECT_EQ(UnitPage().Unit(), stranger);
+    EXPECT_EQ(UnitPage().UnitNameEdit->text(), "Merchant");
+    Form().RefreshUnits();
+    EXPECT_EQ(UnitPage().Unit(), stranger);
+    EXPECT_EQ(Form().UnitGrid->CurrentData(), stranger);
+}
+
+// Long item types: a count with the name of its first kind, "..." when there are more
+// kinds; a zero count stays a plain "0" for the grid to write.
+TEST_F(PanelTest, LongItemTypesNameTheItems) {
+    Choose(List().RegionCombo, "*");
+    List().LongITBtn->click();
+    EXPECT_TRUE(Config.UnitGrid.LongITs);
+    TPowerGrid& g = *Form().UnitGrid;
+    QImage image(200, 20, QImage::Format_ARGB32);
+    QPainter p(&image);
+    auto textRect = [&](const TUnit* u, int dataCol) {
+        for (int r = 1; r < g.ViewRowCount(); ++r)
+            if (g.Rows(r)->Data == u) {
+                QRect txt(0, 0, 100, 16);
+                g.OnDrawCell(p, g.AllCols(dataCol)->Position(), r, txt, 0);
+                return txt;
+            }
+        return QRect();
+    };
+    EXPECT_TRUE(textRect(rider, TUnitListPanel::ucHorses).isEmpty()) << "written by the list";
+    EXPECT_EQ(textRect(rider, TUnitListPanel::ucWeaponry), QRect(0, 0, 100, 16))
+        << "left to the grid";
+}
+
+// The item-type columns are headed by pictures, not captions.
+TEST_F(PanelTest, ItemTypeHeadersArePictures) {
+    TPowerGrid& g = *Form().UnitGrid;
+    QImage image(200, 20, QImage::Format_ARGB32);
+    QPainter p(&image);
+    for (int col = 0; col < TUnitListPanel::ucCount; ++col) {
+        QRect txt(0, 0, 60, 16);
+        g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, 0);
+        const bool picture = col >= TUnitListPanel::ucMen && col <= TUnitListPanel::ucGoods;
+        EXPECT_EQ(txt.isEmpty(), picture) << col;
+    }
+}
+
+// The order menu opens on a unit's row only; the header has none.
+TEST_F(PanelTest, RightClickOnAUnitOpensItsMenuOnly) {
+    Choose(List().RegionCombo, "*");
+    QMenu menu;
+    TUnit* asked = nullptr;
+    List().UnitMenu = [&](TUnit& u) {
+        asked = &u;
+        return &menu;
+    };
+    TPowerGrid& g = *Form().UnitGrid;
+    Form().show();
+    QApplication::processEvents();
+    auto press = [&](QPoint at) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(g.viewport()->mapToGlobal(at)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &e);
+    };
+    press(g.CellRect(0, 3).center());
+    EXPECT_EQ(g.PopupMenu(), &menu);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(asked, g.Rows(3)->Data);
+    EXPECT_EQ(UnitPage().Unit(), asked) << "the clicked row is current and shown";
+    press(g.CellRect(0, 0).center());
+    EXPECT_EQ(g.PopupMenu(), nullptr);
+}
+
+// The list's controls say what they are.
+TEST_F(PanelTest, UnitToolsHaveNames) {
+    // A combo box reads its current entry as its name here; it says what it is in its
+    // description.
+    for (QComboBox* combo : {List().FactionCombo, List().RegionCombo}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(combo);
+        EXPECT_EQ(a->text(QAccessible::Description), combo->accessibleName());
+    }
+    EXPECT_EQ(List().FactionCombo->accessibleName(), "Faction");
+    EXPECT_EQ(List().RegionCombo->accessibleName(), "Region");
+    EXPECT_EQ(AccessibleName(List().MyFactionBtn), "My faction");
+    EXPECT_EQ(AccessibleName(List().AllFactionsBtn), "All factions");
+    EXPECT_EQ(AccessibleName(List().LongITBtn), "Long item types");
+    EXPECT_EQ(AccessibleName(Form().UnitGrid), "Units");
+}
