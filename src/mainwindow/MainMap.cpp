@@ -76,6 +76,7 @@ void TMainForm::SetUpMap() {
                      : std::vector<TFindHit>{};
     };
     FindBar->Show = [this](const TFindHit& hit) { ShowFindHit(hit); };
+    UnitFinder = [](const TGame& game, const std::string& text) { return FindUnits(game, text); };
     CoordLabel->setAccessibleName("Coordinates under the mouse");
     CreateMapActions();
 }

@@ -1,6 +1,7 @@
 // The main map's views beside the map itself: the mini map, zoom, Find and the exported
 // picture of the world.
 #include "controls/Dialogs.h"
+#include "controls/PowerGrid.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MapFindBar.h"
 #include "mainwindow/MapLayers.h"
@@ -125,6 +126,14 @@ void TMainForm::ShowFindHit(const TFindHit& hit) {
     HexMap->SetSelected(hex.x(), hex.y());
     const TMapPoint s = HexMap->Selected();
     HexMap->CenterOn(s.X, s.Y);
+    if (!hit.Unit) return;
+    // The hex's units are listed now: the one found becomes the list's current unit.
+    for (int row = UnitGrid->FixedRows(); row < UnitGrid->ViewRowCount(); ++row)
+        if (UnitGrid->Rows(row)->Data == hit.Unit) {
+            UnitGrid->SelectCell(UnitGrid->Col(), row);
+            UnitGrid->ShowCurrent();
+            break;
+        }
 }
 
 bool TMainForm::ExportMap(const QString& file) {

@@ -11,12 +11,14 @@ TMapFindBar::TMapFindBar(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     FindEdit = new QLineEdit(this);
-    FindEdit->setPlaceholderText("Find region");
+    FindEdit->setPlaceholderText("Find region or unit");
     FindEdit->setClearButtonEnabled(true);
     FindEdit->setAccessibleName("Find on the map");
     FindEdit->setAccessibleDescription(
-        "A province, a settlement or coordinates such as 12,41; Enter selects the next match");
-    FindEdit->setToolTip("Find a region by province, settlement or coordinates (Ctrl+F)");
+        "A province, a settlement, coordinates such as 12,41, or a unit's number or name; "
+        "Enter selects the next match");
+    FindEdit->setToolTip(
+        "Find a region by province, settlement or coordinates, or a unit by number or name (Ctrl+F)");
     FindEdit->setMinimumWidth(140);
     HitLabel = new QLabel(this);
     HitLabel->setAccessibleName("Find result");

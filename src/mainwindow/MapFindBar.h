@@ -11,8 +11,8 @@ class QLineEdit;
 
 namespace hq {
 
-// The map's Find box (Ctrl+F): a region by province, settlement or coordinates, and units
-// once the unit list lends its search (UnitFinder). Enter selects and centres the first
+// The map's Find box (Ctrl+F): a region by province, settlement or coordinates, or a unit
+// by number or name (the main window's UnitFinder). Enter selects and centres the first
 // hit; Enter again with the same text goes on to the next one.
 class TMapFindBar : public QWidget {
     Q_OBJECT

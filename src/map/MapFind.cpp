@@ -95,6 +95,31 @@ std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, in
     return hits;
 }
 
+std::vector<TFindHit> FindUnits(const TGame& game, const std::string& text, size_t limit) {
+    std::vector<TFindHit> hits;
+    if (game.Turns.empty() || game.CurIndex < 0) return hits;
+    const std::string needle = Lower(Trim(text));
+    if (needle.empty()) return hits;
+    int number = -1;
+    auto [end, ec] = std::from_chars(needle.data(), needle.data() + needle.size(), number);
+    const bool byNumber = ec == std::errc() && end == needle.data() + needle.size();
+    std::vector<TFindHit> named;
+    for (const auto& f : game.CurTurn().Factions)
+        for (const auto& u : f->Units) {
+            if (!u->Region) continue;
+            const bool hit = byNumber ? u->Num == number
+                                      : Lower(std::string(u->Name.view())).find(needle) != std::string::npos;
+            if (!hit) continue;
+            TFindHit h{u->Region->Underworld ? 1 : 0, u->Region, u.get(),
+                       u->Name.str() + " (" + std::to_string(u->Num) + ") in " + RegionTitle(*u->Region)};
+            (byNumber ? hits : named).push_back(std::move(h));
+        }
+    // A number names one unit; names come after it in report order.
+    hits.insert(hits.end(), named.begin(), named.end());
+    if (hits.size() > limit) hits.resize(limit);
+    return hits;
+}
+
 std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, int shownLevel,
                                 const TUnitFinder& units, size_t limit) {
     std::vector<TFindHit> hits = FindRegions(game, text, shownLevel, limit);

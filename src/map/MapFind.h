@@ -18,7 +18,7 @@ struct TFindHit {
     std::string Label;     // what the list of hits shows
 };
 
-// Units come from the unit list's own search once it exists; until then none is found.
+// Units are found by whoever knows how to list them; FindUnits serves the main window.
 using TUnitFinder = std::function<std::vector<TFindHit>(const TGame&, const std::string&)>;
 
 // Finds regions of the current turn, both levels, the shown level first:
@@ -28,6 +28,10 @@ using TUnitFinder = std::function<std::vector<TFindHit>(const TGame&, const std:
 // Settlements come before provinces, then regions in map order. At most `limit` hits.
 std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, int shownLevel,
                                   size_t limit = 50);
+
+// Units of the current turn that stand in a region: by their number exactly, else by a
+// part of their name, ignoring case. At most `limit` hits.
+std::vector<TFindHit> FindUnits(const TGame& game, const std::string& text, size_t limit = 50);
 
 // FindRegions, then the units finder's hits when one is given.
 std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, int shownLevel,

@@ -1,5 +1,6 @@
 // Zoom, Find, the exported picture, the mini map, and what comes back after a restart.
 #include "MapFixture.h"
+#include "controls/PowerGrid.h"
 #include "mainwindow/MapFindBar.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
@@ -121,15 +122,16 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     find.FindEdit->setText("no such place anywhere");
     EXPECT_FALSE(find.FindNext());
     EXPECT_EQ(find.HitLabel->text(), "not found");
-    // Units are found once the unit list lends its search.
-    f.UnitFinder = [&](const TGame&, const std::string& text) {
-        return text == "17"
-                   ? std::vector<TFindHit>{{0, const_cast<TRegion*>(town), nullptr, "unit 17"}}
-                   : std::vector<TFindHit>{};
-    };
-    find.FindEdit->setText("17");
+    // A unit by its number: its hex is selected and it is the unit list's current unit.
+    const TUnit* unit = nullptr;
+    for (const auto& u : f.Game()->PlayerFaction()->Units)
+        if (u->Region && !u->Region->Underworld) unit = u.get();
+    ASSERT_TRUE(unit);
+    find.FindEdit->setText(QString::number(unit->Num));
     EXPECT_TRUE(find.FindNext());
-    EXPECT_EQ(f.HexMap->Selected(), HexOf(*town));
+    EXPECT_EQ(Config.Map.Level, 0);
+    EXPECT_EQ(f.HexMap->Selected(), HexOf(*unit->Region));
+    EXPECT_EQ(f.UnitGrid->CurrentData(), unit);
 }
 
 TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {

@@ -295,6 +295,37 @@ TEST_F(MapMarksTest, FindLooksForCoordinatesSettlementsAndProvinces) {
     EXPECT_EQ(hits[1].Label, "unit");
 }
 
+TEST_F(MapMarksTest, FindUnitsByNumberOrName) {
+    TRegion* a = Region(12, 40);
+    a->Name = "Skottskog";
+    TRegion* deep = turn->Underworld->AddRegion(5, 7);
+    deep->Underworld = true;
+    TUnit* scouts = Unit(a, 3, 2);
+    scouts->Name = "Wolf Scouts";
+    TUnit* below = Unit(deep, 3, 4);
+    below->Name = "Deep Scouts";
+    TUnit* numbered = Unit(a, 4, 1);
+    numbered->Name = "Guard " + std::to_string(scouts->Num);
+    auto found = [&](const std::string& text) {
+        std::vector<const TUnit*> v;
+        for (const auto& h : FindUnits(*game, text)) {
+            EXPECT_EQ(h.Region, h.Unit->Region);
+            EXPECT_EQ(h.Level, h.Unit->Region->Underworld ? 1 : 0);
+            v.push_back(h.Unit);
+        }
+        return v;
+    };
+    using V = std::vector<const TUnit*>;
+    EXPECT_EQ(found(std::to_string(scouts->Num)), (V{scouts})); // a number is a number only
+    EXPECT_EQ(found(" SCOUTS"), (V{scouts, below}));
+    EXPECT_EQ(found("deep"), (V{below}));
+    EXPECT_EQ(found("guard"), (V{numbered}));
+    EXPECT_EQ(found("nobody"), V{});
+    EXPECT_EQ(found(""), V{});
+    EXPECT_EQ(FindUnits(*game, "deep")[0].Label, "Deep Scouts (" + std::to_string(below->Num) +
+                                                     ") in unknown (5,7,underworld)");
+}
+
 TEST(LayerListTest, ListsSwitchLayersOnAndOff) {
     struct TCase {
         const char* List;
