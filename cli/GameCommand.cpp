@@ -208,20 +208,19 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
     return ok ? 0 : 1;
 }
 
-int RunDumpGame(const std::string& name) {
+int LookAtGame(const std::string& name, std::unique_ptr<TGame>& game) {
     TCliPrompts prompts(false);
-    std::unique_ptr<TGame> game;
     TGameManager manager(prompts, game);
     // Only look: nothing is saved or deleted, and no settings are written.
     manager.LookOnly = true;
     manager.Open();
     if (!SelectByName(manager, name))
-        return 1;
+        return rrFailed;
     manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
-        return 1;
+        return rrFailed;
     }
     int last = rrRead;
     for (size_t i : manager.ShownOrder()) {
@@ -229,6 +228,14 @@ int RunDumpGame(const std::string& name) {
         last = status == "failed" ? rrFailed : status == "errors" ? rrErrors : rrRead;
         break;
     }
+    return last;
+}
+
+int RunDumpGame(const std::string& name) {
+    std::unique_ptr<TGame> game;
+    const int last = LookAtGame(name, game);
+    if (!game || game->CurTurn().Num == 0)
+        return 1;
     DumpCurrentTurn(std::cout, *game, last);
     return last == rrFailed ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "DumpCommand.h"
 #include "GameCommand.h"
 #include "MapCommand.h"
+#include "OrdersCommand.h"
 
 #include <iostream>
 #include <optional>
@@ -18,6 +19,8 @@ void PrintUsage(bool toError) {
            "       hexquire-cli [--home DIR] [--yes] game OPERATION ...\n"
            "       hexquire-cli [--home DIR] map --game NAME [--level 0|1] [--layers LIST]\n"
            "                    --out FILE.png\n"
+           "       hexquire-cli [--home DIR] orders --game NAME [--out FILE]\n"
+           "       hexquire-cli [--home DIR] check --game NAME [ORDERSFILE]\n"
            "       hexquire-cli --help\n"
            "\n"
            "dump REPORT...    reads the reports oldest first into a new game, folding all but\n"
@@ -33,6 +36,13 @@ void PrintUsage(bool toError) {
            "                  1 underworld), into a PNG picture. LIST is \"all\" or some of\n"
            "                  terrain,fog,settlements,weather,text,flags,icons,objects\n"
            "                  (default: the layers of the settings).\n"
+           "orders            composes the orders file of the game's newest turn as Save Order\n"
+           "                  does, with the orders the program keeps for it, into FILE\n"
+           "                  (default: the game's orders folder, e.g. orders/jun_1.ord;\n"
+           "                  \"-\" prints it).\n"
+           "check             checks an orders file (default: the composed one) against the\n"
+           "                  game's newest turn and prints one line per problem,\n"
+           "                  FILE:LINE: unit N: message; exit status 1 when there is any.\n"
            "\n"
            "game operations, on the games of the home folder:\n"
            "  list                   the games; the selected one is marked \"*\"\n"
@@ -98,6 +108,10 @@ int main(int argc, char** argv) {
         return hq::RunDump(args);
     if (command == "map")
         return hq::OpenHome(home) ? hq::RunMap(args) : 1;
+    if (command == "orders")
+        return hq::OpenHome(home) ? hq::RunOrders(args) : 1;
+    if (command == "check")
+        return hq::OpenHome(home) ? hq::RunCheck(args) : 1;
     if (command == "game")
         return hq::OpenHome(home) ? hq::RunGame(args, yes) : 1;
     return hq::UsageError("unknown command \"" + command + "\"");

@@ -8,6 +8,9 @@
 #include "mainwindow/ManagerSeam.h"
 #include "mainwindow/MapLayers.h"
 #include "mainwindow/MiniMapForm.h"
+#include "mainwindow/OrdersDesk.h"
+#include "mainwindow/RouteMode.h"
+#include "mainwindow/UnitMenu.h"
 #include "mainwindow/UnitListPanel.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
@@ -61,6 +64,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     std::setlocale(LC_NUMERIC, "C");
     CreateUnitGrid();
     CreateStructGrid();
+    CreateOrders();
     qApp->installEventFilter(this);
     EnableControls(false);
     ShowTitle();
@@ -238,6 +242,8 @@ void TMainForm::OpenGameManager() {
     if (managerOpen_)
         return;
     managerOpen_ = true;
+    Routes->EndRoute();
+    OrdersDesk->Flush();
     MapSuspended = true;
     UnitGrid->SetRowCount(UnitGrid->FixedRows());
     UnitGrid->RefreshRows();
@@ -278,6 +284,7 @@ void TMainForm::ShowOpenGame() {
     ApplySettings();
     UpdateUnderBtn();
     RefreshUnits();
+    OrdersDesk->GameShown();
     MapSuspended = suspended;
     if (!MapSuspended)
         HexMap->Redraw();
@@ -355,6 +362,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         miniMap_->close();
         Config.MiniMap.Visible = true;
     }
+    // The player's orders are kept whatever he answers below.
+    Routes->EndRoute();
+    OrdersDesk->Flush();
     if (game_ && (!Config.MainWin.ConfirmSave ||
                     TMessageBox::YesNo(this, "Do you want to save changes?"))) {
         if (!SaveOnClose()) {

@@ -28,6 +28,9 @@ class TMapFindBar;
 class TMapLayers;
 class TMapToolbar;
 class TMiniMapForm;
+class TOrdersDesk;
+class TRouteMode;
+class TUnitMenu;
 class TPowerGrid;
 class TRegionPanel;
 class TResForm;
@@ -110,6 +113,15 @@ public:
     TRegionPanel* RegionPanel = nullptr;
     TUnitListPanel* UnitList = nullptr;
     TUnitPanel* UnitPanel = nullptr;
+
+    // MainOrders.cpp: the order commands, route planning and the orders file.
+    // Appends an order to the unit of the unit list's current row, with the repeat mark in
+    // front of a repeatable order while "Repeating Orders" is on.
+    void AddOrder(const std::string& text, bool repeatable);
+    void AddOrderTo(TUnit& unit, const std::string& text, bool repeatable);
+    TUnitMenu* UnitMenus = nullptr;
+    TRouteMode* Routes = nullptr;
+    TOrdersDesk* OrdersDesk = nullptr;
 
     // Opens help at a context number (0: the contents).
     void ShowHelp(int context);
@@ -204,6 +216,7 @@ private:
     void FitSplitter();
     void CreateUnitGrid();
     void CreateStructGrid();
+    void CreateOrders();
     void LoadSettings();
     void OpenManagerLater();
     void SplitterMoved();

@@ -6,6 +6,8 @@
 #include "mainwindow/MapLayers.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
+#include "mainwindow/RouteMode.h"
+#include "mainwindow/UnitMenu.h"
 #include "mainwindow/UnitListPanel.h"
 #include "map/RegionText.h"
 #include "model/Game.h"
@@ -45,8 +47,10 @@ void TMainForm::SetUpMap() {
     HexMap->OnDrawExtra = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx,
                                  int cy, TCylinderMapDrawState) {
         SyncScene();
-        if (MapMode == 2)
-            return; // route planning draws its own overlay
+        if (MapMode == 2) {
+            Routes->DrawHex(hx, hy, canvas, cx, cy); // in place of the other overlays
+            return;
+        }
         layers_->DrawExtra(m.Geometry(), hx, hy, canvas, cx, cy);
     };
     HexMap->OnMouseMove = [this](TCylinderMap&, QMouseEvent& e) { HexMapMouseMove(e); };
@@ -206,14 +210,18 @@ void TMainForm::HexMapSelectHex(int hx, int hy) {
         return;
     const QPoint at = HexToGame(hx, hy);
     Config.CurrentGame.Selected = {at.x(), at.y()};
-    if (MapMode == 2)
-        return; // route planning extends its route instead
-    if (TRegion* r = RegionAtHex(hx, hy))
+    if (MapMode == 2) {
+        Routes->Click(at.x(), at.y());
+        return;
+    }
+    TRegion* r = RegionAtHex(hx, hy);
+    if (r)
         ShowRegion(r);
     else
         ClearRegion();
     if (UnitList->FollowsSelection())
         RefreshUnits();
+    UnitMenus->FillBuyMenu(r);
 }
 
 void TMainForm::UnderBtnClick() {

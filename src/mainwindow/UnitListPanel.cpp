@@ -311,7 +311,11 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         p.restore();
         txt.setLeft(txt.right() + 1);
     };
-    if (i == ucObject && unit->Struct) {
+    if (i == ucUnitNr && HasOrderProblems && HasOrderProblems(*unit)) {
+        // The unit page's messages tell what is wrong with its orders.
+        res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btWarning);
+        txt.setLeft(txt.left() + 17);
+    } else if (i == ucObject && unit->Struct) {
         const TStruct& s = *unit->Struct;
         if (!s.Units.empty() && s.Units.front() == unit)
             TRegionPanel::DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
@@ -381,7 +385,10 @@ void TUnitListPanel::GridMouseDown(const QPoint& pos, bool right) {
         return;
     auto* unit = grid_.Rows(row)->DataAs<TUnit>();
     if (!unit) return;
-    if (form_.MapMode == 1) form_.MapMode = 0; // a right click ends give mode
+    if (form_.MapMode == 1) { // a right click ends give mode
+        form_.MapMode = 0;
+        if (OnGiveCancel) OnGiveCancel();
+    }
     grid_.SelectCell(grid_.Col(), row);
     if (UnitMenu) grid_.SetPopupMenu(UnitMenu(*unit));
 }

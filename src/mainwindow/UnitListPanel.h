@@ -75,6 +75,10 @@ public:
     std::function<QMenu*(TUnit&)> UnitMenu;
     // Give mode picks the target of a give order by a click on its row.
     std::function<void(TUnit&)> OnGiveTarget;
+    // A right click on a row leaves give mode without giving.
+    std::function<void()> OnGiveCancel;
+    // Units whose orders have problems are marked in their number's cell.
+    std::function<bool(const TUnit&)> HasOrderProblems;
 
     QComboBox* FactionCombo = nullptr;
     QToolButton* MyFactionBtn = nullptr;

@@ -380,6 +380,9 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
             AddMessage(line.str(), 1);
         for (const TShortText& line : unit.Events)
             AddMessage(line.str(), 0);
+        if (OrderProblems)
+            for (const std::string& problem : OrderProblems(unit))
+                AddMessage("Orders: " + problem, 1);
         SetOrderMemo(&unit);
     } else {
         SkillGrid->SetRowCount(SkillGrid->FixedRows());

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -57,6 +58,8 @@ public:
     std::function<void(TSkillData&)> OnEditSkill;
     // The order menu's "Repeating Orders" item follows the check box.
     std::function<void(bool)> OnRepeatingChanged;
+    // The problems the check of the orders finds in a unit's orders, shown as its messages.
+    std::function<std::vector<std::string>(const TUnit&)> OrderProblems;
 
     enum TTab { utSkills, utMessages, utOrders, utWeight, utFlags };
 

@@ -1,0 +1,105 @@
+// Goals: composing and checking the orders of the 10 MB generated world (25 000 units, the
+// player's about 2 700) under 50 ms each; the reachable area of a unit with 6 points on a
+// 256 x 256 world under 1 ms per click.
+#include "RepGen.h"
+#include "history/GameData.h"
+#include "map/RoutePlan.h"
+#include "model/Game.h"
+#include "model/Region.h"
+#include "orders/ComposeOrders.h"
+#include "orders/OrderCheck.h"
+#include "report/RepRead.h"
+#include "settings/ShippedFiles.h"
+#include "text/TextFile.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+
+namespace hq {
+namespace {
+
+namespace fs = std::filesystem;
+
+TGame& World() {
+    static std::unique_ptr<TGame> game = [] {
+        auto g = std::make_unique<TGame>("bench");
+        const std::string data = (fs::temp_directory_path() / "hq-orders-bench.dat").string();
+        SaveFile(data, std::string(*ShippedFile("hexquire.dat")));
+        LoadGameData(*g, data);
+        fs::remove(data);
+        TRepGenOptions o;
+        o.Seed = 7;
+        o.Width = o.Height = 128;
+        o.UnderWidth = o.UnderHeight = 64;
+        o.UnitsPerRegion = 3.2; // 25 000 units
+        TStringList log;
+        if (ReadReportLines(*g, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
+            throw std::runtime_error("the generated report could not be read");
+        return g;
+    }();
+    return *game;
+}
+
+void BM_ComposeOrders(benchmark::State& state) {
+    TGame& game = World();
+    size_t lines = 0;
+    for (auto _ : state) {
+        const TStringList composed = ComposeOrders(game);
+        lines = composed.size();
+        benchmark::DoNotOptimize(composed.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["own_units"] = static_cast<double>(game.PlayerFaction()->Units.size());
+}
+BENCHMARK(BM_ComposeOrders)->Unit(benchmark::kMillisecond);
+
+void BM_CheckOrders(benchmark::State& state) {
+    TGame& game = World();
+    const std::string text = OrdersFileText(ComposeOrders(game));
+    size_t problems = 0;
+    for (auto _ : state) {
+        const auto found = CheckOrdersText(text, TRuleSet::Standard, &game);
+        problems = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["problems"] = static_cast<double>(problems);
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_CheckOrders)->Unit(benchmark::kMillisecond);
+
+void BM_ReachableArea(benchmark::State& state) {
+    TGame game("routes");
+    TTurn& turn = game.AddTurn(1);
+    TTerrainData* plain = turn.FindOrAddTerrain("plain");
+    plain->MoveRate = 1;
+    for (int y = 0; y < 256; ++y)
+        for (int x = y % 2; x < 256; x += 2) {
+            TRegion* r = turn.Overworld->AddRegion(x, y);
+            r->Terrain = plain;
+            r->FullInfo = true;
+        }
+    TItemData* eagle = turn.FindOrAddItem("EAGL");
+    eagle->Type = 3;
+    eagle->Capacity = 100;
+    eagle->MoveType = 3;
+    TUnit unit;
+    unit.Items.push_back({eagle, 1, 0});
+    unit.Region = turn.Overworld->FindRegion(128, 128);
+    const TRouteWorld world(turn.Overworld.get(), {255, 255});
+    const int points = RouteStartPoints(unit); // flying: 6
+    size_t hexes = 0;
+    for (auto _ : state) {
+        const TReachable area = world.Reachable("move", unit, 128, 128, points);
+        hexes = area.size();
+        benchmark::DoNotOptimize(hexes);
+    }
+    state.counters["points"] = points;
+    state.counters["hexes"] = static_cast<double>(hexes);
+}
+BENCHMARK(BM_ReachableArea)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace hq
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+#include "OrdersCommand.h"
+
+#include "CliUsage.h"
+#include "GameCommand.h"
+#include "model/Game.h"
+#include "orders/ComposeOrders.h"
+#include "orders/KeptOrders.h"
+#include "orders/OrderCheck.h"
+#include "orders/RuleSet.h"
+#include "report/RepRead.h"
+#include "text/TextFile.h"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace hq {
+
+namespace {
+
+// The game with the orders the program keeps for its newest turn read back, as the main
+// window opens it.
+std::unique_ptr<TGame> OpenWithKeptOrders(const std::string& name) {
+    std::unique_ptr<TGame> game;
+    if (LookAtGame(name, game) == rrFailed || !game || game->CurTurn().Num == 0)
+        return nullptr;
+    const TKeptOrders kept = LoadKeptOrders(*game);
+    if (kept.Found)
+        std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
+    if (!kept.Error.empty())
+        std::cerr << "hexquire-cli: " << kept.Error << '\n';
+    return game;
+}
+
+} // namespace
+
+int RunOrders(const std::vector<std::string>& args) {
+    std::optional<std::string> name, out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--game" && i + 1 < args.size())
+            name = args[++i];
+        else if (args[i] == "--out" && i + 1 < args.size())
+            out = args[++i];
+        else
+            return UsageError("orders: unexpected argument " + args[i]);
+    }
+    if (!name)
+        return UsageError("orders needs --game NAME");
+    const std::unique_ptr<TGame> game = OpenWithKeptOrders(*name);
+    if (!game)
+        return 1;
+    const TStringList lines = ComposeOrders(*game);
+    if (out && *out == "-") {
+        std::cout << OrdersFileText(lines);
+        return 0;
+    }
+    const std::string path = out ? *out : KeptOrdersPath(*game);
+    try {
+        WriteOrdersFile(path, lines);
+    } catch (const EError& e) {
+        std::cerr << "hexquire-cli: " << e.what() << '\n';
+        return 1;
+    }
+    std::cout << path << '\n';
+    return 0;
+}
+
+int RunCheck(const std::vector<std::string>& args) {
+    std::optional<std::string> name, file;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--game" && i + 1 < args.size())
+            name = args[++i];
+        else if (!file && args[i].rfind("--", 0) != 0)
+            file = args[i];
+        else
+            return UsageError("check: unexpected argument " + args[i]);
+    }
+    if (!name)
+        return UsageError("check needs --game NAME");
+    const std::unique_ptr<TGame> game = OpenWithKeptOrders(*name);
+    if (!game)
+        return 1;
+    std::string text, shownName;
+    if (file) {
+        const std::optional<std::string> loaded = LoadFile(*file);
+        if (!loaded) {
+            std::cerr << "hexquire-cli: cannot read " << *file << '\n';
+            return 1;
+        }
+        text = *loaded;
+        shownName = *file;
+    } else {
+        text = OrdersFileText(ComposeOrders(*game));
+        shownName = KeptOrdersPath(*game);
+    }
+    const TRuleSet rules = RuleSetOfGame(*game);
+    const std::vector<TOrderProblem> problems = CheckOrdersText(text, rules, game.get());
+    for (const TOrderProblem& p : problems)
+        std::cout << FormatProblem(shownName, p) << '\n';
+    std::cerr << "hexquire-cli: " << problems.size()
+              << (problems.size() == 1 ? " problem" : " problems") << " (" << RuleSetName(rules)
+              << " rules)\n";
+    return problems.empty() ? 0 : 1;
+}
+
+} // namespace hq

@@ -1,0 +1,167 @@
+#include "mainwindow/OrdersDesk.h"
+
+#include "controls/Dialogs.h"
+#include "controls/PowerGrid.h"
+#include "controls/QtText.h"
+#include "mainwindow/MainForm.h"
+#include "model/Game.h"
+#include "orders/ComposeOrders.h"
+#include "orders/KeptOrders.h"
+#include "orders/OrderForm.h"
+#include "settings/Config.h"
+#include "text/AtlaDate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+
+namespace hq {
+
+TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
+    timer_ = new QTimer(this);
+    timer_->setInterval(KeepDelayMs);
+    connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+    timer_->start();
+}
+
+void TOrdersDesk::SaveOrder() {
+    TGame* game = form_.Game();
+    if (!game || game->CurTurn().Num <= 0)
+        return;
+    Recheck();
+    if (!problems_.empty()) {
+        QString text = QString("The orders have %1 %2:\n").arg(problems_.size()).arg(problems_.size() == 1 ? "problem" : "problems");
+        for (size_t i = 0; i < problems_.size() && i < 10; ++i)
+            text += "\n" + ToQString(FormatProblem("line", problems_[i]));
+        if (problems_.size() > 10)
+            text += "\n...";
+        text += "\n\nSave them anyway?";
+        if (!TMessageBox::YesNo(&form_, text))
+            return;
+    }
+    const QString folder = QString::fromLocal8Bit(OrdersFolder(game->Name).c_str());
+    const QString proposed = folder + "/" + QString::fromStdString(OrdersFileName(game->CurTurn().Num));
+    const QString file = TFileDialog::SaveFile(&form_, "Save Order", proposed,
+                                               "Orders (*.ord);;All files (*)");
+    if (file.isEmpty())
+        return;
+    try {
+        WriteOrdersFile(file.toLocal8Bit().toStdString(), ComposeOrders(*game));
+    } catch (const std::exception& e) {
+        TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TOrdersDesk::CopyOrder() {
+    if (const TGame* game = form_.Game())
+        QApplication::clipboard()->setText(ToQString(OrdersClipboardText(ComposeOrders(*game))));
+}
+
+void TOrdersDesk::ViewOrder() {
+    TGame* game = form_.Game();
+    if (!game)
+        return;
+    TOrderForm window(*game, &form_);
+    TComposeOptions options;
+    options.DescribeLines = false;
+    window.SetLines(ComposeOrders(*game, options));
+    window.exec();
+    form_.RefreshUnits();
+    Tick();
+}
+
+void TOrdersDesk::GameShown() {
+    TGame* game = form_.Game();
+    turn_ = nullptr;
+    if (!game)
+        return;
+    rules_ = RuleSetOfGame(*game);
+    const TKeptOrders kept = LoadKeptOrders(*game);
+    bool reverted = false;
+    if (!kept.Error.empty())
+        TMessageBox::Warning(&form_, ToQString(kept.Error));
+    if (kept.Found && kept.Changed) {
+        const QString date = QString::fromStdString(TurnToShortDate(game->CurTurn().Num));
+        const QString text =
+            "Your orders for " + date + ", which the program kept in\n" +
+            QString::fromLocal8Bit(kept.Path.c_str()) +
+            ",\nwere read back instead of the orders of the report's template.\n\n"
+            "Go back to the template's orders instead?";
+        if (TMessageBox::YesNo(&form_, text)) {
+            RestoreOrders(*game, kept.Template);
+            reverted = true;
+        }
+        form_.RefreshUnits();
+    }
+    turn_ = &game->CurTurn();
+    seen_ = OrdersFingerprint(*game);
+    // Going back to the template's orders is a change like any other: it is kept.
+    dirty_ = reverted;
+    Recheck();
+}
+
+void TOrdersDesk::Flush() {
+    TGame* game = form_.Game();
+    if (!game || game->CurTurn().Num <= 0 || &game->CurTurn() != turn_)
+        return;
+    const std::size_t now = OrdersFingerprint(*game);
+    if (!dirty_ && now == seen_)
+        return;
+    try {
+        SaveKeptOrders(*game);
+        seen_ = now;
+        dirty_ = false;
+    } catch (const std::exception& e) {
+        timer_->stop(); // one message, not one per tick
+        TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
+        timer_->start();
+    }
+}
+
+void TOrdersDesk::Tick() {
+    TGame* game = form_.Game();
+    if (!game)
+        return;
+    const std::size_t now = OrdersFingerprint(*game);
+    if (&game->CurTurn() != turn_) {
+        // Another turn is shown: its orders are its own, nothing was edited yet.
+        turn_ = &game->CurTurn();
+        seen_ = now;
+        dirty_ = false;
+        Recheck();
+        return;
+    }
+    if (now != seen_) {
+        seen_ = now;
+        dirty_ = true;
+        Recheck();
+        return;
+    }
+    if (dirty_)
+        Flush();
+}
+
+void TOrdersDesk::Recheck() {
+    const TGame* game = form_.Game();
+    problems_.clear();
+    byUnit_.clear();
+    if (!game || game->CurTurn().Num <= 0)
+        return;
+    const std::string text = OrdersFileText(ComposeOrders(*game));
+    problems_ = CheckOrdersText(text, rules_, game);
+    for (const TOrderProblem& p : problems_)
+        if (p.Unit)
+            byUnit_[p.Unit].push_back(p.Message);
+    form_.UnitGrid->viewport()->update();
+}
+
+std::vector<std::string> TOrdersDesk::ProblemsOf(const TUnit& unit) const {
+    auto it = byUnit_.find(unit.Num);
+    return it == byUnit_.end() ? std::vector<std::string>{} : it->second;
+}
+
+bool TOrdersDesk::HasProblems(const TUnit& unit) const {
+    return byUnit_.count(unit.Num) != 0;
+}
+
+} // namespace hq

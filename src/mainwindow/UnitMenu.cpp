@@ -1,0 +1,434 @@
+#include "mainwindow/UnitMenu.h"
+
+#include "controls/PowerGrid.h"
+#include "controls/QtText.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/RouteMode.h"
+#include "mainwindow/UnitPanel.h"
+#include "model/Game.h"
+#include "model/GameSubs.h"
+#include "orders/GiveForm.h"
+#include "orders/NameForm.h"
+#include "orders/OrderText.h"
+#include "orders/SelAmountForm.h"
+#include "resources/Resources.h"
+#include "settings/Config.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolBar>
+
+namespace hq {
+
+namespace {
+
+constexpr int Unlimited = 9999;
+
+bool HasSkill(const TUnit& unit, const std::string& code, int level) {
+    for (const TSkill& s : unit.Skills)
+        if (s.Data && s.Data->Code == code && s.Data->Level >= level)
+            return true;
+    return false;
+}
+
+bool HasSkillNamed(const TUnit& unit, const std::string& name, int level) {
+    for (const TSkill& s : unit.Skills)
+        if (s.Data && s.Data->Name == name && s.Data->Level >= level)
+            return true;
+    return false;
+}
+
+bool Listed(const QMenu* menu, const QString& caption) {
+    for (const QAction* a : menu->actions())
+        if (a->text() == caption)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TUnitMenu::TUnitMenu(TMainForm& form) : QObject(&form), form_(form) {
+    TResForm& res = form.Res();
+    auto icon = [&res](int picture) { return res.BtnImages.Icon(picture); };
+    UnitGridMenu = new QMenu(&form);
+    UnitGridMenu->setAccessibleName("Orders of the unit");
+    RepeatingItm = UnitGridMenu->addAction("Repeating Orders");
+    RepeatingItm->setCheckable(true);
+    RepeatingItm->setChecked(Config.UnitGrid.RepeatingOrders);
+    connect(RepeatingItm, &QAction::triggered, this, [this, &form](bool on) {
+        Config.UnitGrid.RepeatingOrders = on;
+        form.UnitPanel->RepeatingCheck->setChecked(on);
+    });
+    UnitGridMenu->addSeparator();
+    TravelItm = UnitGridMenu->addMenu(icon(11), "Travel");
+    MoveItm = TravelItm->addAction(icon(3), "Move");
+    SailItm = TravelItm->addAction(icon(11), "Sail");
+    AdvanceItm = TravelItm->addAction(icon(5), "Advance");
+    TravelItm->addSeparator();
+    EnterItm = TravelItm->addMenu("Enter");
+    LeaveItm = TravelItm->addAction("Leave");
+    ProduceItm = UnitGridMenu->addMenu(icon(TResForm::btProduce), "Produce");
+    StudyItm = UnitGridMenu->addMenu(icon(TResForm::btMagic), "Study");
+    WorkItm = UnitGridMenu->addAction("Work");
+    BuyItm = UnitGridMenu->addMenu(icon(6), "Buy");
+    SellItm = UnitGridMenu->addMenu(icon(6), "Sell");
+    GiveItm = UnitGridMenu->addAction("Give...");
+    NameItm = UnitGridMenu->addMenu("Name");
+    NameUnitItm = NameItm->addAction(icon(1), "Unit");
+    NameFactionItm = NameItm->addAction(icon(TResForm::btFactions), "Faction");
+    NameObjectItm = NameItm->addAction(icon(9), "Object");
+    CastItm = UnitGridMenu->addMenu(icon(TResForm::btCast), "Cast");
+
+    connect(MoveItm, &QAction::triggered, this, [&form] { form.Routes->StartRoute("move"); });
+    connect(SailItm, &QAction::triggered, this, [&form] { form.Routes->StartRoute("sail"); });
+    connect(AdvanceItm, &QAction::triggered, this, [&form] { form.Routes->StartRoute("advance"); });
+    connect(LeaveItm, &QAction::triggered, this, [&form] { form.AddOrder("leave", false); });
+    connect(WorkItm, &QAction::triggered, this, [&form] { form.AddOrder("work", true); });
+    connect(GiveItm, &QAction::triggered, this, [this] { StartGiveMode(); });
+    connect(NameUnitItm, &QAction::triggered, this, [this] { NameUnitClick(); });
+    connect(NameFactionItm, &QAction::triggered, this, [this] { NameFactionClick(); });
+    connect(NameObjectItm, &QAction::triggered, this, [this] { NameObjectClick(); });
+}
+
+TUnit* TUnitMenu::Current() const {
+    return form_.UnitPanel->Unit();
+}
+
+QAction* TUnitMenu::AddMenuItem(QMenu* parent, const QString& caption, int picture,
+                                void (TUnitMenu::*handler)(const QString&)) {
+    QAction* a = picture >= 0 ? parent->addAction(form_.Res().BtnImages.Icon(picture), caption)
+                              : parent->addAction(caption);
+    connect(a, &QAction::triggered, this, [this, handler, caption] { (this->*handler)(caption); });
+    return a;
+}
+
+QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
+    RepeatingItm->setChecked(Config.UnitGrid.RepeatingOrders);
+    const TGame* game = form_.Game();
+    const bool own = game && unit.Faction && unit.Faction == game->PlayerFaction();
+    for (QMenu* m : {TravelItm, ProduceItm, StudyItm, BuyItm, SellItm, NameItm, CastItm})
+        m->menuAction()->setEnabled(own);
+    GiveItm->setEnabled(own);
+    WorkItm->setEnabled(own);
+    if (!own)
+        return UnitGridMenu;
+
+    BuyItm->menuAction()->setEnabled(!BuyItm->isEmpty());
+    WorkItm->setEnabled(unit.Region && unit.Region->Wages > 0);
+    const TStruct* object = unit.Struct;
+    const bool transport = object && object->Data && object->Data->Transport;
+    SailItm->setEnabled(transport && HasSkillNamed(unit, "sailing", 0));
+    bool canWalk = !object;
+    if (object)
+        for (const TShortText& order : unit.Orders) {
+            const std::string_view o = order;
+            if (StartsWith(o, "leave"))
+                canWalk = true;
+            else if (StartsWith(o, "enter"))
+                canWalk = false;
+        }
+    MoveItm->setEnabled(canWalk);
+    AdvanceItm->setEnabled(canWalk);
+    LeaveItm->setEnabled(object && unit.Region && unit.Region->Terrain &&
+                         unit.Region->Terrain->Name != "ocean");
+    FillEnter(unit);
+
+    const bool owner = object && !object->Units.empty() && object->Units[0] == &unit;
+    const int type = owner && object->Data ? object->Data->Type : 0;
+    NameObjectItm->setEnabled(owner);
+    NameObjectItm->setIcon(form_.Res().BtnImages.Icon(TResForm::btObjectTypes + type));
+    NameObjectItm->setText(owner && object->Data ? ToQString(object->Data->Name) : "Object");
+
+    FillProduce(unit);
+    FillStudy(unit);
+    FillSell(unit);
+    FillCast(unit);
+    return UnitGridMenu;
+}
+
+void TUnitMenu::FillEnter(const TUnit& unit) {
+    EnterItm->clear();
+    if (unit.Region)
+        for (const auto& s : unit.Region->Structs) {
+            if (s.get() == unit.Struct)
+                continue;
+            const std::string typeName = s->Data ? s->Data->Name : std::string();
+            QAction* a = AddMenuItem(
+                EnterItm, ToQString(s->Name + " [" + std::to_string(s->Num) + "] : " + typeName),
+                TResForm::btObjectTypes + (s->Data ? s->Data->Type : 0), &TUnitMenu::EnterClick);
+            a->setEnabled(!s->Data || s->Data->CanEnter);
+        }
+    EnterItm->menuAction()->setEnabled(!EnterItm->isEmpty());
+}
+
+void TUnitMenu::FillProduce(const TUnit& unit) {
+    ProduceItm->clear();
+    for (const auto& turn : form_.Game()->Turns)
+        for (const TItemData* item : turn->Items) {
+            const TSkillData* skill = item->ProduceSkill;
+            if (!skill || !HasSkill(unit, skill->Code, skill->Level))
+                continue;
+            const QString caption = ToQString(item->Plural.empty() ? item->Code : item->Plural);
+            if (Listed(ProduceItm, caption))
+                continue;
+            QAction* a = AddMenuItem(ProduceItm, caption, item->Type, &TUnitMenu::ProduceClick);
+            bool enabled = true;
+            if (item->Resource) {
+                enabled = false;
+                if (unit.Region)
+                    for (const TItem& p : unit.Region->Products)
+                        if (p.Data && p.Data->Code == item->Code)
+                            enabled = true;
+            }
+            if (item->Material) {
+                bool has = false;
+                for (const TItem& i : unit.Items)
+                    if (i.Data && i.Data->Code == item->Material->Code)
+                        has = true;
+                enabled = enabled && has;
+            }
+            a->setEnabled(enabled);
+        }
+    ProduceItm->menuAction()->setEnabled(!ProduceItm->isEmpty());
+}
+
+void TUnitMenu::FillStudy(const TUnit& unit) {
+    StudyItm->clear();
+    const TItemData* race = UnitRace(unit);
+    const bool leader = race && race->Code == "LEAD";
+    if (leader)
+        for (const std::string& f : FoundationSkills)
+            if (!HasSkillNamed(unit, f, 5))
+                AddMenuItem(StudyItm, ToQString(f), TResForm::btMagic, &TUnitMenu::StudyClick);
+    for (const TSkill& s : unit.CanStudy)
+        if (s.Data && !Listed(StudyItm, ToQString(s.Data->Name)))
+            AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btMagic,
+                        &TUnitMenu::StudyClick);
+    const TTurn& turn = form_.Game()->CurTurn();
+    for (const TSkill& s : unit.Skills) {
+        if (!s.Data || s.Data->Level >= 5 || Listed(StudyItm, ToQString(s.Data->Name)))
+            continue;
+        QAction* a = AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btSkill,
+                                 &TUnitMenu::StudyClick);
+        if (const TSkillData* next = turn.FindSkill(s.Data->Code, s.Data->Level + 1))
+            a->setEnabled(CanLearn(unit, *next));
+    }
+    if (leader || unit.Skills.empty())
+        for (const auto& t : form_.Game()->Turns)
+            for (const TSkillData* s : t->Skills) {
+                if (s->Level != 1 || s->Magic || Listed(StudyItm, ToQString(s->Name)))
+                    continue;
+                QAction* a =
+                    AddMenuItem(StudyItm, ToQString(s->Name), TResForm::btSkill, &TUnitMenu::StudyClick);
+                a->setEnabled(CanLearn(unit, *s));
+            }
+    StudyItm->menuAction()->setEnabled(!StudyItm->isEmpty());
+}
+
+void TUnitMenu::FillSell(const TUnit& unit) {
+    SellItm->clear();
+    if (unit.Region)
+        for (const TItem& i : unit.Items) {
+            if (!i.Data)
+                continue;
+            bool wanted = false;
+            for (const TItem& w : unit.Region->Wanted)
+                if (w.Data && w.Data->Code == i.Data->Code)
+                    wanted = true;
+            if (wanted)
+                AddMenuItem(SellItm, ToQString(i.Amount == 1 ? i.Data->Name : i.Data->Plural),
+                            i.Data->Type, &TUnitMenu::SellClick);
+        }
+    SellItm->menuAction()->setEnabled(!SellItm->isEmpty());
+}
+
+void TUnitMenu::FillCast(const TUnit& unit) {
+    CastItm->clear();
+    for (const TSkill& s : unit.Skills) {
+        if (!s.Data || !s.Data->Magic)
+            continue;
+        bool foundation = false;
+        for (const std::string& f : FoundationSkills)
+            foundation = foundation || f == s.Data->Name;
+        if (!foundation)
+            AddMenuItem(CastItm, ToQString(s.Data->Name), TResForm::btMagic, &TUnitMenu::CastClick);
+    }
+    CastItm->menuAction()->setEnabled(!CastItm->isEmpty());
+}
+
+void TUnitMenu::FillBuyMenu(const TRegion* region) {
+    BuyItm->clear();
+    if (region)
+        for (const TItem& i : region->ForSale)
+            if (i.Data)
+                AddMenuItem(BuyItm, ToQString(i.Data->Plural), i.Data->Type, &TUnitMenu::BuyClick);
+}
+
+void TUnitMenu::EnterClick(const QString& caption) {
+    const TUnit* unit = Current();
+    if (!unit)
+        return;
+    if (unit->Struct)
+        form_.AddOrder("leave", false);
+    const std::string c = ToLatin1(caption);
+    const size_t open = c.find(" [");
+    const size_t close = c.find(']', open);
+    if (open == std::string::npos || close == std::string::npos)
+        return;
+    form_.AddOrder("enter " + c.substr(open + 2, close - open - 2) + "; " + c.substr(0, open), false);
+}
+
+void TUnitMenu::StudyClick(const QString& caption) {
+    form_.AddOrder(SkillOrder("study", ToLatin1(caption)), true);
+}
+
+void TUnitMenu::ProduceClick(const QString& caption) {
+    form_.AddOrder(SkillOrder("produce", ToLatin1(caption)), true);
+}
+
+void TUnitMenu::CastClick(const QString& caption) {
+    form_.AddOrder(SkillOrder("cast", ToLatin1(caption)), true);
+}
+
+void TUnitMenu::BuyClick(const QString& caption) {
+    TUnit* unit = Current();
+    if (!unit || !unit->Region)
+        return;
+    const std::string plural = ToLatin1(caption);
+    const TItem* entry = nullptr;
+    for (const TItem& i : unit->Region->ForSale)
+        if (i.Data && i.Data->Plural == plural) {
+            entry = &i;
+            break;
+        }
+    if (!entry) // the menu shows the selected region, which need not be the unit's
+        return;
+    TSelAmountForm form(&form_);
+    TResForm& res = form_.Res();
+    form.setWindowTitle("Buy " + caption);
+    form.TradeBox->setTitle(" Buy ");
+    form.HavingLabel->setText("For sale:");
+    const int forSale = entry->Amount < 0 ? Unlimited : entry->Amount;
+    form.HavingCountLabel->setText(QString::number(entry->Amount < 0 ? Unlimited : entry->Amount) +
+                                   " " + caption);
+    form.FundsWantedLabel->setText("Funds:");
+    const int funds = CountItems(*unit, 6);
+    form.FundsLabel->setText(QString::number(funds));
+    form.FundsImage->setPixmap(res.BtnImages[6]);
+    form.GoodsLabel->setText(caption);
+    form.GoodsImage->setPixmap(res.BtnImages[entry->Data->Type]);
+    form.CostImage->setPixmap(res.BtnImages[6]);
+    form.SetPrice(entry->Price);
+    // Reports never price at 0; were one to, the funds would not limit the amount.
+    form.SetAmount(entry->Price > 0 ? std::min(forSale, funds / entry->Price) : forSale);
+    if (form.exec() != QDialog::Accepted || form.Amount() <= 0)
+        return;
+    form_.AddOrder(TradeOrder("buy", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
+}
+
+void TUnitMenu::SellClick(const QString& caption) {
+    TUnit* unit = Current();
+    if (!unit || !unit->Region)
+        return;
+    const std::string name = ToLatin1(caption);
+    const TItem* entry = nullptr;
+    for (const TItem& w : unit->Region->Wanted)
+        if (w.Data && (w.Data->Plural == name || w.Data->Name == name)) {
+            entry = &w;
+            break;
+        }
+    if (!entry)
+        return;
+    int held = 0;
+    for (const TItem& i : unit->Items)
+        if (i.Data && i.Data->Code == entry->Data->Code)
+            held += i.Amount;
+    TSelAmountForm form(&form_);
+    TResForm& res = form_.Res();
+    form.setWindowTitle("Sell " + caption);
+    form.TradeBox->setTitle(" Sell ");
+    form.HavingLabel->setText("Unit has:");
+    form.FundsWantedLabel->setText("Wanted: " + QString::number(entry->Amount));
+    form.FundsLabel->hide();
+    form.FundsImage->hide();
+    form.HavingCountLabel->setText(QString::number(held) + " " + ToQString(entry->Data->Plural));
+    form.GoodsLabel->setText(ToQString(entry->Data->Plural));
+    form.GoodsImage->setPixmap(res.BtnImages[entry->Data->Type]);
+    form.CostImage->setPixmap(res.BtnImages[6]);
+    form.SetPrice(entry->Price);
+    form.SetAmount(std::min(entry->Amount < 0 ? Unlimited : entry->Amount, held));
+    if (form.exec() != QDialog::Accepted || form.Amount() <= 0)
+        return;
+    form_.AddOrder(TradeOrder("sell", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
+}
+
+void TUnitMenu::NameUnitClick() {
+    TUnit* unit = Current();
+    if (!unit)
+        return;
+    if (auto name = TNameForm::Ask(&form_, "Name unit", ToQString(unit->Name.view())))
+        form_.AddOrder(NameOrder("unit", ToLatin1(*name)), false);
+}
+
+void TUnitMenu::NameFactionClick() {
+    const TFaction* own = form_.Game() ? form_.Game()->PlayerFaction() : nullptr;
+    if (!own || !Current())
+        return;
+    if (auto name = TNameForm::Ask(&form_, "Name faction", ToQString(own->Name)))
+        form_.AddOrder(NameOrder("faction", ToLatin1(*name)), false);
+}
+
+void TUnitMenu::NameObjectClick() {
+    TUnit* unit = Current();
+    if (!unit || !unit->Struct)
+        return;
+    const TStruct& s = *unit->Struct;
+    const QString caption = "Name " + ToQString(s.Data ? s.Data->Name : std::string()) + " [" +
+                            QString::number(s.Num) + "]";
+    if (auto name = TNameForm::Ask(&form_, caption, ToQString(s.Name)))
+        form_.AddOrder(NameOrder("object", ToLatin1(*name)), false);
+}
+
+void TUnitMenu::StartGiveMode() {
+    giver_ = Current();
+    if (!giver_)
+        return;
+    form_.MapMode = 1;
+    for (QWidget* w : {static_cast<QWidget*>(form_.HexMap), form_.MapToolPanel, form_.InfoPanel,
+                       form_.UnitToolPanel, static_cast<QWidget*>(form_.ToolBar)})
+        w->setEnabled(false);
+    form_.setCursor(Qt::ForbiddenCursor);
+    form_.MapUnitsPanel->setCursor(Qt::ForbiddenCursor);
+    form_.UnitGrid->setCursor(Qt::DragCopyCursor);
+}
+
+void TUnitMenu::EndGiveMode() {
+    form_.MapMode = 0;
+    form_.unsetCursor();
+    form_.MapUnitsPanel->unsetCursor();
+    form_.UnitGrid->unsetCursor();
+    for (QWidget* w : {static_cast<QWidget*>(form_.HexMap), form_.MapToolPanel, form_.InfoPanel,
+                       form_.UnitToolPanel, static_cast<QWidget*>(form_.ToolBar)})
+        w->setEnabled(true);
+}
+
+void TUnitMenu::GiveTo(TUnit& target) {
+    TUnit* giver = giver_;
+    if (!giver)
+        return;
+    TGiveForm form(&form_);
+    form.Setup(*giver, target);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    bool repeatable = false;
+    const std::string order = form.Order(repeatable);
+    if (!order.empty())
+        form_.AddOrder(order, repeatable);
+}
+
+} // namespace hq

@@ -1,0 +1,156 @@
+#include "orders/ComposeOrders.h"
+
+#include "avatars/AvatarTags.h"
+#include "model/Game.h"
+#include "model/Region.h"
+#include "settings/Config.h"
+#include "text/AtlaDate.h"
+#include "text/TextFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+
+namespace hq {
+
+TAvatarTags NoAvatarTags(const TUnit&) {
+    return {};
+}
+
+std::string AvatarDescribeLine(const TUnit& unit, const TAvatarTags& tags) {
+    const std::string_view description = unit.Description;
+    const bool present = !tags.Matched.empty() && Contains(description, tags.Matched);
+    if (!tags.Exported.empty() && !Contains(description, tags.Exported)) {
+        const std::string text = StripTags(description) + " " + tags.Exported;
+        return "  describe unit \"" + TrimLeft(text) + "\"";
+    }
+    if (tags.Exported.empty() && present)
+        return "  describe unit \"" + StripTags(description) + "\"";
+    return {};
+}
+
+namespace {
+
+struct TOwnRegion {
+    int X, Y;
+    const TRegion* Region;
+    const TLocalFaction* Entry;
+};
+
+// The regions this map's turn described that hold an entry of the faction, by x, then y.
+std::vector<TOwnRegion> OwnRegions(const TMap& map, int factionNum) {
+    std::vector<TOwnRegion> found;
+    const int turnNum = map.Turn ? map.Turn->Num : 0;
+    map.ForEachRegion([&](const TRegion* r) {
+        if (r->TurnNum != turnNum)
+            return;
+        if (const TLocalFaction* lf = r->FindLocalFaction(factionNum))
+            found.push_back({r->X, r->Y, r, lf});
+    });
+    // A row holds one region per x, and rows one per y: the keys are unique.
+    std::sort(found.begin(), found.end(), [](const TOwnRegion& a, const TOwnRegion& b) {
+        return std::tie(a.X, a.Y) < std::tie(b.X, b.Y);
+    });
+    return found;
+}
+
+} // namespace
+
+TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
+    TStringList lines;
+    const TFaction* own = game.PlayerFaction();
+    std::string header = "#atlantis " + std::to_string(own ? own->Num : 0);
+    // The server compares the password with the faction's: one the reports never told (a
+    // faction without a password gets a template without one) is left out, not guessed.
+    if (game.Password != DefaultPassword)
+        header += " \"" + game.Password + "\"";
+    lines.push_back(std::move(header));
+    lines.push_back("");
+    if (own) {
+        lines.reserve(own->Units.size() * 4 + 8);
+        for (int level = 0; level < 2; ++level) {
+            const TMap* map = game.CurMap(level);
+            if (!map)
+                continue;
+            for (const TOwnRegion& r : OwnRegions(*map, own->Num)) {
+                lines.push_back("");
+                std::string comment = "; ";
+                if (r.Region->Terrain)
+                    comment += r.Region->Terrain->Name;
+                comment += " (" + std::to_string(r.X) + "," + std::to_string(r.Y);
+                if (level == 1)
+                    comment += ",underworld";
+                comment += ") in " + r.Region->Name;
+                lines.push_back(std::move(comment));
+                lines.push_back("");
+                for (const TUnit* u : r.Entry->Units) {
+                    lines.push_back("unit " + std::to_string(u->Num) + "; " + u->Name.str());
+                    for (const TShortText& order : u->Orders)
+                        lines.push_back("  " + order.str());
+                    if (options.DescribeLines && options.AvatarTags) {
+                        std::string describe = AvatarDescribeLine(*u, options.AvatarTags(*u));
+                        if (!describe.empty())
+                            lines.push_back(std::move(describe));
+                    }
+                    lines.push_back("");
+                }
+            }
+        }
+    }
+    lines.push_back("#end");
+    return lines;
+}
+
+bool IsRegionComment(std::string_view line) {
+    return StartsWith(line, "; ") && Contains(line, ") in ");
+}
+
+bool IsOrdersUnitLine(std::string_view line) {
+    return StartsWith(line, "unit ");
+}
+
+std::string OrdersFileText(const TStringList& lines) {
+    std::string text;
+    size_t size = 0;
+    for (const std::string& l : lines)
+        size += l.size() + 1;
+    text.reserve(size);
+    for (const std::string& l : lines) {
+        text += l;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string OrdersClipboardText(const TStringList& lines) {
+    std::string text = OrdersFileText(lines);
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+std::string OrdersFileName(int turn) {
+    std::string name = TurnToShortDate(turn);
+    if (name.size() > 3)
+        name[3] = '_';
+    return name + ".ord";
+}
+
+std::string OrdersFolder(const std::string& gameName) {
+    return GameFolder(gameName) + "/orders";
+}
+
+void WriteOrdersFile(const std::string& path, const TStringList& lines) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            throw EFileError("Cannot create the folder " + folder.string() + ": " +
+                             error.message());
+    }
+    SaveFile(path, OrdersFileText(lines));
+}
+
+} // namespace hq

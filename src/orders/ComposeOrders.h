@@ -1,0 +1,55 @@
+#pragma once
+
+#include "text/MyStrings.h"
+
+#include <functional>
+#include <string>
+
+namespace hq {
+
+class TGame;
+struct TUnit;
+
+// The avatar tag a unit's description should carry ("[#a pack/name]") when its avatar
+// comes from an exported pack, and the tag it should lose when the pack is not exported;
+// the avatar filters fill it in. Empty strings: nothing to add or remove.
+struct TAvatarTags {
+    std::string Exported; // the tag to carry
+    std::string Matched;  // the tag of the filter that matched, exported or not
+};
+using TAvatarTagHook = std::function<TAvatarTags(const TUnit&)>;
+// Until the avatar filters exist no unit has an avatar, so no describe line is written.
+TAvatarTags NoAvatarTags(const TUnit& unit);
+
+// The "describe unit" order that puts the unit's exported avatar tag into its description
+// (or takes a tag of a pack that is not exported out of it); empty when none is needed.
+std::string AvatarDescribeLine(const TUnit& unit, const TAvatarTags& tags);
+
+struct TComposeOptions {
+    TAvatarTagHook AvatarTags = NoAvatarTags;
+    bool DescribeLines = true; // the orders window shows none
+};
+
+// The orders file of the current turn's player's units, region by region (column by
+// column, the surface before the underworld), as lines without line ends.
+TStringList ComposeOrders(const TGame& game, const TComposeOptions& options = {});
+
+// The lines of a region comment ("; plain (12,34) in Skottskog") are what the orders
+// window shows in green.
+bool IsRegionComment(std::string_view line);
+bool IsOrdersUnitLine(std::string_view line);
+
+// The file's text: the server reads a carriage return as part of the order and never reads
+// a last line without its line end, so every line ends with a lone LF.
+std::string OrdersFileText(const TStringList& lines);
+// The clipboard's text: lines joined by LF, nothing after "#end".
+std::string OrdersClipboardText(const TStringList& lines);
+// The file name of a turn's orders: "jun_1.ord" for turn 6.
+std::string OrdersFileName(int turn);
+// The game's "orders" folder, where Save Order proposes to write and orders are kept.
+std::string OrdersFolder(const std::string& gameName);
+// Writes the lines as OrdersFileText into the file, atomically (the old file stays when
+// writing fails), creating the folder when it is missing. Throws EFileError.
+void WriteOrdersFile(const std::string& path, const TStringList& lines);
+
+} // namespace hq

@@ -1,0 +1,104 @@
+#include "orders/KeptOrders.h"
+
+#include "model/Game.h"
+#include "orders/OrdersReader.h"
+#include "text/TextFile.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace hq {
+
+TOrdersSnapshot TakeOrders(const TGame& game) {
+    TOrdersSnapshot s;
+    s.Password = game.Password;
+    if (const TFaction* own = game.PlayerFaction()) {
+        s.Orders.reserve(own->Units.size());
+        for (const auto& u : own->Units)
+            s.Orders.emplace_back(u.get(), u->Orders);
+    }
+    return s;
+}
+
+void RestoreOrders(TGame& game, const TOrdersSnapshot& snapshot) {
+    game.Password = snapshot.Password;
+    for (const auto& [unit, orders] : snapshot.Orders)
+        unit->Orders = orders;
+}
+
+bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot) {
+    if (game.Password != snapshot.Password)
+        return false;
+    for (const auto& [unit, orders] : snapshot.Orders) {
+        if (unit->Orders.size() != orders.size())
+            return false;
+        for (size_t i = 0; i < orders.size(); ++i)
+            if (!(unit->Orders[i] == orders[i]))
+                return false;
+    }
+    return true;
+}
+
+std::string KeptOrdersPath(const TGame& game) {
+    if (game.Turns.empty() || game.CurIndex < 0 || game.CurTurn().Num <= 0)
+        return {};
+    return OrdersFolder(game.Name) + "/" + OrdersFileName(game.CurTurn().Num);
+}
+
+void SaveKeptOrders(const TGame& game, const TComposeOptions& options) {
+    const std::string path = KeptOrdersPath(game);
+    if (!path.empty())
+        WriteOrdersFile(path, ComposeOrders(game, options));
+}
+
+TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags) {
+    TKeptOrders kept;
+    if (game.Turns.size() < 2 || game.CurIndex != static_cast<int>(game.Turns.size()) - 1)
+        return kept;
+    kept.Path = KeptOrdersPath(game);
+    if (kept.Path.empty() || !std::filesystem::is_regular_file(kept.Path))
+        return kept;
+    const std::optional<std::string> text = LoadFile(kept.Path);
+    if (!text) {
+        kept.Error = "Cannot read the kept orders \"" + kept.Path + "\".";
+        return kept;
+    }
+    kept.Found = true;
+    kept.Template = TakeOrders(game);
+    try {
+        ReadOrdersText(game, *text);
+    } catch (const ENaN& e) {
+        kept.Error = e.what();
+    }
+    if (avatarTags)
+        for (const auto& [unit, orders] : kept.Template.Orders) {
+            const std::string describe = TrimLeft(AvatarDescribeLine(*unit, avatarTags(*unit)));
+            if (describe.empty() || unit->Orders.empty() || !(unit->Orders.back() == describe))
+                continue;
+            TMessageList rest;
+            for (size_t i = 0; i + 1 < unit->Orders.size(); ++i)
+                rest.push_back(unit->Orders[i]);
+            unit->Orders = std::move(rest);
+        }
+    kept.Changed = !SameOrders(game, kept.Template);
+    return kept;
+}
+
+std::size_t OrdersFingerprint(const TGame& game) {
+    std::hash<std::string_view> h;
+    std::size_t f = h(game.Password);
+    auto mix = [&f](std::size_t v) { f ^= v + 0x9e3779b97f4a7c15ULL + (f << 6) + (f >> 2); };
+    if (game.Turns.empty() || game.CurIndex < 0)
+        return f;
+    mix(static_cast<std::size_t>(game.CurTurn().Num));
+    if (const TFaction* own = game.PlayerFaction())
+        for (const auto& u : own->Units) {
+            mix(static_cast<std::size_t>(u->Num));
+            mix(u->Orders.size());
+            for (const TShortText& o : u->Orders)
+                mix(h(o.view()));
+        }
+    return f;
+}
+
+} // namespace hq

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Unit.h"
+#include "orders/ComposeOrders.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hq {
+
+class TGame;
+
+// The player's orders of the current turn are kept in the game's "orders" folder, under the
+// file name Save Order proposes, so that closing the program or reading the game again
+// loses nothing; opening the game reads them back into the units.
+
+// The orders of the player's units of the current turn and the password, as they were.
+struct TOrdersSnapshot {
+    std::string Password;
+    std::vector<std::pair<TUnit*, TMessageList>> Orders;
+    bool Empty() const { return Orders.empty() && Password.empty(); }
+};
+TOrdersSnapshot TakeOrders(const TGame& game);
+// Puts the orders back into the same units (which must still exist).
+void RestoreOrders(TGame& game, const TOrdersSnapshot& snapshot);
+// Whether the units hold what the snapshot holds.
+bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot);
+
+// The file the current turn's orders are kept in; empty while the history is current.
+std::string KeptOrdersPath(const TGame& game);
+// Writes the composed orders of the current turn there. Throws EFileError.
+void SaveKeptOrders(const TGame& game, const TComposeOptions& options = {});
+
+struct TKeptOrders {
+    bool Found = false;   // a kept file of the newest turn was there and was read
+    bool Changed = false; // it gave some unit other orders than the template did
+    std::string Path;
+    std::string Error; // a unit line without a number: what was read before it stays
+    TOrdersSnapshot Template; // the template's orders, to go back to
+};
+// Reads the kept orders of the newest turn, when it is current and its file exists, into the
+// units instead of the template's orders. The avatar describe lines the file carries are
+// made anew at each composition, so they are not read into the orders.
+TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags = NoAvatarTags);
+
+// A hash of the current turn's orders and password, to notice a change cheaply.
+std::size_t OrdersFingerprint(const TGame& game);
+
+} // namespace hq

@@ -1,0 +1,218 @@
+// The order commands as the player uses them: the unit menu, give mode in the unit list,
+// a route planned on the map, the orders window, and orders kept over closing the program.
+#include "PanelFixture.h"
+#include "mainwindow/OrdersDesk.h"
+#include "mainwindow/RouteMode.h"
+#include "mainwindow/UnitMenu.h"
+#include "orders/GiveForm.h"
+#include "orders/OrderForm.h"
+#include "orders/SelAmountForm.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace hq::test {
+namespace {
+
+std::vector<std::string> Orders(const TUnit& u) {
+    std::vector<std::string> o;
+    for (const TShortText& line : u.Orders)
+        o.push_back(line.str());
+    return o;
+}
+
+QAction* MenuItem(QMenu* menu, const QString& caption) {
+    for (QAction* a : menu->actions())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+class OrdersGuiTest : public PanelTest {
+protected:
+    TUnitMenu& Menu() { return *Form().UnitMenus; }
+    void Shot(QWidget& w, const QString& name) { w.grab().save(ScreenshotPath(name)); }
+};
+
+TEST_F(OrdersGuiTest, UnitMenuIsBuiltForOwnAndOtherUnits) {
+    Config.UnitGrid.RepeatingOrders = true;
+    SelectUnit(captain);
+    Menu().BuildUnitMenu(*captain);
+    EXPECT_TRUE(Menu().TravelItm->menuAction()->isEnabled());
+    EXPECT_FALSE(Menu().MoveItm->isEnabled()) << "in a ship without a leave order";
+    EXPECT_FALSE(Menu().SailItm->isEnabled()) << "no sailing skill";
+    EXPECT_TRUE(Menu().LeaveItm->isEnabled());
+    EXPECT_TRUE(Menu().WorkItm->isEnabled());
+    EXPECT_TRUE(Menu().NameObjectItm->isEnabled()) << "the captain owns the ship";
+    EXPECT_EQ(Menu().NameObjectItm->text(), "Longship");
+    ASSERT_EQ(Menu().EnterItm->actions().size(), 1);
+    EXPECT_EQ(Menu().EnterItm->actions()[0]->text(), "Empty Tower [3] : Tower");
+    ASSERT_NE(MenuItem(Menu().SellItm, "swords"), nullptr);
+    ASSERT_NE(MenuItem(Menu().StudyItm, "force"), nullptr) << "a leader is offered the foundations";
+
+    Menu().WorkItm->trigger();
+    Menu().EnterItm->actions()[0]->trigger();
+    EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"@work", "leave", "enter 3; Empty Tower"}));
+    EXPECT_EQ(UnitPage().OrderMemo->toPlainText(), "@work\nleave\nenter 3; Empty Tower");
+    Menu().BuildUnitMenu(*captain);
+    EXPECT_FALSE(Menu().MoveItm->isEnabled()) << "the last enter line decides";
+
+    // Buying 1 quotes the singular name; the dialog proposes what the funds allow.
+    Menu().FillBuyMenu(city);
+    TSelAmountForm::SetNextDriver([this](TSelAmountForm& d) {
+        EXPECT_EQ(d.HavingCountLabel->text(), "9999 humans");
+        EXPECT_EQ(d.Amount(), 0) << "the captain has no silver";
+        d.SetAmount(1);
+        EXPECT_EQ(d.CostLabel->text(), "40");
+        d.show();
+        Shot(d, "orders-buy.png");
+        return true;
+    });
+    MenuItem(Menu().BuyItm, "humans")->trigger();
+    EXPECT_EQ(Orders(*captain).back(), "@buy 1 \"human\"");
+
+    Menu().BuildUnitMenu(*stranger);
+    for (QMenu* m : {Menu().TravelItm, Menu().StudyItm, Menu().SellItm, Menu().NameItm})
+        EXPECT_FALSE(m->menuAction()->isEnabled());
+    EXPECT_FALSE(Menu().GiveItm->isEnabled());
+    EXPECT_FALSE(Menu().WorkItm->isEnabled());
+}
+
+TEST_F(OrdersGuiTest, GiveModePicksTheTargetInTheUnitList) {
+    Choose(List().RegionCombo, "*");
+    SelectUnit(captain);
+    Menu().BuildUnitMenu(*captain);
+    Menu().GiveItm->trigger();
+    EXPECT_EQ(Form().MapMode, 1);
+    EXPECT_FALSE(Form().HexMap->isEnabled());
+    SelectUnit(captain); // the giver itself: nothing
+    EXPECT_EQ(Form().MapMode, 1);
+    TGiveForm::SetNextDriver([this](TGiveForm& d) {
+        EXPECT_EQ(d.TargetEdit->text(), "Merchant (201), Sea Traders");
+        d.SelectItem(1);
+        EXPECT_EQ(d.AmountEdit->maximum(), 2);
+        d.AmountEdit->setValue(1);
+        EXPECT_EQ(d.WeightLabel->text(), "1");
+        d.resize(320, 300);
+        d.show();
+        Shot(d, "orders-give.png");
+        return true;
+    });
+    SelectUnit(stranger);
+    EXPECT_EQ(Form().MapMode, 0);
+    EXPECT_TRUE(Form().HexMap->isEnabled());
+    EXPECT_EQ(UnitPage().Unit(), captain) << "the row stays on the giver";
+    EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"give 201 1 \"swords\"; to Merchant"}));
+}
+
+TEST_F(OrdersGuiTest, ARouteOfThreeStepsWritesThreeOrders) {
+    Form().resize(1000, 700);
+    Form().show();
+    QApplication::processEvents();
+    SelectUnit(caravan);
+    Menu().BuildUnitMenu(*caravan);
+    Menu().MoveItm->trigger();
+    ASSERT_EQ(Form().MapMode, 2);
+    auto click = [this](int x, int y) {
+        const QPoint hex = Form().GameToHex(x, y);
+        Form().HexMap->OnSelectHex(*Form().HexMap, hex.x(), hex.y());
+    };
+    click(10, 10);
+    click(10, 8);
+    click(11, 7);
+    EXPECT_EQ(Form().Routes->Route()->Steps().size(), 4u);
+    Form().HexMap->Redraw();
+    Shot(*Form().HexMap, "orders-route.png");
+    click(11, 7);
+    EXPECT_EQ(Form().MapMode, 0);
+    EXPECT_EQ(Orders(*caravan), (std::vector<std::string>{"move N", "move N", "move NE"}));
+
+    // A right click leaves route mode without orders.
+    Menu().MoveItm->trigger();
+    click(10, 10);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(Form().HexMap, &right);
+    EXPECT_EQ(Form().MapMode, 0);
+    EXPECT_EQ(Orders(*caravan).size(), 3u);
+}
+
+TEST_F(OrdersGuiTest, OrdersWindowIsEditedAndReadBack) {
+    city->TurnNum = 2; // described by the February report
+    captain->Orders = {"work"};
+    TOrderForm::SetNextDriver([this](TOrderForm& w) {
+        const QString text = w.Text();
+        EXPECT_TRUE(text.contains("; plain (10,12) in Skottskog\n\nunit 101; Captain\n  work\n"))
+            << text.toStdString();
+        w.show();
+        Shot(w, "orders-window.png");
+        w.OrderMemo->setPlainText(QString(text).replace("  work", "  study \"force\"\n  ;note"));
+        w.done(QDialog::Accepted);
+        return true;
+    });
+    Form().ViewOrderAction->trigger();
+    EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"study \"force\""}));
+    // A unit line without its number is told, and the window stays for the correction.
+    TOrderForm window(*Form().Game());
+    window.SetLines({"#atlantis 3", "unit", "work", "#end"});
+    window.done(QDialog::Accepted);
+    EXPECT_FALSE(TMessageBox::ShownTexts(TMessageKind::Error).isEmpty());
+}
+
+TEST_F(OrdersGuiTest, CheckedProblemsShowOnThePageAndSavingWarns) {
+    city->TurnNum = 2;
+    captain->Orders = {"give 201 5 swor", "dance"};
+    Form().OrdersDesk->Recheck();
+    ASSERT_TRUE(Form().OrdersDesk->HasProblems(*captain));
+    EXPECT_FALSE(Form().OrdersDesk->HasProblems(*rider));
+    SelectUnit(rider);
+    SelectUnit(captain);
+    EXPECT_GE(UnitPage().MsgGrid->ViewRowCount(), 2);
+    // Save Order asks first; "No" saves nothing, "Yes" saves anyway.
+    const std::string file = mail.file("feb_1.ord");
+    TFileDialog::SetNextFileName(QString::fromStdString(file));
+    Form().SaveOrderAction->trigger();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    TMessageBox::SetNextAnswer(true);
+    TFileDialog::SetNextFileName(QString::fromStdString(file));
+    Form().SaveOrderAction->trigger();
+    const auto text = LoadFile(file);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("unit 101; Captain\n  give 201 5 swor\n  dance\n"), std::string::npos);
+    EXPECT_EQ(text->find('\r'), std::string::npos);
+    EXPECT_EQ(text->back(), '\n');
+    // The fixed orders pass.
+    captain->Orders = {"give 201 1 swor"};
+    Form().OrdersDesk->Recheck();
+    EXPECT_FALSE(Form().OrdersDesk->HasProblems(*captain));
+}
+
+TEST_F(MainWindowTest, OrdersAreKeptOverClosingAndComeBackAtOpening) {
+    if (!OpenRealGame("standard-faction3", "kept"))
+        GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
+    TUnit* unit = Form().Game()->PlayerFaction()->Units.front().get();
+    const int num = unit->Num;
+    unit->Orders = {"study \"combat\"", "@work"};
+    form->close();
+    form.reset();
+    QueueManagerDriver([](TManagerForm& dialog) {
+        dialog.ReadBtn->click();
+        dialog.CloseBtn->click();
+    });
+    Form().OpenGameManager();
+    ASSERT_TRUE(Form().Game());
+    TUnit* again = nullptr;
+    for (const auto& u : Form().Game()->PlayerFaction()->Units)
+        if (u->Num == num)
+            again = u.get();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Orders(*again), (std::vector<std::string>{"study \"combat\"", "@work"}));
+    EXPECT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).isEmpty()) << "the player is told";
+}
+
+} // namespace
+} // namespace hq::test
