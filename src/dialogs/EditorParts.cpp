@@ -1,0 +1,104 @@
+#include "dialogs/EditorParts.h"
+
+#include "controls/QtText.h"
+#include "dialogs/DialogSeam.h"
+#include "resources/Resources.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPainter>
+#include <QToolBar>
+
+namespace hq {
+
+void AddField(QFormLayout* form, const QString& caption, QWidget* field) {
+    auto* label = new QLabel(caption, form->parentWidget());
+    label->setBuddy(field);
+    QString name = caption;
+    if (name.endsWith(':')) name.chop(1);
+    field->setAccessibleName(name);
+    form->addRow(label, field);
+}
+
+QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setAccessibleName(title);
+    form = new QFormLayout(box);
+    form->setContentsMargins(6, 4, 6, 4);
+    form->setVerticalSpacing(3);
+    return box;
+}
+
+void SetCaptionedValue(QLabel* label, const QString& caption, const QString& value) {
+    label->setText(value);
+    label->setAccessibleName(caption + ": " + value);
+}
+
+TTypeFilterBar::TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int firstPicture,
+                               const std::vector<std::string>& typeNames, int* hidden)
+    : QObject(bar), hidden_(hidden) {
+    for (size_t i = 0; i < typeNames.size(); ++i) {
+        auto* b = new QToolButton(bar);
+        b->setCheckable(true);
+        b->setIcon(pictures.Icon(firstPicture + static_cast<int>(i)));
+        const QString name = ToQString(typeNames[i]);
+        b->setToolTip(name);
+        b->setAccessibleName("Show " + name);
+        b->setChecked(hidden_[i] == 0);
+        bar->addWidget(b);
+        Buttons.push_back(b);
+        connect(b, &QToolButton::toggled, this, [this, i](bool down) {
+            hidden_[i] = down ? 0 : 1;
+            if (OnChanged) OnChanged(static_cast<int>(i), down);
+        });
+    }
+}
+
+bool TTypeFilterBar::Shown(int type) const {
+    return type >= 0 && type < static_cast<int>(Buttons.size()) && Buttons[type]->isChecked();
+}
+
+void TTypeFilterBar::Show(int type) {
+    if (type < 0 || type >= static_cast<int>(Buttons.size())) return;
+    const QSignalBlocker block(Buttons[type]);
+    Buttons[type]->setChecked(true);
+    hidden_[type] = 0;
+}
+
+TColorSwatch::TColorSwatch(const QString& name, int width, int height, bool zeroIsNone,
+                           QWidget* parent)
+    : QToolButton(parent), name_(name), width_(width), height_(height), zeroIsNone_(zeroIsNone) {
+    setAutoRaise(true);
+    setIconSize(QSize(width, height));
+    setToolTip(name + ": click to choose a colour");
+    SetColor(0);
+}
+
+void TColorSwatch::SetColor(int color) {
+    color_ = color;
+    QPixmap picture(width_, height_);
+    QPainter p(&picture);
+    const bool none = zeroIsNone_ && color == 0;
+    p.fillRect(picture.rect(), none ? palette().button().color() : IntToColor(color));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRectF(1, 1, width_ - 2, height_ - 2));
+    if (none) {
+        p.setPen(palette().buttonText().color());
+        p.drawText(picture.rect(), Qt::AlignCenter, "no");
+    }
+    p.end();
+    setIcon(QIcon(picture));
+    const QString value = none ? QString("no colour") : IntToColor(color).name(QColor::HexRgb);
+    setAccessibleName(name_ + " colour");
+    setAccessibleDescription(value);
+    setText(value);
+}
+
+bool TColorSwatch::Choose() {
+    const auto c = PickColor(window(), IntToColor(color_), name_);
+    if (!c) return false;
+    SetColor(ColorToInt(*c));
+    return true;
+}
+
+} // namespace hq

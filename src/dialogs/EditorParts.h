@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QFormLayout;
+class QGroupBox;
+class QToolBar;
+class QWidget;
+
+namespace hq {
+
+class TPictureList;
+
+// Pieces the editors and dialogs share.
+
+// A field with its caption in a form layout: the caption is the field's buddy, and a screen
+// reader names the field by it.
+void AddField(QFormLayout* form, const QString& caption, QWidget* field);
+// A group box with a form layout inside.
+QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent);
+// A value label that a screen reader reads with its caption ("Code: HORS").
+void SetCaptionedValue(QLabel* label, const QString& caption, const QString& value);
+
+// The check buttons that show or hide the types of a list: down shows a type. The settings
+// keep one flag per type, 1 for hidden.
+class TTypeFilterBar : public QObject {
+    Q_OBJECT
+
+public:
+    TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int firstPicture,
+                   const std::vector<std::string>& typeNames, int* hidden);
+
+    bool Shown(int type) const;
+    // Puts a type's button down without telling OnChanged.
+    void Show(int type);
+    std::function<void(int type, bool shown)> OnChanged;
+    std::vector<QToolButton*> Buttons;
+
+private:
+    int* hidden_;
+};
+
+// A colour swatch that opens the colour dialog when clicked; colour 0 is "no colour".
+class TColorSwatch : public QToolButton {
+    Q_OBJECT
+
+public:
+    TColorSwatch(const QString& name, int width, int height, bool zeroIsNone, QWidget* parent);
+    int Color() const { return color_; }
+    void SetColor(int color);
+    // Opens the colour dialog; true when a colour was chosen.
+    bool Choose();
+
+private:
+    QString name_;
+    int width_, height_;
+    bool zeroIsNone_;
+    int color_ = 0;
+};
+
+} // namespace hq

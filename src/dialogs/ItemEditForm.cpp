@@ -1,0 +1,275 @@
+#include "dialogs/ItemEditForm.h"
+
+#include "controls/PowerGrid.h"
+#include "controls/QtText.h"
+#include "dialogs/EditorParts.h"
+#include "dialogs/ItemEditing.h"
+#include "model/Game.h"
+#include "model/WordTables.h"
+#include "resources/Resources.h"
+#include "settings/Config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace hq {
+
+namespace {
+
+enum { icType, icCode, icSingle, icMultiple, icWeight };
+
+QSpinBox* SpinEdit(int min, int max, QWidget* parent) {
+    auto* e = new QSpinBox(parent);
+    e->setRange(min, max);
+    e->setKeyboardTracking(false); // a value is taken when typing ends, not per digit
+    return e;
+}
+
+} // namespace
+
+TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, QWidget* parent)
+    : QDialog(parent), game_(game), res_(res) {
+    setWindowTitle("Item Editor");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAccessibleName("Item Editor");
+    updating_ = true;
+    BuildControls();
+    FillMaterials();
+    FillGrid();
+    updating_ = false;
+    ShowItem(SelectedItem());
+}
+
+void TItemEditForm::BuildControls() {
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setAccessibleName("Item types shown");
+    std::vector<std::string> names(ItemTypeNames.begin(), ItemTypeNames.end());
+    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btItemTypes, names,
+                                     Config.ItemEdit.Filters.data());
+    TypeFilters->OnChanged = [this](int type, bool shown) { FilterChanged(type, shown); };
+    left->addWidget(ToolBar1);
+
+    ItemGrid = new TPowerGrid(this);
+    ItemGrid->setAccessibleName("Items");
+    ItemGrid->SetColCount(5);
+    ItemGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
+    ItemGrid->SetStickySelect(true);
+    static const char* const captions[] = {"Type", "Code", "Single", "Multiple", "Weight"};
+    static const int widths[] = {18, 41, 64, 61, 31};
+    for (int c = 0; c < 5; ++c) {
+        ItemGrid->SetAllCells(c, 0, captions[c]);
+        ItemGrid->AllCols(c)->SetWidth(widths[c] + (c ? 8 : 4));
+        ItemGrid->AllCols(c)->Format = c == icType || c == icWeight ? cfNumber : cfString;
+    }
+    ItemGrid->SetSortBy(0);
+    ItemGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
+        if (row < ItemGrid->FixedRows() || ItemGrid->Cols(col)->Index() != icType) return;
+        if (const auto* d = ItemGrid->Rows(row)->DataAs<TItemData>())
+            res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btItemTypes + d->Type);
+        txt.setLeft(txt.right() + 1); // the picture only
+    };
+    ItemGrid->OnSelectCell = [this](int, int row, bool&) {
+        if (!updating_)
+            ShowItem(ItemGrid->Rows(row) ? ItemGrid->Rows(row)->DataAs<TItemData>() : nullptr);
+    };
+    ItemGrid->setMinimumSize(250, 300);
+    left->addWidget(ItemGrid, 1);
+    outer->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    QFormLayout* form = nullptr;
+    right->addWidget(FormGroup("Item", form, this));
+    CodeLabel = new QLabel(this);
+    AddField(form, "Code:", CodeLabel);
+    TypeCombo = new QComboBox(this);
+    for (size_t t = 0; t < ItemTypeNames.size(); ++t)
+        TypeCombo->addItem(res_.BtnImages.Icon(TResForm::btItemTypes + static_cast<int>(t)),
+                           ToQString(ItemTypeNames[t]));
+    AddField(form, "Type:", TypeCombo);
+
+    right->addWidget(FormGroup("Parameters", form, this));
+    WeightEdit = SpinEdit(0, 9999, this);
+    AddField(form, "Weight:", WeightEdit);
+    CanCarryEdit = SpinEdit(0, 9999, this);
+    AddField(form, "Can carry:", CanCarryEdit);
+    MoveCombo = new QComboBox(this);
+    MoveCombo->addItems({"<none>", "walking", "riding", "flying"});
+    AddField(form, "Movement:", MoveCombo);
+
+    right->addWidget(FormGroup("Production type", form, this));
+    ResourceCheck = new QCheckBox("Resource", this);
+    ResourceCheck->setAccessibleName("Resource");
+    form->addRow(ResourceCheck);
+    SkillCombo = new QComboBox(this);
+    SkillCombo->addItem(ToQString(NoneChoice));
+    QStringList skills;
+    for (const std::string& s : ListedSkillNames(game_))
+        skills << ToQString(s);
+    skills.sort();
+    SkillCombo->addItems(skills);
+    AddField(form, "Produce skill:", SkillCombo);
+    LevelEdit = SpinEdit(1, 5, this);
+    AddField(form, "Lv", LevelEdit);
+    MaterialCombo = new QComboBox(this);
+    AddField(form, "Raw material:", MaterialCombo);
+    right->addStretch(1);
+    CloseBtn = new QPushButton("Close", this);
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    right->addWidget(CloseBtn, 0, Qt::AlignRight);
+    outer->addLayout(right);
+
+    auto changed = [this] { ItemChanged(); };
+    connect(TypeCombo, &QComboBox::currentIndexChanged, this, changed);
+    connect(WeightEdit, &QSpinBox::valueChanged, this, changed);
+    connect(CanCarryEdit, &QSpinBox::valueChanged, this, changed);
+    connect(MoveCombo, &QComboBox::currentIndexChanged, this, changed);
+    connect(ResourceCheck, &QCheckBox::toggled, this, changed);
+    connect(SkillCombo, &QComboBox::currentIndexChanged, this, changed);
+    connect(LevelEdit, &QSpinBox::valueChanged, this, changed);
+    connect(MaterialCombo, &QComboBox::currentIndexChanged, this, changed);
+}
+
+void TItemEditForm::FillMaterials() {
+    const bool was = updating_;
+    updating_ = true;
+    const QString chosen = MaterialCombo->currentText();
+    MaterialCombo->clear();
+    MaterialCombo->addItem(ToQString(NoneChoice));
+    QStringList materials;
+    for (const TItemData* d : ListedItemsOfType(game_, MaterialType))
+        if (!materials.contains(ToQString(ItemChoiceText(*d))))
+            materials << ToQString(ItemChoiceText(*d));
+    materials.sort();
+    for (const QString& m : materials)
+        MaterialCombo->addItem(res_.BtnImages.Icon(TResForm::btItemTypes + MaterialType), m);
+    MaterialCombo->setCurrentIndex(std::max(0, MaterialCombo->findText(chosen)));
+    updating_ = was;
+}
+
+void TItemEditForm::FillGrid() {
+    for (int t = 0; t < 9; ++t)
+        if (Config.ItemEdit.Filters[t] != 0)
+            ItemGrid->Filters.Add(icType, fcNotEqual, std::to_string(t));
+    for (TItemData* d : ListedItems(game_)) {
+        TPowerGridRow& row = ItemGrid->AddRow();
+        row.Texts = {std::to_string(d->Type), d->Code, d->Name, d->Plural,
+                     std::to_string(d->Weight)};
+        row.Data = d;
+    }
+    ItemGrid->RefreshRows();
+}
+
+TItemData* TItemEditForm::SelectedItem() const {
+    return static_cast<TItemData*>(ItemGrid->CurrentData());
+}
+
+void TItemEditForm::ShowItem(TItemData* item) {
+    const bool was = updating_;
+    updating_ = true;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TypeCombo, WeightEdit, CanCarryEdit, MoveCombo,
+                                         ResourceCheck, SkillCombo, LevelEdit, MaterialCombo})
+        w->setEnabled(item != nullptr);
+    const TItemValues v = item ? ReadItem(*item) : TItemValues{};
+    SetCaptionedValue(CodeLabel, "Code", item ? ToQString(item->Code) : QString());
+    TypeCombo->setCurrentIndex(v.Type);
+    WeightEdit->setValue(v.Weight);
+    CanCarryEdit->setValue(v.Capacity);
+    MoveCombo->setCurrentIndex(v.MoveType);
+    ResourceCheck->setChecked(v.Resource);
+    SkillCombo->setCurrentIndex(std::max(0, SkillCombo->findText(ToQString(v.SkillName))));
+    LevelEdit->setValue(v.SkillLevel);
+    MaterialCombo->setCurrentIndex(std::max(0, MaterialCombo->findText(ToQString(v.Material))));
+    updating_ = was;
+}
+
+void TItemEditForm::ItemChanged() {
+    TItemData* item = SelectedItem();
+    if (updating_ || !item) return;
+    const int oldType = item->Type;
+    TItemValues v;
+    v.Type = TypeCombo->currentIndex();
+    v.Weight = WeightEdit->value();
+    v.Capacity = CanCarryEdit->value();
+    v.MoveType = MoveCombo->currentIndex();
+    v.Resource = ResourceCheck->isChecked();
+    v.SkillName = ToLatin1(SkillCombo->currentText());
+    v.SkillLevel = LevelEdit->value();
+    v.Material = ToLatin1(MaterialCombo->currentText());
+    WriteItem(game_, *item, v);
+    if ((oldType == MaterialType) != (item->Type == MaterialType)) FillMaterials();
+    ShowType(item->Type);
+    for (int r = ItemGrid->FixedRows(); r < ItemGrid->RowCount(); ++r)
+        if (TPowerGridRow* row = ItemGrid->AllRows(r); row && row->Data == item) {
+            row->Texts[icType] = std::to_string(item->Type);
+            row->Texts[icWeight] = std::to_string(item->Weight);
+        }
+    updating_ = true;
+    ItemGrid->RefreshRows();
+    SelectRowOf(item);
+    updating_ = false;
+}
+
+void TItemEditForm::FilterChanged(int type, bool shown) {
+    const TItemData* current = SelectedItem();
+    if (shown) {
+        for (int i = 0; i < ItemGrid->Filters.Count(); ++i)
+            if (ItemGrid->Filters[i].Column == icType &&
+                ItemGrid->Filters[i].Value == std::to_string(type)) {
+                ItemGrid->Filters.Delete(i);
+                break;
+            }
+    } else {
+        ItemGrid->Filters.Add(icType, fcNotEqual, std::to_string(type));
+    }
+    updating_ = true;
+    ItemGrid->RefreshRows();
+    SelectRowOf(current);
+    updating_ = false;
+    ShowItem(SelectedItem());
+}
+
+void TItemEditForm::ShowType(int type) {
+    if (TypeFilters->Shown(type)) return;
+    TypeFilters->Show(type);
+    for (int i = 0; i < ItemGrid->Filters.Count(); ++i)
+        if (ItemGrid->Filters[i].Column == icType &&
+            ItemGrid->Filters[i].Value == std::to_string(type)) {
+            ItemGrid->Filters.Delete(i);
+            break;
+        }
+}
+
+void TItemEditForm::SelectRowOf(const TItemData* item) {
+    if (!item) return;
+    for (int r = ItemGrid->FixedRows(); r < ItemGrid->ViewRowCount(); ++r)
+        if (ItemGrid->Rows(r)->Data == item) {
+            ItemGrid->SelectCell(0, r);
+            ItemGrid->ShowCurrent();
+            return;
+        }
+}
+
+void TItemEditForm::SelectItem(const TItemData& item) {
+    ShowType(item.Type);
+    updating_ = true;
+    ItemGrid->RefreshRows();
+    SelectRowOf(&item);
+    updating_ = false;
+    ShowItem(SelectedItem());
+}
+
+} // namespace hq

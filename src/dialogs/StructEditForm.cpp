@@ -1,0 +1,237 @@
+#include "dialogs/StructEditForm.h"
+
+#include "controls/PowerGrid.h"
+#include "controls/QtText.h"
+#include "dialogs/EditorParts.h"
+#include "dialogs/StructEditing.h"
+#include "model/Game.h"
+#include "resources/Resources.h"
+#include "settings/Config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace hq {
+
+namespace {
+
+enum { scType, scGroup, scSize };
+
+QSpinBox* SpinEdit(QWidget* parent) {
+    auto* e = new QSpinBox(parent);
+    e->setRange(0, 9999);
+    e->setKeyboardTracking(false);
+    return e;
+}
+
+} // namespace
+
+TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, QWidget* parent)
+    : QDialog(parent), game_(game), res_(res) {
+    setWindowTitle("Object Editor");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAccessibleName("Object Editor");
+    updating_ = true;
+    BuildControls();
+    for (int t = 0; t < 4; ++t)
+        if (Config.StructEdit.Filters[t] != 0)
+            StructGrid->Filters.Add(scType, fcNotEqual, std::to_string(t));
+    for (TStructData* d : ListedStructs(game_)) {
+        TPowerGridRow& row = StructGrid->AddRow();
+        row.Texts = {std::to_string(d->Type), d->Name, std::to_string(d->Size)};
+        row.Data = d;
+    }
+    StructGrid->RefreshRows();
+    updating_ = false;
+    ShowStruct(SelectedStruct());
+}
+
+void TStructEditForm::BuildControls() {
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setAccessibleName("Object types shown");
+    std::vector<std::string> names(StructTypeNames.begin(), StructTypeNames.end());
+    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btObjectTypes, names,
+                                     Config.StructEdit.Filters.data());
+    TypeFilters->OnChanged = [this](int type, bool shown) { FilterChanged(type, shown); };
+    left->addWidget(ToolBar1);
+
+    StructGrid = new TPowerGrid(this);
+    StructGrid->setAccessibleName("Object types");
+    StructGrid->SetColCount(3);
+    StructGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
+    StructGrid->SetStickySelect(true);
+    static const char* const captions[] = {"Type", "Group", "Size"};
+    static const int widths[] = {22, 108, 46};
+    for (int c = 0; c < 3; ++c) {
+        StructGrid->SetAllCells(c, 0, captions[c]);
+        StructGrid->AllCols(c)->SetWidth(widths[c]);
+        StructGrid->AllCols(c)->Format = c == scGroup ? cfString : cfNumber;
+    }
+    StructGrid->SetSortBy(0);
+    StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
+        if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != scType) return;
+        if (const auto* d = StructGrid->Rows(row)->DataAs<TStructData>())
+            res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btObjectTypes + d->Type);
+        txt.setLeft(txt.right() + 1);
+    };
+    StructGrid->OnSelectCell = [this](int, int row, bool&) {
+        if (!updating_)
+            ShowStruct(StructGrid->Rows(row) ? StructGrid->Rows(row)->DataAs<TStructData>()
+                                             : nullptr);
+    };
+    StructGrid->setMinimumSize(200, 260);
+    left->addWidget(StructGrid, 1);
+    outer->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    QFormLayout* form = nullptr;
+    right->addWidget(FormGroup("Object", form, this));
+    GroupLabel = new QLabel(this);
+    AddField(form, "Group:", GroupLabel);
+    TypeCombo = new QComboBox(this);
+    for (size_t t = 0; t < StructTypeNames.size(); ++t)
+        TypeCombo->addItem(res_.BtnImages.Icon(TResForm::btObjectTypes + static_cast<int>(t)),
+                           ToQString(StructTypeNames[t]));
+    AddField(form, "Type:", TypeCombo);
+
+    right->addWidget(FormGroup("Parameters", form, this));
+    EnterCheck = new QCheckBox("Units can enter", this);
+    EnterCheck->setAccessibleName("Units can enter");
+    form->addRow(EnterCheck);
+    SizeEdit = SpinEdit(this);
+    AddField(form, "Size:", SizeEdit);
+
+    right->addWidget(FormGroup("Transport parameters", form, this));
+    TransportCheck = new QCheckBox("Transport", this);
+    TransportCheck->setAccessibleName("Transport");
+    form->addRow(TransportCheck);
+    CapacityEdit = SpinEdit(this);
+    AddField(form, "Capacity:", CapacityEdit);
+    SailorEdit = SpinEdit(this);
+    AddField(form, "Sailors:", SailorEdit);
+    right->addStretch(1);
+    CloseBtn = new QPushButton("Close", this);
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    right->addWidget(CloseBtn, 0, Qt::AlignRight);
+    outer->addLayout(right);
+
+    auto changed = [this] { StructChanged(); };
+    connect(TypeCombo, &QComboBox::currentIndexChanged, this, changed);
+    connect(EnterCheck, &QCheckBox::toggled, this, changed);
+    connect(SizeEdit, &QSpinBox::valueChanged, this, changed);
+    connect(TransportCheck, &QCheckBox::toggled, this, changed);
+    connect(CapacityEdit, &QSpinBox::valueChanged, this, changed);
+    connect(SailorEdit, &QSpinBox::valueChanged, this, changed);
+}
+
+TStructData* TStructEditForm::SelectedStruct() const {
+    return static_cast<TStructData*>(StructGrid->CurrentData());
+}
+
+void TStructEditForm::ShowStruct(TStructData* type) {
+    const bool was = updating_;
+    updating_ = true;
+    const TStructValues v = type ? ReadStruct(*type) : TStructValues{};
+    SetCaptionedValue(GroupLabel, "Group", type ? ToQString(type->Name) : QString());
+    TypeCombo->setCurrentIndex(v.Type);
+    EnterCheck->setChecked(v.CanEnter);
+    SizeEdit->setValue(v.Size);
+    TransportCheck->setChecked(v.Transport);
+    CapacityEdit->setValue(v.Capacity);
+    SailorEdit->setValue(v.Sailors);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TypeCombo, EnterCheck, SizeEdit, TransportCheck})
+        w->setEnabled(type != nullptr);
+    CapacityEdit->setEnabled(type && v.Transport);
+    SailorEdit->setEnabled(type && v.Transport);
+    updating_ = was;
+}
+
+void TStructEditForm::StructChanged() {
+    TStructData* type = SelectedStruct();
+    if (updating_ || !type) return;
+    TStructValues v;
+    v.Type = TypeCombo->currentIndex();
+    v.CanEnter = EnterCheck->isChecked();
+    v.Size = SizeEdit->value();
+    v.Transport = TransportCheck->isChecked();
+    v.Capacity = CapacityEdit->value();
+    v.Sailors = SailorEdit->value();
+    WriteStruct(game_, *type, v);
+    CapacityEdit->setEnabled(v.Transport);
+    SailorEdit->setEnabled(v.Transport);
+    ShowType(type->Type);
+    for (int r = StructGrid->FixedRows(); r < StructGrid->RowCount(); ++r)
+        if (TPowerGridRow* row = StructGrid->AllRows(r); row && row->Data == type) {
+            row->Texts[scType] = std::to_string(type->Type);
+            row->Texts[scSize] = std::to_string(type->Size);
+        }
+    updating_ = true;
+    StructGrid->RefreshRows();
+    SelectRowOf(type);
+    updating_ = false;
+}
+
+void TStructEditForm::FilterChanged(int type, bool shown) {
+    const TStructData* current = SelectedStruct();
+    if (shown) {
+        for (int i = 0; i < StructGrid->Filters.Count(); ++i)
+            if (StructGrid->Filters[i].Column == scType &&
+                StructGrid->Filters[i].Value == std::to_string(type)) {
+                StructGrid->Filters.Delete(i);
+                break;
+            }
+    } else {
+        StructGrid->Filters.Add(scType, fcNotEqual, std::to_string(type));
+    }
+    updating_ = true;
+    StructGrid->RefreshRows();
+    SelectRowOf(current);
+    updating_ = false;
+    ShowStruct(SelectedStruct());
+}
+
+void TStructEditForm::ShowType(int type) {
+    if (TypeFilters->Shown(type)) return;
+    TypeFilters->Show(type);
+    for (int i = 0; i < StructGrid->Filters.Count(); ++i)
+        if (StructGrid->Filters[i].Column == scType &&
+            StructGrid->Filters[i].Value == std::to_string(type)) {
+            StructGrid->Filters.Delete(i);
+            break;
+        }
+}
+
+void TStructEditForm::SelectRowOf(const TStructData* type) {
+    if (!type) return;
+    for (int r = StructGrid->FixedRows(); r < StructGrid->ViewRowCount(); ++r)
+        if (StructGrid->Rows(r)->Data == type) {
+            StructGrid->SelectCell(0, r);
+            StructGrid->ShowCurrent();
+            return;
+        }
+}
+
+void TStructEditForm::SelectStruct(const TStructData& type) {
+    ShowType(type.Type);
+    updating_ = true;
+    StructGrid->RefreshRows();
+    SelectRowOf(&type);
+    updating_ = false;
+    ShowStruct(SelectedStruct());
+}
+
+} // namespace hq
