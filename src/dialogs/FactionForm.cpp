@@ -77,6 +77,7 @@ void TFactionForm::BuildControls() {
         FactionGrid->AllCols(c)->SetWidth(widths[c]);
         FactionGrid->AllCols(c)->Format = c == fcNumber ? cfNumber : cfString;
     }
+    FactionGrid->SetRowCount(FactionGrid->FixedRows()); // no blank data row
     FactionGrid->SetSortBy(0);
     FactionGrid->SetSortOrder(soAscending);
     FactionGrid->OnSelectCell = [this](int, int row, bool&) {

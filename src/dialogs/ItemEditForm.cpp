@@ -73,6 +73,7 @@ void TItemEditForm::BuildControls() {
         ItemGrid->AllCols(c)->SetWidth(widths[c] + (c ? 8 : 4));
         ItemGrid->AllCols(c)->Format = c == icType || c == icWeight ? cfNumber : cfString;
     }
+    ItemGrid->SetRowCount(ItemGrid->FixedRows()); // no blank data row
     ItemGrid->SetSortBy(0);
     ItemGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < ItemGrid->FixedRows() || ItemGrid->Cols(col)->Index() != icType) return;

@@ -79,6 +79,7 @@ void TStructEditForm::BuildControls() {
         StructGrid->AllCols(c)->SetWidth(widths[c]);
         StructGrid->AllCols(c)->Format = c == scGroup ? cfString : cfNumber;
     }
+    StructGrid->SetRowCount(StructGrid->FixedRows()); // no blank data row
     StructGrid->SetSortBy(0);
     StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != scType) return;

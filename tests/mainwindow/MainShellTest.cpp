@@ -138,8 +138,9 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTheOpenGame) {
     EXPECT_FALSE(f.NextTurnAction->isEnabled());
     EXPECT_TRUE(f.MiniMapAction->isEnabled());
     for (QAction* a : {f.ItemEditAction, f.StructEditAction, f.SkillEditAction, f.FactionsAction,
-                       f.OptionsAction, f.ViewOrderAction, f.SaveOrderAction, f.CopyOrderAction,
-                       f.AvatarsAction})
+                       f.OptionsAction, f.AvatarsAction})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {f.ViewOrderAction, f.SaveOrderAction, f.CopyOrderAction})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(f.windowTitle(), "Hexquire - April, Year 1 of Sample");
 }
