@@ -106,6 +106,14 @@ void TAvatarForm::MovePack(QListWidgetItem* item) {
 
 void TAvatarForm::SelectPack(QListWidgetItem* item) {
     pack_ = PackOf(item);
+    if (item && !filling_) {
+        // The item shows selected in its list, and only there.
+        filling_ = true;
+        auto* list = static_cast<TPackList*>(item->listWidget());
+        list->Other->clearSelection();
+        list->setCurrentItem(item);
+        filling_ = false;
+    }
     const QString key = pack_ ? ToQString(pack_->Key) : QString();
     const QString author =
         pack_ && !pack_->Author.empty() ? " by " + ToQString(pack_->Author) : QString();

@@ -71,7 +71,7 @@ void TFactionForm::BuildControls() {
     FactionGrid->SetColor(clBlack);
     FactionGrid->SetStickySelect(true);
     static const char* const captions[] = {"Faction", "Number", "Attitude"};
-    static const int widths[] = {135, 53, 64};
+    static const int widths[] = {135, 60, 70};
     for (int c = 0; c < 3; ++c) {
         FactionGrid->SetAllCells(c, 0, captions[c]);
         FactionGrid->AllCols(c)->SetWidth(widths[c]);

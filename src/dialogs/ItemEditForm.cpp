@@ -85,7 +85,7 @@ void TItemEditForm::BuildControls() {
         if (!updating_)
             ShowItem(ItemGrid->Rows(row) ? ItemGrid->Rows(row)->DataAs<TItemData>() : nullptr);
     };
-    ItemGrid->setMinimumSize(250, 300);
+    ItemGrid->setMinimumSize(300, 300);
     left->addWidget(ItemGrid, 1);
     outer->addLayout(left, 1);
 
