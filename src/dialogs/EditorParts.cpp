@@ -1,5 +1,6 @@
 #include "dialogs/EditorParts.h"
 
+#include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "dialogs/DialogSeam.h"
 #include "resources/Resources.h"
@@ -34,9 +35,28 @@ void SetCaptionedValue(QLabel* label, const QString& caption, const QString& val
     label->setAccessibleName(caption + ": " + value);
 }
 
+void SelectRowOfData(TPowerGrid& grid, const void* data) {
+    if (!data) return;
+    for (int r = grid.FixedRows(); r < grid.ViewRowCount(); ++r)
+        if (grid.Rows(r)->Data == data) {
+            grid.SelectCell(0, r);
+            grid.ShowCurrent();
+            return;
+        }
+}
+
+void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text) {
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
+        if (TPowerGridRow* row = grid.AllRows(r); row && row->Data == data) {
+            if (static_cast<int>(row->Texts.size()) <= column) row->Texts.resize(column + 1);
+            row->Texts[column] = text;
+        }
+}
+
 TTypeFilterBar::TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int firstPicture,
-                               const std::vector<std::string>& typeNames, int* hidden)
-    : QObject(bar), hidden_(hidden) {
+                               const std::vector<std::string>& typeNames, int* hidden,
+                               TPowerGrid& grid, int typeColumn)
+    : QObject(bar), hidden_(hidden), grid_(grid), column_(typeColumn) {
     for (size_t i = 0; i < typeNames.size(); ++i) {
         auto* b = new QToolButton(bar);
         b->setCheckable(true);
@@ -45,13 +65,28 @@ TTypeFilterBar::TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int 
         b->setToolTip(name);
         b->setAccessibleName("Show " + name);
         b->setChecked(hidden_[i] == 0);
+        if (hidden_[i] != 0) grid_.Filters.Add(column_, fcNotEqual, std::to_string(i));
         bar->addWidget(b);
         Buttons.push_back(b);
         connect(b, &QToolButton::toggled, this, [this, i](bool down) {
-            hidden_[i] = down ? 0 : 1;
-            if (OnChanged) OnChanged(static_cast<int>(i), down);
+            const int type = static_cast<int>(i);
+            hidden_[type] = down ? 0 : 1;
+            if (down)
+                RemoveFilter(type);
+            else
+                grid_.Filters.Add(column_, fcNotEqual, std::to_string(type));
+            if (OnChanged) OnChanged();
         });
     }
+}
+
+void TTypeFilterBar::RemoveFilter(int type) {
+    const std::string value = std::to_string(type);
+    for (int i = 0; i < grid_.Filters.Count(); ++i)
+        if (grid_.Filters[i].Column == column_ && grid_.Filters[i].Value == value) {
+            grid_.Filters.Delete(i);
+            return;
+        }
 }
 
 bool TTypeFilterBar::Shown(int type) const {
@@ -59,10 +94,11 @@ bool TTypeFilterBar::Shown(int type) const {
 }
 
 void TTypeFilterBar::Show(int type) {
-    if (type < 0 || type >= static_cast<int>(Buttons.size())) return;
+    if (type < 0 || type >= static_cast<int>(Buttons.size()) || Shown(type)) return;
     const QSignalBlocker block(Buttons[type]);
     Buttons[type]->setChecked(true);
     hidden_[type] = 0;
+    RemoveFilter(type);
 }
 
 TColorSwatch::TColorSwatch(const QString& name, int width, int height, bool zeroIsNone,

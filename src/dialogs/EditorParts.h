@@ -15,6 +15,7 @@ class QWidget;
 namespace hq {
 
 class TPictureList;
+class TPowerGrid;
 
 // Pieces the editors and dialogs share.
 
@@ -26,23 +27,36 @@ QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent);
 // A value label that a screen reader reads with its caption ("Code: HORS").
 void SetCaptionedValue(QLabel* label, const QString& caption, const QString& value);
 
-// The check buttons that show or hide the types of a list: down shows a type. The settings
-// keep one flag per type, 1 for hidden.
+// Makes the row showing data current and scrolls to it; nothing when it is not shown.
+void SelectRowOfData(TPowerGrid& grid, const void* data);
+// Sets a cell of every data row that shows data.
+void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text);
+
+// The check buttons that show or hide the types of a list: down shows a type, whose rows a
+// grid filter on the type column hides otherwise. The settings keep one flag per type, 1 for
+// hidden.
 class TTypeFilterBar : public QObject {
     Q_OBJECT
 
 public:
     TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int firstPicture,
-                   const std::vector<std::string>& typeNames, int* hidden);
+                   const std::vector<std::string>& typeNames, int* hidden, TPowerGrid& grid,
+                   int typeColumn);
 
     bool Shown(int type) const;
-    // Puts a type's button down without telling OnChanged.
+    // Shows a type (its button down, its rows unfiltered) without telling OnChanged; the grid
+    // still needs its RefreshRows.
     void Show(int type);
-    std::function<void(int type, bool shown)> OnChanged;
+    // After a button changed the grid's filters.
+    std::function<void()> OnChanged;
     std::vector<QToolButton*> Buttons;
 
 private:
+    void RemoveFilter(int type);
+
     int* hidden_;
+    TPowerGrid& grid_;
+    int column_;
 };
 
 // A colour swatch that opens the colour dialog when clicked; colour 0 is "no colour".

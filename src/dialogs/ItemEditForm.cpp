@@ -52,14 +52,6 @@ TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, QWidget* parent)
 void TItemEditForm::BuildControls() {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setAccessibleName("Item types shown");
-    std::vector<std::string> names(ItemTypeNames.begin(), ItemTypeNames.end());
-    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btItemTypes, names,
-                                     Config.ItemEdit.Filters.data());
-    TypeFilters->OnChanged = [this](int type, bool shown) { FilterChanged(type, shown); };
-    left->addWidget(ToolBar1);
 
     ItemGrid = new TPowerGrid(this);
     ItemGrid->setAccessibleName("Items");
@@ -86,6 +78,14 @@ void TItemEditForm::BuildControls() {
             ShowItem(ItemGrid->Rows(row) ? ItemGrid->Rows(row)->DataAs<TItemData>() : nullptr);
     };
     ItemGrid->setMinimumSize(300, 300);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setAccessibleName("Item types shown");
+    std::vector<std::string> names(ItemTypeNames.begin(), ItemTypeNames.end());
+    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btItemTypes, names,
+                                     Config.ItemEdit.Filters.data(), *ItemGrid, icType);
+    TypeFilters->OnChanged = [this] { Refiltered(); };
+    left->addWidget(ToolBar1);
     left->addWidget(ItemGrid, 1);
     outer->addLayout(left, 1);
 
@@ -161,9 +161,6 @@ void TItemEditForm::FillMaterials() {
 }
 
 void TItemEditForm::FillGrid() {
-    for (int t = 0; t < 9; ++t)
-        if (Config.ItemEdit.Filters[t] != 0)
-            ItemGrid->Filters.Add(icType, fcNotEqual, std::to_string(t));
     for (TItemData* d : ListedItems(game_)) {
         TPowerGridRow& row = ItemGrid->AddRow();
         row.Texts = {std::to_string(d->Type), d->Code, d->Name, d->Plural,
@@ -212,63 +209,29 @@ void TItemEditForm::ItemChanged() {
     v.Material = ToLatin1(MaterialCombo->currentText());
     WriteItem(game_, *item, v);
     if ((oldType == MaterialType) != (item->Type == MaterialType)) FillMaterials();
-    ShowType(item->Type);
-    for (int r = ItemGrid->FixedRows(); r < ItemGrid->RowCount(); ++r)
-        if (TPowerGridRow* row = ItemGrid->AllRows(r); row && row->Data == item) {
-            row->Texts[icType] = std::to_string(item->Type);
-            row->Texts[icWeight] = std::to_string(item->Weight);
-        }
+    TypeFilters->Show(item->Type);
+    SetRowText(*ItemGrid, item, icType, std::to_string(item->Type));
+    SetRowText(*ItemGrid, item, icWeight, std::to_string(item->Weight));
     updating_ = true;
     ItemGrid->RefreshRows();
-    SelectRowOf(item);
+    SelectRowOfData(*ItemGrid, item);
     updating_ = false;
 }
 
-void TItemEditForm::FilterChanged(int type, bool shown) {
+void TItemEditForm::Refiltered() {
     const TItemData* current = SelectedItem();
-    if (shown) {
-        for (int i = 0; i < ItemGrid->Filters.Count(); ++i)
-            if (ItemGrid->Filters[i].Column == icType &&
-                ItemGrid->Filters[i].Value == std::to_string(type)) {
-                ItemGrid->Filters.Delete(i);
-                break;
-            }
-    } else {
-        ItemGrid->Filters.Add(icType, fcNotEqual, std::to_string(type));
-    }
     updating_ = true;
     ItemGrid->RefreshRows();
-    SelectRowOf(current);
+    SelectRowOfData(*ItemGrid, current);
     updating_ = false;
     ShowItem(SelectedItem());
 }
 
-void TItemEditForm::ShowType(int type) {
-    if (TypeFilters->Shown(type)) return;
-    TypeFilters->Show(type);
-    for (int i = 0; i < ItemGrid->Filters.Count(); ++i)
-        if (ItemGrid->Filters[i].Column == icType &&
-            ItemGrid->Filters[i].Value == std::to_string(type)) {
-            ItemGrid->Filters.Delete(i);
-            break;
-        }
-}
-
-void TItemEditForm::SelectRowOf(const TItemData* item) {
-    if (!item) return;
-    for (int r = ItemGrid->FixedRows(); r < ItemGrid->ViewRowCount(); ++r)
-        if (ItemGrid->Rows(r)->Data == item) {
-            ItemGrid->SelectCell(0, r);
-            ItemGrid->ShowCurrent();
-            return;
-        }
-}
-
 void TItemEditForm::SelectItem(const TItemData& item) {
-    ShowType(item.Type);
+    TypeFilters->Show(item.Type);
     updating_ = true;
     ItemGrid->RefreshRows();
-    SelectRowOf(&item);
+    SelectRowOfData(*ItemGrid, &item);
     updating_ = false;
     ShowItem(SelectedItem());
 }

@@ -52,9 +52,7 @@ private:
     void FillMaterials();
     void ShowItem(TItemData* item);
     void ItemChanged();
-    void FilterChanged(int type, bool shown);
-    void ShowType(int type);
-    void SelectRowOf(const TItemData* item);
+    void Refiltered();
 
     TGame& game_;
     const TResForm& res_;

@@ -42,9 +42,6 @@ TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, QWidget* pare
     setAccessibleName("Object Editor");
     updating_ = true;
     BuildControls();
-    for (int t = 0; t < 4; ++t)
-        if (Config.StructEdit.Filters[t] != 0)
-            StructGrid->Filters.Add(scType, fcNotEqual, std::to_string(t));
     for (TStructData* d : ListedStructs(game_)) {
         TPowerGridRow& row = StructGrid->AddRow();
         row.Texts = {std::to_string(d->Type), d->Name, std::to_string(d->Size)};
@@ -58,14 +55,6 @@ TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, QWidget* pare
 void TStructEditForm::BuildControls() {
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setAccessibleName("Object types shown");
-    std::vector<std::string> names(StructTypeNames.begin(), StructTypeNames.end());
-    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btObjectTypes, names,
-                                     Config.StructEdit.Filters.data());
-    TypeFilters->OnChanged = [this](int type, bool shown) { FilterChanged(type, shown); };
-    left->addWidget(ToolBar1);
 
     StructGrid = new TPowerGrid(this);
     StructGrid->setAccessibleName("Object types");
@@ -93,6 +82,14 @@ void TStructEditForm::BuildControls() {
                                              : nullptr);
     };
     StructGrid->setMinimumSize(200, 260);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setAccessibleName("Object types shown");
+    std::vector<std::string> names(StructTypeNames.begin(), StructTypeNames.end());
+    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btObjectTypes, names,
+                                     Config.StructEdit.Filters.data(), *StructGrid, scType);
+    TypeFilters->OnChanged = [this] { Refiltered(); };
+    left->addWidget(ToolBar1);
     left->addWidget(StructGrid, 1);
     outer->addLayout(left, 1);
 
@@ -174,63 +171,29 @@ void TStructEditForm::StructChanged() {
     WriteStruct(game_, *type, v);
     CapacityEdit->setEnabled(v.Transport);
     SailorEdit->setEnabled(v.Transport);
-    ShowType(type->Type);
-    for (int r = StructGrid->FixedRows(); r < StructGrid->RowCount(); ++r)
-        if (TPowerGridRow* row = StructGrid->AllRows(r); row && row->Data == type) {
-            row->Texts[scType] = std::to_string(type->Type);
-            row->Texts[scSize] = std::to_string(type->Size);
-        }
+    TypeFilters->Show(type->Type);
+    SetRowText(*StructGrid, type, scType, std::to_string(type->Type));
+    SetRowText(*StructGrid, type, scSize, std::to_string(type->Size));
     updating_ = true;
     StructGrid->RefreshRows();
-    SelectRowOf(type);
+    SelectRowOfData(*StructGrid, type);
     updating_ = false;
 }
 
-void TStructEditForm::FilterChanged(int type, bool shown) {
+void TStructEditForm::Refiltered() {
     const TStructData* current = SelectedStruct();
-    if (shown) {
-        for (int i = 0; i < StructGrid->Filters.Count(); ++i)
-            if (StructGrid->Filters[i].Column == scType &&
-                StructGrid->Filters[i].Value == std::to_string(type)) {
-                StructGrid->Filters.Delete(i);
-                break;
-            }
-    } else {
-        StructGrid->Filters.Add(scType, fcNotEqual, std::to_string(type));
-    }
     updating_ = true;
     StructGrid->RefreshRows();
-    SelectRowOf(current);
+    SelectRowOfData(*StructGrid, current);
     updating_ = false;
     ShowStruct(SelectedStruct());
 }
 
-void TStructEditForm::ShowType(int type) {
-    if (TypeFilters->Shown(type)) return;
-    TypeFilters->Show(type);
-    for (int i = 0; i < StructGrid->Filters.Count(); ++i)
-        if (StructGrid->Filters[i].Column == scType &&
-            StructGrid->Filters[i].Value == std::to_string(type)) {
-            StructGrid->Filters.Delete(i);
-            break;
-        }
-}
-
-void TStructEditForm::SelectRowOf(const TStructData* type) {
-    if (!type) return;
-    for (int r = StructGrid->FixedRows(); r < StructGrid->ViewRowCount(); ++r)
-        if (StructGrid->Rows(r)->Data == type) {
-            StructGrid->SelectCell(0, r);
-            StructGrid->ShowCurrent();
-            return;
-        }
-}
-
 void TStructEditForm::SelectStruct(const TStructData& type) {
-    ShowType(type.Type);
+    TypeFilters->Show(type.Type);
     updating_ = true;
     StructGrid->RefreshRows();
-    SelectRowOf(&type);
+    SelectRowOfData(*StructGrid, &type);
     updating_ = false;
     ShowStruct(SelectedStruct());
 }

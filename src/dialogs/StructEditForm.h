@@ -47,9 +47,7 @@ private:
     void BuildControls();
     void ShowStruct(TStructData* type);
     void StructChanged();
-    void FilterChanged(int type, bool shown);
-    void ShowType(int type);
-    void SelectRowOf(const TStructData* type);
+    void Refiltered();
 
     TGame& game_;
     const TResForm& res_;

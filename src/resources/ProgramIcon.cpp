@@ -60,8 +60,8 @@ QImage ProgramIcon(int size) {
     p.setBrush(QColor(0xb0, 0x8a, 0x5a));
     p.drawPath(peaks);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x1b, 0x2a, 0x3a), outline * 1.4, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(0x1b, 0x2a, 0x3a), outline * 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(hex);
 
     // The quill, across the hex from the lower left.

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cstdio>
 #include <cstdlib>
 
