@@ -5,6 +5,7 @@
 #include "dialogs/DialogSeam.h"
 #include "resources/Resources.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPainter>
@@ -45,6 +46,32 @@ void SelectRowOfData(TPowerGrid& grid, const void* data) {
         }
 }
 
+void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating) {
+    const bool was = updating;
+    updating = true;
+    grid.RefreshRows();
+    SelectRowOfData(grid, data);
+    updating = was;
+}
+
+void SetUpListGrid(TPowerGrid& grid, const QString& name,
+                   std::initializer_list<TGridColumn> columns) {
+    grid.setAccessibleName(name);
+    grid.SetColCount(static_cast<int>(columns.size()));
+    grid.SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
+    grid.SetStickySelect(true);
+    int c = 0;
+    for (const TGridColumn& col : columns) {
+        grid.SetAllCells(c, 0, col.Caption);
+        grid.AllCols(c)->SetWidth(col.Width);
+        grid.AllCols(c)->Format = col.Number ? cfNumber : cfString;
+        ++c;
+    }
+    grid.SetRowCount(grid.FixedRows());
+    grid.SetSortBy(0);
+    grid.SetSortOrder(soAscending);
+}
+
 void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text) {
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
         if (TPowerGridRow* row = grid.AllRows(r); row && row->Data == data) {
@@ -53,10 +80,22 @@ void SetRowText(TPowerGrid& grid, const void* data, int column, const std::strin
         }
 }
 
-TTypeFilterBar::TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int firstPicture,
+QComboBox* PictureCombo(const TPictureList& pictures, int firstPicture,
+                        const std::vector<std::string>& names, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    for (size_t i = 0; i < names.size(); ++i)
+        combo->addItem(pictures.Icon(firstPicture + static_cast<int>(i)), ToQString(names[i]));
+    return combo;
+}
+
+TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures, int firstPicture,
                                const std::vector<std::string>& typeNames, int* hidden,
-                               TPowerGrid& grid, int typeColumn)
-    : QObject(bar), hidden_(hidden), grid_(grid), column_(typeColumn) {
+                               TPowerGrid& grid, int typeColumn, QWidget* parent)
+    : QObject(parent), hidden_(hidden), grid_(grid), column_(typeColumn) {
+    Bar = new QToolBar(parent);
+    Bar->setIconSize(QSize(16, 16));
+    Bar->setAccessibleName(name);
+    QToolBar* bar = Bar;
     for (size_t i = 0; i < typeNames.size(); ++i) {
         auto* b = new QToolButton(bar);
         b->setCheckable(true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QToolBar;
@@ -27,8 +28,23 @@ QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent);
 // A value label that a screen reader reads with its caption ("Code: HORS").
 void SetCaptionedValue(QLabel* label, const QString& caption, const QString& value);
 
+// A drop-down list of names, each after its picture (pictures firstPicture on).
+QComboBox* PictureCombo(const TPictureList& pictures, int firstPicture,
+                        const std::vector<std::string>& names, QWidget* parent);
+
 // Makes the row showing data current and scrolls to it; nothing when it is not shown.
 void SelectRowOfData(TPowerGrid& grid, const void* data);
+// Refreshes the grid and makes the row of data current again; updating is set meanwhile, so
+// that the form does not take the selection for the player's.
+void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating);
+// A list grid of the dialogs: lines, row select, sorted by its first column, no data row yet.
+struct TGridColumn {
+    const char* Caption;
+    int Width;
+    bool Number;
+};
+void SetUpListGrid(TPowerGrid& grid, const QString& name,
+                   std::initializer_list<TGridColumn> columns);
 // Sets a cell of every data row that shows data.
 void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text);
 
@@ -39,9 +55,11 @@ class TTypeFilterBar : public QObject {
     Q_OBJECT
 
 public:
-    TTypeFilterBar(QToolBar* bar, const TPictureList& pictures, int firstPicture,
+    // The buttons go on a tool bar of their own (Bar), named for a screen reader.
+    TTypeFilterBar(const QString& name, const TPictureList& pictures, int firstPicture,
                    const std::vector<std::string>& typeNames, int* hidden, TPowerGrid& grid,
-                   int typeColumn);
+                   int typeColumn, QWidget* parent);
+    QToolBar* Bar = nullptr;
 
     bool Shown(int type) const;
     // Shows a type (its button down, its rows unfiltered) without telling OnChanged; the grid

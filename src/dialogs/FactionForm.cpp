@@ -65,21 +65,10 @@ TFactionForm::TFactionForm(TGame& game, QWidget* parent) : QDialog(parent), game
 void TFactionForm::BuildControls() {
     auto* outer = new QHBoxLayout(this);
     FactionGrid = new TPowerGrid(this);
-    FactionGrid->setAccessibleName("Factions");
-    FactionGrid->SetColCount(3);
+    SetUpListGrid(*FactionGrid, "Factions",
+                  {{"Faction", 135, false}, {"Number", 60, true}, {"Attitude", 70, false}});
     FactionGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect);
     FactionGrid->SetColor(clBlack);
-    FactionGrid->SetStickySelect(true);
-    static const char* const captions[] = {"Faction", "Number", "Attitude"};
-    static const int widths[] = {135, 60, 70};
-    for (int c = 0; c < 3; ++c) {
-        FactionGrid->SetAllCells(c, 0, captions[c]);
-        FactionGrid->AllCols(c)->SetWidth(widths[c]);
-        FactionGrid->AllCols(c)->Format = c == fcNumber ? cfNumber : cfString;
-    }
-    FactionGrid->SetRowCount(FactionGrid->FixedRows()); // no blank data row
-    FactionGrid->SetSortBy(0);
-    FactionGrid->SetSortOrder(soAscending);
     FactionGrid->OnSelectCell = [this](int, int row, bool&) {
         if (!updating_)
             ShowFaction(FactionGrid->Rows(row) ? FactionGrid->Rows(row)->DataAs<TFaction>()

@@ -54,19 +54,12 @@ void TItemEditForm::BuildControls() {
     auto* left = new QVBoxLayout;
 
     ItemGrid = new TPowerGrid(this);
-    ItemGrid->setAccessibleName("Items");
-    ItemGrid->SetColCount(5);
-    ItemGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
-    ItemGrid->SetStickySelect(true);
-    static const char* const captions[] = {"Type", "Code", "Single", "Multiple", "Weight"};
-    static const int widths[] = {18, 41, 64, 61, 31};
-    for (int c = 0; c < 5; ++c) {
-        ItemGrid->SetAllCells(c, 0, captions[c]);
-        ItemGrid->AllCols(c)->SetWidth(widths[c] + (c ? 8 : 4));
-        ItemGrid->AllCols(c)->Format = c == icType || c == icWeight ? cfNumber : cfString;
-    }
-    ItemGrid->SetRowCount(ItemGrid->FixedRows()); // no blank data row
-    ItemGrid->SetSortBy(0);
+    SetUpListGrid(*ItemGrid, "Items",
+                  {{"Type", 22, true},
+                   {"Code", 49, false},
+                   {"Single", 72, false},
+                   {"Multiple", 69, false},
+                   {"Weight", 39, true}});
     ItemGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < ItemGrid->FixedRows() || ItemGrid->Cols(col)->Index() != icType) return;
         if (const auto* d = ItemGrid->Rows(row)->DataAs<TItemData>())
@@ -78,12 +71,11 @@ void TItemEditForm::BuildControls() {
             ShowItem(ItemGrid->Rows(row) ? ItemGrid->Rows(row)->DataAs<TItemData>() : nullptr);
     };
     ItemGrid->setMinimumSize(300, 300);
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setAccessibleName("Item types shown");
-    std::vector<std::string> names(ItemTypeNames.begin(), ItemTypeNames.end());
-    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btItemTypes, names,
-                                     Config.ItemEdit.Filters.data(), *ItemGrid, icType);
+    const std::vector<std::string> names(ItemTypeNames.begin(), ItemTypeNames.end());
+    TypeFilters =
+        new TTypeFilterBar("Item types shown", res_.BtnImages, TResForm::btItemTypes, names,
+                           Config.ItemEdit.Filters.data(), *ItemGrid, icType, this);
+    ToolBar1 = TypeFilters->Bar;
     TypeFilters->OnChanged = [this] { Refiltered(); };
     left->addWidget(ToolBar1);
     left->addWidget(ItemGrid, 1);
@@ -94,10 +86,7 @@ void TItemEditForm::BuildControls() {
     right->addWidget(FormGroup("Item", form, this));
     CodeLabel = new QLabel(this);
     AddField(form, "Code:", CodeLabel);
-    TypeCombo = new QComboBox(this);
-    for (size_t t = 0; t < ItemTypeNames.size(); ++t)
-        TypeCombo->addItem(res_.BtnImages.Icon(TResForm::btItemTypes + static_cast<int>(t)),
-                           ToQString(ItemTypeNames[t]));
+    TypeCombo = PictureCombo(res_.BtnImages, TResForm::btItemTypes, names, this);
     AddField(form, "Type:", TypeCombo);
 
     right->addWidget(FormGroup("Parameters", form, this));
@@ -212,27 +201,17 @@ void TItemEditForm::ItemChanged() {
     TypeFilters->Show(item->Type);
     SetRowText(*ItemGrid, item, icType, std::to_string(item->Type));
     SetRowText(*ItemGrid, item, icWeight, std::to_string(item->Weight));
-    updating_ = true;
-    ItemGrid->RefreshRows();
-    SelectRowOfData(*ItemGrid, item);
-    updating_ = false;
+    RefreshAndSelect(*ItemGrid, item, updating_);
 }
 
 void TItemEditForm::Refiltered() {
-    const TItemData* current = SelectedItem();
-    updating_ = true;
-    ItemGrid->RefreshRows();
-    SelectRowOfData(*ItemGrid, current);
-    updating_ = false;
+    RefreshAndSelect(*ItemGrid, SelectedItem(), updating_);
     ShowItem(SelectedItem());
 }
 
 void TItemEditForm::SelectItem(const TItemData& item) {
     TypeFilters->Show(item.Type);
-    updating_ = true;
-    ItemGrid->RefreshRows();
-    SelectRowOfData(*ItemGrid, &item);
-    updating_ = false;
+    RefreshAndSelect(*ItemGrid, &item, updating_);
     ShowItem(SelectedItem());
 }
 

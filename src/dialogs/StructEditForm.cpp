@@ -57,19 +57,8 @@ void TStructEditForm::BuildControls() {
     auto* left = new QVBoxLayout;
 
     StructGrid = new TPowerGrid(this);
-    StructGrid->setAccessibleName("Object types");
-    StructGrid->SetColCount(3);
-    StructGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
-    StructGrid->SetStickySelect(true);
-    static const char* const captions[] = {"Type", "Group", "Size"};
-    static const int widths[] = {22, 108, 46};
-    for (int c = 0; c < 3; ++c) {
-        StructGrid->SetAllCells(c, 0, captions[c]);
-        StructGrid->AllCols(c)->SetWidth(widths[c]);
-        StructGrid->AllCols(c)->Format = c == scGroup ? cfString : cfNumber;
-    }
-    StructGrid->SetRowCount(StructGrid->FixedRows()); // no blank data row
-    StructGrid->SetSortBy(0);
+    SetUpListGrid(*StructGrid, "Object types",
+                  {{"Type", 22, true}, {"Group", 108, false}, {"Size", 46, true}});
     StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != scType) return;
         if (const auto* d = StructGrid->Rows(row)->DataAs<TStructData>())
@@ -82,12 +71,11 @@ void TStructEditForm::BuildControls() {
                                              : nullptr);
     };
     StructGrid->setMinimumSize(200, 260);
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setAccessibleName("Object types shown");
-    std::vector<std::string> names(StructTypeNames.begin(), StructTypeNames.end());
-    TypeFilters = new TTypeFilterBar(ToolBar1, res_.BtnImages, TResForm::btObjectTypes, names,
-                                     Config.StructEdit.Filters.data(), *StructGrid, scType);
+    const std::vector<std::string> names(StructTypeNames.begin(), StructTypeNames.end());
+    TypeFilters =
+        new TTypeFilterBar("Object types shown", res_.BtnImages, TResForm::btObjectTypes, names,
+                           Config.StructEdit.Filters.data(), *StructGrid, scType, this);
+    ToolBar1 = TypeFilters->Bar;
     TypeFilters->OnChanged = [this] { Refiltered(); };
     left->addWidget(ToolBar1);
     left->addWidget(StructGrid, 1);
@@ -98,10 +86,7 @@ void TStructEditForm::BuildControls() {
     right->addWidget(FormGroup("Object", form, this));
     GroupLabel = new QLabel(this);
     AddField(form, "Group:", GroupLabel);
-    TypeCombo = new QComboBox(this);
-    for (size_t t = 0; t < StructTypeNames.size(); ++t)
-        TypeCombo->addItem(res_.BtnImages.Icon(TResForm::btObjectTypes + static_cast<int>(t)),
-                           ToQString(StructTypeNames[t]));
+    TypeCombo = PictureCombo(res_.BtnImages, TResForm::btObjectTypes, names, this);
     AddField(form, "Type:", TypeCombo);
 
     right->addWidget(FormGroup("Parameters", form, this));
@@ -174,27 +159,17 @@ void TStructEditForm::StructChanged() {
     TypeFilters->Show(type->Type);
     SetRowText(*StructGrid, type, scType, std::to_string(type->Type));
     SetRowText(*StructGrid, type, scSize, std::to_string(type->Size));
-    updating_ = true;
-    StructGrid->RefreshRows();
-    SelectRowOfData(*StructGrid, type);
-    updating_ = false;
+    RefreshAndSelect(*StructGrid, type, updating_);
 }
 
 void TStructEditForm::Refiltered() {
-    const TStructData* current = SelectedStruct();
-    updating_ = true;
-    StructGrid->RefreshRows();
-    SelectRowOfData(*StructGrid, current);
-    updating_ = false;
+    RefreshAndSelect(*StructGrid, SelectedStruct(), updating_);
     ShowStruct(SelectedStruct());
 }
 
 void TStructEditForm::SelectStruct(const TStructData& type) {
     TypeFilters->Show(type.Type);
-    updating_ = true;
-    StructGrid->RefreshRows();
-    SelectRowOfData(*StructGrid, &type);
-    updating_ = false;
+    RefreshAndSelect(*StructGrid, &type, updating_);
     ShowStruct(SelectedStruct());
 }
 
