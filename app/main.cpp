@@ -2,6 +2,7 @@
 #include "controls/Dialogs.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SampleGame.h"
+#include "resources/ProgramIcon.h"
 #include "settings/Config.h"
 #include "settings/Home.h"
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv); // takes the desktop's options out of argv
     QApplication::setApplicationName("Hexquire");
+    // The desktop finds the entry of the running program by this name.
+    QGuiApplication::setDesktopFileName("org.hexquire.Hexquire");
+    QApplication::setWindowIcon(hq::ProgramIconSet());
     // Qt sets the desktop's locale for C; numbers in the game's files use "." all the same.
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");

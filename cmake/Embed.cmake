@@ -2,11 +2,15 @@
 # carries the files it ships and can lay them out wherever its home folder is.
 # Each file becomes a generated source of its own (rebuilt only when that file changes);
 # an index source gives them to hq::ShippedFiles() (declared in settings/ShippedFiles.h).
-# Files added to or removed from DIR are picked up at the next build.
+# Files added to or removed from DIR are picked up at the next build. Further arguments
+# name sub-folders to leave out (the desktop's files are installed, not carried).
 set(HQ_EMBED_FILE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedFile.cmake)
 
 function(hq_embed_files target dir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*")
+  foreach(skip IN LISTS ARGN)
+    list(FILTER files EXCLUDE REGEX "^${skip}/")
+  endforeach()
   list(SORT files)
   set(outdir "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(namespace "${target}_data")

@@ -39,11 +39,11 @@ QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
 void TMainForm::CreateActions() {
     // The commands whose windows come later stay disabled until then (ready = false).
     ManagerAction = NewAction("Game Manager", TResForm::btManager, true);
-    ItemEditAction = NewAction("Item Editor", TResForm::btItemEditor, false);
-    StructEditAction = NewAction("Object Editor", TResForm::btObjectEditor, false);
-    SkillEditAction = NewAction("Skill Editor", TResForm::btSkillEditor, false);
-    FactionsAction = NewAction("Factions", TResForm::btFactions, false);
-    OptionsAction = NewAction("Options", TResForm::btOptions, false);
+    ItemEditAction = NewAction("Item Editor", TResForm::btItemEditor, true);
+    StructEditAction = NewAction("Object Editor", TResForm::btObjectEditor, true);
+    SkillEditAction = NewAction("Skill Editor", TResForm::btSkillEditor, true);
+    FactionsAction = NewAction("Factions", TResForm::btFactions, true);
+    OptionsAction = NewAction("Options", TResForm::btOptions, true);
     ViewOrderAction = NewAction("View Order", TResForm::btViewOrder, false);
     SaveOrderAction = NewAction("Save Order", TResForm::btSaveOrder, false);
     CopyOrderAction = NewAction("Copy Order", TResForm::btCopyOrder, false);
@@ -53,7 +53,7 @@ void TMainForm::CreateActions() {
     NextTurnAction->setShortcut(QKeySequence("Ctrl+N"));
     MiniMapAction = NewAction("Mini Map", TResForm::btMiniMap, false);
     MiniMapAction->setShortcut(QKeySequence("Ctrl+M"));
-    AvatarsAction = NewAction("Avatars", TResForm::btAvatars, false);
+    AvatarsAction = NewAction("Avatars", TResForm::btAvatars, true);
 
     connect(ManagerAction, &QAction::triggered, this, [this] { OpenGameManager(); });
     connect(PrevTurnAction, &QAction::triggered, this, [this] { PrevTurn(); });

@@ -4,6 +4,7 @@
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
+#include "avatars/AvatarImages.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
 #include "mainwindow/MapLayers.h"
@@ -58,6 +59,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateToolBar();
     SetUpMap();
+    CreateDialogs();
     LoadSettings();
     // Numbers in the game's files use "." whatever the desktop's language says.
     QLocale::setDefault(QLocale::c());
@@ -323,6 +325,8 @@ void TMainForm::ShowTitle() {
 
 void TMainForm::ApplySettings() {
     applying_ = true;
+    // Packs added while the program runs are offered from the next reading of a game on.
+    LoadAvatarPacks();
     ShowTitle();
     const TMainWinConfig& win = Config.MainWin;
     InfoPControl->setCurrentIndex(std::clamp(win.MainTab, 0, InfoPControl->count() - 1));

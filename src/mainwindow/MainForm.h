@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace hq {
 
+class TAvatarImages;
 class TGame;
 class TMapFindBar;
 class TMapLayers;
@@ -36,7 +37,9 @@ class TRegionPanel;
 class TResForm;
 class TUnitListPanel;
 class TUnitPanel;
+struct TItemData;
 struct TRegion;
+struct TSkillData;
 struct TUnit;
 
 // The program's window: the map of the open game with its tool bar, the region and unit
@@ -138,6 +141,18 @@ public:
     // Picture lists of every window.
     TResForm& Res() const { return *res_; }
 
+    // MainDialogs.cpp: the editors and dialogs, each modal; the views are refreshed after.
+    // The item and skill editors open on a record when given one.
+    void OpenItemEditor(const TItemData* select = nullptr);
+    void OpenSkillEditor(const TSkillData* select = nullptr);
+    void OpenObjectEditor();
+    void OpenFactions();
+    void OpenOptions();
+    void OpenAvatars();
+    // The avatar packs of ProgramDir + "Avatars", loaded at start and again with the settings.
+    TAvatarImages& Avatars() const { return *avatars_; }
+    void LoadAvatarPacks();
+
     // The open game; none until the game manager reads one.
     TGame* Game() const { return game_.get(); }
     // The game manager and the sample game put the game they read here.
@@ -233,6 +248,11 @@ private:
     void ToggleArea(QAction* item, QWidget* area, bool& setting);
     void ShowAbout();
 
+    // MainDialogs.cpp.
+    void CreateDialogs();
+    // Shows the selected hex's region and units again.
+    void ReselectHex();
+
     // MainTurns.cpp.
     void TurnMenuClick(QAction* item);
     void UpdateTurnButtons();
@@ -255,6 +275,7 @@ private:
     void ExportMapClick();
 
     std::unique_ptr<TResForm> res_;
+    std::unique_ptr<TAvatarImages> avatars_;
     std::unique_ptr<TGame> game_;
     std::vector<QAction*> actions_;
     std::vector<QAction*> ready_; // the commands whose windows exist

@@ -1,5 +1,6 @@
 #include "orders/ComposeOrders.h"
 
+#include "avatars/AvatarFilters.h"
 #include "avatars/AvatarTags.h"
 #include "model/Game.h"
 #include "model/Region.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <tuple>
 
@@ -16,6 +18,18 @@ namespace hq {
 
 TAvatarTags NoAvatarTags(const TUnit&) {
     return {};
+}
+
+TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit) {
+    const std::optional<TAvatarRef> avatar = FilterAvatar(game.AvFilters, unit);
+    if (!avatar)
+        return {};
+    TAvatarTags tags;
+    tags.Matched = AvatarTag(*avatar);
+    const auto& exported = Config.CurrentGame.ExportPacks;
+    if (std::find(exported.begin(), exported.end(), avatar->PackKey) != exported.end())
+        tags.Exported = tags.Matched;
+    return tags;
 }
 
 std::string AvatarDescribeLine(const TUnit& unit, const TAvatarTags& tags) {
@@ -88,8 +102,10 @@ TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
                     lines.push_back("unit " + std::to_string(u->Num) + "; " + u->Name.str());
                     for (const TShortText& order : u->Orders)
                         lines.push_back("  " + order.str());
-                    if (options.DescribeLines && options.AvatarTags) {
-                        std::string describe = AvatarDescribeLine(*u, options.AvatarTags(*u));
+                    if (options.DescribeLines) {
+                        const TAvatarTags tags =
+                            options.AvatarTags ? options.AvatarTags(*u) : GameAvatarTags(game, *u);
+                        std::string describe = AvatarDescribeLine(*u, tags);
                         if (!describe.empty())
                             lines.push_back(std::move(describe));
                     }

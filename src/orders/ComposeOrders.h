@@ -18,15 +18,18 @@ struct TAvatarTags {
     std::string Matched;  // the tag of the filter that matched, exported or not
 };
 using TAvatarTagHook = std::function<TAvatarTags(const TUnit&)>;
-// Until the avatar filters exist no unit has an avatar, so no describe line is written.
+// No unit has an avatar: no describe line is written.
 TAvatarTags NoAvatarTags(const TUnit& unit);
+// The tags the game's avatar filters give a unit, exported when the game's settings
+// export the filter's pack (Config.CurrentGame.ExportPacks).
+TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit);
 
 // The "describe unit" order that puts the unit's exported avatar tag into its description
 // (or takes a tag of a pack that is not exported out of it); empty when none is needed.
 std::string AvatarDescribeLine(const TUnit& unit, const TAvatarTags& tags);
 
 struct TComposeOptions {
-    TAvatarTagHook AvatarTags = NoAvatarTags;
+    TAvatarTagHook AvatarTags; // none: GameAvatarTags of the game composed
     bool DescribeLines = true; // the orders window shows none
 };
 

@@ -70,16 +70,16 @@ TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags) {
     } catch (const ENaN& e) {
         kept.Error = e.what();
     }
-    if (avatarTags)
-        for (const auto& [unit, orders] : kept.Template.Orders) {
-            const std::string describe = TrimLeft(AvatarDescribeLine(*unit, avatarTags(*unit)));
-            if (describe.empty() || unit->Orders.empty() || !(unit->Orders.back() == describe))
-                continue;
-            TMessageList rest;
-            for (size_t i = 0; i + 1 < unit->Orders.size(); ++i)
-                rest.push_back(unit->Orders[i]);
-            unit->Orders = std::move(rest);
-        }
+    for (const auto& [unit, orders] : kept.Template.Orders) {
+        const TAvatarTags tags = avatarTags ? avatarTags(*unit) : GameAvatarTags(game, *unit);
+        const std::string describe = TrimLeft(AvatarDescribeLine(*unit, tags));
+        if (describe.empty() || unit->Orders.empty() || !(unit->Orders.back() == describe))
+            continue;
+        TMessageList rest;
+        for (size_t i = 0; i + 1 < unit->Orders.size(); ++i)
+            rest.push_back(unit->Orders[i]);
+        unit->Orders = std::move(rest);
+    }
     kept.Changed = !SameOrders(game, kept.Template);
     return kept;
 }

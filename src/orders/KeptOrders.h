@@ -42,8 +42,9 @@ struct TKeptOrders {
 };
 // Reads the kept orders of the newest turn, when it is current and its file exists, into the
 // units instead of the template's orders. The avatar describe lines the file carries are
-// made anew at each composition, so they are not read into the orders.
-TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags = NoAvatarTags);
+// made anew at each composition, so they are not read into the orders (none: the game's
+// own avatar tags, as ComposeOrders writes them).
+TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags = {});
 
 // A hash of the current turn's orders and password, to notice a change cheaply.
 std::size_t OrdersFingerprint(const TGame& game);

@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTheOpenGame) {
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     for (QAction* a : {f.ItemEditAction, f.StructEditAction, f.SkillEditAction, f.FactionsAction,
                        f.OptionsAction, f.AvatarsAction})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(f.windowTitle(), "Hexquire - April, Year 1 of Sample");
 }
 

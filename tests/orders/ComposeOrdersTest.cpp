@@ -86,6 +86,20 @@ TEST(ComposeOrdersTest, AvatarDescribeLines) {
     EXPECT_EQ(ComposeOrders(w.Game, options)[6], "  describe unit \"Ogres [#a bin/ogre]\"");
     options.DescribeLines = false; // the orders window shows none
     EXPECT_EQ(ComposeOrders(w.Game, options)[6], "");
+
+    // Without a hook the game's own filters and exported packs tell the tags.
+    auto filter = std::make_unique<TAvFilter>();
+    filter->NameMask = "Seven";
+    filter->PackKey = "bin";
+    filter->AvatarName = "ogre";
+    w.Game.AvFilters.push_back(std::move(filter));
+    const auto savedPacks = Config.CurrentGame.ExportPacks;
+    Config.CurrentGame.ExportPacks = {"bin"};
+    EXPECT_EQ(ComposeOrders(w.Game)[6], "  describe unit \"Ogres [#a bin/ogre]\"");
+    Config.CurrentGame.ExportPacks.clear(); // not exported: a tag it carries goes
+    w.Game.PlayerFaction()->Units.front()->Description = "Ogres [#a bin/ogre]";
+    EXPECT_EQ(ComposeOrders(w.Game)[6], "  describe unit \"Ogres \"");
+    Config.CurrentGame.ExportPacks = savedPacks;
 }
 
 TEST(OrderTextTest, OrdersOfTheMenu) {

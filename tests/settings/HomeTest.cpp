@@ -68,6 +68,8 @@ TEST(HomeTest, ShippedFilesAreTheDataFolderByteForByte) {
         if (!entry.is_regular_file())
             continue;
         const std::string rel = entry.path().lexically_relative(HEXQUIRE_DATA_DIR).string();
+        if (rel.starts_with("desktop/"))
+            continue; // the desktop's files are installed, not carried
         const auto shipped = ShippedFile(rel);
         ASSERT_TRUE(shipped) << rel;
         EXPECT_TRUE(*shipped == *LoadFile(entry.path().string())) << rel;

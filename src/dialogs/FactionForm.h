@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace hq {
+
+class TColorSwatch;
+class TGame;
+class TPowerGrid;
+struct TFaction;
+
+// The factions dialog: every faction seen, the player's attitude towards each and his
+// default attitude (each change also adds its "declare" order), a faction's own colour,
+// and the faction points, whose "faction" order is added when the dialog closes.
+class TFactionForm : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
+
+public:
+    explicit TFactionForm(TGame& game, QWidget* parent = nullptr);
+
+    int HelpContext() const { return 9; }
+    void done(int result) override;
+    // Makes the row of a faction current.
+    bool SelectFaction(int num);
+    TFaction* SelectedFaction() const;
+    // Sets a bar as the player moves it: the point limit applies.
+    void MoveBar(int bar, int points);
+
+    TPowerGrid* FactionGrid = nullptr;
+    QComboBox* AttCombo = nullptr;
+    TColorSwatch* Image1 = nullptr;
+    QGroupBox* FactionBox = nullptr;
+    QLabel* Silver = nullptr;
+    QComboBox* DefAttCombo = nullptr;
+    std::array<QSlider*, 3> Tracks{}; // war, trade, magic
+    std::array<QLabel*, 3> TrackNums{};
+    QPushButton* CloseBtn = nullptr;
+
+private:
+    void BuildControls();
+    void FillGrid();
+    void ShowFaction(TFaction* faction);
+    void AttComboChange(int index);
+    void DefAttComboChange(int index);
+    void ColorClick();
+    void TrackChanged(int bar);
+    void UpdateRow(const TFaction& faction);
+    // Adds a faction-wide order; false (and the player told) when it has nowhere to go.
+    bool AddOrder(const std::string& order);
+
+    TGame& game_;
+    bool updating_ = false;
+    bool limiting_ = false;
+    bool closed_ = false;
+};
+
+} // namespace hq
