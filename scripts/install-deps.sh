@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs, when some are missing.
 set -euo pipefail
 
-# clang and libclang-rt-14-dev (libFuzzer and the sanitizers' runtimes) build the fuzz harnesses.
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizers' runtimes) build the fuzz harnesses;
+# desktop-file-utils and appstream validate what the install puts on the desktop.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
