@@ -191,6 +191,22 @@ TEST_F(OrdersGuiTest, CheckedProblemsShowOnThePageAndSavingWarns) {
     EXPECT_FALSE(Form().OrdersDesk->HasProblems(*captain));
 }
 
+// The help key opens the page of the order menu from the menu and its two dialogs, and the
+// orders window's own page from the window.
+TEST_F(OrdersGuiTest, HelpKeyOpensTheOrderPages) {
+    TGiveForm give(&Form());
+    TSelAmountForm amount(&Form());
+    TOrderForm window(*Form().Game(), &Form());
+    const struct {
+        QWidget* Widget;
+        int Context;
+    } cases[] = {{Menu().UnitGridMenu, 6}, {Menu().StudyItm, 6}, {give.ItemGrid, 6},
+                 {amount.AmountEdit, 6}, {window.OrderMemo, 13}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TMainForm::HelpContextOf(c.Widget), c.Context)
+            << c.Widget->accessibleName().toStdString();
+}
+
 TEST_F(MainWindowTest, OrdersAreKeptOverClosingAndComeBackAtOpening) {
     if (!OpenRealGame("standard-faction3", "kept"))
         GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
