@@ -33,7 +33,7 @@ void TOrdersDesk::SaveOrder() {
     if (!problems_.empty()) {
         QString text = QString("The orders have %1 %2:\n").arg(problems_.size()).arg(problems_.size() == 1 ? "problem" : "problems");
         for (size_t i = 0; i < problems_.size() && i < 10; ++i)
-            text += "\n" + ToQString(FormatProblem("line", problems_[i]));
+            text += "\nLine " + ToQString(FormatProblem("", problems_[i]).substr(1));
         if (problems_.size() > 10)
             text += "\n...";
         text += "\n\nSave them anyway?";

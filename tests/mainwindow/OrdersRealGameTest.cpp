@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <optional>
@@ -315,9 +316,10 @@ TEST_F(OrdersRealGameTest, TheOrdersWindowFixesWhatTheCheckerFindsAndTheFileIsSa
     TFileDialog::SetNextFileName(QString::fromStdString(mail.file("dec_2.ord")));
     Form().SaveOrderAction->trigger();
     ASSERT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).isEmpty());
-    EXPECT_TRUE(TMessageBox::ShownTexts(TMessageKind::YesNo)
-                    .back()
-                    .contains("unit 265: ADVANCE: Overwriting previous month-long order."));
+    const QString warning = TMessageBox::ShownTexts(TMessageKind::YesNo).back();
+    EXPECT_TRUE(warning.contains(QRegularExpression(
+        "\nLine \\d+: unit 265: ADVANCE: Overwriting previous month-long order.\n")))
+        << warning.toStdString();
     EXPECT_FALSE(fs::exists(mail.file("dec_2.ord")));
     TFileDialog::ResetTestHooks();
 
