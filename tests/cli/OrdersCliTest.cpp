@@ -1,5 +1,6 @@
 // hexquire-cli orders and check, run as a script runs them: the orders file of a game's newest
 // turn as Save Order writes it, and the problems of an orders file, one line each.
+#include "CliRun.h"
 #include "TempDir.h"
 
 #include <cstdlib>
@@ -106,23 +107,14 @@ protected:
     }
 
     // Runs the command line on the test's home folder.
-    int Run(const std::vector<std::string>& args) {
-        std::string command =
-            "'" + std::string(HEXQUIRE_CLI) + "' --home '" + dir.file("home") + "'";
-        for (const auto& a : args)
-            command += " '" + a + "'";
-        command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
-        const int raw = std::system(command.c_str());
-        out = Slurp(dir.file("out.txt"));
-        err = Slurp(dir.file("err.txt"));
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--home", dir.file("home")});
+        const hq::test::TCliRun run = hq::test::RunProgram(HEXQUIRE_CLI, args, dir);
+        out = run.Out;
+        err = run.Err;
+        return run.Status;
     }
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Slurp(const std::string& path) { return hq::test::Slurp(path); }
     std::string Write(const std::string& name, const std::string& text) {
         const std::string path = dir.file(name);
         std::ofstream(path, std::ios::binary) << text;

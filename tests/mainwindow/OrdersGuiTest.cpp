@@ -1,6 +1,7 @@
 // The order commands as the player uses them: the unit menu, give mode in the unit list,
 // a route planned on the map, the orders window, and orders kept over closing the program.
 #include "PanelFixture.h"
+#include "OrderHelpers.h"
 #include "mainwindow/OrdersDesk.h"
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitMenu.h"
@@ -17,20 +18,6 @@
 
 namespace hq::test {
 namespace {
-
-std::vector<std::string> Orders(const TUnit& u) {
-    std::vector<std::string> o;
-    for (const TShortText& line : u.Orders)
-        o.push_back(line.str());
-    return o;
-}
-
-QAction* MenuItem(QMenu* menu, const QString& caption) {
-    for (QAction* a : menu->actions())
-        if (a->text() == caption)
-            return a;
-    return nullptr;
-}
 
 class OrdersGuiTest : public PanelTest {
 protected:

@@ -3,6 +3,7 @@
 // sold and bought, skills studied, an object entered, the orders file looked at in the orders
 // window, a problem the checker shows fixed there, and the file saved.
 #include "MainFixture.h"
+#include "OrderHelpers.h"
 #include "controls/PowerGrid.h"
 #include "mainwindow/OrdersDesk.h"
 #include "mainwindow/RouteMode.h"
@@ -24,19 +25,6 @@
 
 namespace hq::test {
 namespace {
-
-std::vector<std::string> Orders(const TUnit& u) {
-    std::vector<std::string> o;
-    for (const TShortText& line : u.Orders)
-        o.push_back(line.str());
-    return o;
-}
-
-QAction* MenuItem(QMenu* menu, const QString& caption) {
-    for (QAction* a : menu->actions())
-        if (a->text() == caption) return a;
-    return nullptr;
-}
 
 // Faction 4 of the standard game in December, Year 2: its sailors sit in a longship on the
 // coast of Ityest, a leader stands in the forest south of Ormfmor, its masons and its lord in

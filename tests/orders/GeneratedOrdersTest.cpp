@@ -2,6 +2,7 @@
 // the check, in either rule set. A warband that studies combat beyond what its race may learn
 // would be a template no server writes for a sensible player.
 #include "RepGen.h"
+#include "OrdersWorld.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
@@ -22,12 +23,7 @@ TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
     const std::string savedDir = ProgramDir;
     ProgramDir = home.path().string() + "/";
     PrepareHome(ProgramDir);
-    struct TQuiet : IManagerPrompts {
-        bool AskYesNo(const std::string&) override { return false; }
-        bool AskOkCancel(const std::string&) override { return true; }
-        void ShowError(const std::string&) override {}
-        void ShowWarning(const std::string&) override {}
-    } prompts;
+    test::TQuietPrompts prompts;
     for (const TRepStyle style : {TRepStyle::Standard, TRepStyle::NewOrigins}) {
         const bool standard = style == TRepStyle::Standard;
         SCOPED_TRACE(standard ? "standard" : "New Origins");
