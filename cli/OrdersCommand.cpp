@@ -22,33 +22,48 @@ namespace {
 // window opens it.
 std::unique_ptr<TGame> OpenWithKeptOrders(const std::string& name) {
     std::unique_ptr<TGame> game;
-    if (LookAtGame(name, game) == rrFailed || !game || game->CurTurn().Num == 0)
-        return nullptr;
+    if (LookAtGame(name, game) == rrFailed || !game || game->CurTurn().Num == 0) return nullptr;
     const TKeptOrders kept = LoadKeptOrders(*game);
-    if (kept.Found)
-        std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
-    if (!kept.Error.empty())
-        std::cerr << "hexquire-cli: " << kept.Error << '\n';
+    if (kept.Found) std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
+    if (!kept.Error.empty()) std::cerr << "hexquire-cli: " << kept.Error << '\n';
     return game;
+}
+
+// --game NAME, --out FILE (where the command has it) and the plain arguments.
+bool ParseArgs(const std::vector<std::string>& args, std::optional<std::string>& name,
+               std::optional<std::string>* out, std::vector<std::string>& files,
+               std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool value = a == "--game" || (out && a == "--out");
+        if (!value && a.size() > 1 && a[0] == '-') {
+            error = "unknown option " + a;
+            return false;
+        }
+        if (!value) {
+            files.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        (a == "--game" ? name : *out) = args[++i];
+    }
+    return true;
 }
 
 } // namespace
 
 int RunOrders(const std::vector<std::string>& args) {
     std::optional<std::string> name, out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--game" && i + 1 < args.size())
-            name = args[++i];
-        else if (args[i] == "--out" && i + 1 < args.size())
-            out = args[++i];
-        else
-            return UsageError("orders: unexpected argument " + args[i]);
-    }
-    if (!name)
-        return UsageError("orders needs --game NAME");
+    std::vector<std::string> files;
+    std::string error;
+    if (!ParseArgs(args, name, &out, files, error)) return UsageError("orders: " + error);
+    if (!files.empty()) return UsageError("orders: unexpected argument " + files.front());
+    if (!name) return UsageError("orders needs --game NAME");
     const std::unique_ptr<TGame> game = OpenWithKeptOrders(*name);
-    if (!game)
-        return 1;
+    if (!game) return 1;
     const TStringList lines = ComposeOrders(*game);
     if (out && *out == "-") {
         std::cout << OrdersFileText(lines);
@@ -66,20 +81,16 @@ int RunOrders(const std::vector<std::string>& args) {
 }
 
 int RunCheck(const std::vector<std::string>& args) {
-    std::optional<std::string> name, file;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--game" && i + 1 < args.size())
-            name = args[++i];
-        else if (!file && args[i].rfind("--", 0) != 0)
-            file = args[i];
-        else
-            return UsageError("check: unexpected argument " + args[i]);
-    }
-    if (!name)
-        return UsageError("check needs --game NAME");
+    std::optional<std::string> name;
+    std::vector<std::string> files;
+    std::string error;
+    if (!ParseArgs(args, name, nullptr, files, error)) return UsageError("check: " + error);
+    if (files.size() > 1) return UsageError("check takes one ORDERSFILE, not " + files[1] + " too");
+    if (!name) return UsageError("check needs --game NAME");
+    const std::optional<std::string> file =
+        files.empty() ? std::nullopt : std::optional<std::string>(files.front());
     const std::unique_ptr<TGame> game = OpenWithKeptOrders(*name);
-    if (!game)
-        return 1;
+    if (!game) return 1;
     std::string text, shownName;
     if (file) {
         const std::optional<std::string> loaded = LoadFile(*file);

@@ -4,6 +4,7 @@
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/UnitPanel.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
 #include "orders/KeptOrders.h"
@@ -32,7 +33,7 @@ void TOrdersDesk::SaveOrder() {
     if (!problems_.empty()) {
         QString text = QString("The orders have %1 %2:\n").arg(problems_.size()).arg(problems_.size() == 1 ? "problem" : "problems");
         for (size_t i = 0; i < problems_.size() && i < 10; ++i)
-            text += "\n" + ToQString(FormatProblem("line", problems_[i]));
+            text += "\nLine " + ToQString(FormatProblem("", problems_[i]).substr(1));
         if (problems_.size() > 10)
             text += "\n...";
         text += "\n\nSave them anyway?";
@@ -143,16 +144,22 @@ void TOrdersDesk::Tick() {
 
 void TOrdersDesk::Recheck() {
     const TGame* game = form_.Game();
+    const TUnit* shown = form_.UnitPanel->Unit();
+    const std::vector<std::string> before = shown ? ProblemsOf(*shown) : std::vector<std::string>{};
     problems_.clear();
     byUnit_.clear();
-    if (!game || game->CurTurn().Num <= 0)
-        return;
-    const std::string text = OrdersFileText(ComposeOrders(*game));
-    problems_ = CheckOrdersText(text, rules_, game);
-    for (const TOrderProblem& p : problems_)
-        if (p.Unit)
-            byUnit_[p.Unit].push_back(p.Message);
+    if (game && game->CurTurn().Num > 0) {
+        const std::string text = OrdersFileText(ComposeOrders(*game));
+        problems_ = CheckOrdersText(text, rules_, game);
+        for (const TOrderProblem& p : problems_)
+            if (p.Unit)
+                byUnit_[p.Unit].push_back(p.Message);
+    }
     form_.UnitGrid->viewport()->update();
+    // The page shows the problems of its unit among the messages: a fixed order takes its
+    // problem away at once, a new one shows without choosing the unit again.
+    if (shown && ProblemsOf(*shown) != before)
+        form_.UnitPanel->ShowMessages(*shown);
 }
 
 std::vector<std::string> TOrdersDesk::ProblemsOf(const TUnit& unit) const {

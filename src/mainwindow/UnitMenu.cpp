@@ -57,6 +57,7 @@ TUnitMenu::TUnitMenu(TMainForm& form) : QObject(&form), form_(form) {
     auto icon = [&res](int picture) { return res.BtnImages.Icon(picture); };
     UnitGridMenu = new QMenu(&form);
     UnitGridMenu->setAccessibleName("Orders of the unit");
+    UnitGridMenu->setProperty("HelpContext", 6);
     RepeatingItm = UnitGridMenu->addAction("Repeating Orders");
     RepeatingItm->setCheckable(true);
     RepeatingItm->setChecked(Config.UnitGrid.RepeatingOrders);

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace hq {
@@ -180,7 +182,9 @@ void TUnitPanel::CreateTabs() {
     MsgGrid->SetSorted(false);
     MsgGrid->SetOptions(pgoColSizing | pgoColMoving | pgoRowSelect);
     MsgGrid->AllCols(0)->SetWidth(20);
-    MsgGrid->AllCols(1)->SetWidth(170);
+    // Messages wrap at 30 characters: the column takes 30 of this font's, or words are cut.
+    MsgGrid->AllCols(1)->SetWidth(
+        std::max(170, MsgGrid->fontMetrics().horizontalAdvance(QString(30, QChar('n'))) + 12));
     MsgGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         const TPowerGridRow* r = MsgGrid->Rows(row);
         if (!r || r->Texts.empty()) return;
@@ -372,17 +376,9 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
     }
     ItemGrid->RefreshRows();
 
-    MsgGrid->SetRowCount(MsgGrid->FixedRows());
-    MsgGrid->RefreshRows();
+    ShowMessages(unit);
     if (own) {
         FillSkills(unit);
-        for (const TShortText& line : unit.Errors)
-            AddMessage(line.str(), 1);
-        for (const TShortText& line : unit.Events)
-            AddMessage(line.str(), 0);
-        if (OrderProblems)
-            for (const std::string& problem : OrderProblems(unit))
-                AddMessage("Orders: " + problem, 1);
         SetOrderMemo(&unit);
     } else {
         SkillGrid->SetRowCount(SkillGrid->FixedRows());
@@ -465,6 +461,20 @@ void TUnitPanel::ClearUnit() {
     }
     SetOrderMemo(nullptr);
     filling_ = false;
+}
+
+void TUnitPanel::ShowMessages(const TUnit& unit) {
+    MsgGrid->SetRowCount(MsgGrid->FixedRows());
+    MsgGrid->RefreshRows();
+    if (!IsPlayerUnit(unit))
+        return;
+    for (const TShortText& line : unit.Errors)
+        AddMessage(line.str(), 1);
+    for (const TShortText& line : unit.Events)
+        AddMessage(line.str(), 0);
+    if (OrderProblems)
+        for (const std::string& problem : OrderProblems(unit))
+            AddMessage("Orders: " + problem, 1);
 }
 
 void TUnitPanel::AddMessage(const std::string& text, int kind) {

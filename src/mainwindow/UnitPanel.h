@@ -46,6 +46,10 @@ public:
     void ClearUnit();
     // Appends a message row: kind 1 an error, 0 an event.
     void AddMessage(const std::string& text, int kind);
+    // Fills the messages anew: the report's errors and events, then what the check of the
+    // orders finds. The check runs again after each change of the orders, so the page does
+    // not wait for the unit to be shown again.
+    void ShowMessages(const TUnit& unit);
 
     // The unit shown; none after ClearUnit.
     TUnit* Unit() const { return unit_; }

@@ -18,6 +18,7 @@ namespace hq {
 
 TGiveForm::TGiveForm(QWidget* parent) : TDrivenDialog(parent) {
     setWindowTitle("Give");
+    setProperty("HelpContext", 6);
     TargetEdit = new QLineEdit(this);
     TargetEdit->setReadOnly(true);
     TargetEdit->setAccessibleName("Give to");

@@ -11,6 +11,7 @@
 namespace hq {
 
 TSelAmountForm::TSelAmountForm(QWidget* parent) : TDrivenDialog(parent) {
+    setProperty("HelpContext", 6);
     TradeBox = new QGroupBox(this);
     auto* grid = new QGridLayout(TradeBox);
     HavingLabel = new QLabel(TradeBox);

@@ -1,4 +1,5 @@
 // hexquire-cli run as scripts run it: arguments in, JSON and exit status out.
+#include "CliRun.h"
 #include "MiniJson.h"
 #include "TempDir.h"
 
@@ -92,23 +93,8 @@ protected:
     }
 
     CliRun Cli(const std::vector<std::string>& args) {
-        std::string command = "'" + std::string(HEXQUIRE_CLI) + "'";
-        for (const auto& a : args)
-            command += " '" + a + "'";
-        command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
-        const int raw = std::system(command.c_str());
-        CliRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Slurp(dir.file("out.txt"));
-        run.err = Slurp(dir.file("err.txt"));
-        return run;
-    }
-
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        const hq::test::TCliRun run = hq::test::RunProgram(HEXQUIRE_CLI, args, dir);
+        return {run.Status, run.Out, run.Err};
     }
 
     static std::set<std::string> KeysOf(const JsonValue& v) {

@@ -1,4 +1,5 @@
 // hexquire-cli map: a picture of a game's map, drawn headless.
+#include "CliRun.h"
 #include "RepGen.h"
 #include "TempDir.h"
 
@@ -26,23 +27,14 @@ std::string SmallWorldReport() {
 class MapCliTest : public ::testing::Test {
 protected:
     // Runs the command line on the test's home folder; standard error goes to err.
-    int Run(const std::vector<std::string>& args, std::string* out = nullptr) {
-        std::string command =
-            "'" + std::string(HEXQUIRE_CLI) + "' --home '" + dir.file("home") + "'";
-        for (const auto& a : args)
-            command += " '" + a + "'";
-        command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
-        const int raw = std::system(command.c_str());
-        if (out) *out = Slurp(dir.file("out.txt"));
-        err = Slurp(dir.file("err.txt"));
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    int Run(std::vector<std::string> args, std::string* out = nullptr) {
+        args.insert(args.begin(), {"--home", dir.file("home")});
+        const hq::test::TCliRun run = hq::test::RunProgram(HEXQUIRE_CLI, args, dir);
+        if (out) *out = run.Out;
+        err = run.Err;
+        return run.Status;
     }
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Slurp(const std::string& path) { return hq::test::Slurp(path); }
     void MakeGame() {
         const std::string report = dir.file("small.rep");
         std::ofstream(report, std::ios::binary) << SmallWorldReport();

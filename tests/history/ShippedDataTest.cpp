@@ -106,9 +106,17 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
 
     const TSkillData* mining3 = h.FindSkill("MINI", 3);
     ASSERT_TRUE(mining3);
-    ASSERT_EQ(mining3->Specialists.size(), 2u);
+    // The specialists of both rule sets: hill dwarves of the standard game, orcs and under
+    // dwarves of New Origins.
+    ASSERT_EQ(mining3->Specialists.size(), 4u);
     EXPECT_EQ(mining3->Specialists[1], h.Items.Find("HDWA"));
-    EXPECT_TRUE(h.FindSkill("COMB", 2)->Common);
+    EXPECT_EQ(mining3->Specialists[3], h.Items.Find("UDWA"));
+    // Every race may study every skill to level 2.
+    for (const TSkillData* r : h.Skills) {
+        if (r->Level == 2 && !r->Magic) {
+            EXPECT_TRUE(r->Common) << r->Code;
+        }
+    }
     const TSkillData* fire = h.FindSkill("FIRE", 1);
     EXPECT_TRUE(fire->Magic);
     EXPECT_EQ(fire->BasedOn, "FORC");

@@ -336,9 +336,18 @@ TEST(HelpPagesTest, EveryContextHasAPageAndEveryLinkWorks) {
         ASSERT_TRUE(text);
         const QString html = QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
         EXPECT_TRUE(html.contains("<h1>"));
-        for (const auto& m : link.globalMatch(html))
-            EXPECT_TRUE(ShippedFile(("help/" + m.captured(1)).toStdString()))
-                << m.captured(1).toStdString();
+        for (const auto& m : link.globalMatch(html)) {
+            // "page.html#part" leads to the anchor named "part" on that page.
+            const QString target = m.captured(1).section('#', 0, 0);
+            const QString part = m.captured(1).section('#', 1);
+            const auto linked = ShippedFile(("help/" + target).toStdString());
+            EXPECT_TRUE(linked) << m.captured(1).toStdString();
+            if (linked && !part.isEmpty()) {
+                const std::string anchor = ("name=\"" + part + "\"").toStdString();
+                EXPECT_NE(linked->find(anchor), std::string_view::npos)
+                    << m.captured(1).toStdString();
+            }
+        }
     }
     // Each page is reachable from the contents or the index.
     const auto contents = ShippedFile("help/contents.html");

@@ -1,6 +1,7 @@
 // The order commands as the player uses them: the unit menu, give mode in the unit list,
 // a route planned on the map, the orders window, and orders kept over closing the program.
 #include "PanelFixture.h"
+#include "OrderHelpers.h"
 #include "mainwindow/OrdersDesk.h"
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitMenu.h"
@@ -17,20 +18,6 @@
 
 namespace hq::test {
 namespace {
-
-std::vector<std::string> Orders(const TUnit& u) {
-    std::vector<std::string> o;
-    for (const TShortText& line : u.Orders)
-        o.push_back(line.str());
-    return o;
-}
-
-QAction* MenuItem(QMenu* menu, const QString& caption) {
-    for (QAction* a : menu->actions())
-        if (a->text() == caption)
-            return a;
-    return nullptr;
-}
 
 class OrdersGuiTest : public PanelTest {
 protected:
@@ -189,6 +176,22 @@ TEST_F(OrdersGuiTest, CheckedProblemsShowOnThePageAndSavingWarns) {
     captain->Orders = {"give 201 1 swor"};
     Form().OrdersDesk->Recheck();
     EXPECT_FALSE(Form().OrdersDesk->HasProblems(*captain));
+}
+
+// The help key opens the page of the order menu from the menu and its two dialogs, and the
+// orders window's own page from the window.
+TEST_F(OrdersGuiTest, HelpKeyOpensTheOrderPages) {
+    TGiveForm give(&Form());
+    TSelAmountForm amount(&Form());
+    TOrderForm window(*Form().Game(), &Form());
+    const struct {
+        QWidget* Widget;
+        int Context;
+    } cases[] = {{Menu().UnitGridMenu, 6}, {Menu().StudyItm, 6}, {give.ItemGrid, 6},
+                 {amount.AmountEdit, 6}, {window.OrderMemo, 13}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TMainForm::HelpContextOf(c.Widget), c.Context)
+            << c.Widget->accessibleName().toStdString();
 }
 
 TEST_F(MainWindowTest, OrdersAreKeptOverClosingAndComeBackAtOpening) {

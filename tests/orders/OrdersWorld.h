@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/GameManager.h"
 #include "model/Game.h"
 #include "model/Region.h"
 
@@ -7,6 +8,14 @@
 #include <string>
 
 namespace hq::test {
+
+// The game manager's questions answered No, its messages dropped.
+struct TQuietPrompts : IManagerPrompts {
+    bool AskYesNo(const std::string&) override { return false; }
+    bool AskOkCancel(const std::string&) override { return true; }
+    void ShowError(const std::string&) override {}
+    void ShowWarning(const std::string&) override {}
+};
 
 // A small turn to give orders in: faction 27 is the player's, faction 5 another's.
 struct TOrdersWorld {

@@ -1,5 +1,6 @@
 // The orders of the real reports: every template the server accepted passes the check as it
 // stands, and a game read with keep 3 composes exactly the newest template's units and orders.
+#include "OrdersWorld.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
@@ -118,12 +119,7 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
         copies.push_back(mail.file(rep.filename().string()));
         fs::copy_file(rep, copies.back());
     }
-    struct TQuiet : IManagerPrompts {
-        bool AskYesNo(const std::string&) override { return false; }
-        bool AskOkCancel(const std::string&) override { return true; }
-        void ShowError(const std::string&) override {}
-        void ShowWarning(const std::string&) override {}
-    } prompts;
+    test::TQuietPrompts prompts;
     std::unique_ptr<TGame> game;
     {
         TGameManager manager(prompts, game);

@@ -366,7 +366,7 @@ TEST(RepGenTest, TextIsTheSameOnEveryPlatform) {
     uint64_t h = 0xCBF29CE484222325ull;
     for (unsigned char c : GenerateReport(Small()))
         h = (h ^ c) * 0x100000001B3ull;
-    EXPECT_EQ(h, 13904074031185629032ull);
+    EXPECT_EQ(h, 10769636855658727829ull);
 }
 
 TEST(RepGenTest, SampleGameLiesInTheBuildFolder) {

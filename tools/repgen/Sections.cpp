@@ -306,6 +306,27 @@ void TReportWriter::AttitudesSection() {
     Out.Blank();
 }
 
+namespace {
+
+// Every race may study combat to level 2 and its fighting races beyond, as the game data has
+// it; a player's warband at its race's limit works instead of studying in vain.
+bool MayStudyCombat(const TGenUnit& u) {
+    int level = 0;
+    for (const TGenSkill& s : u.Skills)
+        if (s.Id == skCombat) level = s.Level;
+    if (level < 2) return true;
+    for (const TGenItem& it : u.Items)
+        if (it.Kind == TGenItem::Race) {
+            const std::string_view code = Races[static_cast<size_t>(it.Id)].Code;
+            if (code != "VIKI" && code != "HDWA" && code != "ORC" && code != "DRLF" &&
+                code != "GNOL")
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
 void TReportWriter::Template() {
     Out.Line("Orders Template (Long Format):");
     Out.Blank();
@@ -331,7 +352,10 @@ void TReportWriter::Template() {
         } else {
             switch (u.Kind) {
             case ukWarband:
-                Out.Line(u.Flags & ufTaxing ? "@tax" : "study COMB");
+                if (u.Flags & ufTaxing)
+                    Out.Line("@tax");
+                else
+                    Out.Line(MayStudyCombat(u) ? "study COMB" : "@work");
                 break;
             case ukGatherer:
                 Out.Line(u.Product >= 0 ? "produce " + std::string(Items[u.Product].Code) : "work");

@@ -1,0 +1,61 @@
+// The project's generated world as a player's game: its orders template raises no alarm in
+// the check, in either rule set. A warband that studies combat beyond what its race may learn
+// would be a template no server writes for a sensible player.
+#include "RepGen.h"
+#include "OrdersWorld.h"
+#include "TempDir.h"
+#include "manager/GameManager.h"
+#include "model/Game.h"
+#include "orders/ComposeOrders.h"
+#include "orders/OrderCheck.h"
+#include "settings/Config.h"
+#include "settings/Home.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace hq {
+namespace {
+
+TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
+    TempDir home, mail;
+    const std::string savedDir = ProgramDir;
+    ProgramDir = home.path().string() + "/";
+    PrepareHome(ProgramDir);
+    test::TQuietPrompts prompts;
+    for (const TRepStyle style : {TRepStyle::Standard, TRepStyle::NewOrigins}) {
+        const bool standard = style == TRepStyle::Standard;
+        SCOPED_TRACE(standard ? "standard" : "New Origins");
+        Config = TConfig{};
+        Config.Load();
+        TRepGenOptions o;
+        o.Seed = 7;
+        o.Width = o.Height = 48;
+        o.UnderWidth = o.UnderHeight = 24;
+        o.UnitsPerRegion = 3.2;
+        o.Style = style;
+        const std::string report = mail.file(standard ? "standard.rep" : "neworigins.rep");
+        std::ofstream(report, std::ios::binary) << GenerateReport(o);
+        std::unique_ptr<TGame> game;
+        {
+            TGameManager manager(prompts, game);
+            manager.Open();
+            ASSERT_TRUE(manager.NewGame(std::string(standard ? "standard" : "neworigins")));
+            manager.AddReports({report});
+            manager.ReadGame();
+        }
+        ASSERT_TRUE(game);
+        // The generated header names no rule set, so the style tells it.
+        const TRuleSet rules = standard ? TRuleSet::Standard : TRuleSet::NewOrigins;
+        const std::string text = OrdersFileText(ComposeOrders(*game));
+        EXPECT_GT(text.size(), 10'000u);
+        for (const TOrderProblem& p : CheckOrdersText(text, rules, game.get()))
+            ADD_FAILURE() << FormatProblem("generated", p);
+    }
+    Config = TConfig{};
+    ProgramDir = savedDir;
+}
+
+} // namespace
+} // namespace hq
