@@ -9,9 +9,6 @@ class QSpinBox;
 
 namespace hq {
 
-class TGame;
-class TPowerGrid;
-class TResForm;
 struct TItemData;
 
 // The item editor: the item types the reports have shown, and what reports do not tell of

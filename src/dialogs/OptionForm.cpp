@@ -37,6 +37,22 @@ QCheckBox* Check(const QString& caption, bool checked, QWidget* parent, QLayout*
     return c;
 }
 
+// A page of check boxes under each other, below a heading when there is one.
+struct TPageCheck {
+    QCheckBox*& Box;
+    const char* Caption;
+    bool Checked;
+};
+QWidget* ChecksPage(const QString& heading, std::initializer_list<TPageCheck> checks) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    if (!heading.isEmpty()) v->addWidget(new QLabel(heading, page));
+    for (const TPageCheck& c : checks)
+        c.Box = Check(c.Caption, c.Checked, page, v);
+    v->addStretch(1);
+    return page;
+}
+
 // "X:" and "Y:" take digits only; other keys are swallowed.
 QLineEdit* DimensionEdit(QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -221,22 +237,15 @@ void TOptionForm::ChooseTerrainColor(int row) {
 }
 
 QWidget* TOptionForm::ConfirmPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    v->addWidget(new QLabel("Ask confirmation when", page));
-    ConfirmSaveCheck =
-        Check("Saving configuration before quit", Config.MainWin.ConfirmSave, page, v);
-    v->addStretch(1);
-    return page;
+    return ChecksPage(
+        "Ask confirmation when",
+        {{ConfirmSaveCheck, "Saving configuration before quit", Config.MainWin.ConfirmSave}});
 }
 
 QWidget* TOptionForm::AvatarsPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    WrongAvatarsCheck = Check("Show wrong avatars", Config.MainWin.ShowWrongAvatars, page, v);
-    MarkAvatarsCheck = Check("Mark units with avatars", Config.MainWin.MarkAvUnits, page, v);
-    v->addStretch(1);
-    return page;
+    return ChecksPage({},
+                      {{WrongAvatarsCheck, "Show wrong avatars", Config.MainWin.ShowWrongAvatars},
+                       {MarkAvatarsCheck, "Mark units with avatars", Config.MainWin.MarkAvUnits}});
 }
 
 void TOptionForm::accept() {

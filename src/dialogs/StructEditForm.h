@@ -8,9 +8,6 @@ class QSpinBox;
 
 namespace hq {
 
-class TGame;
-class TPowerGrid;
-class TResForm;
 struct TStructData;
 
 // The object editor: the object types the reports have shown (buildings, forts, ships),
