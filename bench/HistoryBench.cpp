@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,10 +48,14 @@ void TimeSave(benchmark::State& state, const TGame& game, const std::string& nam
     std::filesystem::remove(path);
 }
 
-// Loading the file into a game just created, as opening a game does; the game of the last
-// round, for a look at what was read. The file stays.
+// Loading the scratch file that write made into a game just created, as opening a game does;
+// the game of the last round, for a look at what was read.
 using TLoader = std::vector<THistoryProblem> (*)(TGame&, const std::string&);
-std::unique_ptr<TGame> TimeLoad(benchmark::State& state, const std::string& path, TLoader load) {
+std::unique_ptr<TGame> TimeLoad(benchmark::State& state, const std::string& name,
+                                const std::function<void(const std::string&)>& write,
+                                TLoader load) {
+    const std::string path = TempFile(name);
+    write(path);
     std::unique_ptr<TGame> game;
     for (auto _ : state) {
         state.PauseTiming();
@@ -59,6 +64,7 @@ std::unique_ptr<TGame> TimeLoad(benchmark::State& state, const std::string& path
         load(*game, path);
     }
     ReportSize(state, path);
+    std::filesystem::remove(path);
     return game;
 }
 
@@ -125,12 +131,11 @@ void BM_SaveMapHistory(benchmark::State& state) {
 BENCHMARK(BM_SaveMapHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMapHistory(benchmark::State& state) {
-    const std::string path = TempFile("load.map");
-    SaveMapHistory(*FillWorld(), path);
-    const auto game = TimeLoad(state, path, LoadMapHistory);
+    const auto game = TimeLoad(
+        state, "load.map", [](const std::string& path) { SaveMapHistory(*FillWorld(), path); },
+        LoadMapHistory);
     if (game->HistoryTurn().Overworld->FindRegion(WorldSize - 1, WorldSize - 1) == nullptr)
         state.SkipWithError("the map did not load completely");
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadMapHistory)->Unit(benchmark::kMillisecond);
 
@@ -169,22 +174,23 @@ void BM_SaveGameData(benchmark::State& state) {
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameData(benchmark::State& state) {
-    const std::string path = TempFile("load.dat");
-    SaveGameData(*FillData(), path);
-    const auto game = TimeLoad(state, path, LoadGameData);
+    const auto game = TimeLoad(
+        state, "load.dat", [](const std::string& path) { SaveGameData(*FillData(), path); },
+        LoadGameData);
     if (game->HistoryTurn().Skills.size() != 1500)
         state.SkipWithError("the data did not load completely");
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
 
 // The shipped default data, which every new game loads before its first report.
 void BM_LoadDefaultData(benchmark::State& state) {
-    const std::string path = TempFile("default.dat");
-    SaveFile(path, std::string(ShippedFile("hexquire.dat").value_or("")));
-    const auto game = TimeLoad(state, path, LoadGameData);
+    const auto game = TimeLoad(
+        state, "default.dat",
+        [](const std::string& path) {
+            SaveFile(path, std::string(ShippedFile("hexquire.dat").value_or("")));
+        },
+        LoadGameData);
     if (game->HistoryTurn().Skills.empty()) state.SkipWithError("the default data did not load");
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadDefaultData)->Unit(benchmark::kMicrosecond);
 
