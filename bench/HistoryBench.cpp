@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace hq;
 
@@ -33,6 +36,36 @@ void ReportSize(benchmark::State& state, const std::string& path) {
     const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["file_bytes"] = static_cast<double>(size);
+}
+
+// Saving the game into a scratch file of that name, over and over.
+void TimeSave(benchmark::State& state, const TGame& game, const std::string& name,
+              void (*save)(const TGame&, const std::string&)) {
+    const std::string path = TempFile(name);
+    for (auto _ : state)
+        save(game, path);
+    ReportSize(state, path);
+    std::filesystem::remove(path);
+}
+
+// Loading the scratch file that write made into a game just created, as opening a game does;
+// the game of the last round, for a look at what was read.
+using TLoader = std::vector<THistoryProblem> (*)(TGame&, const std::string&);
+std::unique_ptr<TGame> TimeLoad(benchmark::State& state, const std::string& name,
+                                const std::function<void(const std::string&)>& write,
+                                TLoader load) {
+    const std::string path = TempFile(name);
+    write(path);
+    std::unique_ptr<TGame> game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game = std::make_unique<TGame>("bench");
+        state.ResumeTiming();
+        load(*game, path);
+    }
+    ReportSize(state, path);
+    std::filesystem::remove(path);
+    return game;
 }
 
 std::unique_ptr<TGame> FillWorld() {
@@ -93,29 +126,16 @@ std::unique_ptr<TGame> FillWorld() {
 }
 
 void BM_SaveMapHistory(benchmark::State& state) {
-    const auto game = FillWorld();
-    const std::string path = TempFile("save.map");
-    for (auto _ : state)
-        SaveMapHistory(*game, path);
-    ReportSize(state, path);
-    std::filesystem::remove(path);
+    TimeSave(state, *FillWorld(), "save.map", SaveMapHistory);
 }
 BENCHMARK(BM_SaveMapHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMapHistory(benchmark::State& state) {
-    const std::string path = TempFile("load.map");
-    SaveMapHistory(*FillWorld(), path);
-    std::unique_ptr<TGame> game;
-    for (auto _ : state) {
-        state.PauseTiming();
-        game = std::make_unique<TGame>("bench");
-        state.ResumeTiming();
-        LoadMapHistory(*game, path);
-    }
+    const auto game = TimeLoad(
+        state, "load.map", [](const std::string& path) { SaveMapHistory(*FillWorld(), path); },
+        LoadMapHistory);
     if (game->HistoryTurn().Overworld->FindRegion(WorldSize - 1, WorldSize - 1) == nullptr)
         state.SkipWithError("the map did not load completely");
-    ReportSize(state, path);
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadMapHistory)->Unit(benchmark::kMillisecond);
 
@@ -149,46 +169,28 @@ std::unique_ptr<TGame> FillData() {
 }
 
 void BM_SaveGameData(benchmark::State& state) {
-    const auto game = FillData();
-    const std::string path = TempFile("save.dat");
-    for (auto _ : state)
-        SaveGameData(*game, path);
-    ReportSize(state, path);
-    std::filesystem::remove(path);
+    TimeSave(state, *FillData(), "save.dat", SaveGameData);
 }
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameData(benchmark::State& state) {
-    const std::string path = TempFile("load.dat");
-    SaveGameData(*FillData(), path);
-    std::unique_ptr<TGame> game;
-    for (auto _ : state) {
-        state.PauseTiming();
-        game = std::make_unique<TGame>("bench");
-        state.ResumeTiming();
-        LoadGameData(*game, path);
-    }
+    const auto game = TimeLoad(
+        state, "load.dat", [](const std::string& path) { SaveGameData(*FillData(), path); },
+        LoadGameData);
     if (game->HistoryTurn().Skills.size() != 1500)
         state.SkipWithError("the data did not load completely");
-    ReportSize(state, path);
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
 
 // The shipped default data, which every new game loads before its first report.
 void BM_LoadDefaultData(benchmark::State& state) {
-    const std::string path = TempFile("default.dat");
-    SaveFile(path, std::string(ShippedFile("hexquire.dat").value_or("")));
-    std::unique_ptr<TGame> game;
-    for (auto _ : state) {
-        state.PauseTiming();
-        game = std::make_unique<TGame>("bench");
-        state.ResumeTiming();
-        LoadGameData(*game, path);
-    }
+    const auto game = TimeLoad(
+        state, "default.dat",
+        [](const std::string& path) {
+            SaveFile(path, std::string(ShippedFile("hexquire.dat").value_or("")));
+        },
+        LoadGameData);
     if (game->HistoryTurn().Skills.empty()) state.SkipWithError("the default data did not load");
-    ReportSize(state, path);
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadDefaultData)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "MapFrames.h"
 #include "PerFrame.h"
 
 #include <benchmark/benchmark.h>
@@ -61,13 +62,6 @@ TWorld MakeWorld() {
 
 TWorld* World = nullptr;
 TCylinderMap* Map = nullptr;
-long long HexesDrawn = 0;
-
-// Reports how many hexes a frame asked the owner for.
-void CountHexes(benchmark::State& state, long long before) {
-    state.counters["hexes"] = benchmark::Counter(static_cast<double>(HexesDrawn - before),
-                                                 benchmark::Counter::kAvgIterations);
-}
 
 void MakeMap() {
     Map = new TCylinderMap;
@@ -79,7 +73,7 @@ void MakeMap() {
     Map->SetRowCount(WorldSize);
     Map->OnDrawHex = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
                         TCylinderMapDrawState) {
-        ++HexesDrawn;
+        ++bench::HexesDrawn;
         const int i = hy * WorldSize + hx;
         const TCylinderGeometry& g = m.Geometry();
         p.drawPixmap(cx - g.Half(), cy - g.HalfHeight(),
@@ -108,48 +102,32 @@ void BM_Paint(benchmark::State& state) {
 
 // The buffer alone, then the buffer shown in the window.
 void BM_RedrawBuffer(benchmark::State& state) {
-    const long long before = HexesDrawn;
-    for (auto _ : state)
-        Map->Redraw();
-    CountHexes(state, before);
+    bench::CountedFrames(state, [] { Map->Redraw(); });
 }
 
 void BM_RedrawFrame(benchmark::State& state) {
-    const long long before = HexesDrawn;
-    for (auto _ : state) {
-        Map->Redraw();
-        Map->repaint();
-    }
-    CountHexes(state, before);
+    bench::CountedFrames(state, [] { bench::RedrawFrame(*Map); });
 }
 
 // Dragging east without end: the view crosses the world's edge every 460 frames.
 void BM_Scroll10Right(benchmark::State& state) {
     Map->Redraw();
-    const long long before = HexesDrawn;
-    for (auto _ : state) {
-        const TMapRect& v = Map->Geometry().ViewRect();
-        Map->MoveMap(v.Left + 10, v.Top);
-        Map->repaint();
-    }
-    CountHexes(state, before);
+    bench::CountedFrames(state, [] { bench::Scroll10RightFrame(*Map); });
 }
 
 // Dragging north and south between the map's top and bottom, and dx east with it.
 void ScrollUpAndDown(benchmark::State& state, int dx) {
     Map->MoveMap(0, 0);
     Map->Redraw();
-    const long long before = HexesDrawn;
     int dy = 10;
     const int bottom = Map->Geometry().MapHeight() - Map->height();
-    for (auto _ : state) {
+    bench::CountedFrames(state, [&] {
         const TMapRect& v = Map->Geometry().ViewRect();
         if (v.Top + dy < 0 || v.Top + dy > bottom)
             dy = -dy;
         Map->MoveMap(v.Left + dx, v.Top + dy);
         Map->repaint();
-    }
-    CountHexes(state, before);
+    });
 }
 
 void BM_Scroll10Down(benchmark::State& state) { ScrollUpAndDown(state, 0); }

@@ -4,8 +4,9 @@
 // not described in the turn shown darkens the others. Filling a buffer of the same size is
 // the bound no drawing can beat. Also: the mini map of a 256 x 256 world, and the picture of
 // the whole world that File > Export Map and "hexquire-cli map" write.
+#include "BenchWorld.h"
+#include "MapFrames.h"
 #include "PerFrame.h"
-#include "RepGen.h"
 #include "history/GameData.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MapLayers.h"
@@ -46,40 +47,20 @@ std::unique_ptr<TGame> Game;
 TMapLevel Level;
 TCylinderMap* Map = nullptr;
 std::unique_ptr<TMapLayers> Layers;
-long long HexesDrawn = 0;
-
-void LoadDefaultData(TGame& game) {
-    const auto data = ShippedFile("hexquire.dat");
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "hq-mapview-bench.dat").string();
-    SaveFile(file, std::string(*data));
-    LoadGameData(game, file);
-    std::filesystem::remove(file);
-}
 
 // The game: the default reference data (terrain pictures), then two turns of the world.
 void ReadWorld() {
     Game = std::make_unique<TGame>("bench");
-    LoadDefaultData(*Game);
-    TRepGenOptions o;
-    o.Seed = 7;
-    o.Width = o.Height = WorldSize;
-    o.UnderWidth = o.UnderHeight = WorldSize / 2;
-    TStringList log;
+    bench::LoadShippedData(*Game, "hq-mapview-bench.dat");
+    TRepGenOptions o = bench::BigWorld();
     for (const auto& [turn, share] : {std::pair{1, 1.0}, std::pair{2, 0.6}}) {
         o.Turn = turn;
         o.DescribedShare = share;
-        if (ReadReportLines(*Game, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
-            throw std::runtime_error("the generated report could not be read");
+        bench::ReadGenerated(*Game, o);
     }
     Game->RepaintFactions();
     Config.CurrentGame.MaxX = WorldSize - 1;
     Config.CurrentGame.MaxY = WorldSize - 1;
-}
-
-void CountHexes(benchmark::State& state, long long before) {
-    state.counters["hexes"] = benchmark::Counter(static_cast<double>(HexesDrawn - before),
-                                                 benchmark::Counter::kAvgIterations);
 }
 
 // The layer settings a benchmark runs with.
@@ -120,7 +101,7 @@ void MakeMap() {
     Map->SetFirstOdd(Level.FirstOdd);
     Map->OnDrawHex = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
                         TCylinderMapDrawState) {
-        ++HexesDrawn;
+        ++bench::HexesDrawn;
         Layers->Prepare(m.HexSize(), m.PixelScale());
         Layers->DrawHex(m.Geometry(), hx, hy, p, cx, cy);
     };
@@ -148,12 +129,7 @@ void BM_FullRedraw(benchmark::State& state) {
     SetLayers(static_cast<TLayers>(state.range(0)));
     Map->Redraw();
     Map->repaint(); // texts are made into pictures once
-    const long long before = HexesDrawn;
-    for (auto _ : state) {
-        Map->Redraw();
-        Map->repaint();
-    }
-    CountHexes(state, before);
+    bench::CountedFrames(state, [] { bench::RedrawFrame(*Map); });
     state.counters["fogged %"] = [] {
         int fogged = 0, all = 0;
         Game->CurMap(0)->ForEachRegion([&](TRegion* r) {
@@ -168,13 +144,7 @@ void BM_FullRedraw(benchmark::State& state) {
 void BM_Scroll10(benchmark::State& state) {
     SetLayers(static_cast<TLayers>(state.range(0)));
     Map->Redraw();
-    const long long before = HexesDrawn;
-    for (auto _ : state) {
-        const TMapRect& v = Map->Geometry().ViewRect();
-        Map->MoveMap(v.Left + 10, v.Top);
-        Map->repaint();
-    }
-    CountHexes(state, before);
+    bench::CountedFrames(state, [] { bench::Scroll10RightFrame(*Map); });
 }
 
 // The whole surface in one picture at 48 pixels a hex, with every layer, and its PNG as
@@ -206,7 +176,7 @@ void MakeMiniMapWindow() {
     MiniMapWindow = std::make_unique<TMainForm>();
     MiniMapWindow->AutoOpenManager = false;
     auto game = std::make_unique<TGame>("mini");
-    LoadDefaultData(*game);
+    bench::LoadShippedData(*game, "hq-mapview-bench.dat");
     TTurn& turn = game->AddTurn(1);
     const char* terrains[] = {"plain", "forest", "mountain", "ocean", "desert", "swamp"};
     for (int y = 0; y < 256; ++y)
@@ -243,12 +213,8 @@ void MakeCliGame() {
     const std::filesystem::path home = std::filesystem::temp_directory_path() / "hq-cli-map-bench";
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    TRepGenOptions o;
-    o.Seed = 7;
-    o.Width = o.Height = WorldSize;
-    o.UnderWidth = o.UnderHeight = WorldSize / 2;
     const std::string report = (home / "big.rep").string();
-    SaveFile(report, GenerateReport(o));
+    SaveFile(report, GenerateReport(bench::BigWorld()));
     CliHome = (home / "home").string();
     const std::string cli = std::string("\"") + HQ_CLI_BIN + "\" --home \"" + CliHome + "\" ";
     if (std::system((cli + "game new Big > /dev/null").c_str()) != 0 ||

@@ -1,41 +1,26 @@
 // Goals: composing and checking the orders of the 10 MB generated world (25 000 units, the
 // player's about 2 700) under 50 ms each; the reachable area of a unit with 6 points on a
 // 256 x 256 world under 1 ms per click.
-#include "RepGen.h"
-#include "history/GameData.h"
+#include "BenchWorld.h"
 #include "map/RoutePlan.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "orders/ComposeOrders.h"
 #include "orders/OrderCheck.h"
-#include "report/RepRead.h"
-#include "settings/ShippedFiles.h"
-#include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 
 namespace hq {
 namespace {
 
-namespace fs = std::filesystem;
-
 TGame& World() {
     static std::unique_ptr<TGame> game = [] {
         auto g = std::make_unique<TGame>("bench");
-        const std::string data = (fs::temp_directory_path() / "hq-orders-bench.dat").string();
-        SaveFile(data, std::string(*ShippedFile("hexquire.dat")));
-        LoadGameData(*g, data);
-        fs::remove(data);
-        TRepGenOptions o;
-        o.Seed = 7;
-        o.Width = o.Height = 128;
-        o.UnderWidth = o.UnderHeight = 64;
+        bench::LoadShippedData(*g, "hq-orders-bench.dat");
+        TRepGenOptions o = bench::BigWorld();
         o.UnitsPerRegion = 3.2; // 25 000 units
-        TStringList log;
-        if (ReadReportLines(*g, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
-            throw std::runtime_error("the generated report could not be read");
+        bench::ReadGenerated(*g, o);
         return g;
     }();
     return *game;

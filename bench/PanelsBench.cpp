@@ -3,8 +3,8 @@
 // battle, the unit list of every unit filled and sorted and re-sorted by a header click,
 // and the unit page for a unit of 30 items and 20 skills. Each is timed as the window
 // runs it, painting excluded.
+#include "BenchWorld.h"
 #include "PerFrame.h"
-#include "RepGen.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
@@ -39,20 +39,12 @@ TUnit* RichUnit = nullptr;
 
 std::unique_ptr<TGame> ReadWorld() {
     auto game = std::make_unique<TGame>("bench");
-    const std::string data = (fs::temp_directory_path() / "hq-panels-bench.dat").string();
-    SaveFile(data, std::string(*ShippedFile("hexquire.dat")));
-    LoadGameData(*game, data);
-    fs::remove(data);
-    TRepGenOptions o;
-    o.Seed = 7;
-    o.Width = o.Height = 128;
-    o.UnderWidth = o.UnderHeight = 64;
+    bench::LoadShippedData(*game, "hq-panels-bench.dat");
+    TRepGenOptions o = bench::BigWorld();
     // The world lists about 19 600 units; HQ_UNITS_PER_REGION=3.2 makes it 25 000.
     if (const char* perRegion = std::getenv("HQ_UNITS_PER_REGION"))
         o.UnitsPerRegion = std::atof(perRegion);
-    TStringList log;
-    if (ReadReportLines(*game, SplitLines(GenerateReport(o)), "generated", log) == rrFailed)
-        throw std::runtime_error("the generated report could not be read");
+    bench::ReadGenerated(*game, o);
     return game;
 }
 

@@ -1,6 +1,6 @@
 // Reading speed and memory of the report reader on generated reports.
 #include "AllocCounter.h"
-#include "RepGen.h"
+#include "BenchWorld.h"
 #include "manager/ReportReading.h"
 #include "model/Game.h"
 #include "report/RepRead.h"
@@ -16,17 +16,6 @@ using namespace hq;
 
 namespace {
 
-// A whole 128 x 128 world with its underworld in one report: about 10 MB.
-TRepGenOptions BigWorld() {
-    TRepGenOptions o;
-    o.Seed = 7;
-    o.Width = 128;
-    o.Height = 128;
-    o.UnderWidth = 64;
-    o.UnderHeight = 64;
-    return o;
-}
-
 fs::path BenchFolder() {
     const fs::path dir = fs::temp_directory_path() / "hexquire-bench";
     fs::create_directories(dir);
@@ -36,7 +25,7 @@ fs::path BenchFolder() {
 const std::string& BigReportFile() {
     static const std::string path = [] {
         const std::string file = (BenchFolder() / "big.rep").string();
-        SaveFile(file, GenerateReport(BigWorld()));
+        SaveFile(file, GenerateReport(bench::BigWorld()));
         return file;
     }();
     return path;
@@ -46,7 +35,7 @@ const std::string& BigReportFile() {
 const std::vector<TReportFile>& GameFiles() {
     static const std::vector<TReportFile> files = [] {
         const fs::path folder = BenchFolder() / "game";
-        TRepGenOptions first = BigWorld();
+        TRepGenOptions first = bench::BigWorld();
         first.SliceCount = 10;
         GenerateGame(folder.string(), first, 12);
         std::vector<std::string> paths;

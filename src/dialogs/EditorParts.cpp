@@ -6,12 +6,37 @@
 #include "resources/Resources.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace hq {
+
+void SetUpDialog(QDialog& dialog, const QString& title) {
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog.setAccessibleName(title);
+}
+
+QPushButton* AddCloseButton(QVBoxLayout* column, QDialog* dialog) {
+    auto* b = new QPushButton("Close", dialog);
+    b->setDefault(true);
+    QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::accept);
+    column->addWidget(b, 0, Qt::AlignRight);
+    return b;
+}
+
+QSpinBox* SpinEdit(int min, int max, QWidget* parent) {
+    auto* e = new QSpinBox(parent);
+    e->setRange(min, max);
+    e->setKeyboardTracking(false);
+    return e;
+}
 
 void AddField(QFormLayout* form, const QString& caption, QWidget* field) {
     auto* label = new QLabel(caption, form->parentWidget());
@@ -54,8 +79,7 @@ void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating) {
     updating = was;
 }
 
-void SetUpListGrid(TPowerGrid& grid, const QString& name,
-                   std::initializer_list<TGridColumn> columns) {
+void SetUpListGrid(TPowerGrid& grid, const QString& name, const std::vector<TGridColumn>& columns) {
     grid.setAccessibleName(name);
     grid.SetColCount(static_cast<int>(columns.size()));
     grid.SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);

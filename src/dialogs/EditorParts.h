@@ -8,9 +8,13 @@
 #include <vector>
 
 class QComboBox;
+class QDialog;
 class QFormLayout;
 class QGroupBox;
+class QPushButton;
+class QSpinBox;
 class QToolBar;
+class QVBoxLayout;
 class QWidget;
 
 namespace hq {
@@ -19,6 +23,14 @@ class TPictureList;
 class TPowerGrid;
 
 // Pieces the editors and dialogs share.
+
+// The dialog's title, which a screen reader reads too; no "?" in the title bar (F1 opens
+// the help).
+void SetUpDialog(QDialog& dialog, const QString& title);
+// The Close button at the foot of a column: the default button, it accepts the dialog.
+QPushButton* AddCloseButton(QVBoxLayout* column, QDialog* dialog);
+// A number field that takes its value when typing ends, not per digit.
+QSpinBox* SpinEdit(int min, int max, QWidget* parent);
 
 // A field with its caption in a form layout: the caption is the field's buddy, and a screen
 // reader names the field by it.
@@ -43,8 +55,7 @@ struct TGridColumn {
     int Width;
     bool Number;
 };
-void SetUpListGrid(TPowerGrid& grid, const QString& name,
-                   std::initializer_list<TGridColumn> columns);
+void SetUpListGrid(TPowerGrid& grid, const QString& name, const std::vector<TGridColumn>& columns);
 // Sets a cell of every data row that shows data.
 void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text);
 

@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -38,9 +37,7 @@ QComboBox* AttitudeCombo(QWidget* parent) {
 } // namespace
 
 TFactionForm::TFactionForm(TGame& game, QWidget* parent) : QDialog(parent), game_(game) {
-    setWindowTitle("Factions");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAccessibleName("Factions");
+    SetUpDialog(*this, "Factions");
     updating_ = true;
     BuildControls();
     FillGrid();
@@ -118,10 +115,7 @@ void TFactionForm::BuildControls() {
     }
     right->addWidget(FactionBox);
     right->addStretch(1);
-    CloseBtn = new QPushButton("Close", this);
-    CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-    right->addWidget(CloseBtn, 0, Qt::AlignRight);
+    CloseBtn = AddCloseButton(right, this);
     outer->addLayout(right);
 }
 

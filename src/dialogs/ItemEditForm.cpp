@@ -13,12 +13,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace hq {
@@ -27,69 +23,36 @@ namespace {
 
 enum { icType, icCode, icSingle, icMultiple, icWeight };
 
-QSpinBox* SpinEdit(int min, int max, QWidget* parent) {
-    auto* e = new QSpinBox(parent);
-    e->setRange(min, max);
-    e->setKeyboardTracking(false); // a value is taken when typing ends, not per digit
-    return e;
-}
-
 } // namespace
 
 TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, QWidget* parent)
-    : QDialog(parent), game_(game), res_(res) {
-    setWindowTitle("Item Editor");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAccessibleName("Item Editor");
-    updating_ = true;
-    BuildControls();
+    : TTypeListEditor(game, res, "Item Editor", parent) {
+    BuildFrame({.GridName = "Items",
+                .Columns = {{"Type", 22, true},
+                            {"Code", 49, false},
+                            {"Single", 72, false},
+                            {"Multiple", 69, false},
+                            {"Weight", 39, true}},
+                .GridMinimum = {300, 300},
+                .FirstPicture = TResForm::btItemTypes,
+                .TypeNames = std::vector<std::string>(ItemTypeNames.begin(), ItemTypeNames.end()),
+                .FiltersName = "Item types shown",
+                .Hidden = Config.ItemEdit.Filters.data(),
+                .RecordTitle = "Item",
+                .ValueCaption = "Code"},
+               [this](QVBoxLayout& right) { BuildFields(right); });
+    ItemGrid = grid_;
+    CodeLabel = valueLabel_;
     FillMaterials();
-    FillGrid();
-    updating_ = false;
-    ShowItem(SelectedItem());
+    for (TItemData* d : ListedItems(game_))
+        AddRecord(
+            d, {std::to_string(d->Type), d->Code, d->Name, d->Plural, std::to_string(d->Weight)});
+    Start();
 }
 
-void TItemEditForm::BuildControls() {
-    auto* outer = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-
-    ItemGrid = new TPowerGrid(this);
-    SetUpListGrid(*ItemGrid, "Items",
-                  {{"Type", 22, true},
-                   {"Code", 49, false},
-                   {"Single", 72, false},
-                   {"Multiple", 69, false},
-                   {"Weight", 39, true}});
-    ItemGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        if (row < ItemGrid->FixedRows() || ItemGrid->Cols(col)->Index() != icType) return;
-        if (const auto* d = ItemGrid->Rows(row)->DataAs<TItemData>())
-            res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btItemTypes + d->Type);
-        txt.setLeft(txt.right() + 1); // the picture only
-    };
-    ItemGrid->OnSelectCell = [this](int, int row, bool&) {
-        if (!updating_)
-            ShowItem(ItemGrid->Rows(row) ? ItemGrid->Rows(row)->DataAs<TItemData>() : nullptr);
-    };
-    ItemGrid->setMinimumSize(300, 300);
-    const std::vector<std::string> names(ItemTypeNames.begin(), ItemTypeNames.end());
-    TypeFilters =
-        new TTypeFilterBar("Item types shown", res_.BtnImages, TResForm::btItemTypes, names,
-                           Config.ItemEdit.Filters.data(), *ItemGrid, icType, this);
-    ToolBar1 = TypeFilters->Bar;
-    TypeFilters->OnChanged = [this] { Refiltered(); };
-    left->addWidget(ToolBar1);
-    left->addWidget(ItemGrid, 1);
-    outer->addLayout(left, 1);
-
-    auto* right = new QVBoxLayout;
+void TItemEditForm::BuildFields(QVBoxLayout& right) {
     QFormLayout* form = nullptr;
-    right->addWidget(FormGroup("Item", form, this));
-    CodeLabel = new QLabel(this);
-    AddField(form, "Code:", CodeLabel);
-    TypeCombo = PictureCombo(res_.BtnImages, TResForm::btItemTypes, names, this);
-    AddField(form, "Type:", TypeCombo);
-
-    right->addWidget(FormGroup("Parameters", form, this));
+    right.addWidget(FormGroup("Parameters", form, this));
     WeightEdit = SpinEdit(0, 9999, this);
     AddField(form, "Weight:", WeightEdit);
     CanCarryEdit = SpinEdit(0, 9999, this);
@@ -98,7 +61,7 @@ void TItemEditForm::BuildControls() {
     MoveCombo->addItems({"<none>", "walking", "riding", "flying"});
     AddField(form, "Movement:", MoveCombo);
 
-    right->addWidget(FormGroup("Production type", form, this));
+    right.addWidget(FormGroup("Production type", form, this));
     ResourceCheck = new QCheckBox("Resource", this);
     ResourceCheck->setAccessibleName("Resource");
     form->addRow(ResourceCheck);
@@ -114,15 +77,8 @@ void TItemEditForm::BuildControls() {
     AddField(form, "Lv", LevelEdit);
     MaterialCombo = new QComboBox(this);
     AddField(form, "Raw material:", MaterialCombo);
-    right->addStretch(1);
-    CloseBtn = new QPushButton("Close", this);
-    CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-    right->addWidget(CloseBtn, 0, Qt::AlignRight);
-    outer->addLayout(right);
 
-    auto changed = [this] { ItemChanged(); };
-    connect(TypeCombo, &QComboBox::currentIndexChanged, this, changed);
+    auto changed = [this] { FieldChanged(); };
     connect(WeightEdit, &QSpinBox::valueChanged, this, changed);
     connect(CanCarryEdit, &QSpinBox::valueChanged, this, changed);
     connect(MoveCombo, &QComboBox::currentIndexChanged, this, changed);
@@ -149,21 +105,16 @@ void TItemEditForm::FillMaterials() {
     updating_ = was;
 }
 
-void TItemEditForm::FillGrid() {
-    for (TItemData* d : ListedItems(game_)) {
-        TPowerGridRow& row = ItemGrid->AddRow();
-        row.Texts = {std::to_string(d->Type), d->Code, d->Name, d->Plural,
-                     std::to_string(d->Weight)};
-        row.Data = d;
-    }
-    ItemGrid->RefreshRows();
-}
-
 TItemData* TItemEditForm::SelectedItem() const {
-    return static_cast<TItemData*>(ItemGrid->CurrentData());
+    return static_cast<TItemData*>(SelectedRecord());
 }
 
-void TItemEditForm::ShowItem(TItemData* item) {
+int TItemEditForm::TypeOf(const void* record) const {
+    return static_cast<const TItemData*>(record)->Type;
+}
+
+void TItemEditForm::ShowRecord(void* record) {
+    auto* item = static_cast<TItemData*>(record);
     const bool was = updating_;
     updating_ = true;
     for (QWidget* w :
@@ -183,7 +134,7 @@ void TItemEditForm::ShowItem(TItemData* item) {
     updating_ = was;
 }
 
-void TItemEditForm::ItemChanged() {
+void TItemEditForm::FieldChanged() {
     TItemData* item = SelectedItem();
     if (updating_ || !item) return;
     const int oldType = item->Type;
@@ -198,21 +149,11 @@ void TItemEditForm::ItemChanged() {
     v.Material = ToLatin1(MaterialCombo->currentText());
     WriteItem(game_, *item, v);
     if ((oldType == MaterialType) != (item->Type == MaterialType)) FillMaterials();
-    TypeFilters->Show(item->Type);
-    SetRowText(*ItemGrid, item, icType, std::to_string(item->Type));
-    SetRowText(*ItemGrid, item, icWeight, std::to_string(item->Weight));
-    RefreshAndSelect(*ItemGrid, item, updating_);
-}
-
-void TItemEditForm::Refiltered() {
-    RefreshAndSelect(*ItemGrid, SelectedItem(), updating_);
-    ShowItem(SelectedItem());
+    ShowWritten(item, icWeight, std::to_string(item->Weight));
 }
 
 void TItemEditForm::SelectItem(const TItemData& item) {
-    TypeFilters->Show(item.Type);
-    RefreshAndSelect(*ItemGrid, &item, updating_);
-    ShowItem(SelectedItem());
+    SelectRecord(&item);
 }
 
 } // namespace hq

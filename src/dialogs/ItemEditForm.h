@@ -1,26 +1,20 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/TypeListEditor.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QSpinBox;
-class QToolBar;
 
 namespace hq {
 
-class TGame;
-class TPowerGrid;
-class TResForm;
-class TTypeFilterBar;
 struct TItemData;
 
 // The item editor: the item types the reports have shown, and what reports do not tell of
 // them (group, weight, capacity, movement, production). Every change is written into the
 // record at once and keeps the record in the history turn.
-class TItemEditForm : public QDialog {
+class TItemEditForm : public TTypeListEditor {
     Q_OBJECT
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
@@ -33,10 +27,7 @@ public:
     TItemData* SelectedItem() const;
 
     TPowerGrid* ItemGrid = nullptr;
-    QToolBar* ToolBar1 = nullptr;
-    TTypeFilterBar* TypeFilters = nullptr;
     QLabel* CodeLabel = nullptr;
-    QComboBox* TypeCombo = nullptr;
     QSpinBox* WeightEdit = nullptr;
     QSpinBox* CanCarryEdit = nullptr;
     QComboBox* MoveCombo = nullptr;
@@ -44,19 +35,13 @@ public:
     QComboBox* SkillCombo = nullptr;
     QSpinBox* LevelEdit = nullptr;
     QComboBox* MaterialCombo = nullptr;
-    QPushButton* CloseBtn = nullptr;
 
 private:
-    void BuildControls();
-    void FillGrid();
+    void BuildFields(QVBoxLayout& right);
     void FillMaterials();
-    void ShowItem(TItemData* item);
-    void ItemChanged();
-    void Refiltered();
-
-    TGame& game_;
-    const TResForm& res_;
-    bool updating_ = false;
+    void ShowRecord(void* record) override;
+    int TypeOf(const void* record) const override;
+    void FieldChanged() override;
 };
 
 } // namespace hq

@@ -4,9 +4,9 @@
 #include "controls/QtText.h"
 #include "dialogs/DialogSeam.h"
 #include "dialogs/EditorParts.h"
-#include "orders/OrderText.h"
 #include "model/Game.h"
 #include "model/WordTables.h"
+#include "orders/OrderText.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 
@@ -29,11 +29,28 @@ namespace hq {
 
 namespace {
 
-QCheckBox* Check(const QString& caption, QWidget* parent, QLayout* layout) {
+QCheckBox* Check(const QString& caption, bool checked, QWidget* parent, QLayout* layout) {
     auto* c = new QCheckBox(caption, parent);
     c->setAccessibleName(caption);
+    c->setChecked(checked);
     layout->addWidget(c);
     return c;
+}
+
+// A page of check boxes under each other, below a heading when there is one.
+struct TPageCheck {
+    QCheckBox*& Box;
+    const char* Caption;
+    bool Checked;
+};
+QWidget* ChecksPage(const QString& heading, std::initializer_list<TPageCheck> checks) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    if (!heading.isEmpty()) v->addWidget(new QLabel(heading, page));
+    for (const TPageCheck& c : checks)
+        c.Box = Check(c.Caption, c.Checked, page, v);
+    v->addStretch(1);
+    return page;
 }
 
 // "X:" and "Y:" take digits only; other keys are swallowed.
@@ -59,9 +76,7 @@ QIcon SwatchIcon(int color) {
 
 TOptionForm::TOptionForm(TGame& game, const TResForm& res, QWidget* parent)
     : QDialog(parent), game_(game), res_(res) {
-    setWindowTitle("Options");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAccessibleName("Options");
+    SetUpDialog(*this, "Options");
     auto* outer = new QVBoxLayout(this);
     Pages = new QTabWidget(this);
     Pages->setAccessibleName("Option pages");
@@ -149,14 +164,13 @@ QWidget* TOptionForm::ManagerPage() {
     keep->addWidget(new QLabel("last turns, write rest to history", page));
     keep->addStretch(1);
     v->addLayout(keep);
-    DelOldCheck = Check("Delete old report files after write to history", page, v);
-    DelOldCheck->setChecked(Config.Manager.DelOldReps);
-    MoveRepsCheck = Check("Move reports to game folder", page, v);
-    MoveRepsCheck->setChecked(Config.Manager.MoveReps);
-    PromptRemCheck = Check("Prompt to remove wrong or unavailable reports", page, v);
-    PromptRemCheck->setChecked(Config.Manager.PromptRemWrong);
-    WarnDupCheck = Check("Warn after removing duplicated reports", page, v);
-    WarnDupCheck->setChecked(Config.Manager.WarnRemDup);
+    DelOldCheck =
+        Check("Delete old report files after write to history", Config.Manager.DelOldReps, page, v);
+    MoveRepsCheck = Check("Move reports to game folder", Config.Manager.MoveReps, page, v);
+    PromptRemCheck = Check("Prompt to remove wrong or unavailable reports",
+                           Config.Manager.PromptRemWrong, page, v);
+    WarnDupCheck =
+        Check("Warn after removing duplicated reports", Config.Manager.WarnRemDup, page, v);
     v->addStretch(1);
     return page;
 }
@@ -223,24 +237,15 @@ void TOptionForm::ChooseTerrainColor(int row) {
 }
 
 QWidget* TOptionForm::ConfirmPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    v->addWidget(new QLabel("Ask confirmation when", page));
-    ConfirmSaveCheck = Check("Saving configuration before quit", page, v);
-    ConfirmSaveCheck->setChecked(Config.MainWin.ConfirmSave);
-    v->addStretch(1);
-    return page;
+    return ChecksPage(
+        "Ask confirmation when",
+        {{ConfirmSaveCheck, "Saving configuration before quit", Config.MainWin.ConfirmSave}});
 }
 
 QWidget* TOptionForm::AvatarsPage() {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    WrongAvatarsCheck = Check("Show wrong avatars", page, v);
-    WrongAvatarsCheck->setChecked(Config.MainWin.ShowWrongAvatars);
-    MarkAvatarsCheck = Check("Mark units with avatars", page, v);
-    MarkAvatarsCheck->setChecked(Config.MainWin.MarkAvUnits);
-    v->addStretch(1);
-    return page;
+    return ChecksPage({},
+                      {{WrongAvatarsCheck, "Show wrong avatars", Config.MainWin.ShowWrongAvatars},
+                       {MarkAvatarsCheck, "Mark units with avatars", Config.MainWin.MarkAvUnits}});
 }
 
 void TOptionForm::accept() {

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -55,9 +54,7 @@ void TSkillTree::dropEvent(QDropEvent* event) {
 
 TSkillEditForm::TSkillEditForm(TGame& game, const TResForm& res, QWidget* parent)
     : QDialog(parent), game_(game), res_(res) {
-    setWindowTitle("Skill Editor");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAccessibleName("Skill Editor");
+    SetUpDialog(*this, "Skill Editor");
     BuildControls();
     FillTree({});
 }
@@ -101,9 +98,7 @@ void TSkillEditForm::BuildControls() {
 
     QFormLayout* form = nullptr;
     right->addWidget(FormGroup("Learned by", form, this));
-    LvEdit = new QSpinBox(this);
-    LvEdit->setRange(1, 99);
-    LvEdit->setKeyboardTracking(false);
+    LvEdit = SpinEdit(1, 99, this);
     AddField(form, "Lv:", LvEdit);
     EveryRadio = new QRadioButton("Everyone", this);
     SpecRadio = new QRadioButton("Specialists", this);
@@ -124,10 +119,7 @@ void TSkillEditForm::BuildControls() {
         item->setCheckState(Qt::Unchecked);
     }
     form->addRow(SpecBox);
-    CloseBtn = new QPushButton("Close", this);
-    CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-    right->addWidget(CloseBtn, 0, Qt::AlignRight);
+    CloseBtn = AddCloseButton(right, this);
     outer->addLayout(right, 1);
 
     connect(LvEdit, &QSpinBox::valueChanged, this, [this](int v) {

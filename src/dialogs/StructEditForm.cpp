@@ -12,12 +12,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace hq {
@@ -26,93 +22,47 @@ namespace {
 
 enum { scType, scGroup, scSize };
 
-QSpinBox* SpinEdit(QWidget* parent) {
-    auto* e = new QSpinBox(parent);
-    e->setRange(0, 9999);
-    e->setKeyboardTracking(false);
-    return e;
-}
-
 } // namespace
 
 TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, QWidget* parent)
-    : QDialog(parent), game_(game), res_(res) {
-    setWindowTitle("Object Editor");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAccessibleName("Object Editor");
-    updating_ = true;
-    BuildControls();
-    for (TStructData* d : ListedStructs(game_)) {
-        TPowerGridRow& row = StructGrid->AddRow();
-        row.Texts = {std::to_string(d->Type), d->Name, std::to_string(d->Size)};
-        row.Data = d;
-    }
-    StructGrid->RefreshRows();
-    updating_ = false;
-    ShowStruct(SelectedStruct());
+    : TTypeListEditor(game, res, "Object Editor", parent) {
+    BuildFrame(
+        {.GridName = "Object types",
+         .Columns = {{"Type", 22, true}, {"Group", 108, false}, {"Size", 46, true}},
+         .GridMinimum = {200, 260},
+         .FirstPicture = TResForm::btObjectTypes,
+         .TypeNames = std::vector<std::string>(StructTypeNames.begin(), StructTypeNames.end()),
+         .FiltersName = "Object types shown",
+         .Hidden = Config.StructEdit.Filters.data(),
+         .RecordTitle = "Object",
+         .ValueCaption = "Group"},
+        [this](QVBoxLayout& right) { BuildFields(right); });
+    StructGrid = grid_;
+    GroupLabel = valueLabel_;
+    for (TStructData* d : ListedStructs(game_))
+        AddRecord(d, {std::to_string(d->Type), d->Name, std::to_string(d->Size)});
+    Start();
 }
 
-void TStructEditForm::BuildControls() {
-    auto* outer = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-
-    StructGrid = new TPowerGrid(this);
-    SetUpListGrid(*StructGrid, "Object types",
-                  {{"Type", 22, true}, {"Group", 108, false}, {"Size", 46, true}});
-    StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != scType) return;
-        if (const auto* d = StructGrid->Rows(row)->DataAs<TStructData>())
-            res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btObjectTypes + d->Type);
-        txt.setLeft(txt.right() + 1);
-    };
-    StructGrid->OnSelectCell = [this](int, int row, bool&) {
-        if (!updating_)
-            ShowStruct(StructGrid->Rows(row) ? StructGrid->Rows(row)->DataAs<TStructData>()
-                                             : nullptr);
-    };
-    StructGrid->setMinimumSize(200, 260);
-    const std::vector<std::string> names(StructTypeNames.begin(), StructTypeNames.end());
-    TypeFilters =
-        new TTypeFilterBar("Object types shown", res_.BtnImages, TResForm::btObjectTypes, names,
-                           Config.StructEdit.Filters.data(), *StructGrid, scType, this);
-    ToolBar1 = TypeFilters->Bar;
-    TypeFilters->OnChanged = [this] { Refiltered(); };
-    left->addWidget(ToolBar1);
-    left->addWidget(StructGrid, 1);
-    outer->addLayout(left, 1);
-
-    auto* right = new QVBoxLayout;
+void TStructEditForm::BuildFields(QVBoxLayout& right) {
     QFormLayout* form = nullptr;
-    right->addWidget(FormGroup("Object", form, this));
-    GroupLabel = new QLabel(this);
-    AddField(form, "Group:", GroupLabel);
-    TypeCombo = PictureCombo(res_.BtnImages, TResForm::btObjectTypes, names, this);
-    AddField(form, "Type:", TypeCombo);
-
-    right->addWidget(FormGroup("Parameters", form, this));
+    right.addWidget(FormGroup("Parameters", form, this));
     EnterCheck = new QCheckBox("Units can enter", this);
     EnterCheck->setAccessibleName("Units can enter");
     form->addRow(EnterCheck);
-    SizeEdit = SpinEdit(this);
+    SizeEdit = SpinEdit(0, 9999, this);
     AddField(form, "Size:", SizeEdit);
 
-    right->addWidget(FormGroup("Transport parameters", form, this));
+    right.addWidget(FormGroup("Transport parameters", form, this));
     TransportCheck = new QCheckBox("Transport", this);
     TransportCheck->setAccessibleName("Transport");
     form->addRow(TransportCheck);
-    CapacityEdit = SpinEdit(this);
+    CapacityEdit = SpinEdit(0, 9999, this);
     AddField(form, "Capacity:", CapacityEdit);
-    SailorEdit = SpinEdit(this);
+    SailorEdit = SpinEdit(0, 9999, this);
     AddField(form, "Sailors:", SailorEdit);
-    right->addStretch(1);
-    CloseBtn = new QPushButton("Close", this);
-    CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-    right->addWidget(CloseBtn, 0, Qt::AlignRight);
-    outer->addLayout(right);
 
-    auto changed = [this] { StructChanged(); };
-    connect(TypeCombo, &QComboBox::currentIndexChanged, this, changed);
+    auto changed = [this] { FieldChanged(); };
     connect(EnterCheck, &QCheckBox::toggled, this, changed);
     connect(SizeEdit, &QSpinBox::valueChanged, this, changed);
     connect(TransportCheck, &QCheckBox::toggled, this, changed);
@@ -121,10 +71,15 @@ void TStructEditForm::BuildControls() {
 }
 
 TStructData* TStructEditForm::SelectedStruct() const {
-    return static_cast<TStructData*>(StructGrid->CurrentData());
+    return static_cast<TStructData*>(SelectedRecord());
 }
 
-void TStructEditForm::ShowStruct(TStructData* type) {
+int TStructEditForm::TypeOf(const void* record) const {
+    return static_cast<const TStructData*>(record)->Type;
+}
+
+void TStructEditForm::ShowRecord(void* record) {
+    auto* type = static_cast<TStructData*>(record);
     const bool was = updating_;
     updating_ = true;
     const TStructValues v = type ? ReadStruct(*type) : TStructValues{};
@@ -143,7 +98,7 @@ void TStructEditForm::ShowStruct(TStructData* type) {
     updating_ = was;
 }
 
-void TStructEditForm::StructChanged() {
+void TStructEditForm::FieldChanged() {
     TStructData* type = SelectedStruct();
     if (updating_ || !type) return;
     TStructValues v;
@@ -156,21 +111,11 @@ void TStructEditForm::StructChanged() {
     WriteStruct(game_, *type, v);
     CapacityEdit->setEnabled(v.Transport);
     SailorEdit->setEnabled(v.Transport);
-    TypeFilters->Show(type->Type);
-    SetRowText(*StructGrid, type, scType, std::to_string(type->Type));
-    SetRowText(*StructGrid, type, scSize, std::to_string(type->Size));
-    RefreshAndSelect(*StructGrid, type, updating_);
-}
-
-void TStructEditForm::Refiltered() {
-    RefreshAndSelect(*StructGrid, SelectedStruct(), updating_);
-    ShowStruct(SelectedStruct());
+    ShowWritten(type, scSize, std::to_string(type->Size));
 }
 
 void TStructEditForm::SelectStruct(const TStructData& type) {
-    TypeFilters->Show(type.Type);
-    RefreshAndSelect(*StructGrid, &type, updating_);
-    ShowStruct(SelectedStruct());
+    SelectRecord(&type);
 }
 
 } // namespace hq

@@ -79,8 +79,9 @@ inline std::string CutShortReport(int turn) {
     return full.substr(0, end) + "\nBattles during turn:\nA (1) attacks B (2) in plain (1,1) in X!\n";
 }
 
-// A home folder of its own and fresh settings for every test.
-class ManagerTest : public ::testing::Test {
+// A home folder of its own with the empty default data, and fresh settings, for every test;
+// reports arrive in a mail folder.
+class ManagerHomeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedDir_ = ProgramDir;
@@ -106,13 +107,18 @@ protected:
 
     TempDir home;
     TempDir mail; // where the player's reports arrive
-    FakePrompts prompts;
     std::unique_ptr<TGame> game; // the open game, as the main window holds it
-    TGameManager manager{prompts, game};
 
 private:
     std::string savedDir_;
     TConfig savedConfig_;
+};
+
+// The game manager in such a home, its questions answered by the test.
+class ManagerTest : public ManagerHomeTest {
+protected:
+    FakePrompts prompts;
+    TGameManager manager{prompts, game};
 };
 
 } // namespace hq::test

@@ -31,16 +31,10 @@ const TResForm& Res() {
 }
 
 // The real dialog in a home folder of its own, with every modal window answered by the seams.
-class ManagerFormTest : public ::testing::Test {
+class ManagerFormTest : public ManagerHomeTest {
 protected:
     void SetUp() override {
-        savedDir_ = ProgramDir;
-        savedConfig_ = Config;
-        Config = TConfig{};
-        Config.Manager.GameIndex = -1;
-        Config.Manager.KeepReps = 1;
-        ProgramDir = home.path().string() + "/";
-        SaveFile(ProgramDir + "hexquire.dat", EmptyGameData);
+        ManagerHomeTest::SetUp();
         SetHeadlessDialogs(true);
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
@@ -49,8 +43,7 @@ protected:
     void TearDown() override {
         form.reset();
         game.reset();
-        Config = savedConfig_;
-        ProgramDir = savedDir_;
+        ManagerHomeTest::TearDown();
         SetHeadlessDialogs(false);
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
@@ -64,10 +57,6 @@ protected:
         TNameForm::SetNextResult(name);
         form->NewGameBtn->click();
     }
-    std::string WriteReport(const std::string& name, int turn) {
-        SaveFile(mail.file(name), SmallReport(turn));
-        return mail.file(name);
-    }
     void Add(const QStringList& files) {
         TFileDialog::SetNextFileNames(files);
         form->AddBtn->click();
@@ -80,16 +69,8 @@ protected:
             rows.push_back(g.Cells(0, r) + "|" + g.Cells(1, r) + "|" + g.Cells(2, r));
         return rows;
     }
-    std::string Folder(const std::string& game) const { return ProgramDir + game; }
 
-    TempDir home;
-    TempDir mail;
-    std::unique_ptr<TGame> game; // the open game, as the main window holds it
     std::unique_ptr<TManagerForm> form;
-
-private:
-    std::string savedDir_;
-    TConfig savedConfig_;
 };
 
 QString Q(const std::string& s) {

@@ -41,11 +41,8 @@ namespace {
 // About a hundred lines with every section of a report.
 std::string MediumReport() {
     return "From: server@example.org\n"
-           "\n"
-           "Atlantis Report For:\n"
-           "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
-           "March, Year 3\n"
-           "\n"
+           "\n" +
+           ReportKey +
            "Errors during turn:\n"
            "Scout (5): Not enough silver.\n"
            "\n"

@@ -90,10 +90,7 @@ TEST_F(FrameTest, UnreadableDateStopsTheReportWithoutATurn) {
 
 TEST_F(FrameTest, CleanReportLogsEverySectionAndOneRunningRegionCount) {
     const std::string text =
-        "Atlantis Report For:\n"
-        "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
-        "March, Year 3\n"
-        "\n"
+        ReportKey +
         "Errors during turn:\n"
         "Scout (5): Not enough silver.\n"
         "\n"
@@ -108,16 +105,8 @@ TEST_F(FrameTest, CleanReportLogsEverySectionAndOneRunningRegionCount) {
         "Skill reports:\n"
         "\n"
         "combat [COMB] 1: A fighting skill.\n"
-        "\n"
-        "Declared Attitudes (default Neutral):\n"
-        "Hostile : none.\n"
-        "Unfriendly : none.\n"
-        "Neutral : none.\n"
-        "Friendly : none.\n"
-        "Ally : none.\n"
-        "\n"
-        "Unclaimed silver: 500.\n"
         "\n" +
+        NoAttitudes +
         Block(10, 12, "plain", "Hopewell", "* Scout (5), Wanderers (27), 2 men [MAN].\n") +
         Block(11, 13) + Block(12, 14) + TemplateHead + "unit 5\nwork\n#end\n";
     EXPECT_EQ(Read(text), rrRead);

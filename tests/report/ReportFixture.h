@@ -11,20 +11,25 @@
 
 namespace hq::test {
 
-// The top of a small report: the player's faction 27, March of year 3 (turn 27).
-inline const std::string ReportHead = "Atlantis Report For:\n"
-                                      "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
-                                      "March, Year 3\n"
-                                      "\n"
-                                      "Declared Attitudes (default Neutral):\n"
-                                      "Hostile : none.\n"
-                                      "Unfriendly : none.\n"
-                                      "Neutral : none.\n"
-                                      "Friendly : none.\n"
-                                      "Ally : none.\n"
-                                      "\n"
-                                      "Unclaimed silver: 500.\n"
-                                      "\n";
+// The first lines of a report: the player's faction 27, March of year 3 (turn 27).
+inline const std::string ReportKey = "Atlantis Report For:\n"
+                                     "Wanderers (27) (War 1, Trade 2, Magic 2)\n"
+                                     "March, Year 3\n"
+                                     "\n";
+
+// No attitudes declared, and 500 silver unclaimed: the end of a report's head.
+inline const std::string NoAttitudes = "Declared Attitudes (default Neutral):\n"
+                                       "Hostile : none.\n"
+                                       "Unfriendly : none.\n"
+                                       "Neutral : none.\n"
+                                       "Friendly : none.\n"
+                                       "Ally : none.\n"
+                                       "\n"
+                                       "Unclaimed silver: 500.\n"
+                                       "\n";
+
+// The top of a small report.
+inline const std::string ReportHead = ReportKey + NoAttitudes;
 
 inline const std::string TemplateHead = "\nOrders Template (Long Format):\n"
                                         "\n"
