@@ -266,11 +266,14 @@ void TReportReader::ReadExits(TRegion& r) {
         const std::string_view line = ReadLongLine(buffer);
         // The directions whose key the line contains, found from each " :" in one pass.
         std::array<bool, 7> named{};
-        for (size_t q = line.find(" :"); q != std::string_view::npos; q = line.find(" :", q + 1))
-            for (int n = 1; n <= 6; ++n)
-                named[n] = named[n] || (q >= DirNames[n].size() &&
-                                        line.compare(q - DirNames[n].size(), DirNames[n].size(),
-                                                     DirNames[n]) == 0);
+        for (size_t q = FindPart(line, " :"); q != std::string_view::npos; q = FindPart(line, " :", q + 1))
+            for (int n = 1; n <= 6; ++n) {
+                const std::string& dir = DirNames[n];
+                // The first and last letters rule out all but one name before comparing.
+                named[n] = named[n] || (q >= dir.size() && line[q - 1] == dir.back() &&
+                                        line[q - dir.size()] == dir[0] &&
+                                        line.compare(q - dir.size(), dir.size(), dir) == 0);
+            }
         for (int n = 1; n <= 6; ++n) {
             if (!named[n])
                 continue;

@@ -4,6 +4,7 @@
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -70,6 +71,7 @@ int Bounded(int value, std::string_view line) {
 TReportReader::TReportReader(TGame& game, std::string text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
     RepLines = SplitLineViews(text_);
+    Contiguous = true;
 }
 
 TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
@@ -89,8 +91,27 @@ std::string_view TReportReader::GetLine() const {
 
 bool TReportReader::FindFromHere(std::string_view key, int limit) {
     const int end = limit < 0 ? LineCount() : std::min(limit, LineCount());
-    for (int i = std::max(RepIndex, 0); i < end; ++i) {
-        if (Contains(RepLines[i], key)) {
+    const int start = std::max(RepIndex, 0);
+    if (start >= end)
+        return false;
+    const TSearchKey search(key);
+    if (Contiguous) {
+        // The lines stand in order in one text, parted only by line ends, which no key
+        // holds: one search over the whole range finds the first line that has the key.
+        const char* const from = RepLines[start].data();
+        const std::string_view range(from, static_cast<size_t>(RepLines[end - 1].data() +
+                                                               RepLines[end - 1].size() - from));
+        const size_t at = FindPart(range, search);
+        if (at == std::string_view::npos)
+            return false;
+        const char* const hit = from + at;
+        const auto line = std::upper_bound(RepLines.begin() + start, RepLines.begin() + end, hit,
+                                           [](const char* p, std::string_view l) { return p < l.data(); });
+        RepIndex = static_cast<int>(line - RepLines.begin()) - 1;
+        return true;
+    }
+    for (int i = start; i < end; ++i) {
+        if (FindPart(RepLines[i], search) != std::string_view::npos) {
             RepIndex = i;
             return true;
         }

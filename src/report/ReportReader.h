@@ -116,6 +116,7 @@ private:
     std::string text_;       // the report, when read as one text
     TStringList ownedLines_; // the report, when given as lines
     std::vector<std::string_view> RepLines;
+    bool Contiguous = false; // RepLines are views in order into text_
     int RepIndex = 0;
     int ErrorCount = 0;
     TStringList& Log;

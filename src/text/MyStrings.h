@@ -3,6 +3,7 @@
 #include "text/Errors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -99,6 +100,56 @@ inline size_t ItemEnd(std::string_view rest) {
     return std::string_view::npos;
 }
 
+// How often a character stands in report text, roughly: blanks most, then lower-case
+// letters in the order of English, and digits, capitals and punctuation seldom.
+inline constexpr auto CharCommonness = [] {
+    std::array<std::uint8_t, 256> t{};
+    constexpr std::string_view byFrequency = "zqxjkvbpygfwmucldrhsnioate";
+    for (size_t i = 0; i < byFrequency.size(); ++i)
+        t[static_cast<unsigned char>(byFrequency[i])] = static_cast<std::uint8_t>(i + 1);
+    t[' '] = 30;
+    return t;
+}();
+
+// A part to search for, with the place of its rarest character, which a search
+// looks for first.
+struct TSearchKey {
+    std::string_view Text;
+    size_t Anchor = 0;
+    constexpr TSearchKey(const char* text) : TSearchKey(std::string_view(text)) {} // NOLINT
+    constexpr TSearchKey(std::string_view text) : Text(text) { // NOLINT: converts on purpose
+        for (size_t i = 1; i < text.size(); ++i)
+            if (CharCommonness[static_cast<unsigned char>(text[i])] <
+                CharCommonness[static_cast<unsigned char>(text[Anchor])])
+                Anchor = i;
+    }
+};
+
+// The same as text.find(key, from). std::string_view::find stops at every place of the
+// key's first character, which for keys such as " (" or ", " is every blank of the line;
+// this stops only where the key's rarest character stands.
+inline size_t FindPart(std::string_view text, const TSearchKey& key, size_t from = 0) {
+    const size_t n = key.Text.size();
+    if (from > text.size() || n > text.size() - from)
+        return n == 0 && from <= text.size() ? from : std::string_view::npos;
+    if (n == 0)
+        return from;
+    const size_t k = key.Anchor;
+    const char anchor = key.Text[k];
+    const char* const base = text.data();
+    const char* p = base + from + k;
+    const char* const end = base + text.size() - (n - 1 - k);
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, anchor, static_cast<size_t>(end - p)));
+        if (!p)
+            return std::string_view::npos;
+        if (std::memcmp(p - k, key.Text.data(), n) == 0)
+            return static_cast<size_t>(p - k - base);
+        ++p;
+    }
+    return std::string_view::npos;
+}
+
 // Reads text it does not own as TTrace reads its own, for the readers' hot paths,
 // which call it for every piece of every line: hence all inline.
 class TLineCursor {
@@ -109,7 +160,7 @@ public:
     bool Ends() const { return rest_.empty(); }
     int Number() { return TakeNumber(rest_, line_); }
     std::string_view Before(std::string_view delim) {
-        const size_t p = delim.empty() ? std::string_view::npos : rest_.find(delim);
+        const size_t p = delim.empty() ? std::string_view::npos : FindPart(rest_, delim);
         const std::string_view head = rest_.substr(0, p);
         rest_ = p == std::string_view::npos ? std::string_view() : rest_.substr(p + delim.size());
         return head;
@@ -149,7 +200,7 @@ std::string_view TrimView(std::string_view text);
 std::string_view TrimLeftView(std::string_view text);
 std::string_view StripComment(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+    return FindPart(text, TSearchKey(part)) != std::string_view::npos;
 }
 inline bool StartsWith(std::string_view text, std::string_view part) {
     return text.substr(0, part.size()) == part;
@@ -167,7 +218,7 @@ void ParseList(std::string_view text, List& list, Converter&& convert) {
     // Lists are kept by every region of every turn: grown once, to about their size.
     if constexpr (requires { list.reserve(size_t{}); }) {
         size_t items = 1;
-        for (size_t p = text.find(", ", start); p != std::string_view::npos; p = text.find(", ", p + 2))
+        for (size_t p = FindPart(text, ", ", start); p != std::string_view::npos; p = FindPart(text, ", ", p + 2))
             ++items;
         if (items > 1) // one item, or "none", needs no room ahead
             list.reserve(items);
