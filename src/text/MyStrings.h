@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -72,30 +73,42 @@ inline int TakeNumber(std::string_view& rest, std::string_view line) {
     return static_cast<int>(negative ? -value : value);
 }
 
-// Whether any of the eight characters in w is ".", ";" or ",".
-inline bool HasItemStop(std::uint64_t w) {
+// The eight characters of w that are ".", ";" or ",", each as the high bit of its byte.
+// Only the lowest such bit is certain: a match may set bits above it that match nothing.
+inline std::uint64_t ItemStops(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
     auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    return (zeroByte(w ^ (ones * '.')) | zeroByte(w ^ (ones * ';')) | zeroByte(w ^ (ones * ','))) != 0;
+    return zeroByte(w ^ (ones * '.')) | zeroByte(w ^ (ones * ';')) | zeroByte(w ^ (ones * ','));
 }
 
 // Where an item may end: ".", ";" or a "," followed by a blank (or by nothing); npos
 // when nothing ends it. Every piece of every report line passes here, so the text is
-// skipped eight characters at a time where none of them can end an item.
+// read eight characters at a time, and the first stop among them is taken from the
+// bits that mark it.
 inline size_t ItemEnd(std::string_view rest) {
     const char* p = rest.data();
     const size_t n = rest.size();
-    for (size_t i = 0; i < n;) {
-        for (std::uint64_t w; i + 8 <= n; i += 8) {
+    auto ends = [&](size_t i) { return p[i] != ',' || i + 1 == n || p[i + 1] == ' '; };
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (i + 8 <= n) {
+            std::uint64_t w;
             std::memcpy(&w, p + i, 8);
-            if (HasItemStop(w))
-                break;
+            const std::uint64_t stops = ItemStops(w);
+            if (stops == 0) {
+                i += 8;
+                continue;
+            }
+            const size_t at = i + static_cast<size_t>(std::countr_zero(stops)) / 8;
+            if (ends(at))
+                return at;
+            i = at + 1; // a comma inside the item: read on after it
         }
-        for (const size_t end = std::min(n, i + 8); i < end; ++i) {
-            const char c = p[i];
-            if (c == '.' || c == ';' || (c == ',' && (i + 1 == n || p[i + 1] == ' ')))
-                return i;
-        }
+    }
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if ((c == '.' || c == ';' || c == ',') && ends(i))
+            return i;
     }
     return std::string_view::npos;
 }
