@@ -10,7 +10,7 @@ static constexpr std::string_view RegionDashes = "-------------";
 
 // The text before delim, and the rest after it; all of it when delim is missing.
 static std::string_view CutBefore(std::string_view& rest, std::string_view delim) {
-    const size_t p = rest.find(delim);
+    const size_t p = FindPart(rest, delim);
     const std::string_view head = rest.substr(0, p);
     rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + delim.size());
     return head;
@@ -239,15 +239,25 @@ void TReportReader::ReadRegions() {
     RepIndex = std::min(RepIndex, TemplateIndex);
 }
 
+// As with items: every block names two of a few weathers.
+TWeatherData* TReportReader::WeatherRecord(std::string_view name) {
+    auto known = WeathersByName.find(name);
+    if (known == WeathersByName.end()) {
+        TWeatherData* record = Turn->FindOrAddWeather(std::string(name));
+        known = WeathersByName.emplace(record->Name, record).first;
+    }
+    return known->second;
+}
+
 void TReportReader::ReadWeather(TRegion& r) {
     TLineCursor t(TrimLeftView(ReadLongLine(ListText)));
     const std::string_view lastText = t.Before(" was ");
-    TWeatherData* last = Turn->FindOrAddWeather(std::string(t.Before(" last month; ")));
+    TWeatherData* last = WeatherRecord(t.Before(" last month; "));
     last->Unseen = false;
     last->LastText = lastText;
     r.WeatherLast = last;
     const std::string_view nextText = t.Before(" will be ");
-    TWeatherData* next = Turn->FindOrAddWeather(std::string(t.Before(" next")));
+    TWeatherData* next = WeatherRecord(t.Before(" next"));
     next->Unseen = false;
     next->NextText = nextText;
     r.WeatherNext = next;

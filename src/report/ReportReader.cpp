@@ -68,9 +68,9 @@ int Bounded(int value, std::string_view line) {
     return value;
 }
 
-TReportReader::TReportReader(TGame& game, std::string text, TStringList& log)
+TReportReader::TReportReader(TGame& game, TFileBytes text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
-    RepLines = SplitLineViews(text_);
+    RepLines = SplitLineViews(text_.view());
     Contiguous = true;
 }
 
@@ -81,12 +81,10 @@ TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
 
 TReportReader::~TReportReader() = default;
 
-std::string_view TReportReader::GetLine() const {
+void TReportReader::NoLine() const {
     if (RepIndex >= LineCount())
         throw EEndOfRep("Read after end of report");
-    if (RepIndex < 0)
-        throw EEndOfRep("Read before start of report");
-    return RepLines[RepIndex];
+    throw EEndOfRep("Read before start of report");
 }
 
 bool TReportReader::FindFromHere(std::string_view key, int limit) {
@@ -344,7 +342,7 @@ int TReportReader::Read(const std::string& name) {
     LogLine("");
     RepLines.clear();
     ownedLines_.clear();
-    text_.clear();
+    text_ = TFileBytes();
     return result;
 }
 
@@ -354,9 +352,9 @@ int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TSt
 }
 
 int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
-    std::optional<std::string> text;
+    std::optional<TFileBytes> text;
     try {
-        text = LoadFile(fileName);
+        text = LoadFileBytes(fileName);
     } catch (const std::exception& e) {
         log.push_back("Reading " + fileName);
         log.push_back(std::string("    ") + e.what());

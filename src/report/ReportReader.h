@@ -3,6 +3,7 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "text/MyStrings.h"
+#include "text/TextFile.h"
 
 #include <array>
 #include <map>
@@ -58,7 +59,7 @@ struct TUnitLine {
 class TReportReader {
 public:
     // Over the lines of a whole report text, or over lines already split.
-    TReportReader(TGame& game, std::string text, TStringList& log);
+    TReportReader(TGame& game, TFileBytes text, TStringList& log);
     TReportReader(TGame& game, TStringList lines, TStringList& log);
     ~TReportReader();
 
@@ -66,7 +67,12 @@ public:
 
 private:
     // Line access.
-    std::string_view GetLine() const;
+    std::string_view GetLine() const {
+        if (RepIndex >= LineCount() || RepIndex < 0) [[unlikely]]
+            NoLine();
+        return RepLines[RepIndex];
+    }
+    [[noreturn]] void NoLine() const;
     void NextLine() { ++RepIndex; }
     void PrevLine() { --RepIndex; }
     bool FindFromHere(std::string_view key, int limit = -1);
@@ -97,6 +103,7 @@ private:
     TRegion* ReadRegionHeader(std::string_view text, TRegionRef ref);
     TRegion* DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus);
     void ReadWeather(TRegion& r);
+    TWeatherData* WeatherRecord(std::string_view name);
     void ReadExits(TRegion& r);
     void CarryOver(TRegion& r);
     TItem ReadItem(std::string_view text);
@@ -113,7 +120,7 @@ private:
     TGame& Game;
     TTurn* Turn = nullptr;     // made by the header
     TFaction* Player = nullptr; // the turn's player's faction
-    std::string text_;       // the report, when read as one text
+    TFileBytes text_;        // the report, when read as one text
     TStringList ownedLines_; // the report, when given as lines
     std::vector<std::string_view> RepLines;
     bool Contiguous = false; // RepLines are views in order into text_
@@ -136,6 +143,7 @@ private:
     // Records met in this report, keyed by views of their own codes and names.
     std::unordered_map<std::string_view, TItemData*> ItemsByCode;
     std::unordered_map<std::string_view, TTerrainData*> TerrainsByName;
+    std::unordered_map<std::string_view, TWeatherData*> WeathersByName;
 };
 
 // A count or number of the report (amount, price, level, unit or faction

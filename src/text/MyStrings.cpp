@@ -197,14 +197,6 @@ std::string FindKeyLine(const TStringList& lines, int start, std::string_view ke
     return {};
 }
 
-int Indent(std::string_view text) {
-    int n = 0;
-    while (n < static_cast<int>(text.size()) && text[n] == ' ')
-        ++n;
-    return n;
-}
-
-static bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view TrimView(std::string_view text) {
     size_t a = 0, b = text.size();
@@ -224,13 +216,6 @@ std::string_view TrimLeftView(std::string_view text) {
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 std::string TrimLeft(std::string_view text) { return std::string(TrimLeftView(text)); }
-
-bool IsBlank(std::string_view text) {
-    for (char c : text)
-        if (!IsSpace(c))
-            return false;
-    return true;
-}
 
 std::string_view StripComment(std::string_view text) {
     return text.substr(0, text.find(';'));

@@ -147,6 +147,10 @@ inline size_t FindPart(std::string_view text, const TSearchKey& key, size_t from
         return n == 0 && from <= text.size() ? from : std::string_view::npos;
     if (n == 0)
         return from;
+    if (n == 1) {
+        const void* at = std::memchr(text.data() + from, key.Text[0], text.size() - from);
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+    }
     const size_t k = key.Anchor;
     const char anchor = key.Text[k];
     const char* const base = text.data();
@@ -205,8 +209,20 @@ inline bool StrToBool(std::string_view s) { return s != "0"; }
 
 bool FindLine(const TStringList& lines, int& index, std::string_view key);
 std::string FindKeyLine(const TStringList& lines, int start, std::string_view key);
-int Indent(std::string_view text);
-bool IsBlank(std::string_view text);
+// Inline, with IsBlank: the readers ask both of nearly every line.
+inline int Indent(std::string_view text) {
+    int n = 0;
+    while (n < static_cast<int>(text.size()) && text[n] == ' ')
+        ++n;
+    return n;
+}
+inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+inline bool IsBlank(std::string_view text) {
+    for (char c : text)
+        if (!IsSpace(c))
+            return false;
+    return true;
+}
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string_view TrimView(std::string_view text);
