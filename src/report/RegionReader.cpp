@@ -161,7 +161,7 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
         r->CopyKnowledge(*older);
         if (older->FullInfo) r->TurnNum = older->TurnNum; // still what that turn saw
     }
-    if (full && Described.insert(r).second) {
+    if (full && Described.Insert(r)) {
         // Whatever exits of this report put into the record, the block tells anew.
         r->Clear();
         r->TurnNum = Turn->Num;
@@ -177,6 +177,19 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
             r->TownType = townType;
     }
     return r;
+}
+
+// A region reference and its settlement, "region, contains town": the piece of the line
+// when the line parts them by ", " as the reference does, else joined in storage.
+static std::string_view JoinRef(std::string_view region, std::string_view town,
+                                std::string& storage) {
+    const char* const after = region.data() + region.size();
+    if (town.data() == after + 2 && after[0] == ',' && after[1] == ' ')
+        return {region.data(), region.size() + 2 + town.size()};
+    storage.assign(region);
+    storage += ", ";
+    storage += town;
+    return storage;
 }
 
 // A run of thirteen dashes covers one of every thirteen places of its line: lines
@@ -290,12 +303,8 @@ void TReportReader::ReadExits(TRegion& r) {
             TLineCursor t(line);
             t.Before(": ");
             std::string_view ref = t.Item();
-            if (Contains(t.Rest(), "contains")) {
-                joined.assign(ref);
-                joined += ", ";
-                joined += t.Item();
-                ref = joined;
-            }
+            if (Contains(t.Rest(), "contains"))
+                ref = JoinRef(ref, t.Item(), joined);
             // An exit beyond any world is left out; the block goes on.
             try {
                 r.Exits[n] = ReadRegionHeader(ref, TRegionRef::Exit);
@@ -329,12 +338,8 @@ void TReportReader::ReadRegion(int blockEnd) {
     const std::string_view header = ReadLongLine(HeaderText);
     TLineCursor t(header);
     std::string_view ref = t.Item();
-    if (Contains(t.Rest(), "contains")) {
-        RegionRef.assign(ref);
-        RegionRef += ", ";
-        RegionRef += t.Item();
-        ref = RegionRef;
-    }
+    if (Contains(t.Rest(), "contains"))
+        ref = JoinRef(ref, t.Item(), RegionRef);
     TRegion* r = ReadRegionHeader(ref, TRegionRef::Block);
     // The block's own dashes would end its unit lines at once.
     if (LinesRemain() && Contains(GetLine(), RegionDashes))

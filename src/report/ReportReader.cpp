@@ -103,9 +103,16 @@ bool TReportReader::FindFromHere(std::string_view key, int limit) {
         if (at == std::string_view::npos)
             return false;
         const char* const hit = from + at;
-        const auto line = std::upper_bound(RepLines.begin() + start, RepLines.begin() + end, hit,
-                                           [](const char* p, std::string_view l) { return p < l.data(); });
-        RepIndex = static_cast<int>(line - RepLines.begin()) - 1;
+        // Most keys stand a few lines on: those are stepped over, farther ones searched.
+        int i = start;
+        while (i + 1 < end && i < start + 8 && RepLines[i + 1].data() <= hit)
+            ++i;
+        if (i + 1 < end && RepLines[i + 1].data() <= hit) {
+            const auto line = std::upper_bound(RepLines.begin() + i, RepLines.begin() + end, hit,
+                                               [](const char* p, std::string_view l) { return p < l.data(); });
+            i = static_cast<int>(line - RepLines.begin()) - 1;
+        }
+        RepIndex = i;
         return true;
     }
     for (int i = start; i < end; ++i) {

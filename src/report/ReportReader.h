@@ -5,7 +5,9 @@
 #include "text/MyStrings.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +54,44 @@ struct TUnitLine {
     std::vector<TItemText> Items;
     std::vector<std::pair<TSkillKind, TSkillText>> Skills; // in the order of the line
     std::string_view Description;
+};
+
+// A set of records, as open addressing in one array: a report puts every region of its
+// blocks into one, and a node and a list for each would cost more than the reading.
+class TRecordSet {
+public:
+    // Whether the record was not in the set yet.
+    bool Insert(const void* record) {
+        if (2 * (count_ + 1) > slots_.size())
+            Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Slot(record, mask);; i = (i + 1) & mask) {
+            if (slots_[i] == record)
+                return false;
+            if (!slots_[i]) {
+                slots_[i] = record;
+                ++count_;
+                return true;
+            }
+        }
+    }
+
+private:
+    static size_t Slot(const void* record, size_t mask) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(record);
+        return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ULL >> 20) & mask;
+    }
+    void Grow() {
+        std::vector<const void*> old(std::max<size_t>(64, 2 * slots_.size()), nullptr);
+        old.swap(slots_);
+        count_ = 0;
+        for (const void* r : old)
+            if (r)
+                Insert(r);
+    }
+
+    std::vector<const void*> slots_;
+    size_t count_ = 0;
 };
 
 // Reads one report's lines into the current turn. The section readers share
@@ -130,7 +170,7 @@ private:
     int TemplateIndex = 0; // the "Orders Template" line, or the line count
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
-    std::unordered_set<TRegion*> Described; // by a block of this report
+    TRecordSet Described; // the regions of this report's blocks
     // Records no row lists: the nexus where a real hex stands, and the real hex
     // where the nexus stands.
     std::map<std::tuple<bool, int, int, bool>, TRegion*> Detached;
