@@ -210,6 +210,7 @@ int TReportReader::FindDashedLine(int from) const {
 
 void TReportReader::ReadRegions() {
     const int start = RepIndex;
+    RegionsStart = std::max(start, 0);
     TemplateIndex = FindFromHere("Orders Template") ? RepIndex : LineCount();
     RepIndex = start;
     int count = 0;
@@ -413,7 +414,9 @@ void TReportReader::ReadRegion(int blockEnd) {
     // Units and objects.
     while (LinesRemain()) {
         const std::string_view line = GetLine();
-        if (Contains(line, "Orders Template"))
+        // The heading's search found no line of the blocks above it naming it.
+        const bool searched = RepIndex >= RegionsStart && RepIndex < TemplateIndex;
+        if (!searched && Contains(line, "Orders Template"))
             break;
         if (IsBlank(line)) {
             NextLine();

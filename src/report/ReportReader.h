@@ -168,6 +168,7 @@ private:
     int ErrorCount = 0;
     TStringList& Log;
     int TemplateIndex = 0; // the "Orders Template" line, or the line count
+    int RegionsStart = 0;  // where its search started
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
     TRecordSet Described; // the regions of this report's blocks

@@ -80,6 +80,10 @@ void TReportReader::ReadAttitudes() {
 
 void TReportReader::IndexUnits() {
     UnitsByNum.clear();
+    size_t count = 0;
+    for (auto& f : Turn->Factions)
+        count += f->Units.size();
+    UnitsByNum.reserve(count);
     for (auto& f : Turn->Factions)
         for (auto& u : f->Units)
             UnitsByNum.emplace_back(u->Num, u.get());
