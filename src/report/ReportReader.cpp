@@ -301,7 +301,7 @@ int TReportReader::Read(const std::string& name) {
         if (FindFromHere("Orders Template")) {
             LogLine("..Orders Template");
             FindFromHere("#atlantis");
-            ReadTemplate();
+            ReadTemplateLines(Game, Player, RepLines, static_cast<size_t>(RepIndex));
         } else {
             LogError("Warning! Orders Template not found!");
         }

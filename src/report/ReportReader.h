@@ -150,11 +150,10 @@ private:
     TItemData* ReadItemData(const TItemText& entry);
     int FindDashedLine(int from) const;
 
-    // Units, objects and the orders template.
+    // Units and objects.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
     TSkillData* SkillRecord(const TSkillText& skill);
-    void ReadTemplate();
     void IndexUnits();
 
     TGame& Game;
