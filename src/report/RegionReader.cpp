@@ -183,9 +183,11 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
 // when the line parts them by ", " as the reference does, else joined in storage.
 static std::string_view JoinRef(std::string_view region, std::string_view town,
                                 std::string& storage) {
-    const char* const after = region.data() + region.size();
-    if (town.data() == after + 2 && after[0] == ',' && after[1] == ' ')
-        return {region.data(), region.size() + 2 + town.size()};
+    if (region.data() && town.data() == region.data() + region.size() + 2) {
+        const char* const after = region.data() + region.size();
+        if (after[0] == ',' && after[1] == ' ')
+            return {region.data(), region.size() + 2 + town.size()};
+    }
     storage.assign(region);
     storage += ", ";
     storage += town;
