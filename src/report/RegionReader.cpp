@@ -19,12 +19,8 @@ static std::string_view CutBefore(std::string_view& rest, std::string_view delim
 TItemData* TReportReader::ReadItemData(const TItemText& entry) {
     // A report names the same few items tens of thousands of times; within one report
     // a code always finds the same record.
-    auto found = ItemsByCode.find(entry.Code);
-    if (found == ItemsByCode.end()) {
-        TItemData* record = Turn->FindOrAddItem(std::string(entry.Code));
-        found = ItemsByCode.emplace(record->Code, record).first;
-    }
-    TItemData* item = found->second;
+    TItemData* item = ItemsByCode.Get(
+        entry.Code, [&](std::string_view code) { return Turn->FindOrAddItem(std::string(code)); });
     std::string& known = entry.Amount == 1 ? item->Name : item->Plural;
     if (known != entry.Name)
         known = entry.Name;
@@ -98,12 +94,8 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
     TLineCursor t(text);
     const std::string_view terrainName = t.Before(" (");
     // As with items: a few terrains, named by every exit.
-    auto known = TerrainsByName.find(terrainName);
-    if (known == TerrainsByName.end()) {
-        TTerrainData* record = Turn->FindOrAddTerrain(std::string(terrainName));
-        known = TerrainsByName.emplace(record->Name, record).first;
-    }
-    TTerrainData* terrain = known->second;
+    TTerrainData* terrain = TerrainsByName.Get(
+        terrainName, [&](std::string_view name) { return Turn->FindOrAddTerrain(std::string(name)); });
     terrain->Unseen = false;
     const int x = t.Number();
     t.Before(",");
@@ -257,12 +249,8 @@ void TReportReader::ReadRegions() {
 
 // As with items: every block names two of a few weathers.
 TWeatherData* TReportReader::WeatherRecord(std::string_view name) {
-    auto known = WeathersByName.find(name);
-    if (known == WeathersByName.end()) {
-        TWeatherData* record = Turn->FindOrAddWeather(std::string(name));
-        known = WeathersByName.emplace(record->Name, record).first;
-    }
-    return known->second;
+    return WeathersByName.Get(
+        name, [&](std::string_view n) { return Turn->FindOrAddWeather(std::string(n)); });
 }
 
 void TReportReader::ReadWeather(TRegion& r) {

@@ -94,6 +94,49 @@ private:
     size_t count_ = 0;
 };
 
+// Records of one report by their codes or names (Key names the field): a report names
+// the same few tens of thousands of times. A key of up to eight characters is one number,
+// which finds its record in a small table before the map is asked.
+template <class Record, std::string Record::*Key> class TRecordsByKey {
+public:
+    // The record of key; add(key) makes it the first time.
+    template <class Add> Record* Get(std::string_view key, Add&& add) {
+        std::uint64_t packed = 0;
+        const bool small = Pack(key, packed);
+        TFront& front = front_[Slot(packed)];
+        if (small && front.Found && front.Packed == packed && front.Size == key.size())
+            return front.Found;
+        auto found = all_.find(key);
+        if (found == all_.end()) {
+            Record* record = add(key);
+            found = all_.emplace(record->*Key, record).first;
+        }
+        if (small)
+            front = {packed, key.size(), found->second};
+        return found->second;
+    }
+
+private:
+    struct TFront {
+        std::uint64_t Packed = 0;
+        size_t Size = 0;
+        Record* Found = nullptr;
+    };
+    static bool Pack(std::string_view key, std::uint64_t& packed) {
+        if (key.empty() || key.size() > 8)
+            return false;
+        for (char c : key)
+            packed = packed << 8 | static_cast<unsigned char>(c);
+        return true;
+    }
+    static size_t Slot(std::uint64_t packed) {
+        return static_cast<size_t>((packed * 0x9E3779B97F4A7C15ULL) >> 58);
+    }
+
+    std::array<TFront, 64> front_{};
+    std::unordered_map<std::string_view, Record*> all_;
+};
+
 // Reads one report's lines into the current turn. The section readers share
 // the lines and the current line index, and leave it where their section ended.
 class TReportReader {
@@ -181,9 +224,9 @@ private:
     // Joined lines of the block being read, kept to spare their allocations.
     std::string UnitText, HeaderText, RegionRef, ListText;
     // Records met in this report, keyed by views of their own codes and names.
-    std::unordered_map<std::string_view, TItemData*> ItemsByCode;
-    std::unordered_map<std::string_view, TTerrainData*> TerrainsByName;
-    std::unordered_map<std::string_view, TWeatherData*> WeathersByName;
+    TRecordsByKey<TItemData, &TItemData::Code> ItemsByCode;
+    TRecordsByKey<TTerrainData, &TTerrainData::Name> TerrainsByName;
+    TRecordsByKey<TWeatherData, &TWeatherData::Name> WeathersByName;
 };
 
 // A count or number of the report (amount, price, level, unit or faction
