@@ -10,7 +10,7 @@ static constexpr std::string_view RegionDashes = "-------------";
 
 // The text before delim, and the rest after it; all of it when delim is missing.
 static std::string_view CutBefore(std::string_view& rest, std::string_view delim) {
-    const size_t p = rest.find(delim);
+    const size_t p = FindPart(rest, delim);
     const std::string_view head = rest.substr(0, p);
     rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + delim.size());
     return head;
@@ -19,12 +19,8 @@ static std::string_view CutBefore(std::string_view& rest, std::string_view delim
 TItemData* TReportReader::ReadItemData(const TItemText& entry) {
     // A report names the same few items tens of thousands of times; within one report
     // a code always finds the same record.
-    auto found = ItemsByCode.find(entry.Code);
-    if (found == ItemsByCode.end()) {
-        TItemData* record = Turn->FindOrAddItem(std::string(entry.Code));
-        found = ItemsByCode.emplace(record->Code, record).first;
-    }
-    TItemData* item = found->second;
+    TItemData* item = ItemsByCode.Get(
+        entry.Code, [&](std::string_view code) { return Turn->FindOrAddItem(std::string(code)); });
     std::string& known = entry.Amount == 1 ? item->Name : item->Plural;
     if (known != entry.Name)
         known = entry.Name;
@@ -98,12 +94,8 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
     TLineCursor t(text);
     const std::string_view terrainName = t.Before(" (");
     // As with items: a few terrains, named by every exit.
-    auto known = TerrainsByName.find(terrainName);
-    if (known == TerrainsByName.end()) {
-        TTerrainData* record = Turn->FindOrAddTerrain(std::string(terrainName));
-        known = TerrainsByName.emplace(record->Name, record).first;
-    }
-    TTerrainData* terrain = known->second;
+    TTerrainData* terrain = TerrainsByName.Get(
+        terrainName, [&](std::string_view name) { return Turn->FindOrAddTerrain(std::string(name)); });
     terrain->Unseen = false;
     const int x = t.Number();
     t.Before(",");
@@ -161,7 +153,7 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
         r->CopyKnowledge(*older);
         if (older->FullInfo) r->TurnNum = older->TurnNum; // still what that turn saw
     }
-    if (full && Described.insert(r).second) {
+    if (full && Described.Insert(r)) {
         // Whatever exits of this report put into the record, the block tells anew.
         r->Clear();
         r->TurnNum = Turn->Num;
@@ -177,6 +169,21 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
             r->TownType = townType;
     }
     return r;
+}
+
+// A region reference and its settlement, "region, contains town": the piece of the line
+// when the line parts them by ", " as the reference does, else joined in storage.
+static std::string_view JoinRef(std::string_view region, std::string_view town,
+                                std::string& storage) {
+    if (region.data() && town.data() == region.data() + region.size() + 2) {
+        const char* const after = region.data() + region.size();
+        if (after[0] == ',' && after[1] == ' ')
+            return {region.data(), region.size() + 2 + town.size()};
+    }
+    storage.assign(region);
+    storage += ", ";
+    storage += town;
+    return storage;
 }
 
 // A run of thirteen dashes covers one of every thirteen places of its line: lines
@@ -197,6 +204,7 @@ int TReportReader::FindDashedLine(int from) const {
 
 void TReportReader::ReadRegions() {
     const int start = RepIndex;
+    RegionsStart = std::max(start, 0);
     TemplateIndex = FindFromHere("Orders Template") ? RepIndex : LineCount();
     RepIndex = start;
     int count = 0;
@@ -239,15 +247,21 @@ void TReportReader::ReadRegions() {
     RepIndex = std::min(RepIndex, TemplateIndex);
 }
 
+// As with items: every block names two of a few weathers.
+TWeatherData* TReportReader::WeatherRecord(std::string_view name) {
+    return WeathersByName.Get(
+        name, [&](std::string_view n) { return Turn->FindOrAddWeather(std::string(n)); });
+}
+
 void TReportReader::ReadWeather(TRegion& r) {
     TLineCursor t(TrimLeftView(ReadLongLine(ListText)));
     const std::string_view lastText = t.Before(" was ");
-    TWeatherData* last = Turn->FindOrAddWeather(std::string(t.Before(" last month; ")));
+    TWeatherData* last = WeatherRecord(t.Before(" last month; "));
     last->Unseen = false;
     last->LastText = lastText;
     r.WeatherLast = last;
     const std::string_view nextText = t.Before(" will be ");
-    TWeatherData* next = Turn->FindOrAddWeather(std::string(t.Before(" next")));
+    TWeatherData* next = WeatherRecord(t.Before(" next"));
     next->Unseen = false;
     next->NextText = nextText;
     r.WeatherNext = next;
@@ -266,23 +280,22 @@ void TReportReader::ReadExits(TRegion& r) {
         const std::string_view line = ReadLongLine(buffer);
         // The directions whose key the line contains, found from each " :" in one pass.
         std::array<bool, 7> named{};
-        for (size_t q = line.find(" :"); q != std::string_view::npos; q = line.find(" :", q + 1))
-            for (int n = 1; n <= 6; ++n)
-                named[n] = named[n] || (q >= DirNames[n].size() &&
-                                        line.compare(q - DirNames[n].size(), DirNames[n].size(),
-                                                     DirNames[n]) == 0);
+        for (size_t q = FindPart(line, " :"); q != std::string_view::npos; q = FindPart(line, " :", q + 1))
+            for (int n = 1; n <= 6; ++n) {
+                const std::string& dir = DirNames[n];
+                // The first and last letters rule out all but one name before comparing.
+                named[n] = named[n] || (q >= dir.size() && line[q - 1] == dir.back() &&
+                                        line[q - dir.size()] == dir[0] &&
+                                        line.compare(q - dir.size(), dir.size(), dir) == 0);
+            }
         for (int n = 1; n <= 6; ++n) {
             if (!named[n])
                 continue;
             TLineCursor t(line);
             t.Before(": ");
             std::string_view ref = t.Item();
-            if (Contains(t.Rest(), "contains")) {
-                joined.assign(ref);
-                joined += ", ";
-                joined += t.Item();
-                ref = joined;
-            }
+            if (Contains(t.Rest(), "contains"))
+                ref = JoinRef(ref, t.Item(), joined);
             // An exit beyond any world is left out; the block goes on.
             try {
                 r.Exits[n] = ReadRegionHeader(ref, TRegionRef::Exit);
@@ -316,12 +329,8 @@ void TReportReader::ReadRegion(int blockEnd) {
     const std::string_view header = ReadLongLine(HeaderText);
     TLineCursor t(header);
     std::string_view ref = t.Item();
-    if (Contains(t.Rest(), "contains")) {
-        RegionRef.assign(ref);
-        RegionRef += ", ";
-        RegionRef += t.Item();
-        ref = RegionRef;
-    }
+    if (Contains(t.Rest(), "contains"))
+        ref = JoinRef(ref, t.Item(), RegionRef);
     TRegion* r = ReadRegionHeader(ref, TRegionRef::Block);
     // The block's own dashes would end its unit lines at once.
     if (LinesRemain() && Contains(GetLine(), RegionDashes))
@@ -395,7 +404,9 @@ void TReportReader::ReadRegion(int blockEnd) {
     // Units and objects.
     while (LinesRemain()) {
         const std::string_view line = GetLine();
-        if (Contains(line, "Orders Template"))
+        // The heading's search found no line of the blocks above it naming it.
+        const bool searched = RepIndex >= RegionsStart && RepIndex < TemplateIndex;
+        if (!searched && Contains(line, "Orders Template"))
             break;
         if (IsBlank(line)) {
             NextLine();

@@ -4,10 +4,13 @@
 #include "text/MyStrings.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace hq {
 
 class TGame;
+struct TFaction;
 
 // The report ended where a section needed more lines.
 class EEndOfRep : public EError {
@@ -41,6 +44,17 @@ enum ReadResult { rrRead = 1, rrFailed = 2, rrErrors = 3 };
 int ReadReport(TGame& game, const std::string& fileName, TStringList& log);
 // The same for a report already split into lines; the name is only logged.
 int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log);
+
+// Reads an orders template into the faction's units: the quoted password of the line at
+// header (the "#atlantis" line) becomes the game's; after each "unit" line the orders of
+// that unit of the faction are replaced by the lines that follow (without their
+// indentation), up to the next "unit" line or "#end"; blank and comment-only lines are
+// not stored, and orders of a unit that is not the faction's are dropped. A "unit" line
+// without a number raises ENaN naming the line, the units before it keeping their new
+// orders. Returns how many times a unit's orders were replaced; 0 when header is past
+// the lines or there is no faction.
+int ReadTemplateLines(TGame& game, TFaction* own, const std::vector<std::string_view>& lines,
+                      size_t header);
 
 // The turn number of a report file's date: 0 when it is no report, -1 when it
 // cannot be opened. A date that cannot be read raises EWrongRep or EEndOfRep.

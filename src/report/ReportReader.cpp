@@ -4,6 +4,7 @@
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,9 +68,10 @@ int Bounded(int value, std::string_view line) {
     return value;
 }
 
-TReportReader::TReportReader(TGame& game, std::string text, TStringList& log)
+TReportReader::TReportReader(TGame& game, TFileBytes text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
-    RepLines = SplitLineViews(text_);
+    RepLines = SplitLineViews(text_.view());
+    Contiguous = true;
 }
 
 TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
@@ -79,18 +81,42 @@ TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
 
 TReportReader::~TReportReader() = default;
 
-std::string_view TReportReader::GetLine() const {
+void TReportReader::NoLine() const {
     if (RepIndex >= LineCount())
         throw EEndOfRep("Read after end of report");
-    if (RepIndex < 0)
-        throw EEndOfRep("Read before start of report");
-    return RepLines[RepIndex];
+    throw EEndOfRep("Read before start of report");
 }
 
 bool TReportReader::FindFromHere(std::string_view key, int limit) {
     const int end = limit < 0 ? LineCount() : std::min(limit, LineCount());
-    for (int i = std::max(RepIndex, 0); i < end; ++i) {
-        if (Contains(RepLines[i], key)) {
+    const int start = std::max(RepIndex, 0);
+    if (start >= end)
+        return false;
+    const TSearchKey search(key);
+    if (Contiguous) {
+        // The lines stand in order in one text, parted only by line ends, which no key
+        // holds: one search over the whole range finds the first line that has the key.
+        const char* const from = RepLines[start].data();
+        const std::string_view range(from, static_cast<size_t>(RepLines[end - 1].data() +
+                                                               RepLines[end - 1].size() - from));
+        const size_t at = FindPart(range, search);
+        if (at == std::string_view::npos)
+            return false;
+        const char* const hit = from + at;
+        // Most keys stand a few lines on: those are stepped over, farther ones searched.
+        int i = start;
+        while (i + 1 < end && i < start + 8 && RepLines[i + 1].data() <= hit)
+            ++i;
+        if (i + 1 < end && RepLines[i + 1].data() <= hit) {
+            const auto line = std::upper_bound(RepLines.begin() + i, RepLines.begin() + end, hit,
+                                               [](const char* p, std::string_view l) { return p < l.data(); });
+            i = static_cast<int>(line - RepLines.begin()) - 1;
+        }
+        RepIndex = i;
+        return true;
+    }
+    for (int i = start; i < end; ++i) {
+        if (FindPart(RepLines[i], search) != std::string_view::npos) {
             RepIndex = i;
             return true;
         }
@@ -275,7 +301,7 @@ int TReportReader::Read(const std::string& name) {
         if (FindFromHere("Orders Template")) {
             LogLine("..Orders Template");
             FindFromHere("#atlantis");
-            ReadTemplate();
+            ReadTemplateLines(Game, Player, RepLines, static_cast<size_t>(RepIndex));
         } else {
             LogError("Warning! Orders Template not found!");
         }
@@ -323,7 +349,7 @@ int TReportReader::Read(const std::string& name) {
     LogLine("");
     RepLines.clear();
     ownedLines_.clear();
-    text_.clear();
+    text_ = TFileBytes();
     return result;
 }
 
@@ -333,9 +359,9 @@ int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TSt
 }
 
 int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
-    std::optional<std::string> text;
+    std::optional<TFileBytes> text;
     try {
-        text = LoadFile(fileName);
+        text = LoadFileBytes(fileName);
     } catch (const std::exception& e) {
         log.push_back("Reading " + fileName);
         log.push_back(std::string("    ") + e.what());

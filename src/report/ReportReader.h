@@ -3,8 +3,11 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "text/MyStrings.h"
+#include "text/TextFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,12 +56,93 @@ struct TUnitLine {
     std::string_view Description;
 };
 
+// A set of records, as open addressing in one array: a report puts every region of its
+// blocks into one, and a node and a list for each would cost more than the reading.
+class TRecordSet {
+public:
+    // Whether the record was not in the set yet.
+    bool Insert(const void* record) {
+        if (2 * (count_ + 1) > slots_.size())
+            Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Slot(record, mask);; i = (i + 1) & mask) {
+            if (slots_[i] == record)
+                return false;
+            if (!slots_[i]) {
+                slots_[i] = record;
+                ++count_;
+                return true;
+            }
+        }
+    }
+
+private:
+    static size_t Slot(const void* record, size_t mask) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(record);
+        return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ULL >> 20) & mask;
+    }
+    void Grow() {
+        std::vector<const void*> old(std::max<size_t>(64, 2 * slots_.size()), nullptr);
+        old.swap(slots_);
+        count_ = 0;
+        for (const void* r : old)
+            if (r)
+                Insert(r);
+    }
+
+    std::vector<const void*> slots_;
+    size_t count_ = 0;
+};
+
+// Records of one report by their codes or names (Key names the field): a report names
+// the same few tens of thousands of times. A key of up to eight characters is one number,
+// which finds its record in a small table before the map is asked.
+template <class Record, std::string Record::*Key> class TRecordsByKey {
+public:
+    // The record of key; add(key) makes it the first time.
+    template <class Add> Record* Get(std::string_view key, Add&& add) {
+        std::uint64_t packed = 0;
+        const bool small = Pack(key, packed);
+        TFront& front = front_[Slot(packed)];
+        if (small && front.Found && front.Packed == packed && front.Size == key.size())
+            return front.Found;
+        auto found = all_.find(key);
+        if (found == all_.end()) {
+            Record* record = add(key);
+            found = all_.emplace(record->*Key, record).first;
+        }
+        if (small)
+            front = {packed, key.size(), found->second};
+        return found->second;
+    }
+
+private:
+    struct TFront {
+        std::uint64_t Packed = 0;
+        size_t Size = 0;
+        Record* Found = nullptr;
+    };
+    static bool Pack(std::string_view key, std::uint64_t& packed) {
+        if (key.empty() || key.size() > 8)
+            return false;
+        for (char c : key)
+            packed = packed << 8 | static_cast<unsigned char>(c);
+        return true;
+    }
+    static size_t Slot(std::uint64_t packed) {
+        return static_cast<size_t>((packed * 0x9E3779B97F4A7C15ULL) >> 58);
+    }
+
+    std::array<TFront, 64> front_{};
+    std::unordered_map<std::string_view, Record*> all_;
+};
+
 // Reads one report's lines into the current turn. The section readers share
 // the lines and the current line index, and leave it where their section ended.
 class TReportReader {
 public:
     // Over the lines of a whole report text, or over lines already split.
-    TReportReader(TGame& game, std::string text, TStringList& log);
+    TReportReader(TGame& game, TFileBytes text, TStringList& log);
     TReportReader(TGame& game, TStringList lines, TStringList& log);
     ~TReportReader();
 
@@ -66,7 +150,12 @@ public:
 
 private:
     // Line access.
-    std::string_view GetLine() const;
+    std::string_view GetLine() const {
+        if (RepIndex >= LineCount() || RepIndex < 0) [[unlikely]]
+            NoLine();
+        return RepLines[RepIndex];
+    }
+    [[noreturn]] void NoLine() const;
     void NextLine() { ++RepIndex; }
     void PrevLine() { --RepIndex; }
     bool FindFromHere(std::string_view key, int limit = -1);
@@ -97,32 +186,34 @@ private:
     TRegion* ReadRegionHeader(std::string_view text, TRegionRef ref);
     TRegion* DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus);
     void ReadWeather(TRegion& r);
+    TWeatherData* WeatherRecord(std::string_view name);
     void ReadExits(TRegion& r);
     void CarryOver(TRegion& r);
     TItem ReadItem(std::string_view text);
     TItemData* ReadItemData(const TItemText& entry);
     int FindDashedLine(int from) const;
 
-    // Units, objects and the orders template.
+    // Units and objects.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
     TSkillData* SkillRecord(const TSkillText& skill);
-    void ReadTemplate();
     void IndexUnits();
 
     TGame& Game;
     TTurn* Turn = nullptr;     // made by the header
     TFaction* Player = nullptr; // the turn's player's faction
-    std::string text_;       // the report, when read as one text
+    TFileBytes text_;        // the report, when read as one text
     TStringList ownedLines_; // the report, when given as lines
     std::vector<std::string_view> RepLines;
+    bool Contiguous = false; // RepLines are views in order into text_
     int RepIndex = 0;
     int ErrorCount = 0;
     TStringList& Log;
     int TemplateIndex = 0; // the "Orders Template" line, or the line count
+    int RegionsStart = 0;  // where its search started
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
-    std::unordered_set<TRegion*> Described; // by a block of this report
+    TRecordSet Described; // the regions of this report's blocks
     // Records no row lists: the nexus where a real hex stands, and the real hex
     // where the nexus stands.
     std::map<std::tuple<bool, int, int, bool>, TRegion*> Detached;
@@ -133,8 +224,9 @@ private:
     // Joined lines of the block being read, kept to spare their allocations.
     std::string UnitText, HeaderText, RegionRef, ListText;
     // Records met in this report, keyed by views of their own codes and names.
-    std::unordered_map<std::string_view, TItemData*> ItemsByCode;
-    std::unordered_map<std::string_view, TTerrainData*> TerrainsByName;
+    TRecordsByKey<TItemData, &TItemData::Code> ItemsByCode;
+    TRecordsByKey<TTerrainData, &TTerrainData::Name> TerrainsByName;
+    TRecordsByKey<TWeatherData, &TWeatherData::Name> WeathersByName;
 };
 
 // A count or number of the report (amount, price, level, unit or faction

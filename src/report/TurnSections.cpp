@@ -80,6 +80,10 @@ void TReportReader::ReadAttitudes() {
 
 void TReportReader::IndexUnits() {
     UnitsByNum.clear();
+    size_t count = 0;
+    for (auto& f : Turn->Factions)
+        count += f->Units.size();
+    UnitsByNum.reserve(count);
     for (auto& f : Turn->Factions)
         for (auto& u : f->Units)
             UnitsByNum.emplace_back(u->Num, u.get());
@@ -88,17 +92,18 @@ void TReportReader::IndexUnits() {
 }
 
 void TReportReader::ReadMessages(TStringList TTurn::*turnList, TMessageList TUnit::*unitList) {
+    std::string buffer;
     while (!IsBlank(GetLine())) {
-        const std::string text = ReadLongLine();
+        const std::string_view text = ReadLongLine(buffer);
         if (!Contains(text, "): ")) {
-            (Turn->*turnList).push_back(text);
+            (Turn->*turnList).emplace_back(text);
             continue;
         }
-        TTrace t(text);
+        TLineCursor t(text);
         t.Before("(");
         const int num = t.Number();
         t.Before("): ");
-        const std::string message = t.Rest();
+        const TShortText message(t.Rest());
         auto it = std::lower_bound(UnitsByNum.begin(), UnitsByNum.end(), num,
                                    [](const auto& entry, int n) { return entry.first < n; });
         for (; it != UnitsByNum.end() && it->first == num; ++it)

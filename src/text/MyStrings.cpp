@@ -197,14 +197,6 @@ std::string FindKeyLine(const TStringList& lines, int start, std::string_view ke
     return {};
 }
 
-int Indent(std::string_view text) {
-    int n = 0;
-    while (n < static_cast<int>(text.size()) && text[n] == ' ')
-        ++n;
-    return n;
-}
-
-static bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string_view TrimView(std::string_view text) {
     size_t a = 0, b = text.size();
@@ -225,13 +217,6 @@ std::string_view TrimLeftView(std::string_view text) {
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 std::string TrimLeft(std::string_view text) { return std::string(TrimLeftView(text)); }
 
-bool IsBlank(std::string_view text) {
-    for (char c : text)
-        if (!IsSpace(c))
-            return false;
-    return true;
-}
-
 std::string_view StripComment(std::string_view text) {
     return text.substr(0, text.find(';'));
 }
@@ -243,11 +228,12 @@ static size_t CountOf(std::string_view text, std::string_view part) {
     return n;
 }
 
-// Counts in blocks of byte-sized sums, which the compiler turns into vector code.
+// Counts in blocks of byte-sized sums, which the compiler turns into vector code; a
+// block as long as whole vectors leaves no bytes to count one by one.
 static size_t CountChar(std::string_view text, char c) {
     size_t n = 0;
     for (size_t i = 0; i < text.size();) {
-        const size_t end = std::min(text.size(), i + 255);
+        const size_t end = std::min(text.size(), i + 240);
         unsigned char block = 0;
         for (; i < end; ++i)
             block = static_cast<unsigned char>(block + (text[i] == c));
@@ -259,7 +245,9 @@ static size_t CountChar(std::string_view text, char c) {
 template <class Lines>
 static Lines Split(std::string_view text) {
     Lines lines;
-    const size_t crs = CountChar(text, '\r');
+    // Most reports have no CR at all: one quick search tells so.
+    const bool anyCr = !text.empty() && std::memchr(text.data(), '\r', text.size()) != nullptr;
+    const size_t crs = anyCr ? CountChar(text, '\r') : 0;
     const size_t crLfs = crs == 0 ? 0 : CountOf(text, "\r\n");
     // Only LF or only CR LF: one search per line. Otherwise every lone CR ends a line too.
     const bool mixed = crs != crLfs;

@@ -3,6 +3,8 @@
 #include "text/Errors.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -71,30 +73,96 @@ inline int TakeNumber(std::string_view& rest, std::string_view line) {
     return static_cast<int>(negative ? -value : value);
 }
 
-// Whether any of the eight characters in w is ".", ";" or ",".
-inline bool HasItemStop(std::uint64_t w) {
+// The eight characters of w that are ".", ";" or ",", each as the high bit of its byte.
+// Only the lowest such bit is certain: a match may set bits above it that match nothing.
+inline std::uint64_t ItemStops(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
     auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    return (zeroByte(w ^ (ones * '.')) | zeroByte(w ^ (ones * ';')) | zeroByte(w ^ (ones * ','))) != 0;
+    return zeroByte(w ^ (ones * '.')) | zeroByte(w ^ (ones * ';')) | zeroByte(w ^ (ones * ','));
 }
 
 // Where an item may end: ".", ";" or a "," followed by a blank (or by nothing); npos
 // when nothing ends it. Every piece of every report line passes here, so the text is
-// skipped eight characters at a time where none of them can end an item.
+// read eight characters at a time, and the first stop among them is taken from the
+// bits that mark it.
 inline size_t ItemEnd(std::string_view rest) {
     const char* p = rest.data();
     const size_t n = rest.size();
-    for (size_t i = 0; i < n;) {
-        for (std::uint64_t w; i + 8 <= n; i += 8) {
+    auto ends = [&](size_t i) { return p[i] != ',' || i + 1 == n || p[i + 1] == ' '; };
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (i + 8 <= n) {
+            std::uint64_t w;
             std::memcpy(&w, p + i, 8);
-            if (HasItemStop(w))
-                break;
+            const std::uint64_t stops = ItemStops(w);
+            if (stops == 0) {
+                i += 8;
+                continue;
+            }
+            const size_t at = i + static_cast<size_t>(std::countr_zero(stops)) / 8;
+            if (ends(at))
+                return at;
+            i = at + 1; // a comma inside the item: read on after it
         }
-        for (const size_t end = std::min(n, i + 8); i < end; ++i) {
-            const char c = p[i];
-            if (c == '.' || c == ';' || (c == ',' && (i + 1 == n || p[i + 1] == ' ')))
-                return i;
-        }
+    }
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if ((c == '.' || c == ';' || c == ',') && ends(i))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// How often a character stands in report text, roughly: blanks most, then lower-case
+// letters in the order of English, and digits, capitals and punctuation seldom.
+inline constexpr auto CharCommonness = [] {
+    std::array<std::uint8_t, 256> t{};
+    constexpr std::string_view byFrequency = "zqxjkvbpygfwmucldrhsnioate";
+    for (size_t i = 0; i < byFrequency.size(); ++i)
+        t[static_cast<unsigned char>(byFrequency[i])] = static_cast<std::uint8_t>(i + 1);
+    t[' '] = 30;
+    return t;
+}();
+
+// A part to search for, with the place of its rarest character, which a search
+// looks for first.
+struct TSearchKey {
+    std::string_view Text;
+    size_t Anchor = 0;
+    constexpr TSearchKey(const char* text) : TSearchKey(std::string_view(text)) {} // NOLINT
+    constexpr TSearchKey(std::string_view text) : Text(text) { // NOLINT: converts on purpose
+        for (size_t i = 1; i < text.size(); ++i)
+            if (CharCommonness[static_cast<unsigned char>(text[i])] <
+                CharCommonness[static_cast<unsigned char>(text[Anchor])])
+                Anchor = i;
+    }
+};
+
+// The same as text.find(key, from). std::string_view::find stops at every place of the
+// key's first character, which for keys such as " (" or ", " is every blank of the line;
+// this stops only where the key's rarest character stands.
+inline size_t FindPart(std::string_view text, const TSearchKey& key, size_t from = 0) {
+    const size_t n = key.Text.size();
+    if (from > text.size() || n > text.size() - from)
+        return n == 0 && from <= text.size() ? from : std::string_view::npos;
+    if (n == 0)
+        return from;
+    if (n == 1) {
+        const void* at = std::memchr(text.data() + from, key.Text[0], text.size() - from);
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+    }
+    const size_t k = key.Anchor;
+    const char anchor = key.Text[k];
+    const char* const base = text.data();
+    const char* p = base + from + k;
+    const char* const end = base + text.size() - (n - 1 - k);
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, anchor, static_cast<size_t>(end - p)));
+        if (!p)
+            return std::string_view::npos;
+        if (std::memcmp(p - k, key.Text.data(), n) == 0)
+            return static_cast<size_t>(p - k - base);
+        ++p;
     }
     return std::string_view::npos;
 }
@@ -109,7 +177,7 @@ public:
     bool Ends() const { return rest_.empty(); }
     int Number() { return TakeNumber(rest_, line_); }
     std::string_view Before(std::string_view delim) {
-        const size_t p = delim.empty() ? std::string_view::npos : rest_.find(delim);
+        const size_t p = delim.empty() ? std::string_view::npos : FindPart(rest_, delim);
         const std::string_view head = rest_.substr(0, p);
         rest_ = p == std::string_view::npos ? std::string_view() : rest_.substr(p + delim.size());
         return head;
@@ -141,15 +209,27 @@ inline bool StrToBool(std::string_view s) { return s != "0"; }
 
 bool FindLine(const TStringList& lines, int& index, std::string_view key);
 std::string FindKeyLine(const TStringList& lines, int start, std::string_view key);
-int Indent(std::string_view text);
-bool IsBlank(std::string_view text);
+// Inline, with IsBlank: the readers ask both of nearly every line.
+inline int Indent(std::string_view text) {
+    int n = 0;
+    while (n < static_cast<int>(text.size()) && text[n] == ' ')
+        ++n;
+    return n;
+}
+inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+inline bool IsBlank(std::string_view text) {
+    for (char c : text)
+        if (!IsSpace(c))
+            return false;
+    return true;
+}
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string_view TrimView(std::string_view text);
 std::string_view TrimLeftView(std::string_view text);
 std::string_view StripComment(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+    return FindPart(text, TSearchKey(part)) != std::string_view::npos;
 }
 inline bool StartsWith(std::string_view text, std::string_view part) {
     return text.substr(0, part.size()) == part;
@@ -167,7 +247,7 @@ void ParseList(std::string_view text, List& list, Converter&& convert) {
     // Lists are kept by every region of every turn: grown once, to about their size.
     if constexpr (requires { list.reserve(size_t{}); }) {
         size_t items = 1;
-        for (size_t p = text.find(", ", start); p != std::string_view::npos; p = text.find(", ", p + 2))
+        for (size_t p = FindPart(text, ", ", start); p != std::string_view::npos; p = FindPart(text, ", ", p + 2))
             ++items;
         if (items > 1) // one item, or "none", needs no room ahead
             list.reserve(items);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include <fcntl.h>
@@ -12,14 +13,15 @@
 
 namespace hq {
 
-std::optional<std::string> LoadFile(const std::string& path) {
+// Reads the whole file into text, which offers size(), data() and resize(); false when
+// the file cannot be opened.
+template <class Text> static bool ReadWhole(const std::string& path, Text& text) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return std::nullopt;
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return std::nullopt;
-    std::string text;
+        return false;
     // Straight into the text when the size is known; a file that grows meanwhile is read on.
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec) {
@@ -28,11 +30,40 @@ std::optional<std::string> LoadFile(const std::string& path) {
         text.resize(static_cast<size_t>(in.gcount()));
     }
     char buffer[1 << 16];
-    while (in && (in.read(buffer, sizeof buffer) || in.gcount() > 0))
-        text.append(buffer, static_cast<size_t>(in.gcount()));
+    while (in && (in.read(buffer, sizeof buffer) || in.gcount() > 0)) {
+        const size_t had = text.size();
+        text.resize(had + static_cast<size_t>(in.gcount()));
+        std::memcpy(text.data() + had, buffer, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad())
         throw EFileError("Cannot read file \"" + path + "\".");
+    return true;
+}
+
+std::optional<std::string> LoadFile(const std::string& path) {
+    std::string text;
+    if (!ReadWhole(path, text))
+        return std::nullopt;
     return text;
+}
+
+void TFileBytes::resize(size_t size) {
+    if (size > capacity_) {
+        // Room that the file's bytes fill at once: nothing clears it first.
+        auto more = std::make_unique_for_overwrite<char[]>(size);
+        if (size_ > 0)
+            std::memcpy(more.get(), data_.get(), size_);
+        data_ = std::move(more);
+        capacity_ = size;
+    }
+    size_ = size;
+}
+
+std::optional<TFileBytes> LoadFileBytes(const std::string& path) {
+    TFileBytes bytes;
+    if (!ReadWhole(path, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<TStringList> LoadLines(const std::string& path) {

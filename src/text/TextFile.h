@@ -2,6 +2,7 @@
 
 #include "text/MyStrings.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,23 @@ public:
 
 // The whole file, or nothing when it cannot be opened.
 std::optional<std::string> LoadFile(const std::string& path);
+// A file's bytes in a buffer that is not cleared before they fill it: for the reports,
+// which are large and read once.
+class TFileBytes {
+public:
+    size_t size() const { return size_; }
+    char* data() { return data_.get(); }
+    const char* data() const { return data_.get(); }
+    void resize(size_t size);
+    std::string_view view() const { return {data_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+// The same as LoadFile, into such a buffer.
+std::optional<TFileBytes> LoadFileBytes(const std::string& path);
 // The file's lines, whatever their line ends; nothing when it cannot be opened.
 std::optional<TStringList> LoadLines(const std::string& path);
 

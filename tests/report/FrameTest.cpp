@@ -1,11 +1,13 @@
 // The frame of the reader: finding the report, its header, the order of the
 // sections, the log and the result codes.
+#include "ModelDump.h"
 #include "ReportFixture.h"
 #include "TempDir.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace hq;
 using namespace hq::test;
@@ -205,6 +207,56 @@ TEST_F(FrameTest, ReadReportLoadsAFileWithAnyLineEnds) {
     EXPECT_EQ(log,
               (TStringList{"Reading " + missing, "    Cannot open file \"" + missing + "\".", ""}));
     EXPECT_EQ(game->Turns.size(), 2u);
+}
+
+// A report read from its file and the same report given as lines make the same turn and
+// the same log. The file's lines stand in one text, which the reader searches as a whole:
+// keys a block lacks, keys that only a unit line holds, the template's heading in a unit
+// line, towns parted by "." and line ends of every kind.
+TEST(FileAndLinesTest, ReadAlike) {
+    const std::string units = "* Scout (5), Wanderers (27), man [MAN]; Says Wages: $99.\n"
+                              "- Guard (6), Others (40), 2 swords [SWOR], man [MAN]; Orders "
+                              "Template (Long Format) is painted on his shield.\n";
+    std::string bare = Block(11, 12, "forest", "Deepwood", units);
+    for (const char* line : {"  Wages: $15 (Max: $150).\n", "  For Sale: 20 men [MAN] at $40.\n"})
+        bare.erase(bare.find(line), std::string(line).size());
+    const std::string exits = "  North : plain (10,11) in Hopewell, contains Ax [town].\n"
+                              "  South : plain (10,13) in Hopewell. contains By [village].\n"
+                              "  Northwest : ocean (9,12) in Atlantis Ocean.\n";
+    const std::string sections = "Errors during turn:\nScout (5): Unknown skill.\n\n"
+                                 "Events during turn:\nGuard (6): Earns 30 silver.\n"
+                                 "A comet is seen.\n\n";
+    std::string withSections = Report(WithExits(Block(10, 12, "plain", "Hopewell", units), exits) +
+                                      bare + Block(10, 12, "plain", "Hopewell"),
+                                      "unit 5\n  work\n");
+    withSections.insert(withSections.find("\n\n") + 2, sections);
+    auto lineEnds = [](std::string text, const char* end) {
+        std::string out;
+        for (const std::string& line : SplitLines(text))
+            out += line + end;
+        return out;
+    };
+    const std::string cases[] = {withSections,
+                                 lineEnds(withSections, "\r\n"),
+                                 lineEnds(withSections, "\r"),
+                                 Report(bare + WithExits(Block(10, 12), exits), "unit 6\n  work\n"),
+                                 Report(Block(10, 12, "plain", "Hopewell", units))};
+    TempDir dir;
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        const std::string path = dir.file("report.rep");
+        SaveFile(path, text);
+        TGame fromFile("file"), fromLines("lines");
+        TStringList fileLog, linesLog;
+        const int fileResult = ReadReport(fromFile, path, fileLog);
+        EXPECT_EQ(ReadReportLines(fromLines, SplitLines(text), path, linesLog), fileResult);
+        EXPECT_EQ(fileLog, linesLog);
+        std::ostringstream fileDump, linesDump;
+        DumpCurrentTurn(fileDump, fromFile, fileResult);
+        DumpCurrentTurn(linesDump, fromLines, fileResult);
+        EXPECT_EQ(fileDump.str(), linesDump.str());
+        EXPECT_NE(fileDump.str().find("Scout"), std::string::npos);
+    }
 }
 
 TEST(ReportTurnTest, TellsTheTurnWithoutReadingTheReport) {

@@ -2,6 +2,7 @@
 #include "ReportFixture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
@@ -295,5 +296,40 @@ TEST_F(UnitTest, UnreadableUnitLineAddsNothing) {
             EXPECT_EQ(Turn().FindSkill(code, 1), nullptr) << code;
         // The next block is read.
         EXPECT_TRUE(Region(11, 13)->FullInfo);
+    }
+}
+
+// Many codes, short and long, of every length: every item
+// of two units finds the record of its own code, and both units the same records.
+TEST_F(UnitTest, EveryCodeFindsItsOwnRecord) {
+    std::vector<std::string> codes;
+    std::uint32_t seed = 7;
+    while (codes.size() < 300) {
+        seed = seed * 1664525 + 1013904223;
+        std::string code(1 + (seed >> 8) % 10, 'A');
+        for (char& c : code) {
+            seed = seed * 1664525 + 1013904223;
+            c = static_cast<char>('A' + (seed >> 16) % 26);
+        }
+        if (std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    }
+    std::string items;
+    for (size_t i = 0; i < codes.size(); ++i)
+        items += ", " + std::to_string(i + 2) + " things " + std::to_string(i) + " [" + codes[i] + "]";
+    ASSERT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell",
+                                "* Scout (5), Wanderers (27)" + items + ".\n"
+                                "* Guard (6), Wanderers (27)" + items + ".\n"))),
+              rrRead)
+        << LogText();
+    ASSERT_NE(Unit(5), nullptr);
+    ASSERT_NE(Unit(6), nullptr);
+    ASSERT_EQ(Unit(5)->Items.size(), codes.size());
+    ASSERT_EQ(Unit(6)->Items.size(), codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+        SCOPED_TRACE(codes[i]);
+        EXPECT_EQ(Unit(5)->Items[i].Data->Code, codes[i]);
+        EXPECT_EQ(Unit(5)->Items[i].Data->Plural, "things " + std::to_string(i));
+        EXPECT_EQ(Unit(6)->Items[i].Data, Unit(5)->Items[i].Data);
     }
 }

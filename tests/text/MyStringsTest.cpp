@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 using namespace hq;
 
 TEST(TraceTest, EmptyTextEndsAtOnce) {
@@ -208,6 +211,53 @@ TEST(ItemEndTest, FindsTheFirstStopAtAnyPlace) {
                 SCOPED_TRACE(text);
                 EXPECT_EQ(ItemEnd(text), at < length ? at : std::string::npos);
             }
+        }
+    }
+}
+
+// Texts of the few characters that end items, with blanks and letters between, at every
+// length up to four words: each agrees with reading it one character at a time.
+TEST(ItemEndTest, AgreesWithTheRuleOnEveryMixOfStops) {
+    auto byRule = [](std::string_view t) {
+        for (size_t i = 0; i < t.size(); ++i)
+            if (t[i] == '.' || t[i] == ';' || (t[i] == ',' && (i + 1 == t.size() || t[i + 1] == ' ')))
+                return i;
+        return std::string_view::npos;
+    };
+    const std::string_view alphabet = "x ,,.;";
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 20000; ++round) {
+        seed = seed * 1664525 + 1013904223;
+        std::string text(seed % 33, 'x');
+        for (char& c : text) {
+            seed = seed * 1664525 + 1013904223;
+            // Mostly letters, as in reports, so that stops fall into every place of a word.
+            c = seed % 4 == 0 ? alphabet[(seed >> 8) % alphabet.size()] : 'x';
+        }
+        SCOPED_TRACE(text);
+        ASSERT_EQ(ItemEnd(text), byRule(text));
+    }
+}
+
+// FindPart finds what std::string_view::find finds, from every start, for keys whose
+// rarest character stands first, last or inside, and for keys longer than the text.
+TEST(FindPartTest, AgreesWithFind) {
+    const std::string texts[] = {"",
+                                 "a",
+                                 "plain (10,12) in Hopewell, contains Ax [town].",
+                                 "  North : plain (1,1) in X, contains Y [city]. Northeast :",
+                                 "aaaa aaab aa ab ba (( ((( : :: ::: ,, , , ,",
+                                 "Orders Template (Long Format): Orders Template"};
+    const std::string keys[] = {"",   "a",  " ",  " (",      ", ",    " :",    "ab",
+                                "aab", "((", ": ", "contains", "Template", " in ", "(Long",
+                                ",", "x",  "plain (10,12) in Hopewell, contains Ax [town]. and more"};
+    for (const std::string& text : texts) {
+        for (const std::string& key : keys) {
+            for (size_t from = 0; from <= text.size() + 1; ++from) {
+                SCOPED_TRACE("\"" + text + "\" \"" + key + "\" from " + std::to_string(from));
+                ASSERT_EQ(FindPart(text, std::string_view(key), from), std::string_view(text).find(key, from));
+            }
+            EXPECT_EQ(Contains(text, key), text.find(key) != std::string::npos);
         }
     }
 }

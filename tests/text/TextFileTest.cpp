@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 using namespace hq;
 
@@ -16,6 +18,26 @@ TEST(TextFileTest, SavesCrLfAndReadsAnyLineEnd) {
     EXPECT_EQ(*LoadLines(path), (TStringList{"one", "", "three"}));
     EXPECT_FALSE(LoadLines(dir.file("missing.txt")));
     EXPECT_FALSE(LoadLines(dir.path().string()));
+}
+
+// The reports' loader gives the bytes LoadFile gives, of any size, and nothing where
+// LoadFile gives nothing.
+TEST(TextFileTest, BytesAreWhatLoadFileReads) {
+    TempDir dir;
+    std::string big;
+    for (int i = 0; big.size() < 300000; ++i)
+        big += "line " + std::to_string(i) + (i % 3 ? "\r\n" : "\n");
+    for (const std::string& text : {std::string(), std::string("one\r\ntwo"),
+                                    std::string("a\0b", 3), big}) {
+        const std::string path = dir.file("f.txt");
+        SaveFile(path, text);
+        const std::optional<TFileBytes> bytes = LoadFileBytes(path);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(bytes->view(), *LoadFile(path));
+        EXPECT_EQ(bytes->size(), text.size());
+    }
+    EXPECT_FALSE(LoadFileBytes(dir.file("missing.txt")));
+    EXPECT_FALSE(LoadFileBytes(dir.path().string()));
 }
 
 TEST(TextFileTest, FailedSaveReportsAndLeavesNothingBehind) {
