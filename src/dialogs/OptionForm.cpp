@@ -115,8 +115,22 @@ QWidget* TOptionForm::GamePage() {
     form->addRow(QString(), RenameHint);
     GameServerEdit = new QLineEdit(ToQString(Config.CurrentGame.Server), page);
     AddField(form, "Server:", GameServerEdit);
-    GamePasswordEdit = new QLineEdit(ToQString(game_.Password), page);
-    AddField(form, "Password:", GamePasswordEdit);
+    // The faction's password is a secret: dotted unless the player asks to see it.
+    auto* passwordRow = new QWidget(page);
+    auto* passwordLayout = new QHBoxLayout(passwordRow);
+    passwordLayout->setContentsMargins(0, 0, 0, 0);
+    GamePasswordEdit = new QLineEdit(ToQString(game_.Password), passwordRow);
+    GamePasswordEdit->setEchoMode(QLineEdit::Password);
+    ShowPasswordCheck = new QCheckBox("Show", passwordRow);
+    ShowPasswordCheck->setAccessibleName("Show password");
+    connect(ShowPasswordCheck, &QCheckBox::toggled, GamePasswordEdit, [this](bool shown) {
+        GamePasswordEdit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    passwordLayout->addWidget(GamePasswordEdit, 1);
+    passwordLayout->addWidget(ShowPasswordCheck);
+    AddField(form, "Password:", passwordRow);
+    GamePasswordEdit->setAccessibleName("Password");
+    qobject_cast<QLabel*>(form->labelForField(passwordRow))->setBuddy(GamePasswordEdit);
 
     auto* box = new QGroupBox("Map dimensions", page);
     box->setAccessibleName("Map dimensions");

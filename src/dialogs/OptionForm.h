@@ -39,6 +39,7 @@ public:
     QLabel* RenameHint = nullptr;
     QLineEdit* GameServerEdit = nullptr;
     QLineEdit* GamePasswordEdit = nullptr;
+    QCheckBox* ShowPasswordCheck = nullptr;
     QLineEdit* XMapEdit = nullptr;
     QLineEdit* YMapEdit = nullptr;
     QCheckBox* AutodetectCheck = nullptr;

@@ -103,6 +103,18 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
     EXPECT_EQ(Config.CurrentGame.MaxX, Form().WorldOf(0).MaxX);
 }
 
+TEST_F(OptionDialogTest, ThePasswordIsDottedUntilAskedFor) {
+    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+        EXPECT_EQ(d.GamePasswordEdit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(d.GamePasswordEdit->accessibleName(), "Password");
+        d.ShowPasswordCheck->click();
+        EXPECT_EQ(d.GamePasswordEdit->echoMode(), QLineEdit::Normal);
+        d.ShowPasswordCheck->click();
+        EXPECT_EQ(d.GamePasswordEdit->echoMode(), QLineEdit::Password);
+        d.CancelBtn->click();
+    });
+}
+
 TEST_F(OptionDialogTest, EachNewPasswordSendsItsOrder) {
     for (const char* password : {"new secret", "old"})
         Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
