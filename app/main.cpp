@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
-
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -67,8 +66,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--home") {
-            if (i + 1 >= argc)
-                return Fail("--home needs a folder");
+            if (i + 1 >= argc) return Fail("--home needs a folder");
             options.Home = argv[++i];
         } else if (a == "--sample") {
             options.Sample = true;
@@ -78,8 +76,7 @@ int main(int argc, char** argv) {
             return Fail("unknown option " + a);
         }
     }
-    if (options.QuitAfterStart)
-        hq::SetHeadlessDialogs(true);
+    if (options.QuitAfterStart) hq::SetHeadlessDialogs(true);
 
     try {
         hq::ProgramDir = hq::ResolveProgramDir(options.Home);
@@ -98,8 +95,7 @@ int main(int argc, char** argv) {
         // Once start-up is over (the game manager may be opening), close as the player would.
         auto* quit = new QTimer(&form);
         QObject::connect(quit, &QTimer::timeout, &form, [&form] {
-            if (QApplication::activeModalWidget())
-                return;
+            if (QApplication::activeModalWidget()) return;
             if (!form.close())
                 QApplication::exit(1); // the settings or the history could not be saved
         });

@@ -14,8 +14,7 @@ constexpr size_t Header = alignof(std::max_align_t);
 
 void* Allocate(size_t size) {
     void* raw = std::malloc(size + Header);
-    if (!raw)
-        throw std::bad_alloc();
+    if (!raw) throw std::bad_alloc();
     *static_cast<size_t*>(raw) = size;
     const size_t now = inUse.fetch_add(size) + size;
     size_t seen = peak.load();
@@ -25,8 +24,7 @@ void* Allocate(size_t size) {
 }
 
 void Release(void* p) {
-    if (!p)
-        return;
+    if (!p) return;
     void* raw = static_cast<char*>(p) - Header;
     inUse.fetch_sub(*static_cast<size_t*>(raw));
     std::free(raw);
@@ -34,8 +32,12 @@ void Release(void* p) {
 
 } // namespace
 
-void* operator new(size_t size) { return Allocate(size); }
-void* operator new[](size_t size) { return Allocate(size); }
+void* operator new(size_t size) {
+    return Allocate(size);
+}
+void* operator new[](size_t size) {
+    return Allocate(size);
+}
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(size);
@@ -43,16 +45,32 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void* operator new[](size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, size_t) noexcept { Release(p); }
-void operator delete[](void* p, size_t) noexcept { Release(p); }
+void* operator new[](size_t size, const std::nothrow_t& t) noexcept {
+    return operator new(size, t);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    Release(p);
+}
 
 namespace hq::bench {
 
-size_t HeapInUse() { return inUse.load(); }
-size_t HeapPeak() { return peak.load(); }
-void ResetHeapPeak() { peak.store(inUse.load()); }
+size_t HeapInUse() {
+    return inUse.load();
+}
+size_t HeapPeak() {
+    return peak.load();
+}
+void ResetHeapPeak() {
+    peak.store(inUse.load());
+}
 
 } // namespace hq::bench

@@ -8,7 +8,6 @@
 #include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 namespace fs = std::filesystem;

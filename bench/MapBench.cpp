@@ -2,18 +2,15 @@
 // main window draws it: one of 12 terrain pictures of 49 x 43 per hex, a darkened copy of
 // it for fogged hexes, the grid on top. Filling a buffer of the same size is the bound no
 // drawing can beat.
+#include "MapFrames.h"
+#include "PerFrame.h"
 #include "map/CylinderMap.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-
-#include "MapFrames.h"
-#include "PerFrame.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -123,15 +120,18 @@ void ScrollUpAndDown(benchmark::State& state, int dx) {
     const int bottom = Map->Geometry().MapHeight() - Map->height();
     bench::CountedFrames(state, [&] {
         const TMapRect& v = Map->Geometry().ViewRect();
-        if (v.Top + dy < 0 || v.Top + dy > bottom)
-            dy = -dy;
+        if (v.Top + dy < 0 || v.Top + dy > bottom) dy = -dy;
         Map->MoveMap(v.Left + dx, v.Top + dy);
         Map->repaint();
     });
 }
 
-void BM_Scroll10Down(benchmark::State& state) { ScrollUpAndDown(state, 0); }
-void BM_Scroll10Diagonal(benchmark::State& state) { ScrollUpAndDown(state, 10); }
+void BM_Scroll10Down(benchmark::State& state) {
+    ScrollUpAndDown(state, 0);
+}
+void BM_Scroll10Diagonal(benchmark::State& state) {
+    ScrollUpAndDown(state, 10);
+}
 
 BENCHMARK(BM_FillBuffer)->Apply(hq::bench::PerFrame);
 BENCHMARK(BM_Paint)->Apply(hq::bench::PerFrame);
@@ -144,8 +144,7 @@ BENCHMARK(BM_Scroll10Diagonal)->Apply(hq::bench::PerFrame);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     auto world = std::make_unique<TWorld>(MakeWorld());

@@ -7,7 +7,6 @@
 #include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -69,8 +68,7 @@ void BM_ReadReport(benchmark::State& state) {
         TStringList log;
         const int result = ReadReport(*game, file, log);
         modelBytes = bench::HeapInUse() - before;
-        if (result != rrRead)
-            state.SkipWithError("the generated report did not read cleanly");
+        if (result != rrRead) state.SkipWithError("the generated report did not read cleanly");
         units = 0;
         for (auto& f : game->CurTurn().Factions)
             units += f->Units.size();

@@ -16,8 +16,7 @@ int RunDump(const std::vector<std::string>& args) {
     std::vector<std::string> reports;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--keep") {
-            if (i + 1 >= args.size())
-                return UsageError("--keep needs a number");
+            if (i + 1 >= args.size()) return UsageError("--keep needs a number");
             const std::string& n = args[++i];
             auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), keep);
             if (ec != std::errc() || p != n.data() + n.size() || keep < 1)
@@ -28,8 +27,7 @@ int RunDump(const std::vector<std::string>& args) {
             reports.push_back(args[i]);
         }
     }
-    if (reports.empty())
-        return UsageError("dump needs at least one report");
+    if (reports.empty()) return UsageError("dump needs at least one report");
 
     TGame game("dump");
     TStringList log;

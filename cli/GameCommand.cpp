@@ -29,7 +29,9 @@ public:
         std::cerr << "Error: " << message << '\n';
         ++errors;
     }
-    void ShowWarning(const std::string& message) override { std::cerr << "Warning: " << message << '\n'; }
+    void ShowWarning(const std::string& message) override {
+        std::cerr << "Warning: " << message << '\n';
+    }
     int errors = 0;
 
 private:
@@ -56,8 +58,7 @@ bool SelectByName(TGameManager& manager, const std::string& name) {
         return false;
     }
     const int index = static_cast<int>(it - games.begin());
-    if (index != Config.Manager.GameIndex)
-        manager.SelectGame(index);
+    if (index != Config.Manager.GameIndex) manager.SelectGame(index);
     return true;
 }
 
@@ -107,8 +108,7 @@ bool OpenHome(const std::optional<std::string>& home) {
 }
 
 int RunGame(const std::vector<std::string>& args, bool yes) {
-    if (args.empty())
-        return UsageError("game needs an operation");
+    if (args.empty()) return UsageError("game needs an operation");
     const std::string& op = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     auto needs = [&](size_t count) { return rest.size() == count; };
@@ -120,26 +120,21 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
     bool ok = true;
 
     if (op == "list") {
-        if (!needs(0))
-            return UsageError("game list takes no arguments");
+        if (!needs(0)) return UsageError("game list takes no arguments");
         for (size_t i = 0; i < manager.Games().size(); ++i)
             std::cout << (static_cast<int>(i) == Config.Manager.GameIndex ? "* " : "  ")
                       << manager.Games()[i] << '\n';
     } else if (op == "new") {
-        if (!needs(1))
-            return UsageError("game new needs a NAME");
+        if (!needs(1)) return UsageError("game new needs a NAME");
         ok = manager.NewGame(rest[0]);
     } else if (op == "rename") {
-        if (!needs(2))
-            return UsageError("game rename needs OLD and NEW");
+        if (!needs(2)) return UsageError("game rename needs OLD and NEW");
         ok = SelectByName(manager, rest[0]) && manager.Rename(rest[1]);
     } else if (op == "kill") {
-        if (!needs(1))
-            return UsageError("game kill needs a NAME");
+        if (!needs(1)) return UsageError("game kill needs a NAME");
         ok = SelectByName(manager, rest[0]) && manager.KillGame();
     } else if (op == "add") {
-        if (rest.size() < 2)
-            return UsageError("game add needs a NAME and at least one FILE");
+        if (rest.size() < 2) return UsageError("game add needs a NAME and at least one FILE");
         ok = SelectByName(manager, rest[0]);
         if (ok) {
             std::vector<std::string> files;
@@ -153,7 +148,8 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
             return UsageError("game paste needs a NAME (the report comes on standard input)");
         ok = SelectByName(manager, rest[0]);
         if (ok) {
-            const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+            const std::string text((std::istreambuf_iterator<char>(std::cin)),
+                                   std::istreambuf_iterator<char>());
             if (!TGameManager::CanPaste(text)) {
                 std::cerr << "hexquire-cli: the text on standard input holds no turn report\n";
                 ok = false;
@@ -163,8 +159,7 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
             }
         }
     } else if (op == "del") {
-        if (!needs(2))
-            return UsageError("game del needs a NAME and a FILE");
+        if (!needs(2)) return UsageError("game del needs a NAME and a FILE");
         ok = SelectByName(manager, rest[0]);
         if (ok) {
             manager.DelReport(rest[1]);
@@ -185,13 +180,11 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
                 names.push_back(rest[i]);
             }
         }
-        if (names.size() != 1)
-            return UsageError("game read needs a NAME");
+        if (names.size() != 1) return UsageError("game read needs a NAME");
         ok = SelectByName(manager, names[0]);
         if (ok) {
             const int savedKeep = Config.Manager.KeepReps;
-            if (keep)
-                Config.Manager.KeepReps = *keep;
+            if (keep) Config.Manager.KeepReps = *keep;
             manager.ReadGame();
             Config.Manager.KeepReps = savedKeep;
             PrintLog(manager.Log);
@@ -202,8 +195,7 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
     } else {
         return UsageError("unknown game operation \"" + op + "\"");
     }
-    if (op != "read")
-        manager.SaveSelectedSettings();
+    if (op != "read") manager.SaveSelectedSettings();
     ok = SaveProgramSettings() && ok;
     return ok ? 0 : 1;
 }
@@ -214,8 +206,7 @@ int LookAtGame(const std::string& name, std::unique_ptr<TGame>& game) {
     // Only look: nothing is saved or deleted, and no settings are written.
     manager.LookOnly = true;
     manager.Open();
-    if (!SelectByName(manager, name))
-        return rrFailed;
+    if (!SelectByName(manager, name)) return rrFailed;
     manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
@@ -234,8 +225,7 @@ int LookAtGame(const std::string& name, std::unique_ptr<TGame>& game) {
 int RunDumpGame(const std::string& name) {
     std::unique_ptr<TGame> game;
     const int last = LookAtGame(name, game);
-    if (!game || game->CurTurn().Num == 0)
-        return 1;
+    if (!game || game->CurTurn().Num == 0) return 1;
     DumpCurrentTurn(std::cout, *game, last);
     return last == rrFailed ? 1 : 0;
 }

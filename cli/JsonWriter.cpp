@@ -13,10 +13,8 @@ void TJsonWriter::Separate() {
         afterKey_ = false;
         return;
     }
-    if (first_.empty())
-        return;
-    if (!first_.back())
-        out_ << ',';
+    if (first_.empty()) return;
+    if (!first_.back()) out_ << ',';
     first_.back() = false;
     Newline();
 }
@@ -31,13 +29,14 @@ TJsonWriter& TJsonWriter::BeginObject() {
 TJsonWriter& TJsonWriter::Close(char bracket) {
     const bool empty = first_.back();
     first_.pop_back();
-    if (!empty)
-        Newline();
+    if (!empty) Newline();
     out_ << bracket;
     return *this;
 }
 
-TJsonWriter& TJsonWriter::EndObject() { return Close('}'); }
+TJsonWriter& TJsonWriter::EndObject() {
+    return Close('}');
+}
 
 TJsonWriter& TJsonWriter::BeginArray() {
     Separate();
@@ -46,7 +45,9 @@ TJsonWriter& TJsonWriter::BeginArray() {
     return *this;
 }
 
-TJsonWriter& TJsonWriter::EndArray() { return Close(']'); }
+TJsonWriter& TJsonWriter::EndArray() {
+    return Close(']');
+}
 
 TJsonWriter& TJsonWriter::Key(std::string_view key) {
     Separate();
@@ -66,11 +67,21 @@ void TJsonWriter::WriteString(std::string_view text) {
     out_ << '"';
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out_ << "\\\""; break;
-        case '\\': out_ << "\\\\"; break;
-        case '\n': out_ << "\\n"; break;
-        case '\r': out_ << "\\r"; break;
-        case '\t': out_ << "\\t"; break;
+        case '"':
+            out_ << "\\\"";
+            break;
+        case '\\':
+            out_ << "\\\\";
+            break;
+        case '\n':
+            out_ << "\\n";
+            break;
+        case '\r':
+            out_ << "\\r";
+            break;
+        case '\t':
+            out_ << "\\t";
+            break;
         default:
             if (c < 0x20 || c >= 0x7f) {
                 char buf[8];

@@ -25,8 +25,7 @@ public:
     TJsonWriter& Value(bool flag);
     TJsonWriter& Null();
 
-    template <class T>
-    TJsonWriter& Field(std::string_view key, const T& value) {
+    template <class T> TJsonWriter& Field(std::string_view key, const T& value) {
         Key(key);
         return Value(value);
     }

@@ -16,8 +16,7 @@ void WriteItems(TJsonWriter& j, const char* key, std::span<const TItem> items, b
     j.Key(key).BeginArray();
     for (const TItem& i : items) {
         j.BeginObject().Field("code", i.Data->Code).Field("amount", i.Amount);
-        if (withPrice)
-            j.Field("price", i.Price);
+        if (withPrice) j.Field("price", i.Price);
         j.EndObject();
     }
     j.EndArray();
@@ -27,24 +26,21 @@ void WriteSkills(TJsonWriter& j, const char* key, std::span<const TSkill> skills
     j.Key(key).BeginArray();
     for (const TSkill& s : skills) {
         j.BeginObject().Field("code", s.Data->Code).Field("level", s.Data->Level);
-        if (withDays)
-            j.Field("days", s.Days);
+        if (withDays) j.Field("days", s.Days);
         j.EndObject();
     }
     j.EndArray();
 }
 
 // Lines of the turn, the region or a unit: any list of strings.
-template <class Lines>
-void WriteStringArray(TJsonWriter& j, const Lines& lines) {
+template <class Lines> void WriteStringArray(TJsonWriter& j, const Lines& lines) {
     j.BeginArray();
     for (const auto& l : lines)
         j.Value(std::string_view(l));
     j.EndArray();
 }
 
-template <class Lines>
-void WriteStrings(TJsonWriter& j, const char* key, const Lines& lines) {
+template <class Lines> void WriteStrings(TJsonWriter& j, const char* key, const Lines& lines) {
     j.Key(key);
     WriteStringArray(j, lines);
 }
@@ -55,8 +51,7 @@ void WriteUnit(TJsonWriter& j, const TUnit& u) {
     j.Field("description", u.Description);
     j.Key("flags").BeginArray();
     for (int n = 1; n <= 8; ++n)
-        if (u.Flags[n])
-            j.Value(n);
+        if (u.Flags[n]) j.Value(n);
     j.EndArray();
     j.Field("consume", u.Consume);
     j.Key("object");
@@ -69,7 +64,10 @@ void WriteUnit(TJsonWriter& j, const TUnit& u) {
     WriteSkills(j, "canStudy", u.CanStudy, false);
     j.Key("combatSpell");
     if (u.CombatSpell)
-        j.BeginObject().Field("code", u.CombatSpell->Code).Field("level", u.CombatSpell->Level).EndObject();
+        j.BeginObject()
+            .Field("code", u.CombatSpell->Code)
+            .Field("level", u.CombatSpell->Level)
+            .EndObject();
     else
         j.Null();
     WriteStrings(j, "orders", u.Orders);
@@ -80,7 +78,11 @@ void WriteUnit(TJsonWriter& j, const TUnit& u) {
 
 void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
     j.BeginObject();
-    j.Field("level", level).Field("x", r.X).Field("y", r.Y).Field("full", r.FullInfo).Field("turn", r.TurnNum);
+    j.Field("level", level)
+        .Field("x", r.X)
+        .Field("y", r.Y)
+        .Field("full", r.FullInfo)
+        .Field("turn", r.TurnNum);
     j.Field("terrain", r.Terrain ? r.Terrain->Name : std::string());
     j.Field("name", r.Name).Field("town", r.TownName).Field("townType", r.TownType);
     j.Field("peasants", r.Peasants);
@@ -132,12 +134,12 @@ void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
 }
 
 template <class Store, class F>
-void WriteRecords(TJsonWriter& j, const TGame& game, const char* key, Store TTurn::*store, F&& write) {
+void WriteRecords(TJsonWriter& j, const TGame& game, const char* key, Store TTurn::*store,
+                  F&& write) {
     j.Key(key).BeginArray();
     for (const auto& t : game.Turns)
         for (const auto* r : (*t).*store)
-            if (!r->Unseen)
-                write(*r);
+            if (!r->Unseen) write(*r);
     j.EndArray();
 }
 
@@ -160,7 +162,11 @@ void DumpCurrentTurn(std::ostream& out, const TGame& game, int result) {
     j.Field("password", game.Password).Field("unclaimed", turn.Unclaimed);
     j.Key("factions").BeginArray();
     for (const auto& f : turn.Factions)
-        j.BeginObject().Field("num", f->Num).Field("name", f->Name).Field("attitude", f->Attitude).EndObject();
+        j.BeginObject()
+            .Field("num", f->Num)
+            .Field("name", f->Name)
+            .Field("attitude", f->Attitude)
+            .EndObject();
     j.EndArray();
     WriteRecords(j, game, "items", &TTurn::Items, [&](const TItemData& i) {
         j.BeginObject().Field("code", i.Code).Field("name", i.Name).Field("plural", i.Plural);
@@ -170,9 +176,12 @@ void DumpCurrentTurn(std::ostream& out, const TGame& game, int result) {
         j.BeginObject().Field("code", s.Code).Field("level", s.Level).Field("name", s.Name);
         j.Field("description", s.Description).EndObject();
     });
-    WriteRecords(j, game, "objectTypes", &TTurn::Structs, [&](const TStructData& s) { j.Value(s.Name); });
-    WriteRecords(j, game, "terrains", &TTurn::Terrains, [&](const TTerrainData& t) { j.Value(t.Name); });
-    WriteRecords(j, game, "weathers", &TTurn::Weathers, [&](const TWeatherData& w) { j.Value(w.Name); });
+    WriteRecords(j, game, "objectTypes", &TTurn::Structs,
+                 [&](const TStructData& s) { j.Value(s.Name); });
+    WriteRecords(j, game, "terrains", &TTurn::Terrains,
+                 [&](const TTerrainData& t) { j.Value(t.Name); });
+    WriteRecords(j, game, "weathers", &TTurn::Weathers,
+                 [&](const TWeatherData& w) { j.Value(w.Name); });
     WriteStrings(j, "errors", turn.Errors);
     WriteStrings(j, "events", turn.Events);
     j.Key("regions").BeginArray();

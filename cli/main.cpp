@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
         }
         args.erase(args.begin());
     }
-    if (args.empty())
-        return hq::UsageError("no command given");
+    if (args.empty()) return hq::UsageError("no command given");
     if (args[0] == "help") {
         hq::PrintUsage(false);
         return 0;
@@ -100,19 +99,13 @@ int main(int argc, char** argv) {
     const std::string command = args[0];
     args.erase(args.begin());
     if (command == "dump" && !args.empty() && args[0] == "--game") {
-        if (args.size() != 2)
-            return hq::UsageError("dump --game needs a NAME");
+        if (args.size() != 2) return hq::UsageError("dump --game needs a NAME");
         return hq::OpenHome(home) ? hq::RunDumpGame(args[1]) : 1;
     }
-    if (command == "dump")
-        return hq::RunDump(args);
-    if (command == "map")
-        return hq::OpenHome(home) ? hq::RunMap(args) : 1;
-    if (command == "orders")
-        return hq::OpenHome(home) ? hq::RunOrders(args) : 1;
-    if (command == "check")
-        return hq::OpenHome(home) ? hq::RunCheck(args) : 1;
-    if (command == "game")
-        return hq::OpenHome(home) ? hq::RunGame(args, yes) : 1;
+    if (command == "dump") return hq::RunDump(args);
+    if (command == "map") return hq::OpenHome(home) ? hq::RunMap(args) : 1;
+    if (command == "orders") return hq::OpenHome(home) ? hq::RunOrders(args) : 1;
+    if (command == "check") return hq::OpenHome(home) ? hq::RunCheck(args) : 1;
+    if (command == "game") return hq::OpenHome(home) ? hq::RunGame(args, yes) : 1;
     return hq::UsageError("unknown command \"" + command + "\"");
 }

@@ -63,8 +63,7 @@ int CompareTexts(const std::string& a, const std::string& b, TColFormat format) 
         break;
     }
     const TCollation& c = Collation();
-    if (c.Bytes)
-        return Sign(a.compare(b));
+    if (c.Bytes) return Sign(a.compare(b));
     const char* pa = a.data();
     const char* pb = b.data();
     return Sign(c.Facet->compare(pa, pa + a.size(), pb, pb + b.size()));

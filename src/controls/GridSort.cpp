@@ -47,14 +47,12 @@ std::vector<int> SortKeys(const std::vector<TPowerGridRow*>& rows,
             }
             TTexts& t = texts[k];
             const auto [it, added] = t.Slot.try_emplace(text, static_cast<int>(t.Distinct.size()));
-            if (added)
-                t.Distinct.push_back(&text);
+            if (added) t.Distinct.push_back(&text);
             key[k] = it->second;
         }
     }
     for (size_t k = 0; k < width; ++k) {
-        if (by[k]->Format != cfString)
-            continue;
+        if (by[k]->Format != cfString) continue;
         const std::vector<const std::string*>& distinct = texts[k].Distinct;
         std::vector<int> byText(distinct.size());
         for (size_t d = 0; d < byText.size(); ++d)
@@ -65,7 +63,8 @@ std::vector<int> SortKeys(const std::vector<TPowerGridRow*>& rows,
         // Texts that collate equal share a rank.
         std::vector<int> rank(distinct.size());
         for (size_t d = 0, r = 0; d < byText.size(); ++d) {
-            if (d > 0 && CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]], cfString) != 0)
+            if (d > 0 &&
+                CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]], cfString) != 0)
                 ++r;
             rank[byText[d]] = static_cast<int>(r);
         }
@@ -141,8 +140,7 @@ void TGridModel::Sort() {
         // The sort column first, then the others in view order for the ties.
         std::vector<const TPowerGridCol*> by{cols_[sortBy_]};
         for (int v = 0; v < VisibleColCount(); ++v)
-            if (v != sortBy_)
-                by.push_back(cols_[v]);
+            if (v != sortBy_) by.push_back(cols_[v]);
         const int width = static_cast<int>(by.size());
         const std::vector<int> keys = SortKeys(rows_, by);
         std::vector<int> order(n);
@@ -159,14 +157,13 @@ void TGridModel::Sort() {
 
 // Hoare's partition around the middle row, tracked by index as rows move; the smaller
 // part recurses and the larger one loops, which sorts the same but bounds the depth.
-void TGridModel::QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width,
-                           int l, int r, int direction) const {
+void TGridModel::QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width, int l,
+                           int r, int direction) const {
     auto compare = [&](int a, int b) {
         const int* ka = &keys[static_cast<size_t>(a) * width];
         const int* kb = &keys[static_cast<size_t>(b) * width];
         for (int k = 0; k < width; ++k)
-            if (ka[k] != kb[k])
-                return direction * (ka[k] < kb[k] ? -1 : 1);
+            if (ka[k] != kb[k]) return direction * (ka[k] < kb[k] ? -1 : 1);
         return 0;
     };
     while (l < r) {

@@ -73,8 +73,7 @@ int TPowerGrid::PageRows() const {
     int n = 0;
     int used = 0;
     for (int row = TopRow(); row < DisplayRowCount(); ++row, ++n) {
-        if (used + RowHeight(row) > room)
-            return std::max(n, 1);
+        if (used + RowHeight(row) > room) return std::max(n, 1);
         used += RowHeight(row);
     }
     // Below the last row the room counts in default rows.
@@ -86,8 +85,7 @@ int TPowerGrid::LastPageRows() const {
     int n = 0;
     int used = 0;
     for (int row = DisplayRowCount() - 1; row >= FixedRows(); --row, ++n) {
-        if (used + RowHeight(row) > room)
-            break;
+        if (used + RowHeight(row) > room) break;
         used += RowHeight(row);
     }
     return std::max(n, 1);
@@ -165,25 +163,23 @@ void TPowerGrid::GridChanged() {
 }
 
 void TPowerGrid::TellAccessibility() {
-    if (!TPowerGridAccessible::Listening())
-        return;
+    if (!TPowerGridAccessible::Listening()) return;
     if (!tablePending_) {
         // A refill writes many cells; one reset when it is done is enough.
         tablePending_ = true;
         QTimer::singleShot(0, this, [this] {
             tablePending_ = false;
-            QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessibleTableModelChangeEvent reset(this,
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
             if (!QAccessible::isActive()) // else the reader's side tells the table itself
                 QAccessible::queryAccessibleInterface(this)->tableInterface()->modelChange(&reset);
             TPowerGridAccessible::Tell(reset);
         });
     }
-    if (Col() == toldCol_ && Row() == toldRow_)
-        return;
+    if (Col() == toldCol_ && Row() == toldRow_) return;
     toldCol_ = Col();
     toldRow_ = Row();
-    if (ViewRowCount() <= FixedRows())
-        return; // only the blank row: nothing to read
+    if (ViewRowCount() <= FixedRows()) return; // only the blank row: nothing to read
     auto* table = static_cast<TPowerGridAccessible*>(QAccessible::queryAccessibleInterface(this));
     const int child = table->ChildIndex(Row() - FixedRows(), Col());
     QAccessibleEvent selection(this, QAccessible::Selection);

@@ -93,7 +93,7 @@ protected:
 
 private:
     int HeaderHeight() const { return FixedRows() == 1 ? rowHeight_ : 0; }
-    int PageRows() const; // data rows from the top row on that fit wholly below the header
+    int PageRows() const;         // data rows from the top row on that fit wholly below the header
     int RowHeight(int row) const; // of a view row, the blank row included
     // Data rows that fit wholly below the header when the last one is at the bottom.
     int LastPageRows() const;

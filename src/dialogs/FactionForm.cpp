@@ -5,10 +5,10 @@
 #include "controls/QtText.h"
 #include "dialogs/EditorParts.h"
 #include "dialogs/FactionEditing.h"
-#include "orders/OrderText.h"
 #include "dialogs/KeepInHistory.h"
 #include "model/Game.h"
 #include "model/WordTables.h"
+#include "orders/OrderText.h"
 #include "resources/Resources.h"
 
 #include <QComboBox>

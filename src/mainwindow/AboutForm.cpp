@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-
 #include <cmath>
 
 namespace hq {
@@ -65,10 +64,9 @@ QPixmap TAboutForm::Picture() {
         QColor Fill;
     };
     const THex hexes[] = {
-        {0, 0, sea}, {1, 1, sea},    {2, 0, sea},      {3, 1, sea},    {4, 0, sea},
-        {0, 2, sea}, {1, 3, plain},  {2, 2, forest},   {3, 3, plain},  {4, 2, sea},
-        {0, 4, sea}, {1, 5, forest}, {2, 4, mountain}, {3, 5, desert}, {4, 4, sea},
-        {0, 6, sea}, {2, 6, plain},  {4, 6, sea},
+        {0, 0, sea},      {1, 1, sea},    {2, 0, sea},   {3, 1, sea}, {4, 0, sea},   {0, 2, sea},
+        {1, 3, plain},    {2, 2, forest}, {3, 3, plain}, {4, 2, sea}, {0, 4, sea},   {1, 5, forest},
+        {2, 4, mountain}, {3, 5, desert}, {4, 4, sea},   {0, 6, sea}, {2, 6, plain}, {4, 6, sea},
     };
     const double size = 40, colStep = size * 0.75, halfHeight = size * 0.433;
     const QPointF origin(50, 74);
@@ -88,7 +86,8 @@ QPixmap TAboutForm::Picture() {
     p.setBrush(QColor(0xf7, 0xe9, 0xc8));
     p.drawRect(QRectF(town.x() - 7, town.y() - 3, 14, 9));
     p.setBrush(QColor(0xb9, 0x1c, 0x1c));
-    p.drawPolygon(QPolygonF({town + QPointF(-9, -3), town + QPointF(0, -11), town + QPointF(9, -3)}));
+    p.drawPolygon(
+        QPolygonF({town + QPointF(-9, -3), town + QPointF(0, -11), town + QPointF(9, -3)}));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 0, 0), 2));
     p.drawPath(Hex(town, size));

@@ -6,7 +6,6 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
-
 #include <map>
 
 namespace hq {
@@ -58,9 +57,9 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QString THelpForm::PageOfContext(int context) {
     static const std::map<int, QString> pages = {
-        {1, "manager.html"},       {2, "options.html"},       {3, "map.html"},
-        {5, "units.html"},         {6, "unit-orders.html"},   {7, "region.html"},
-        {8, "unit.html"},          {9, "factions.html"},      {10, "item-editor.html"},
+        {1, "manager.html"},       {2, "options.html"},        {3, "map.html"},
+        {5, "units.html"},         {6, "unit-orders.html"},    {7, "region.html"},
+        {8, "unit.html"},          {9, "factions.html"},       {10, "item-editor.html"},
         {11, "skill-editor.html"}, {12, "object-editor.html"}, {13, "orders.html"},
         {14, "avatars.html"},
     };

@@ -1,10 +1,9 @@
 // The main window's commands, its menu and its tool bar.
+#include "controls/Dialogs.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/MainForm.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
-
-#include "controls/Dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,8 +30,7 @@ QAction* Alias(QAction* command, const QString& caption, QObject* parent) {
 QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
     auto* a = new QAction(res_->BtnImages.Icon(picture), caption, this);
     actions_.push_back(a);
-    if (ready)
-        ready_.push_back(a);
+    if (ready) ready_.push_back(a);
     return a;
 }
 
@@ -167,8 +165,7 @@ void TMainForm::ToggleArea(QAction* item, QWidget* area, bool& setting) {
 }
 
 void TMainForm::ShowAbout() {
-    if (HeadlessDialogs())
-        return;
+    if (HeadlessDialogs()) return;
     TAboutForm about(this);
     about.exec();
 }

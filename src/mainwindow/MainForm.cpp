@@ -1,18 +1,18 @@
 #include "mainwindow/MainForm.h"
 
+#include "avatars/AvatarImages.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
-#include "avatars/AvatarImages.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
 #include "mainwindow/MapLayers.h"
 #include "mainwindow/MiniMapForm.h"
 #include "mainwindow/OrdersDesk.h"
 #include "mainwindow/RouteMode.h"
-#include "mainwindow/UnitMenu.h"
 #include "mainwindow/UnitListPanel.h"
+#include "mainwindow/UnitMenu.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
@@ -32,7 +32,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <clocale>
 
@@ -46,7 +45,9 @@ constexpr int MinUnitsPanelHeight = 30;
 constexpr int MinMapHeight = 160;
 constexpr int MinMapWidth = 240;
 
-void SetHelpContext(QWidget* w, int context) { w->setProperty("HelpContext", context); }
+void SetHelpContext(QWidget* w, int context) {
+    w->setProperty("HelpContext", context);
+}
 
 } // namespace
 
@@ -76,10 +77,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
     // The grids go with the window; the settings must not keep pointing at them.
-    if (Config.UnitGrid.Grid == UnitGrid)
-        Config.UnitGrid.Grid = nullptr;
-    if (Config.StructGrid.Grid == StructGrid)
-        Config.StructGrid.Grid = nullptr;
+    if (Config.UnitGrid.Grid == UnitGrid) Config.UnitGrid.Grid = nullptr;
+    if (Config.StructGrid.Grid == StructGrid) Config.StructGrid.Grid = nullptr;
 }
 
 void TMainForm::CreateAreas() {
@@ -154,8 +153,7 @@ void TMainForm::CreateAreas() {
     InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
     InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
     connect(InfoPControl, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!applying_)
-            Config.MainWin.MainTab = page;
+        if (!applying_) Config.MainWin.MainTab = page;
     });
     info->addWidget(InfoPControl);
 
@@ -166,17 +164,18 @@ void TMainForm::CreateAreas() {
 
 // Captions and formats as the unit list fills them.
 void TMainForm::CreateUnitGrid() {
-    static const char* const captions[] = {
-        "Faction", "Faction Nr", "Unit",  "Unit Nr", "Men",    "Monsters",  "Horses",     "Wagons",
-        "Weaponry", "Silver",    "Materials", "Goods", "Object", "Object Nr", "Object Type"};
+    static const char* const captions[] = {"Faction",  "Faction Nr", "Unit",       "Unit Nr",
+                                           "Men",      "Monsters",   "Horses",     "Wagons",
+                                           "Weaponry", "Silver",     "Materials",  "Goods",
+                                           "Object",   "Object Nr",  "Object Type"};
     for (int i = 0; i < UnitGrid->ColCount(); ++i)
         UnitGrid->SetAllCells(i, 0, captions[i]);
     UnitGrid->RefreshRows();
 }
 
 void TMainForm::CreateStructGrid() {
-    static const char* const captions[] = {"Name", "Num",  "Group", "Needs",
-                                           "Load", "Capacity", "Men", "Size"};
+    static const char* const captions[] = {"Name", "Num",      "Group", "Needs",
+                                           "Load", "Capacity", "Men",   "Size"};
     for (int i = 0; i < StructGrid->ColCount(); ++i)
         StructGrid->SetAllCells(i, 0, captions[i]);
     StructGrid->RefreshRows();
@@ -186,8 +185,7 @@ void TMainForm::LoadSettings() {
     // The grids' columns exist before their layout is read.
     UnitGrid->SetColCount(15);
     for (int i = 1; i < 14; ++i)
-        if (i != 2 && i != 12)
-            UnitGrid->AllCols(i)->Format = cfNumber;
+        if (i != 2 && i != 12) UnitGrid->AllCols(i)->Format = cfNumber;
     for (int i = 0; i < 15; ++i)
         UnitGrid->AllCols(i)->SetWidth(TUnitListPanel::DefaultWidth(i));
     UnitGrid->SetColor(clBlack);
@@ -195,8 +193,7 @@ void TMainForm::LoadSettings() {
     UnitGrid->SetStickySelect(true);
     StructGrid->SetColCount(8);
     for (int i = 1; i < 8; ++i)
-        if (i != 2)
-            StructGrid->AllCols(i)->Format = cfNumber;
+        if (i != 2) StructGrid->AllCols(i)->Format = cfNumber;
     StructGrid->SetSorted(false);
 
     Config = TConfig{};
@@ -212,37 +209,31 @@ void TMainForm::LoadSettings() {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Window managers activate a new window, but not every platform has one.
-    if (!game_)
-        OpenManagerLater();
+    if (!game_) OpenManagerLater();
 }
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || managerOpen_)
-        return;
+    if (event->type() != QEvent::ActivationChange || managerOpen_) return;
     if (!isActiveWindow()) {
         leftWithoutGame_ = false;
         return;
     }
-    if (!game_ && !leftWithoutGame_)
-        OpenManagerLater();
+    if (!game_ && !leftWithoutGame_) OpenManagerLater();
 }
 
 void TMainForm::OpenManagerLater() {
-    if (!AutoOpenManager || managerPending_ || managerOpen_)
-        return;
+    if (!AutoOpenManager || managerPending_ || managerOpen_) return;
     managerPending_ = true;
     // Not from inside the event that asks: the window finishes showing or activating first.
     QTimer::singleShot(0, this, [this] {
         managerPending_ = false;
-        if (AutoOpenManager && !game_ && isVisible())
-            OpenGameManager();
+        if (AutoOpenManager && !game_ && isVisible()) OpenGameManager();
     });
 }
 
 void TMainForm::OpenGameManager() {
-    if (managerOpen_)
-        return;
+    if (managerOpen_) return;
     managerOpen_ = true;
     Routes->EndRoute();
     OrdersDesk->Flush();
@@ -280,27 +271,23 @@ void TMainForm::ShowOpenGame() {
     RebuildTurnList();
     UpdateTurnButtons();
     ShowTitle();
-    if (!Config.CurrentGame.FixedMap)
-        DetectMapSize();
+    if (!Config.CurrentGame.FixedMap) DetectMapSize();
     SetMapLevel(0);
     ApplySettings();
     UpdateUnderBtn();
     RefreshUnits();
     OrdersDesk->GameShown();
     MapSuspended = suspended;
-    if (!MapSuspended)
-        HexMap->Redraw();
+    if (!MapSuspended) HexMap->Redraw();
 }
 
 void TMainForm::EnableControls(bool enabled) {
     HexMap->setEnabled(enabled);
     for (QObject* child : MapToolbar->children())
-        if (auto* w = qobject_cast<QWidget*>(child))
-            w->setEnabled(enabled);
+        if (auto* w = qobject_cast<QWidget*>(child)) w->setEnabled(enabled);
     UnitGrid->setEnabled(enabled);
     for (QObject* child : UnitToolPanel->children())
-        if (auto* w = qobject_cast<QWidget*>(child))
-            w->setEnabled(enabled);
+        if (auto* w = qobject_cast<QWidget*>(child)) w->setEnabled(enabled);
     InfoPanel->setEnabled(enabled);
     for (size_t i = 1; i < actions_.size(); ++i) {
         QAction* a = actions_[i];
@@ -356,8 +343,7 @@ void TMainForm::SetSplitterPos(int height) {
 }
 
 void TMainForm::SplitterMoved() {
-    if (!applying_)
-        Config.MainWin.SplitterPos = UnitsPanel->height();
+    if (!applying_) Config.MainWin.SplitterPos = UnitsPanel->height();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -369,15 +355,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // The player's orders are kept whatever he answers below.
     Routes->EndRoute();
     OrdersDesk->Flush();
-    if (game_ && (!Config.MainWin.ConfirmSave ||
-                    TMessageBox::YesNo(this, "Do you want to save changes?"))) {
+    if (game_ &&
+        (!Config.MainWin.ConfirmSave || TMessageBox::YesNo(this, "Do you want to save changes?"))) {
         if (!SaveOnClose()) {
             event->ignore();
             return;
         }
     }
-    if (help_)
-        help_->close();
+    if (help_) help_->close();
     // Nothing on screen may point into the game once it is gone.
     ClearUnit();
     ClearRegion();

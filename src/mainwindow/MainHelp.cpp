@@ -11,15 +11,13 @@ namespace hq {
 void TMainForm::ShowHelp(int context) {
     // A window beside a modal dialog would not take clicks: it goes with the dialog then.
     QWidget* owner = QApplication::activeModalWidget();
-    if (!owner || owner == help_)
-        owner = this;
+    if (!owner || owner == help_) owner = this;
     if (help_ && help_->parentWidget() != owner) {
         help_->close();
         help_->deleteLater();
         help_ = nullptr;
     }
-    if (!help_)
-        help_ = new THelpForm(owner);
+    if (!help_) help_ = new THelpForm(owner);
     help_->ShowContext(context);
     help_->show();
     help_->raise();
@@ -30,8 +28,7 @@ int TMainForm::HelpContextOf(QWidget* widget) {
     // Dialogs answer through a property of the same name.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant v = w->property("HelpContext");
-        if (v.isValid())
-            return v.toInt();
+        if (v.isValid()) return v.toInt();
     }
     return 0;
 }

@@ -7,8 +7,8 @@
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
 #include "mainwindow/RouteMode.h"
-#include "mainwindow/UnitMenu.h"
 #include "mainwindow/UnitListPanel.h"
+#include "mainwindow/UnitMenu.h"
 #include "map/RegionText.h"
 #include "model/Game.h"
 #include "model/Region.h"
@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
-
 #include <cstdlib>
 #include <limits>
 
@@ -44,8 +43,8 @@ void TMainForm::SetUpMap() {
         SyncScene();
         layers_->DrawHex(m.Geometry(), hx, hy, canvas, cx, cy);
     };
-    HexMap->OnDrawExtra = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx,
-                                 int cy, TCylinderMapDrawState) {
+    HexMap->OnDrawExtra = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx, int cy,
+                                 TCylinderMapDrawState) {
         SyncScene();
         if (MapMode == 2) {
             Routes->DrawHex(hx, hy, canvas, cx, cy); // in place of the other overlays
@@ -56,15 +55,16 @@ void TMainForm::SetUpMap() {
     HexMap->OnMouseMove = [this](TCylinderMap&, QMouseEvent& e) { HexMapMouseMove(e); };
     HexMap->OnSelectHex = [this](TCylinderMap&, int hx, int hy) { HexMapSelectHex(hx, hy); };
     HexMap->OnMoveMap = [this](TCylinderMap&, int, int) {
-        if (miniMap_)
-            miniMap_->MiniMap->update(); // its frame follows
+        if (miniMap_) miniMap_->MiniMap->update(); // its frame follows
     };
     HexMap->OnZoom = [this](TCylinderMap&, int steps) { ZoomBy(steps); };
     HexMap->OnHexHint = [this](TCylinderMap&, int hx, int hy) {
         const TRegion* r = RegionAtHex(hx, hy);
         return r ? QString::fromLocal8Bit(RegionSummary(*r).c_str()) : QString();
     };
-    HexMap->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) { return HexDescription(hx, hy); };
+    HexMap->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) {
+        return HexDescription(hx, hy);
+    };
     connect(UnderBtn, &QToolButton::clicked, this, [this] { UnderBtnClick(); });
     UnderBtn->setAccessibleName("Underworld");
     UnderBtn->setAccessibleDescription("Shows the underworld instead of the surface");
@@ -124,8 +124,7 @@ void TMainForm::SetMapLevel(int level) {
         HexMap->Redraw();
     }
     FillRegionCombo();
-    if (miniMap_)
-        miniMap_->LevelChanged();
+    if (miniMap_) miniMap_->LevelChanged();
 }
 
 QPoint TMainForm::StartHex(int level) const {
@@ -152,8 +151,7 @@ QPoint TMainForm::StartHex(int level) const {
 }
 
 void TMainForm::DetectMapSize() {
-    if (!game_ || game_->Turns.empty())
-        return;
+    if (!game_ || game_->Turns.empty()) return;
     const TTurn& newest = *game_->Turns.back();
     const TWorldSize size = DetectWorldSize(newest);
     Config.CurrentGame.MaxX = size.MaxX;
@@ -175,15 +173,13 @@ QPoint TMainForm::GameToHex(int x, int y) const {
 
 TRegion* TMainForm::RegionAtHex(int hx, int hy) const {
     const TMap* map = ShownMap();
-    if (!map)
-        return nullptr;
+    if (!map) return nullptr;
     const QPoint at = HexToGame(hx, hy);
     return map->FindRegion(at.x(), at.y());
 }
 
 QString TMainForm::HexDescription(int hx, int hy) const {
-    if (!game_)
-        return {};
+    if (!game_) return {};
     if (const TRegion* r = RegionAtHex(hx, hy))
         return QString::fromLocal8Bit(RegionTitle(*r).c_str());
     const QPoint at = HexToGame(hx, hy);
@@ -194,20 +190,17 @@ QString TMainForm::HexDescription(int hx, int hy) const {
 }
 
 void TMainForm::HexMapMouseMove(QMouseEvent& event) {
-    if (!game_)
-        return;
+    if (!game_) return;
     const QPoint pos = event.position().toPoint();
     TMapPoint hex;
     // Outside the hexes (the bands around the map, its margins) the label keeps its text.
-    if (!HexMap->Geometry().HexAt(pos.x(), pos.y(), hex))
-        return;
+    if (!HexMap->Geometry().HexAt(pos.x(), pos.y(), hex)) return;
     const QPoint at = HexToGame(hex.X, hex.Y);
     CoordLabel->setText(QString("%1, %2").arg(at.x()).arg(at.y()));
 }
 
 void TMainForm::HexMapSelectHex(int hx, int hy) {
-    if (!game_)
-        return;
+    if (!game_) return;
     const QPoint at = HexToGame(hx, hy);
     Config.CurrentGame.Selected = {at.x(), at.y()};
     if (MapMode == 2) {
@@ -219,8 +212,7 @@ void TMainForm::HexMapSelectHex(int hx, int hy) {
         ShowRegion(r);
     else
         ClearRegion();
-    if (UnitList->FollowsSelection())
-        RefreshUnits();
+    if (UnitList->FollowsSelection()) RefreshUnits();
     UnitMenus->FillBuyMenu(r);
 }
 

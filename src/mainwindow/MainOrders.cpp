@@ -24,12 +24,13 @@ void TMainForm::CreateOrders() {
         UnitMenus->GiveTo(target);
     };
     UnitList->OnGiveCancel = [this] { UnitMenus->EndGiveMode(); };
-    UnitList->HasOrderProblems = [this](const TUnit& unit) { return OrdersDesk->HasProblems(unit); };
+    UnitList->HasOrderProblems = [this](const TUnit& unit) {
+        return OrdersDesk->HasProblems(unit);
+    };
     UnitPanel->OrderProblems = [this](const TUnit& unit) { return OrdersDesk->ProblemsOf(unit); };
     UnitPanel->OnRepeatingChanged = [this](bool on) { UnitMenus->RepeatingItm->setChecked(on); };
     HexMap->OnMouseDown = [this](TCylinderMap&, QMouseEvent& e) {
-        if (MapMode == 2 && e.button() == Qt::RightButton)
-            Routes->EndRoute();
+        if (MapMode == 2 && e.button() == Qt::RightButton) Routes->EndRoute();
     };
     connect(SaveOrderAction, &QAction::triggered, this, [this] { OrdersDesk->SaveOrder(); });
     connect(CopyOrderAction, &QAction::triggered, this, [this] { OrdersDesk->CopyOrder(); });
@@ -39,15 +40,13 @@ void TMainForm::CreateOrders() {
 }
 
 void TMainForm::AddOrder(const std::string& text, bool repeatable) {
-    if (TUnit* unit = UnitPanel->Unit())
-        AddOrderTo(*unit, text, repeatable);
+    if (TUnit* unit = UnitPanel->Unit()) AddOrderTo(*unit, text, repeatable);
 }
 
 void TMainForm::AddOrderTo(TUnit& unit, const std::string& text, bool repeatable) {
     AppendOrder(unit, text, repeatable, Config.UnitGrid.RepeatingOrders);
     // The page shows the orders box of its unit: it follows the new line.
-    if (UnitPanel->Unit() == &unit)
-        UnitPanel->ShowUnit(unit);
+    if (UnitPanel->Unit() == &unit) UnitPanel->ShowUnit(unit);
 }
 
 } // namespace hq

@@ -12,7 +12,9 @@
 
 namespace hq {
 
-int TMainForm::TurnCount() const { return game_ ? static_cast<int>(game_->Turns.size()) : 0; }
+int TMainForm::TurnCount() const {
+    return game_ ? static_cast<int>(game_->Turns.size()) : 0;
+}
 
 void TMainForm::RebuildTurnList() {
     TurnCombo->clear();
@@ -33,8 +35,7 @@ void TMainForm::RebuildTurnList() {
         turnGroup_->addAction(item);
         TurnsMenu->addAction(item);
     }
-    if (game_)
-        TurnCombo->setCurrentIndex(count - game_->CurIndex - 1);
+    if (game_) TurnCombo->setCurrentIndex(count - game_->CurIndex - 1);
 }
 
 void TMainForm::TurnMenuClick(QAction* item) {
@@ -44,8 +45,7 @@ void TMainForm::TurnMenuClick(QAction* item) {
 
 void TMainForm::TurnComboChange() {
     const int index = TurnCombo->currentIndex();
-    if (!game_ || index < 0)
-        return;
+    if (!game_ || index < 0) return;
     const int t = TurnCount() - index - 1;
     if (t != game_->CurIndex) {
         game_->SetCurrent(t);
@@ -55,8 +55,7 @@ void TMainForm::TurnComboChange() {
     }
     // The menu's check mark follows the turn shown, however it was chosen.
     const QList<QAction*> items = turnGroup_->actions();
-    if (index < items.size())
-        items[index]->setChecked(true);
+    if (index < items.size()) items[index]->setChecked(true);
     UpdateTurnButtons();
     ShowTitle();
 }
@@ -69,15 +68,13 @@ void TMainForm::UpdateTurnButtons() {
 }
 
 void TMainForm::PrevTurn() {
-    if (!game_ || game_->CurIndex <= 1)
-        return;
+    if (!game_ || game_->CurIndex <= 1) return;
     TurnCombo->setCurrentIndex(TurnCount() - game_->CurIndex);
     TurnComboChange();
 }
 
 void TMainForm::NextTurn() {
-    if (!game_ || game_->CurIndex >= TurnCount() - 1)
-        return;
+    if (!game_ || game_->CurIndex >= TurnCount() - 1) return;
     TurnCombo->setCurrentIndex(TurnCount() - game_->CurIndex - 2);
     TurnComboChange();
 }

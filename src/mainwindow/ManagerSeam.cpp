@@ -24,8 +24,7 @@ void RunGameManager(TMainForm& form) {
         const TManagerDriver driver = std::move(drivers.front());
         drivers.pop_front();
         driver(dialog);
-        if (!closed)
-            dialog.done(QDialog::Rejected);
+        if (!closed) dialog.done(QDialog::Rejected);
     } else if (HeadlessDialogs()) {
         dialog.done(QDialog::Rejected);
     } else {
@@ -33,8 +32,14 @@ void RunGameManager(TMainForm& form) {
     }
 }
 
-void QueueManagerDriver(TManagerDriver driver) { drivers.push_back(std::move(driver)); }
-void ClearManagerDrivers() { drivers.clear(); }
-int ManagerOpenings() { return openings; }
+void QueueManagerDriver(TManagerDriver driver) {
+    drivers.push_back(std::move(driver));
+}
+void ClearManagerDrivers() {
+    drivers.clear();
+}
+int ManagerOpenings() {
+    return openings;
+}
 
 } // namespace hq

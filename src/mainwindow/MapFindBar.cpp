@@ -17,8 +17,8 @@ TMapFindBar::TMapFindBar(QWidget* parent) : QWidget(parent) {
     FindEdit->setAccessibleDescription(
         "A province, a settlement, coordinates such as 12,41, or a unit's number or name; "
         "Enter selects the next match");
-    FindEdit->setToolTip(
-        "Find a region by province, settlement or coordinates, or a unit by number or name (Ctrl+F)");
+    FindEdit->setToolTip("Find a region by province, settlement or coordinates, or a unit by "
+                         "number or name (Ctrl+F)");
     FindEdit->setMinimumWidth(140);
     HitLabel = new QLabel(this);
     HitLabel->setAccessibleName("Find result");

@@ -27,25 +27,24 @@ TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
 
 void TOrdersDesk::SaveOrder() {
     TGame* game = form_.Game();
-    if (!game || game->CurTurn().Num <= 0)
-        return;
+    if (!game || game->CurTurn().Num <= 0) return;
     Recheck();
     if (!problems_.empty()) {
-        QString text = QString("The orders have %1 %2:\n").arg(problems_.size()).arg(problems_.size() == 1 ? "problem" : "problems");
+        QString text = QString("The orders have %1 %2:\n")
+                           .arg(problems_.size())
+                           .arg(problems_.size() == 1 ? "problem" : "problems");
         for (size_t i = 0; i < problems_.size() && i < 10; ++i)
             text += "\nLine " + ToQString(FormatProblem("", problems_[i]).substr(1));
-        if (problems_.size() > 10)
-            text += "\n...";
+        if (problems_.size() > 10) text += "\n...";
         text += "\n\nSave them anyway?";
-        if (!TMessageBox::YesNo(&form_, text))
-            return;
+        if (!TMessageBox::YesNo(&form_, text)) return;
     }
     const QString folder = QString::fromLocal8Bit(OrdersFolder(game->Name).c_str());
-    const QString proposed = folder + "/" + QString::fromStdString(OrdersFileName(game->CurTurn().Num));
-    const QString file = TFileDialog::SaveFile(&form_, "Save Order", proposed,
-                                               "Orders (*.ord);;All files (*)");
-    if (file.isEmpty())
-        return;
+    const QString proposed =
+        folder + "/" + QString::fromStdString(OrdersFileName(game->CurTurn().Num));
+    const QString file =
+        TFileDialog::SaveFile(&form_, "Save Order", proposed, "Orders (*.ord);;All files (*)");
+    if (file.isEmpty()) return;
     try {
         WriteOrdersFile(file.toLocal8Bit().toStdString(), ComposeOrders(*game));
     } catch (const std::exception& e) {
@@ -60,8 +59,7 @@ void TOrdersDesk::CopyOrder() {
 
 void TOrdersDesk::ViewOrder() {
     TGame* game = form_.Game();
-    if (!game)
-        return;
+    if (!game) return;
     TOrderForm window(*game, &form_);
     TComposeOptions options;
     options.DescribeLines = false;
@@ -74,20 +72,17 @@ void TOrdersDesk::ViewOrder() {
 void TOrdersDesk::GameShown() {
     TGame* game = form_.Game();
     turn_ = nullptr;
-    if (!game)
-        return;
+    if (!game) return;
     rules_ = RuleSetOfGame(*game);
     const TKeptOrders kept = LoadKeptOrders(*game);
     bool reverted = false;
-    if (!kept.Error.empty())
-        TMessageBox::Warning(&form_, ToQString(kept.Error));
+    if (!kept.Error.empty()) TMessageBox::Warning(&form_, ToQString(kept.Error));
     if (kept.Found && kept.Changed) {
         const QString date = QString::fromStdString(TurnToShortDate(game->CurTurn().Num));
-        const QString text =
-            "Your orders for " + date + ", which the program kept in\n" +
-            QString::fromLocal8Bit(kept.Path.c_str()) +
-            ",\nwere read back instead of the orders of the report's template.\n\n"
-            "Go back to the template's orders instead?";
+        const QString text = "Your orders for " + date + ", which the program kept in\n" +
+                             QString::fromLocal8Bit(kept.Path.c_str()) +
+                             ",\nwere read back instead of the orders of the report's template.\n\n"
+                             "Go back to the template's orders instead?";
         if (TMessageBox::YesNo(&form_, text)) {
             RestoreOrders(*game, kept.Template);
             reverted = true;
@@ -103,11 +98,9 @@ void TOrdersDesk::GameShown() {
 
 void TOrdersDesk::Flush() {
     TGame* game = form_.Game();
-    if (!game || game->CurTurn().Num <= 0 || &game->CurTurn() != turn_)
-        return;
+    if (!game || game->CurTurn().Num <= 0 || &game->CurTurn() != turn_) return;
     const std::size_t now = OrdersFingerprint(*game);
-    if (!dirty_ && now == seen_)
-        return;
+    if (!dirty_ && now == seen_) return;
     try {
         SaveKeptOrders(*game);
         seen_ = now;
@@ -121,8 +114,7 @@ void TOrdersDesk::Flush() {
 
 void TOrdersDesk::Tick() {
     TGame* game = form_.Game();
-    if (!game)
-        return;
+    if (!game) return;
     const std::size_t now = OrdersFingerprint(*game);
     if (&game->CurTurn() != turn_) {
         // Another turn is shown: its orders are its own, nothing was edited yet.
@@ -138,8 +130,7 @@ void TOrdersDesk::Tick() {
         Recheck();
         return;
     }
-    if (dirty_)
-        Flush();
+    if (dirty_) Flush();
 }
 
 void TOrdersDesk::Recheck() {
@@ -152,14 +143,12 @@ void TOrdersDesk::Recheck() {
         const std::string text = OrdersFileText(ComposeOrders(*game));
         problems_ = CheckOrdersText(text, rules_, game);
         for (const TOrderProblem& p : problems_)
-            if (p.Unit)
-                byUnit_[p.Unit].push_back(p.Message);
+            if (p.Unit) byUnit_[p.Unit].push_back(p.Message);
     }
     form_.UnitGrid->viewport()->update();
     // The page shows the problems of its unit among the messages: a fixed order takes its
     // problem away at once, a new one shows without choosing the unit again.
-    if (shown && ProblemsOf(*shown) != before)
-        form_.UnitPanel->ShowMessages(*shown);
+    if (shown && ProblemsOf(*shown) != before) form_.UnitPanel->ShowMessages(*shown);
 }
 
 std::vector<std::string> TOrdersDesk::ProblemsOf(const TUnit& unit) const {

@@ -52,8 +52,8 @@ private:
     TMainForm& form_;
     QTimer* timer_ = nullptr;
     const TTurn* turn_ = nullptr; // the turn the fingerprints belong to
-    std::size_t seen_ = 0; // the orders at the last tick
-    bool dirty_ = false;   // changed since they were last written or read
+    std::size_t seen_ = 0;        // the orders at the last tick
+    bool dirty_ = false;          // changed since they were last written or read
     TRuleSet rules_ = TRuleSet::Standard;
     std::vector<TOrderProblem> problems_;
     std::map<int, std::vector<std::string>> byUnit_;

@@ -16,7 +16,7 @@ namespace hq {
 namespace {
 
 // Where the arrow pictures stand, relative to the hex centre, on the 48-pixel map.
-constexpr int ArrowOffsets[7][2] = {{0, 0},  {-8, -29}, {12, -18}, {12, 3},
+constexpr int ArrowOffsets[7][2] = {{0, 0},   {-8, -29}, {12, -18}, {12, 3},
                                     {-8, 14}, {-27, 3},  {-27, -18}};
 
 } // namespace
@@ -27,8 +27,7 @@ TRouteMode::~TRouteMode() = default;
 
 void TRouteMode::StartRoute(const std::string& word) {
     TUnit* unit = form_.UnitPanel->Unit();
-    if (!unit || !unit->Region || !form_.Game())
-        return;
+    if (!unit || !unit->Region || !form_.Game()) return;
     unit_ = unit;
     form_.MapMode = 2;
     for (QWidget* w : {form_.MapToolPanel, form_.InfoPanel, form_.UnitsPanel,
@@ -39,8 +38,7 @@ void TRouteMode::StartRoute(const std::string& word) {
     form_.UnitsPanel->setCursor(Qt::PointingHandCursor);
     form_.HexMap->SetMapCursor(QCursor(Qt::ArrowCursor));
     const int level = unit->Region->Underworld ? 1 : 0;
-    if (level != Config.Map.Level)
-        form_.SetMapLevel(level);
+    if (level != Config.Map.Level) form_.SetMapLevel(level);
     const TWorldSize size = form_.WorldOf(level);
     world_ = std::make_unique<TRouteWorld>(form_.Game()->CurMap(level), size);
     route_ = std::make_unique<TRoute>(*world_, *unit, word);
@@ -49,8 +47,7 @@ void TRouteMode::StartRoute(const std::string& word) {
 }
 
 void TRouteMode::Click(int x, int y) {
-    if (!route_)
-        return;
+    if (!route_) return;
     switch (route_->Click(x, y)) {
     case 1:
         FinishRoute();
@@ -74,15 +71,13 @@ void TRouteMode::Click(int x, int y) {
 }
 
 void TRouteMode::FinishRoute() {
-    if (!route_ || !unit_)
-        return;
+    if (!route_ || !unit_) return;
     for (const std::string& order : route_->Orders())
         form_.AddOrderTo(*unit_, order, true);
 }
 
 void TRouteMode::EndRoute() {
-    if (!route_)
-        return;
+    if (!route_) return;
     route_.reset();
     world_.reset();
     form_.MapMode = 0;
@@ -106,8 +101,7 @@ void TRouteMode::EndRoute() {
 }
 
 void TRouteMode::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
-    if (!route_)
-        return;
+    if (!route_) return;
     const QPoint at = form_.HexToGame(hx, hy);
     const TCoords here{at.x(), at.y()};
     const TRouteWorld& world = *world_;
@@ -122,13 +116,13 @@ void TRouteMode::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
             edges[d - 1] = !area.count(world.Neighbour(here.X, here.Y, d));
             any = any || edges[d - 1];
         }
-        if (any)
-            form_.HexMap->DrawHexEdges(canvas, cx, cy, edges);
+        if (any) form_.HexMap->DrawHexEdges(canvas, cx, cy, edges);
     }
     const TPictureList& arrows = form_.Res().Arrows;
     auto arrow = [&](int picture, int dir) {
-        canvas.drawPixmap(QPointF(cx + ArrowOffsets[dir][0] * scale, cy + ArrowOffsets[dir][1] * scale),
-                          arrows[picture]);
+        canvas.drawPixmap(
+            QPointF(cx + ArrowOffsets[dir][0] * scale, cy + ArrowOffsets[dir][1] * scale),
+            arrows[picture]);
     };
     const auto& steps = route_->Steps();
     for (size_t i = 0; i + 1 < steps.size(); ++i)
@@ -139,7 +133,8 @@ void TRouteMode::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
         const TRegion* r = world.RegionAt(here.X, here.Y);
         const bool described = r && r->FullInfo;
         for (int d = 1; d <= 6; ++d) {
-            if (route_->OnRoute(d) || !world.CanMove(route_->Word(), route_->Unit(), here.X, here.Y, d))
+            if (route_->OnRoute(d) ||
+                !world.CanMove(route_->Word(), route_->Unit(), here.X, here.Y, d))
                 continue;
             if (described && r->Exits[d])
                 arrow(d + 11, d);

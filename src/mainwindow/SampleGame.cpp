@@ -47,16 +47,14 @@ bool CreateSampleGame(IManagerPrompts& prompts, std::unique_ptr<TGame>& game) {
 }
 
 bool OfferSampleGame(TMainForm& form, bool ask) {
-    if (!Config.Manager.Games.empty() || form.Game())
-        return form.Game() != nullptr;
+    if (!Config.Manager.Games.empty() || form.Game()) return form.Game() != nullptr;
     if (ask && !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
-                                                   "game, a small made-up world of four turns, "
-                                                   "to look around?")
+                                                  "game, a small made-up world of four turns, "
+                                                  "to look around?")
                                               .arg(QString::fromLocal8Bit(ProgramDir.c_str()))))
         return false;
     TBoxPrompts prompts(&form);
-    if (!CreateSampleGame(prompts, form.GameSlot()))
-        return form.Game() != nullptr;
+    if (!CreateSampleGame(prompts, form.GameSlot())) return form.Game() != nullptr;
     form.ShowOpenGame();
     return true;
 }

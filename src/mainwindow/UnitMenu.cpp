@@ -31,22 +31,19 @@ constexpr int Unlimited = 9999;
 
 bool HasSkill(const TUnit& unit, const std::string& code, int level) {
     for (const TSkill& s : unit.Skills)
-        if (s.Data && s.Data->Code == code && s.Data->Level >= level)
-            return true;
+        if (s.Data && s.Data->Code == code && s.Data->Level >= level) return true;
     return false;
 }
 
 bool HasSkillNamed(const TUnit& unit, const std::string& name, int level) {
     for (const TSkill& s : unit.Skills)
-        if (s.Data && s.Data->Name == name && s.Data->Level >= level)
-            return true;
+        if (s.Data && s.Data->Name == name && s.Data->Level >= level) return true;
     return false;
 }
 
 bool Listed(const QMenu* menu, const QString& caption) {
     for (const QAction* a : menu->actions())
-        if (a->text() == caption)
-            return true;
+        if (a->text() == caption) return true;
     return false;
 }
 
@@ -116,8 +113,7 @@ QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
         m->menuAction()->setEnabled(own);
     GiveItm->setEnabled(own);
     WorkItm->setEnabled(own);
-    if (!own)
-        return UnitGridMenu;
+    if (!own) return UnitGridMenu;
 
     BuyItm->menuAction()->setEnabled(!BuyItm->isEmpty());
     WorkItm->setEnabled(unit.Region && unit.Region->Wages > 0);
@@ -156,8 +152,7 @@ void TUnitMenu::FillEnter(const TUnit& unit) {
     EnterItm->clear();
     if (unit.Region)
         for (const auto& s : unit.Region->Structs) {
-            if (s.get() == unit.Struct)
-                continue;
+            if (s.get() == unit.Struct) continue;
             const std::string typeName = s->Data ? s->Data->Name : std::string();
             QAction* a = AddMenuItem(
                 EnterItm, ToQString(s->Name + " [" + std::to_string(s->Num) + "] : " + typeName),
@@ -172,25 +167,21 @@ void TUnitMenu::FillProduce(const TUnit& unit) {
     for (const auto& turn : form_.Game()->Turns)
         for (const TItemData* item : turn->Items) {
             const TSkillData* skill = item->ProduceSkill;
-            if (!skill || !HasSkill(unit, skill->Code, skill->Level))
-                continue;
+            if (!skill || !HasSkill(unit, skill->Code, skill->Level)) continue;
             const QString caption = ToQString(item->Plural.empty() ? item->Code : item->Plural);
-            if (Listed(ProduceItm, caption))
-                continue;
+            if (Listed(ProduceItm, caption)) continue;
             QAction* a = AddMenuItem(ProduceItm, caption, item->Type, &TUnitMenu::ProduceClick);
             bool enabled = true;
             if (item->Resource) {
                 enabled = false;
                 if (unit.Region)
                     for (const TItem& p : unit.Region->Products)
-                        if (p.Data && p.Data->Code == item->Code)
-                            enabled = true;
+                        if (p.Data && p.Data->Code == item->Code) enabled = true;
             }
             if (item->Material) {
                 bool has = false;
                 for (const TItem& i : unit.Items)
-                    if (i.Data && i.Data->Code == item->Material->Code)
-                        has = true;
+                    if (i.Data && i.Data->Code == item->Material->Code) has = true;
                 enabled = enabled && has;
             }
             a->setEnabled(enabled);
@@ -212,8 +203,7 @@ void TUnitMenu::FillStudy(const TUnit& unit) {
                         &TUnitMenu::StudyClick);
     const TTurn& turn = form_.Game()->CurTurn();
     for (const TSkill& s : unit.Skills) {
-        if (!s.Data || s.Data->Level >= 5 || Listed(StudyItm, ToQString(s.Data->Name)))
-            continue;
+        if (!s.Data || s.Data->Level >= 5 || Listed(StudyItm, ToQString(s.Data->Name))) continue;
         QAction* a = AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btSkill,
                                  &TUnitMenu::StudyClick);
         if (const TSkillData* next = turn.FindSkill(s.Data->Code, s.Data->Level + 1))
@@ -222,10 +212,9 @@ void TUnitMenu::FillStudy(const TUnit& unit) {
     if (leader || unit.Skills.empty())
         for (const auto& t : form_.Game()->Turns)
             for (const TSkillData* s : t->Skills) {
-                if (s->Level != 1 || s->Magic || Listed(StudyItm, ToQString(s->Name)))
-                    continue;
-                QAction* a =
-                    AddMenuItem(StudyItm, ToQString(s->Name), TResForm::btSkill, &TUnitMenu::StudyClick);
+                if (s->Level != 1 || s->Magic || Listed(StudyItm, ToQString(s->Name))) continue;
+                QAction* a = AddMenuItem(StudyItm, ToQString(s->Name), TResForm::btSkill,
+                                         &TUnitMenu::StudyClick);
                 a->setEnabled(CanLearn(unit, *s));
             }
     StudyItm->menuAction()->setEnabled(!StudyItm->isEmpty());
@@ -235,12 +224,10 @@ void TUnitMenu::FillSell(const TUnit& unit) {
     SellItm->clear();
     if (unit.Region)
         for (const TItem& i : unit.Items) {
-            if (!i.Data)
-                continue;
+            if (!i.Data) continue;
             bool wanted = false;
             for (const TItem& w : unit.Region->Wanted)
-                if (w.Data && w.Data->Code == i.Data->Code)
-                    wanted = true;
+                if (w.Data && w.Data->Code == i.Data->Code) wanted = true;
             if (wanted)
                 AddMenuItem(SellItm, ToQString(i.Amount == 1 ? i.Data->Name : i.Data->Plural),
                             i.Data->Type, &TUnitMenu::SellClick);
@@ -251,8 +238,7 @@ void TUnitMenu::FillSell(const TUnit& unit) {
 void TUnitMenu::FillCast(const TUnit& unit) {
     CastItm->clear();
     for (const TSkill& s : unit.Skills) {
-        if (!s.Data || !s.Data->Magic)
-            continue;
+        if (!s.Data || !s.Data->Magic) continue;
         bool foundation = false;
         for (const std::string& f : FoundationSkills)
             foundation = foundation || f == s.Data->Name;
@@ -272,16 +258,14 @@ void TUnitMenu::FillBuyMenu(const TRegion* region) {
 
 void TUnitMenu::EnterClick(const QString& caption) {
     const TUnit* unit = Current();
-    if (!unit)
-        return;
-    if (unit->Struct)
-        form_.AddOrder("leave", false);
+    if (!unit) return;
+    if (unit->Struct) form_.AddOrder("leave", false);
     const std::string c = ToLatin1(caption);
     const size_t open = c.find(" [");
     const size_t close = c.find(']', open);
-    if (open == std::string::npos || close == std::string::npos)
-        return;
-    form_.AddOrder("enter " + c.substr(open + 2, close - open - 2) + "; " + c.substr(0, open), false);
+    if (open == std::string::npos || close == std::string::npos) return;
+    form_.AddOrder("enter " + c.substr(open + 2, close - open - 2) + "; " + c.substr(0, open),
+                   false);
 }
 
 void TUnitMenu::StudyClick(const QString& caption) {
@@ -298,8 +282,7 @@ void TUnitMenu::CastClick(const QString& caption) {
 
 void TUnitMenu::BuyClick(const QString& caption) {
     TUnit* unit = Current();
-    if (!unit || !unit->Region)
-        return;
+    if (!unit || !unit->Region) return;
     const std::string plural = ToLatin1(caption);
     const TItem* entry = nullptr;
     for (const TItem& i : unit->Region->ForSale)
@@ -327,15 +310,13 @@ void TUnitMenu::BuyClick(const QString& caption) {
     form.SetPrice(entry->Price);
     // Reports never price at 0; were one to, the funds would not limit the amount.
     form.SetAmount(entry->Price > 0 ? std::min(forSale, funds / entry->Price) : forSale);
-    if (form.exec() != QDialog::Accepted || form.Amount() <= 0)
-        return;
+    if (form.exec() != QDialog::Accepted || form.Amount() <= 0) return;
     form_.AddOrder(TradeOrder("buy", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
 }
 
 void TUnitMenu::SellClick(const QString& caption) {
     TUnit* unit = Current();
-    if (!unit || !unit->Region)
-        return;
+    if (!unit || !unit->Region) return;
     const std::string name = ToLatin1(caption);
     const TItem* entry = nullptr;
     for (const TItem& w : unit->Region->Wanted)
@@ -343,12 +324,10 @@ void TUnitMenu::SellClick(const QString& caption) {
             entry = &w;
             break;
         }
-    if (!entry)
-        return;
+    if (!entry) return;
     int held = 0;
     for (const TItem& i : unit->Items)
-        if (i.Data && i.Data->Code == entry->Data->Code)
-            held += i.Amount;
+        if (i.Data && i.Data->Code == entry->Data->Code) held += i.Amount;
     TSelAmountForm form(&form_);
     TResForm& res = form_.Res();
     form.setWindowTitle("Sell " + caption);
@@ -363,31 +342,27 @@ void TUnitMenu::SellClick(const QString& caption) {
     form.CostImage->setPixmap(res.BtnImages[6]);
     form.SetPrice(entry->Price);
     form.SetAmount(std::min(entry->Amount < 0 ? Unlimited : entry->Amount, held));
-    if (form.exec() != QDialog::Accepted || form.Amount() <= 0)
-        return;
+    if (form.exec() != QDialog::Accepted || form.Amount() <= 0) return;
     form_.AddOrder(TradeOrder("sell", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
 }
 
 void TUnitMenu::NameUnitClick() {
     TUnit* unit = Current();
-    if (!unit)
-        return;
+    if (!unit) return;
     if (auto name = TNameForm::Ask(&form_, "Name unit", ToQString(unit->Name.view())))
         form_.AddOrder(NameOrder("unit", ToLatin1(*name)), false);
 }
 
 void TUnitMenu::NameFactionClick() {
     const TFaction* own = form_.Game() ? form_.Game()->PlayerFaction() : nullptr;
-    if (!own || !Current())
-        return;
+    if (!own || !Current()) return;
     if (auto name = TNameForm::Ask(&form_, "Name faction", ToQString(own->Name)))
         form_.AddOrder(NameOrder("faction", ToLatin1(*name)), false);
 }
 
 void TUnitMenu::NameObjectClick() {
     TUnit* unit = Current();
-    if (!unit || !unit->Struct)
-        return;
+    if (!unit || !unit->Struct) return;
     const TStruct& s = *unit->Struct;
     const QString caption = "Name " + ToQString(s.Data ? s.Data->Name : std::string()) + " [" +
                             QString::number(s.Num) + "]";
@@ -397,8 +372,7 @@ void TUnitMenu::NameObjectClick() {
 
 void TUnitMenu::StartGiveMode() {
     giver_ = Current();
-    if (!giver_)
-        return;
+    if (!giver_) return;
     form_.MapMode = 1;
     for (QWidget* w : {static_cast<QWidget*>(form_.HexMap), form_.MapToolPanel, form_.InfoPanel,
                        form_.UnitToolPanel, static_cast<QWidget*>(form_.ToolBar)})
@@ -420,16 +394,13 @@ void TUnitMenu::EndGiveMode() {
 
 void TUnitMenu::GiveTo(TUnit& target) {
     TUnit* giver = giver_;
-    if (!giver)
-        return;
+    if (!giver) return;
     TGiveForm form(&form_);
     form.Setup(*giver, target);
-    if (form.exec() != QDialog::Accepted)
-        return;
+    if (form.exec() != QDialog::Accepted) return;
     bool repeatable = false;
     const std::string order = form.Order(repeatable);
-    if (!order.empty())
-        form_.AddOrder(order, repeatable);
+    if (!order.empty()) form_.AddOrder(order, repeatable);
 }
 
 } // namespace hq

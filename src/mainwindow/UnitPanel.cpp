@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -466,8 +465,7 @@ void TUnitPanel::ClearUnit() {
 void TUnitPanel::ShowMessages(const TUnit& unit) {
     MsgGrid->SetRowCount(MsgGrid->FixedRows());
     MsgGrid->RefreshRows();
-    if (!IsPlayerUnit(unit))
-        return;
+    if (!IsPlayerUnit(unit)) return;
     for (const TShortText& line : unit.Errors)
         AddMessage(line.str(), 1);
     for (const TShortText& line : unit.Events)

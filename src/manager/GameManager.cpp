@@ -31,7 +31,9 @@ TGameManager::TGameManager(IManagerPrompts& prompts, std::unique_ptr<TGame>& ope
 
 TGameManager::~TGameManager() = default;
 
-const std::vector<std::string>& TGameManager::Games() const { return Config.Manager.Games; }
+const std::vector<std::string>& TGameManager::Games() const {
+    return Config.Manager.Games;
+}
 
 bool TGameManager::HasSelection() const {
     const int i = Config.Manager.GameIndex;
@@ -39,13 +41,14 @@ bool TGameManager::HasSelection() const {
 }
 
 std::string TGameManager::SelectedGame() const {
-    if (!HasSelection())
-        return {};
+    if (!HasSelection()) return {};
     const std::string& name = Games()[Config.Manager.GameIndex];
     return name.empty() ? "unnamed" : name;
 }
 
-std::string TGameManager::SelectedFolder() const { return GameFolder(SelectedGame()); }
+std::string TGameManager::SelectedFolder() const {
+    return GameFolder(SelectedGame());
+}
 
 void TGameManager::Open() {
     if (HasSelection()) {
@@ -59,10 +62,8 @@ void TGameManager::Open() {
 }
 
 bool TGameManager::Close(const std::function<void(int)>& progress) {
-    if (!game_ && !rows_.empty())
-        ReadGame(progress);
-    if (!game_ && !prompts_.AskOkCancel("No game is loaded. Close anyway?"))
-        return false;
+    if (!game_ && !rows_.empty()) ReadGame(progress);
+    if (!game_ && !prompts_.AskOkCancel("No game is loaded. Close anyway?")) return false;
     SaveSelectedSettings();
     // The settings of another game chosen but not read must not reach the open game's folder.
     if (game_ && game_->Name != SelectedGame()) {
@@ -77,8 +78,7 @@ bool TGameManager::Close(const std::function<void(int)>& progress) {
 
 void TGameManager::SaveSelectedSettings() {
     DropArchived();
-    if (!HasSelection() || LookOnly)
-        return;
+    if (!HasSelection() || LookOnly) return;
     try {
         Config.CurrentGame.Save(SelectedGame());
     } catch (const std::exception& e) {
@@ -91,22 +91,22 @@ bool TGameManager::CheckGameName(const std::string& name) {
     const bool bad = IsBlank(name) || name == "." || name == ".." ||
                      name.find_first_of("/\\") != std::string::npos;
     if (bad)
-        prompts_.ShowError("\"" + name + "\" cannot be the name of a game: a game's name is "
+        prompts_.ShowError("\"" + name +
+                           "\" cannot be the name of a game: a game's name is "
                            "the name of its folder, so it may not be empty, \".\" or \"..\", "
                            "nor contain \"/\" or \"\\\". Nothing was created or renamed.");
     return !bad;
 }
 
 bool TGameManager::NewGame(const std::optional<std::string>& name) {
-    if (!name)
-        return false;
+    if (!name) return false;
     const std::string& game = *name;
-    if (!CheckGameName(game))
-        return false;
+    if (!CheckGameName(game)) return false;
     const std::string folder = GameFolder(game);
     std::error_code ec;
     if (fs::exists(folder, ec)) {
-        prompts_.ShowWarning("Game folder \"" + folder + "\" already exists. Please rename it first.");
+        prompts_.ShowWarning("Game folder \"" + folder +
+                             "\" already exists. Please rename it first.");
         return false;
     }
     Config.Manager.Games.push_back(game);
@@ -116,8 +116,7 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
     } else {
         try {
             const auto data = LoadFile(ProgramDir + "hexquire.dat");
-            if (!data)
-                throw EFileError("Cannot open file \"" + ProgramDir + "hexquire.dat\".");
+            if (!data) throw EFileError("Cannot open file \"" + ProgramDir + "hexquire.dat\".");
             SaveFile((fs::path(folder) / "game.dat").string(), *data);
         } catch (const std::exception& e) {
             prompts_.ShowError(e.what());
@@ -148,16 +147,14 @@ void TGameManager::SelectGame(int index) {
 // Only the game list's two keys change on disk: whatever the player answers at exit about
 // the other settings, no game made or renamed is lost from the list.
 void TGameManager::SaveGameList() {
-    if (LookOnly)
-        return;
+    if (LookOnly) return;
     const std::string path = ProgramDir + "hexquire.ini";
     try {
         std::optional<TStringList> lines = LoadLines(path);
         int header = -1;
         if (lines) {
             TIniReader ini(*lines);
-            if (ini.FindSection(TManagerConfig::Header))
-                header = ini.SectionIndex;
+            if (ini.FindSection(TManagerConfig::Header)) header = ini.SectionIndex;
         }
         // Without a file, or a section to put them in, all the settings are written.
         if (header < 0) {
@@ -186,8 +183,7 @@ void TGameManager::SaveGameList() {
 }
 
 void TGameManager::SaveReportList() {
-    if (LookOnly || !HasSelection())
-        return;
+    if (LookOnly || !HasSelection()) return;
     TCurrentGameConfig settings = Config.CurrentGame;
     settings.Reports = ReportsWithoutArchived();
     try {
@@ -198,8 +194,7 @@ void TGameManager::SaveReportList() {
 }
 
 bool TGameManager::Rename(const std::string& newName) {
-    if (!HasSelection() || !CheckGameName(newName))
-        return false;
+    if (!HasSelection() || !CheckGameName(newName)) return false;
     const std::string oldName = SelectedGame();
     const std::string from = GameFolder(oldName), to = GameFolder(newName);
     std::error_code ec;
@@ -214,16 +209,14 @@ bool TGameManager::Rename(const std::string& newName) {
         return false;
     }
     Config.Manager.Games[Config.Manager.GameIndex] = newName;
-    if (game_ && game_->Name == oldName)
-        game_->Name = newName;
+    if (game_ && game_->Name == oldName) game_->Name = newName;
     known_.clear(); // its reports' paths changed
     SaveGameList();
     return true;
 }
 
 bool TGameManager::KillGame() {
-    if (!HasSelection())
-        return false;
+    if (!HasSelection()) return false;
     if (!prompts_.AskYesNo("Are you sure want to remove " + SelectedGame() + " from gamelist?"))
         return false;
     auto& games = Config.Manager.Games;
@@ -247,16 +240,14 @@ void TGameManager::AddReports(const std::vector<std::string>& paths) {
 }
 
 void TGameManager::AddReportFile(std::string path) {
-    if (Config.Manager.MoveReps)
-        path = MoveReportFile(path);
+    if (Config.Manager.MoveReps) path = MoveReportFile(path);
     Config.CurrentGame.Reports.push_back(ReportEntry(SelectedGame(), path));
 }
 
 // Writes a new file; never replaces an existing one.
 static bool WriteNewFile(const fs::path& to, const std::string& text) {
     std::error_code ec;
-    if (fs::exists(to, ec) || ec)
-        return false;
+    if (fs::exists(to, ec) || ec) return false;
     try {
         SaveFile(to.string(), text);
         return true;
@@ -268,15 +259,11 @@ static bool WriteNewFile(const fs::path& to, const std::string& text) {
 // Moves a file, also onto another file system; never replaces an existing file.
 static bool MoveFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    if (fs::exists(to, ec))
-        return false;
+    if (fs::exists(to, ec)) return false;
     fs::rename(from, to, ec);
-    if (!ec)
-        return true;
-    if (ec != std::errc::cross_device_link)
-        return false;
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec))
-        return false;
+    if (!ec) return true;
+    if (ec != std::errc::cross_device_link) return false;
+    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) return false;
     fs::remove(from, ec);
     return true;
 }
@@ -284,8 +271,7 @@ static bool MoveFile(const fs::path& from, const fs::path& to) {
 std::string TGameManager::MoveReportFile(const std::string& path) {
     // Only a report is named after its turn; anything else stays where it lies.
     const int turn = IdentifyReport(path);
-    if (turn <= 0)
-        return path;
+    if (turn <= 0) return path;
     std::string base = TurnToShortDate(turn);
     base[3] = '_';
     const fs::path folder = SelectedFolder();
@@ -294,8 +280,7 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         const fs::path target = folder / (base + suffix + ".rep");
         std::error_code ec;
-        if (fs::equivalent(source, target, ec))
-            return target.string();
+        if (fs::equivalent(source, target, ec)) return target.string();
     }
     // A template written beside the report moves in with it, appended: one file per turn.
     std::optional<std::string> withTemplate;
@@ -311,8 +296,7 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
                 std::error_code ec;
                 const std::optional<std::string> beside = TemplateBeside(source.string());
                 fs::remove(source, ec);
-                if (beside)
-                    fs::remove(*beside, ec);
+                if (beside) fs::remove(*beside, ec);
             }
             RememberTurn(target.string(), turn);
             return target.string();
@@ -328,8 +312,7 @@ bool TGameManager::CanPaste(const std::string& clipboardText) {
 }
 
 void TGameManager::PasteReport(const std::string& text) {
-    if (!HasSelection())
-        return;
+    if (!HasSelection()) return;
     // Each paste gets a file of its own: an earlier paste may still be listed.
     std::string file;
     for (int n = 0;; ++n) {
@@ -337,8 +320,7 @@ void TGameManager::PasteReport(const std::string& text) {
                 ("clipboard" + (n == 0 ? std::string() : std::to_string(n)) + ".tmp"))
                    .string();
         std::error_code ec;
-        if (!fs::exists(file, ec))
-            break;
+        if (!fs::exists(file, ec)) break;
     }
     try {
         SaveLines(file, SplitLines(std::string_view(text).substr(0, MaxPasteLength)));
@@ -355,8 +337,7 @@ void TGameManager::PasteReport(const std::string& text) {
 void TGameManager::RemoveEntry(const std::string& entry) {
     auto& reports = Config.CurrentGame.Reports;
     auto it = std::find(reports.begin(), reports.end(), entry);
-    if (it != reports.end())
-        reports.erase(it);
+    if (it != reports.end()) reports.erase(it);
 }
 
 void TGameManager::DelReport(const std::string& entry) {
@@ -365,16 +346,16 @@ void TGameManager::DelReport(const std::string& entry) {
     SaveReportList();
 }
 
-static bool Dropped(const TReportRow& row) { return row.Status == "archive" && !row.Unsaved; }
+static bool Dropped(const TReportRow& row) {
+    return row.Status == "archive" && !row.Unsaved;
+}
 
 std::vector<std::string> TGameManager::ReportsWithoutArchived() const {
     std::vector<std::string> reports = Config.CurrentGame.Reports;
     for (const auto& row : rows_) {
-        if (!Dropped(row))
-            continue;
+        if (!Dropped(row)) continue;
         const auto it = std::find(reports.begin(), reports.end(), row.File);
-        if (it != reports.end())
-            reports.erase(it);
+        if (it != reports.end()) reports.erase(it);
     }
     return reports;
 }
@@ -389,10 +370,8 @@ std::optional<TGameManager::TKnownFile> TGameManager::Stamp(const std::string& p
     std::error_code ec;
     TKnownFile known;
     known.Size = fs::file_size(path, ec);
-    if (!ec)
-        known.Time = fs::last_write_time(path, ec);
-    if (ec)
-        return std::nullopt;
+    if (!ec) known.Time = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
     return known;
 }
 
@@ -427,8 +406,7 @@ void TGameManager::RememberTurn(const std::string& path, int turn) {
 void TGameManager::RefreshReportList() {
     DropArchived();
     rows_.clear();
-    if (!HasSelection())
-        return;
+    if (!HasSelection()) return;
     const std::string game = SelectedGame();
     for (const auto& entry : Config.CurrentGame.Reports) {
         TReportRow row;
@@ -448,8 +426,7 @@ std::vector<size_t> TGameManager::ShownOrder() const {
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const int ta = std::max(rows_[a].Turn, 0), tb = std::max(rows_[b].Turn, 0);
-        if ((ta == 0) != (tb == 0))
-            return tb == 0;
+        if ((ta == 0) != (tb == 0)) return tb == 0;
         return ta > tb;
     });
     return order;
@@ -471,8 +448,7 @@ void TGameManager::CheckReportList() {
     bool removed = false;
     for (size_t j = 0; j < rows_.size(); ++j) {
         for (size_t k = j + 1; k < rows_.size() && !rows_[j].Date.empty(); ++k) {
-            if (rows_[k].Date != rows_[j].Date)
-                continue;
+            if (rows_[k].Date != rows_[j].Date) continue;
             rows_[j].Date.clear();
             RemoveEntry(rows_[j].File);
             removed = true;
@@ -488,8 +464,7 @@ void TGameManager::CheckReportList() {
 }
 
 void TGameManager::ReadGame(const std::function<void(int)>& progress) {
-    if (!HasSelection())
-        return;
+    if (!HasSelection()) return;
     // The open game goes only when the new one has a report turn to show.
     const std::string name = SelectedGame();
     auto game = std::make_unique<TGame>(name);
@@ -508,22 +483,30 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
         files.push_back({ReportPath(name, row.File), row.Turn});
         rowOf.push_back(shown[i]);
     }
-    if (progress)
-        progress(static_cast<int>(std::lround(100.0 / (n + 1))));
+    if (progress) progress(static_cast<int>(std::lround(100.0 / (n + 1))));
     bool read = false, folded = false;
-    ReadReportsIntoGame(*game, files, Config.Manager.KeepReps, Log, [&](size_t i, TReportOutcome outcome) {
-        TReportRow& row = rows_[rowOf[i]];
-        switch (outcome) {
-        case TReportOutcome::Read: row.Status = "ok"; break;
-        case TReportOutcome::Errors: row.Status = "errors"; break;
-        case TReportOutcome::Failed: row.Status = "failed"; break;
-        case TReportOutcome::Archived: row.Status = "archive"; break;
-        }
-        read = read || outcome != TReportOutcome::Failed;
-        folded = folded || outcome == TReportOutcome::Archived;
-        if (outcome != TReportOutcome::Archived && progress)
-            progress(static_cast<int>(std::lround((i + 2) * 100.0 / (n + 1))));
-    });
+    ReadReportsIntoGame(*game, files, Config.Manager.KeepReps, Log,
+                        [&](size_t i, TReportOutcome outcome) {
+                            TReportRow& row = rows_[rowOf[i]];
+                            switch (outcome) {
+                            case TReportOutcome::Read:
+                                row.Status = "ok";
+                                break;
+                            case TReportOutcome::Errors:
+                                row.Status = "errors";
+                                break;
+                            case TReportOutcome::Failed:
+                                row.Status = "failed";
+                                break;
+                            case TReportOutcome::Archived:
+                                row.Status = "archive";
+                                break;
+                            }
+                            read = read || outcome != TReportOutcome::Failed;
+                            folded = folded || outcome == TReportOutcome::Archived;
+                            if (outcome != TReportOutcome::Archived && progress)
+                                progress(static_cast<int>(std::lround((i + 2) * 100.0 / (n + 1))));
+                        });
     if (!HistoryProblems.empty())
         prompts_.ShowWarning(HistoryProblemsMessage(name, HistoryProblems));
     if (!read) {
@@ -532,8 +515,7 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
         return;
     }
     game_ = std::move(game);
-    if (!folded || LookOnly)
-        return;
+    if (!folded || LookOnly) return;
     // The folded reports' files go only once the history that holds them is on disk.
     if (!SaveFoldedHistory(*game_)) {
         for (auto& row : rows_)

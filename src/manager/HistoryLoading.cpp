@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 namespace hq {
 
 std::vector<THistoryProblem> LoadHistoryFiles(TGame& game, const std::string& folder) {
-    std::vector<THistoryProblem> problems = LoadGameData(game, (fs::path(folder) / "game.dat").string());
+    std::vector<THistoryProblem> problems =
+        LoadGameData(game, (fs::path(folder) / "game.dat").string());
     for (THistoryProblem& p : LoadMapHistory(game, (fs::path(folder) / "game.map").string()))
         problems.push_back(std::move(p));
     return problems;
@@ -26,8 +27,7 @@ void LogHistoryProblems(const std::vector<THistoryProblem>& problems, TStringLis
         }
         log.push_back("    " + HistoryProblemText(p));
     }
-    if (!problems.empty())
-        log.push_back("");
+    if (!problems.empty()) log.push_back("");
 }
 
 std::string HistoryProblemsMessage(const std::string& gameName,

@@ -20,18 +20,17 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
         }
         files.push_back({p, turn});
     }
-    std::stable_sort(files.begin(), files.end(),
-                     [](const TReportFile& a, const TReportFile& b) {
-                         return std::max(a.Turn, 0) < std::max(b.Turn, 0);
-                     });
+    std::stable_sort(files.begin(), files.end(), [](const TReportFile& a, const TReportFile& b) {
+        return std::max(a.Turn, 0) < std::max(b.Turn, 0);
+    });
     return files;
 }
 
 void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log) {
     std::vector<TReportFile> kept;
     for (size_t i = 0; i < files.size(); ++i) {
-        const bool repeated = files[i].Turn > 0 && i + 1 < files.size() &&
-                              files[i + 1].Turn == files[i].Turn;
+        const bool repeated =
+            files[i].Turn > 0 && i + 1 < files.size() && files[i + 1].Turn == files[i].Turn;
         if (repeated)
             log.push_back("Skipping " + files[i].Path + ": " + files[i + 1].Path +
                           " is of the same turn.");
@@ -51,8 +50,7 @@ static int ReadOne(TGame& game, const std::string& path, TStringList& log) {
         log.push_back("");
         return rrFailed;
     }
-    if (text)
-        return ReadReportLines(game, SplitLines(*text), path, log);
+    if (text) return ReadReportLines(game, SplitLines(*text), path, log);
     return ReadReport(game, path, log);
 }
 
@@ -61,9 +59,9 @@ static bool HasTurn(const TGame& game, const TTurn* turn) {
                        [&](const auto& t) { return t.get() == turn; });
 }
 
-std::vector<TReportOutcome> ReadReportsIntoGame(
-    TGame& game, const std::vector<TReportFile>& files, int keepReps, TStringList& log,
-    const std::function<void(size_t, TReportOutcome)>& onRead) {
+std::vector<TReportOutcome>
+ReadReportsIntoGame(TGame& game, const std::vector<TReportFile>& files, int keepReps,
+                    TStringList& log, const std::function<void(size_t, TReportOutcome)>& onRead) {
     const size_t keep = static_cast<size_t>(std::max(keepReps, 1));
     std::vector<TReportOutcome> outcomes(files.size(), TReportOutcome::Failed);
     // The turns read and not yet folded, oldest first, each with the file that made it.
@@ -75,13 +73,11 @@ std::vector<TReportOutcome> ReadReportsIntoGame(
         const int result = ReadOne(game, files[i].Path, log);
         TTurn* added = nullptr;
         for (const auto& t : game.Turns)
-            if (std::find(before.begin(), before.end(), t.get()) == before.end())
-                added = t.get();
+            if (std::find(before.begin(), before.end(), t.get()) == before.end()) added = t.get();
         // A turn that a later report replaced is no longer there to fold.
         std::erase_if(kept, [&](const auto& k) { return !HasTurn(game, k.second); });
         if (result == rrFailed || !added) {
-            if (onRead)
-                onRead(i, TReportOutcome::Failed);
+            if (onRead) onRead(i, TReportOutcome::Failed);
             continue;
         }
         if (const TFaction* player = game.PlayerFaction())
@@ -89,22 +85,19 @@ std::vector<TReportOutcome> ReadReportsIntoGame(
         game.RepaintFactions();
         outcomes[i] = result == rrRead ? TReportOutcome::Read : TReportOutcome::Errors;
         kept.emplace_back(i, added);
-        if (onRead)
-            onRead(i, outcomes[i]);
+        if (onRead) onRead(i, outcomes[i]);
         while (kept.size() > keep) {
             const auto [index, turn] = kept.front();
             kept.pop_front();
             MergeIntoHistory(turn);
             outcomes[index] = TReportOutcome::Archived;
-            if (onRead)
-                onRead(index, TReportOutcome::Archived);
+            if (onRead) onRead(index, TReportOutcome::Archived);
         }
     }
     // The newest report read is current, whatever a failed one after it left.
     if (!kept.empty())
         for (size_t t = 0; t < game.Turns.size(); ++t)
-            if (game.Turns[t].get() == kept.back().second)
-                game.SetCurrent(static_cast<int>(t));
+            if (game.Turns[t].get() == kept.back().second) game.SetCurrent(static_cast<int>(t));
     return outcomes;
 }
 

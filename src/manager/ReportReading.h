@@ -32,8 +32,9 @@ enum class TReportOutcome { Read, Errors, Failed, Archived };
 // report always stays a turn. A report without an orders template of its own gets the one
 // beside it (see ReportWithTemplateBeside). onRead tells each file's outcome when it has
 // been read, and again (Archived) when its turn is folded.
-std::vector<TReportOutcome> ReadReportsIntoGame(
-    TGame& game, const std::vector<TReportFile>& files, int keepReps, TStringList& log,
-    const std::function<void(size_t index, TReportOutcome outcome)>& onRead = {});
+std::vector<TReportOutcome>
+ReadReportsIntoGame(TGame& game, const std::vector<TReportFile>& files, int keepReps,
+                    TStringList& log,
+                    const std::function<void(size_t index, TReportOutcome outcome)>& onRead = {});
 
 } // namespace hq

@@ -28,27 +28,23 @@ TCylinderGeometry::TCylinderGeometry() {
 }
 
 bool TCylinderGeometry::SetColCount(int n) {
-    if (n <= 0)
-        return false;
+    if (n <= 0) return false;
     n += n & 1;
-    if (n == colCount_)
-        return false;
+    if (n == colCount_) return false;
     colCount_ = n;
     UpdateView();
     return true;
 }
 
 bool TCylinderGeometry::SetRowCount(int n) {
-    if (n <= 0 || n == rowCount_)
-        return false;
+    if (n <= 0 || n == rowCount_) return false;
     rowCount_ = n;
     UpdateView();
     return true;
 }
 
 bool TCylinderGeometry::SetFirstOdd(bool odd) {
-    if (odd == firstOdd_)
-        return false;
+    if (odd == firstOdd_) return false;
     // One step in any direction flips the parity, so the selection lands on a hex again.
     TMapPoint s = selected_;
     if (s.X < colCount_ - 1)
@@ -67,8 +63,7 @@ bool TCylinderGeometry::SetFirstOdd(bool odd) {
 }
 
 bool TCylinderGeometry::SetHexSize(int size) {
-    if (size < 2 || size == hexSize_)
-        return false;
+    if (size < 2 || size == hexSize_) return false;
     hexSize_ = size;
     UpdateSizes();
     cellWidth_ = std::max(cellWidth_, hexSize_);
@@ -79,8 +74,7 @@ bool TCylinderGeometry::SetHexSize(int size) {
 }
 
 bool TCylinderGeometry::SetCellWidth(int w) {
-    if (w < hexSize_ || w == cellWidth_)
-        return false;
+    if (w < hexSize_ || w == cellWidth_) return false;
     cellWidth_ = w;
     UpdateCells();
     UpdateRanges();
@@ -88,8 +82,7 @@ bool TCylinderGeometry::SetCellWidth(int w) {
 }
 
 bool TCylinderGeometry::SetCellHeight(int h) {
-    if (h < 2 * halfHeight_ || h == cellHeight_)
-        return false;
+    if (h < 2 * halfHeight_ || h == cellHeight_) return false;
     cellHeight_ = h;
     UpdateCells();
     UpdateRanges();
@@ -97,18 +90,15 @@ bool TCylinderGeometry::SetCellHeight(int h) {
 }
 
 bool TCylinderGeometry::SetMargin(int m) {
-    if (m <= 0 || m == margin_)
-        return false;
+    if (m <= 0 || m == margin_) return false;
     margin_ = m;
     UpdateView();
     return true;
 }
 
 bool TCylinderGeometry::SetOptions(TCylinderMapOptions options) {
-    if (options & hmRightBtnCenter)
-        options &= ~(hmDblClickCenter | hmRightBtnDrag);
-    if (options == options_)
-        return false;
+    if (options & hmRightBtnCenter) options &= ~(hmDblClickCenter | hmRightBtnDrag);
+    if (options == options_) return false;
     options_ = options;
     return true;
 }
@@ -141,10 +131,10 @@ TMapPoint TCylinderGeometry::ClientToHex(int x, int y) const {
 
 bool TCylinderGeometry::HexAt(int x, int y, TMapPoint& hex) const {
     const TMapPoint h = UnwrappedHexAt(x, y);
-    if (!RowInGrid(h.Y))
-        return false;
+    if (!RowInGrid(h.Y)) return false;
     // Around a map in one piece there is no copy of a column, only background.
-    if (FitsWidth() && (h.X < 0 || h.X >= colCount_ || x < offsetX_ || x >= offsetX_ + PieceWidth()))
+    if (FitsWidth() &&
+        (h.X < 0 || h.X >= colCount_ || x < offsetX_ || x >= offsetX_ + PieceWidth()))
         return false;
     hex = {WrapCol(h.X), h.Y};
     return true;
@@ -170,8 +160,7 @@ int TCylinderGeometry::WrapCol(int hx) const {
 
 TMapPoint TCylinderGeometry::MoveMap(int x, int y) {
     const int top = std::max(std::min(y, MapHeight() - height_), 0);
-    if (FitsWidth())
-        x = 0;
+    if (FitsWidth()) x = 0;
     const TMapPoint shift{view_.Left - x, view_.Top - top};
     const int left = FloorMod(x, MapWidth());
     const int k = (left - x) / MapWidth();
@@ -200,19 +189,16 @@ bool TCylinderGeometry::HexNeedsDrawing(int hx, int hy) const {
 bool TCylinderGeometry::ExtraNeedsDrawing(int hx, int hy) const {
     // An overlay came along with the buffer unless a hex drawn anew may cover part of it:
     // one within reach of the new columns (rows) that the scroll brought in.
-    if (!oldExtra_.Contains(hx, hy))
-        return true;
+    if (!oldExtra_.Contains(hx, hy)) return true;
     const THexRange& o = oldVisible_;
-    if (lastShift_.X != 0 && (hx - cellCols_ < o.Left || hx + cellCols_ > o.Right))
-        return true;
+    if (lastShift_.X != 0 && (hx - cellCols_ < o.Left || hx + cellCols_ > o.Right)) return true;
     return lastShift_.Y != 0 && (hy - cellRows_ < o.Top || hy + cellRows_ > o.Bottom);
 }
 
 TMapPoint TCylinderGeometry::NormalizeSelection(int hx, int hy) const {
     hx = std::clamp(hx, 0, colCount_ - 1);
     hy = std::clamp(hy, 0, rowCount_ - 1);
-    if (!HexExists(hx, hy))
-        hx = hx <= 0 ? hx + 1 : hx - 1;
+    if (!HexExists(hx, hy)) hx = hx <= 0 ? hx + 1 : hx - 1;
     return {hx, hy};
 }
 
@@ -253,8 +239,7 @@ std::vector<TMapPoint> TCylinderGeometry::OutlinePixels(int scale) const {
         TMapPoint a = corners[i], b = corners[(i + 1) % 6];
         const bool steep = std::abs(b.Y - a.Y) >= std::abs(b.X - a.X);
         // Step along the longer axis, from the end that comes first on it, rounding halves up.
-        if (steep ? a.Y > b.Y : a.X > b.X)
-            std::swap(a, b);
+        if (steep ? a.Y > b.Y : a.X > b.X) std::swap(a, b);
         const int dx = b.X - a.X, dy = b.Y - a.Y;
         const int steps = steep ? dy : dx;
         if (steps == 0) {
@@ -293,8 +278,7 @@ void TCylinderGeometry::UpdateView() {
 void TCylinderGeometry::UpdateRanges() {
     const int mapHeight = MapHeight();
     const bool fits = FitsWidth();
-    if (fits && view_.Left != 0)
-        view_ = {0, view_.Top, width_, view_.Bottom};
+    if (fits && view_.Left != 0) view_ = {0, view_.Top, width_, view_.Bottom};
     offsetX_ = fits ? (width_ - PieceWidth()) / 2 : 0;
     offsetY_ = mapHeight < height_ ? (height_ - mapHeight) / 2 : 0;
 

@@ -1,19 +1,17 @@
 #include "map/CylinderMap.h"
 
 #include "map/HandCursor.h"
-
 #include "map/MapAccessible.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
-#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -29,8 +27,7 @@ struct TDeferred {
     std::array<TMapPoint, 4> Hexes;
     int Count = 0;
     void Add(int hx, int hy) {
-        if (Count < static_cast<int>(Hexes.size()))
-            Hexes[Count++] = {hx, hy};
+        if (Count < static_cast<int>(Hexes.size())) Hexes[Count++] = {hx, hy};
     }
 };
 
@@ -52,23 +49,19 @@ TCylinderMap::TCylinderMap(QWidget* parent)
 TCylinderMap::~TCylinderMap() = default;
 
 void TCylinderMap::SetColCount(int n) {
-    if (geo_.SetColCount(n))
-        PictureChanged();
+    if (geo_.SetColCount(n)) PictureChanged();
 }
 
 void TCylinderMap::SetRowCount(int n) {
-    if (geo_.SetRowCount(n))
-        PictureChanged();
+    if (geo_.SetRowCount(n)) PictureChanged();
 }
 
 void TCylinderMap::SetFirstOdd(bool odd) {
-    if (geo_.SetFirstOdd(odd))
-        PictureChanged(); // other hexes exist now: the old picture is no use
+    if (geo_.SetFirstOdd(odd)) PictureChanged(); // other hexes exist now: the old picture is no use
 }
 
 void TCylinderMap::SetHexSize(int size) {
-    if (geo_.SetHexSize(size))
-        PictureChanged();
+    if (geo_.SetHexSize(size)) PictureChanged();
 }
 
 void TCylinderMap::SetCellWidth(int w) {
@@ -80,13 +73,11 @@ void TCylinderMap::SetCellHeight(int h) {
 }
 
 void TCylinderMap::SetMargin(int m) {
-    if (geo_.SetMargin(m))
-        PictureChanged();
+    if (geo_.SetMargin(m)) PictureChanged();
 }
 
 void TCylinderMap::SetOptions(TCylinderMapOptions options) {
-    if (geo_.SetOptions(options))
-        PictureChanged();
+    if (geo_.SetOptions(options)) PictureChanged();
 }
 
 void TCylinderMap::SetColor(const QColor& c) {
@@ -120,14 +111,12 @@ void TCylinderMap::SelectHex(int hx, int hy) {
         RedrawAllCopies(p, hex.X, hex.Y);
     }
     update();
-    if (OnSelectHex)
-        OnSelectHex(*this, hex.X, hex.Y);
+    if (OnSelectHex) OnSelectHex(*this, hex.X, hex.Y);
     SelectionChanged();
 }
 
 void TCylinderMap::SelectionChanged() {
-    if (!QAccessible::isActive())
-        return;
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -145,8 +134,7 @@ void TCylinderMap::MoveMap(int x, int y) {
         QPainter p(&buffer_);
         TDeferred selected;
         geo_.ForEachHex(geo_.VisibleHexes(), [&](int hx, int hy) {
-            if (!geo_.HexNeedsDrawing(hx, hy))
-                return;
+            if (!geo_.HexNeedsDrawing(hx, hy)) return;
             if (geo_.IsSelected(hx, hy))
                 selected.Add(hx, hy);
             else
@@ -156,13 +144,11 @@ void TCylinderMap::MoveMap(int x, int y) {
             RedrawHexAt(p, selected.Hexes[i].X, selected.Hexes[i].Y);
         if (OnDrawExtra)
             geo_.ForEachHex(geo_.ExtraHexes(), [&](int hx, int hy) {
-                if (geo_.ExtraNeedsDrawing(hx, hy))
-                    DrawExtra(p, hx, hy);
+                if (geo_.ExtraNeedsDrawing(hx, hy)) DrawExtra(p, hx, hy);
             });
     }
     update();
-    if (OnMoveMap)
-        OnMoveMap(*this, x, y);
+    if (OnMoveMap) OnMoveMap(*this, x, y);
 }
 
 void TCylinderMap::CenterOn(int hx, int hy) {
@@ -192,14 +178,14 @@ void TCylinderMap::MarkDirty() {
 
 void TCylinderMap::ZoomTo(int hexSize) {
     SyncSize();
-    if (hexSize == HexSize() || hexSize < 2)
-        return;
+    if (hexSize == HexSize() || hexSize < 2) return;
     const TMapRect& v = geo_.ViewRect();
     // The centre as a fraction of the map's width and in rows, which both sizes share.
-    const double across = static_cast<double>(v.Left + geo_.Width() / 2 - geo_.OffsetX()) /
-                          geo_.MapWidth();
-    const double rows = static_cast<double>(v.Top + geo_.Height() / 2 - geo_.OffsetY() -
-                                            geo_.Margin()) / geo_.HalfHeight();
+    const double across =
+        static_cast<double>(v.Left + geo_.Width() / 2 - geo_.OffsetX()) / geo_.MapWidth();
+    const double rows =
+        static_cast<double>(v.Top + geo_.Height() / 2 - geo_.OffsetY() - geo_.Margin()) /
+        geo_.HalfHeight();
     const int cellWidth = CellWidth() * hexSize / HexSize();
     const int cellHeight = CellHeight() * hexSize / HexSize();
     geo_.SetHexSize(hexSize);
@@ -207,8 +193,8 @@ void TCylinderMap::ZoomTo(int hexSize) {
     geo_.SetCellHeight(cellHeight);
     SyncSize();
     const int x = static_cast<int>(std::lround(across * geo_.MapWidth())) - geo_.Width() / 2;
-    const int y = static_cast<int>(std::lround(rows * geo_.HalfHeight())) + geo_.Margin() -
-                  geo_.Height() / 2;
+    const int y =
+        static_cast<int>(std::lround(rows * geo_.HalfHeight())) + geo_.Margin() - geo_.Height() / 2;
     dirty_ = true;
     MoveMap(x, y);
 }
@@ -220,8 +206,7 @@ void TCylinderMap::SetPixelScale(int scale) {
 }
 
 int TCylinderMap::WantedScale() const {
-    if (fixedScale_ > 0)
-        return fixedScale_;
+    if (fixedScale_ > 0) return fixedScale_;
     return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
 }
 
@@ -240,15 +225,13 @@ void TCylinderMap::paintEvent(QPaintEvent*) {
         QPainter canvas(&buffer_);
         OnBeforePaint(*this, canvas);
     }
-    if (dirty_)
-        DrawBuffer();
+    if (dirty_) DrawBuffer();
     QPainter p(this);
     const int ox = geo_.OffsetX(), oy = geo_.OffsetY();
     const QRect target(ox, oy, width() - 2 * ox, height() - 2 * oy);
     const TMapPoint from = geo_.ClientToBuffer({ox, oy});
     // A screen of a fractional ratio gets the next whole one, scaled down smoothly.
-    if (scale_ != devicePixelRatioF())
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale_ != devicePixelRatioF()) p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(target), buffer_,
                 QRectF(from.X * scale_, from.Y * scale_, target.width() * scale_,
                        target.height() * scale_));
@@ -261,8 +244,7 @@ void TCylinderMap::paintEvent(QPaintEvent*) {
         p.fillRect(0, 0, width(), oy, color_);
         p.fillRect(0, target.bottom() + 1, width(), height() - target.bottom() - 1, color_);
     }
-    if (OnAfterPaint)
-        OnAfterPaint(*this, p);
+    if (OnAfterPaint) OnAfterPaint(*this, p);
 }
 
 void TCylinderMap::resizeEvent(QResizeEvent*) {
@@ -293,14 +275,12 @@ void TCylinderMap::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCylinderMap::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown)
-        OnMouseDown(*this, *event);
+    if (OnMouseDown) OnMouseDown(*this, *event);
     setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         TMapPoint hex;
-        if (geo_.HexAt(pos.x(), pos.y(), hex))
-            SelectHex(hex.X, hex.Y);
+        if (geo_.HexAt(pos.x(), pos.y(), hex)) SelectHex(hex.X, hex.Y);
     } else if (event->button() == Qt::RightButton) {
         if (Options() & hmRightBtnDrag) {
             dragFrom_ = pos;
@@ -320,16 +300,13 @@ void TCylinderMap::mouseDoubleClickEvent(QMouseEvent* event) {
         mousePressEvent(event);
         return;
     }
-    if (OnMouseDown)
-        OnMouseDown(*this, *event);
+    if (OnMouseDown) OnMouseDown(*this, *event);
     setFocus(Qt::MouseFocusReason);
-    if (Options() & hmDblClickCenter)
-        CenterOn(geo_.Selected().X, geo_.Selected().Y);
+    if (Options() & hmDblClickCenter) CenterOn(geo_.Selected().X, geo_.Selected().Y);
 }
 
 void TCylinderMap::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove)
-        OnMouseMove(*this, *event);
+    if (OnMouseMove) OnMouseMove(*this, *event);
     const QPoint pos = event->position().toPoint();
     if (dragging_ && (event->buttons() & Qt::RightButton) && (Options() & hmRightBtnDrag)) {
         const TMapRect& v = geo_.ViewRect();
@@ -348,15 +325,13 @@ void TCylinderMap::wheelEvent(QWheelEvent* event) {
     const QPoint angle = event->angleDelta();
     if (event->modifiers() & Qt::ControlModifier) {
         const int steps = angle.y() != 0 ? angle.y() : angle.x();
-        if (OnZoom && steps != 0)
-            OnZoom(*this, steps > 0 ? 1 : -1);
+        if (OnZoom && steps != 0) OnZoom(*this, steps > 0 ? 1 : -1);
         event->accept();
         return;
     }
     // One notch (120) scrolls about one hex; touch pads give pixels.
     QPoint delta = event->pixelDelta().isNull() ? angle * HexSize() / 120 : event->pixelDelta();
-    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0)
-        delta = {delta.y(), 0};
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) delta = {delta.y(), 0};
     delta += wheelRest_;
     wheelRest_ = {};
     if (delta.isNull()) {
@@ -402,8 +377,8 @@ void TCylinderMap::SyncSize() {
     if (buffer_.width() != geo_.BufferWidth() * scale ||
         buffer_.height() != geo_.BufferHeight() * scale || scale != scale_) {
         scale_ = scale;
-        buffer_ = QImage(geo_.BufferWidth() * scale, geo_.BufferHeight() * scale,
-                         QImage::Format_RGB32);
+        buffer_ =
+            QImage(geo_.BufferWidth() * scale, geo_.BufferHeight() * scale, QImage::Format_RGB32);
         buffer_.setDevicePixelRatio(scale);
         dirty_ = true;
         outline_ = geo_.OutlinePixels(scale); // the buffer's size follows HexSize
@@ -412,8 +387,7 @@ void TCylinderMap::SyncSize() {
         for (TMapPoint o : outline_)
             outlineOffsets_.push_back(o.Y * stride + o.X);
     }
-    if (resized && OnMoveMap)
-        OnMoveMap(*this, geo_.ViewRect().Left, geo_.ViewRect().Top);
+    if (resized && OnMoveMap) OnMoveMap(*this, geo_.ViewRect().Left, geo_.ViewRect().Top);
 }
 
 void TCylinderMap::DrawBuffer() {
@@ -488,8 +462,7 @@ void TCylinderMap::DrawOutline(int cx, int cy, QRgb colour) {
     const qsizetype stride = buffer_.bytesPerLine() / 4;
     for (TMapPoint o : outline_) {
         const int x = cx + o.X, y = cy + o.Y;
-        if (x >= 0 && x < w && y >= 0 && y < h)
-            bits[y * stride + x] = colour;
+        if (x >= 0 && x < w && y >= 0 && y < h) bits[y * stride + x] = colour;
     }
 }
 
@@ -497,10 +470,8 @@ void TCylinderMap::DrawHex(QPainter& p, int hx, int hy) {
     const TMapPoint c = geo_.HexToBuffer(hx, hy);
     const bool selected = geo_.IsSelected(hx, hy);
     const TCylinderMapOptions options = Options();
-    if (!(options & hmGrid))
-        DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
-    if (OnDrawHex)
-        OnDrawHex(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {selected});
+    if (!(options & hmGrid)) DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
+    if (OnDrawHex) OnDrawHex(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {selected});
     if ((options & hmShowSelection) && selected)
         DrawOutline(c.X, c.Y, selectColor_.rgb());
     else if (options & hmGrid)
@@ -508,18 +479,15 @@ void TCylinderMap::DrawHex(QPainter& p, int hx, int hy) {
 }
 
 void TCylinderMap::DrawExtra(QPainter& p, int hx, int hy) {
-    if (!OnDrawExtra)
-        return;
+    if (!OnDrawExtra) return;
     const TMapPoint c = geo_.HexToBuffer(hx, hy);
     OnDrawExtra(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {geo_.IsSelected(hx, hy)});
 }
 
 void TCylinderMap::RedrawHexAt(QPainter& p, int hx, int hy) {
-    if (!geo_.ExtraHexes().Contains(hx, hy))
-        return;
+    if (!geo_.ExtraHexes().Contains(hx, hy)) return;
     DrawHex(p, hx, hy);
-    if (!OnDrawExtra)
-        return;
+    if (!OnDrawExtra) return;
     const int cols = geo_.CellCols(), rows = geo_.CellRows();
     const THexRange around{hx - cols, std::max(0, hy - rows), hx + cols,
                            std::min(geo_.RowCount() - 1, hy + rows)};
@@ -531,8 +499,7 @@ void TCylinderMap::RedrawAllCopies(QPainter& p, int hx, int hy) {
 }
 
 void TCylinderMap::StopDrag() {
-    if (!dragging_)
-        return;
+    if (!dragging_) return;
     dragging_ = false;
     setCursor(mapCursor_);
 }

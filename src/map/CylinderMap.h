@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <vector>
@@ -187,9 +186,9 @@ private:
     QPoint dragFrom_;
     bool dragging_ = false;
     bool dirty_ = true;
-    int scale_ = 1;         // of the buffer now
-    int fixedScale_ = 0;    // asked for by SetPixelScale; 0 follows the screen
-    QPoint wheelRest_;      // wheel turns too small to scroll a pixel yet
+    int scale_ = 1;      // of the buffer now
+    int fixedScale_ = 0; // asked for by SetPixelScale; 0 follows the screen
+    QPoint wheelRest_;   // wheel turns too small to scroll a pixel yet
 };
 
 } // namespace hq

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPixmap>
-
 #include <iterator>
 #include <string>
 

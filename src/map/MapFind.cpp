@@ -107,11 +107,13 @@ std::vector<TFindHit> FindUnits(const TGame& game, const std::string& text, size
     for (const auto& f : game.CurTurn().Factions)
         for (const auto& u : f->Units) {
             if (!u->Region) continue;
-            const bool hit = byNumber ? u->Num == number
-                                      : Lower(std::string(u->Name.view())).find(needle) != std::string::npos;
+            const bool hit =
+                byNumber ? u->Num == number
+                         : Lower(std::string(u->Name.view())).find(needle) != std::string::npos;
             if (!hit) continue;
             TFindHit h{u->Region->Underworld ? 1 : 0, u->Region, u.get(),
-                       u->Name.str() + " (" + std::to_string(u->Num) + ") in " + RegionTitle(*u->Region)};
+                       u->Name.str() + " (" + std::to_string(u->Num) + ") in " +
+                           RegionTitle(*u->Region)};
             (byNumber ? hits : named).push_back(std::move(h));
         }
     // A number names one unit; names come after it in report order.

@@ -15,7 +15,9 @@ namespace {
 // Exit indices as in DirNames.
 constexpr int dirNE = 2, dirSE = 3, dirS = 4, dirSW = 5, dirNW = 6;
 
-bool Known(const TMap* map) { return map && !map->IsEmpty(); }
+bool Known(const TMap* map) {
+    return map && !map->IsEmpty();
+}
 
 // A margin added to a coordinate, stopping at the largest int instead of overflowing.
 int Grow(int value, int by) {
@@ -26,8 +28,7 @@ int Grow(int value, int by) {
 // An exit at x 0 is the world's wrap seam seen from its last column, not more world.
 bool LeadsOn(const TRegion& r, std::initializer_list<int> dirs) {
     for (int d : dirs)
-        if (r.Exits[d] && r.Exits[d]->X != 0)
-            return true;
+        if (r.Exits[d] && r.Exits[d]->X != 0) return true;
     return false;
 }
 
@@ -38,8 +39,7 @@ template <class Each> bool GoesOn(Each&& each, std::initializer_list<int> dirs) 
     bool described = false;
     bool goesOn = false;
     each([&](const TRegion* r) {
-        if (!r || !r->FullInfo)
-            return true;
+        if (!r || !r->FullInfo) return true;
         described = true;
         goesOn = LeadsOn(*r, dirs);
         return !goesOn;
@@ -79,33 +79,27 @@ void TMapLevel::GameToHex(const TMap* map, int x, int y, int& hx, int& hy) const
 }
 
 int WrapColumn(const TMap& m) {
-    if (m.IsEmpty() || m.MinX != 0)
-        return -1;
+    if (m.IsEmpty() || m.MinX != 0) return -1;
     // Regions of column 0 lead its first place in each row.
     for (const TRow* row : m.Rows) {
-        if (!row || row->Regions.empty() || row->Regions.front()->X != 0)
-            continue;
+        if (!row || row->Regions.empty() || row->Regions.front()->X != 0) continue;
         const TRegion* r = row->Regions.front();
         for (int d : {dirNW, dirSW})
-            if (r->Exits[d] && r->Exits[d]->X > 0)
-                return r->Exits[d]->X;
+            if (r->Exits[d] && r->Exits[d]->X > 0) return r->Exits[d]->X;
     }
     return -1;
 }
 
 bool GuessExtent(const TMap& m, TWorldSize& guess, bool* widthProven) {
-    if (widthProven)
-        *widthProven = false;
-    if (m.IsEmpty())
-        return false;
+    if (widthProven) *widthProven = false;
+    if (m.IsEmpty()) return false;
     // Only the regions there are get looked at, never every coordinate in between:
     // the time does not depend on how far apart the known regions lie.
     const bool south = GoesOn(
         [&](auto&& visit) {
             if (const TRow* last = m.Rows.back())
                 for (const TRegion* r : last->Regions)
-                    if (!visit(r))
-                        return;
+                    if (!visit(r)) return;
         },
         {dirS, dirSW, dirSE});
     const bool east = GoesOn(
@@ -122,8 +116,7 @@ bool GuessExtent(const TMap& m, TWorldSize& guess, bool* widthProven) {
     // Known regions beyond the named column would contradict it: then the exits lie.
     if (const int last = WrapColumn(m); last >= m.MaxX) {
         guess.MaxX = last;
-        if (widthProven)
-            *widthProven = true;
+        if (widthProven) *widthProven = true;
     }
     return true;
 }
@@ -134,8 +127,7 @@ std::array<TWorldSize, 2> DetectLevelSizes(const TTurn& newest) {
     for (int level = 0; level < 2; ++level) {
         TWorldSize guess;
         if (maps[level] && GuessExtent(*maps[level], guess)) {
-            if (guess.MaxX % 2 == 0)
-                ++guess.MaxX;
+            if (guess.MaxX % 2 == 0) ++guess.MaxX;
             sizes[level] = guess;
         }
     }
@@ -152,16 +144,18 @@ TWorldSize DetectWorldSize(const TTurn& newest) {
         }
     }
     // The world is an even number of columns wide (the largest int is odd).
-    if (size.MaxX % 2 == 0)
-        ++size.MaxX;
+    if (size.MaxX % 2 == 0) ++size.MaxX;
     return size;
 }
 
 bool IsFogged(const TRegion& region, int fogType, int mapTurn) {
     switch (fogType) {
-    case 1: return !region.FullInfo;
-    case 2: return !region.FullInfo || region.TurnNum < mapTurn;
-    default: return false;
+    case 1:
+        return !region.FullInfo;
+    case 2:
+        return !region.FullInfo || region.TurnNum < mapTurn;
+    default:
+        return false;
     }
 }
 

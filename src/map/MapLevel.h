@@ -22,7 +22,7 @@ struct TWorldSize {
 // game coordinates are hex coordinates plus a plain offset: game x = hex x + Left.
 class TMapLevel {
 public:
-    int Level = 0; // 0 surface, 1 underworld
+    int Level = 0;     // 0 surface, 1 underworld
     int MapShiftX = 0; // the shown map's MinX - the area's left edge
     int MapShiftY = 0; // the shown map's MinY - the area's top edge
     int ColCount = 1;

@@ -15,12 +15,18 @@ TCoords TRouteWorld::Neighbour(int x, int y, int dir) const {
     auto east = [this](int v) { return v >= size_.MaxX ? 0 : v + 1; };
     auto west = [this](int v) { return v <= 0 ? size_.MaxX : v - 1; };
     switch (dir) {
-    case 1: return {x, y - 2};
-    case 2: return {east(x), y - 1};
-    case 3: return {east(x), y + 1};
-    case 5: return {west(x), y + 1};
-    case 6: return {west(x), y - 1};
-    default: return {x, y + 2};
+    case 1:
+        return {x, y - 2};
+    case 2:
+        return {east(x), y - 1};
+    case 3:
+        return {east(x), y + 1};
+    case 5:
+        return {west(x), y + 1};
+    case 6:
+        return {west(x), y - 1};
+    default:
+        return {x, y + 2};
     }
 }
 
@@ -30,8 +36,7 @@ const TRegion* TRouteWorld::RegionAt(int x, int y) const {
 
 int TRouteWorld::HexCost(int x, int y) const {
     const TRegion* r = RegionAt(x, y);
-    if (!r || !r->Terrain || r->Terrain->MoveRate == 0)
-        return 1;
+    if (!r || !r->Terrain || r->Terrain->MoveRate == 0) return 1;
     return static_cast<int>(std::floor(1.0 / r->Terrain->MoveRate));
 }
 
@@ -43,20 +48,14 @@ bool IsOcean(const TRegion* r) {
 
 } // namespace
 
-bool TRouteWorld::CanMove(const std::string& word, const TUnit& unit, int x, int y,
-                          int dir) const {
+bool TRouteWorld::CanMove(const std::string& word, const TUnit& unit, int x, int y, int dir) const {
     const TCoords n = Neighbour(x, y, dir);
-    if (n.Y < 0 || n.Y > size_.MaxY)
-        return false;
+    if (n.Y < 0 || n.Y > size_.MaxY) return false;
     const TRegion* r = RegionAt(n.X, n.Y);
-    if (!r)
-        return true;
-    if (word != "sail")
-        return !IsOcean(r);
-    if (IsOcean(r))
-        return true;
-    if (unit.Struct && unit.Struct->Data && unit.Struct->Data->Type == 3)
-        return true;
+    if (!r) return true;
+    if (word != "sail") return !IsOcean(r);
+    if (IsOcean(r)) return true;
+    if (unit.Struct && unit.Struct->Data && unit.Struct->Data->Type == 3) return true;
     return IsOcean(RegionAt(x, y));
 }
 
@@ -71,15 +70,12 @@ TReachable TRouteWorld::Reachable(const std::string& word, const TUnit& unit, in
         const TCoords m = open.front();
         open.pop_front();
         const int paid = cost[m] + HexCost(m.X, m.Y);
-        if (paid > points)
-            continue;
+        if (paid > points) continue;
         for (int d = 1; d <= 6; ++d) {
-            if (!CanMove(word, unit, m.X, m.Y, d))
-                continue;
+            if (!CanMove(word, unit, m.X, m.Y, d)) continue;
             const TCoords n = Neighbour(m.X, m.Y, d);
             auto it = cost.find(n);
-            if (it != cost.end() && it->second <= paid)
-                continue;
+            if (it != cost.end() && it->second <= paid) continue;
             cost[n] = paid;
             open.push_back(n);
         }
@@ -92,9 +88,8 @@ TReachable TRouteWorld::Reachable(const std::string& word, const TUnit& unit, in
 }
 
 int RouteStartPoints(const TUnit& unit) {
-    int points = unit.Struct && unit.Struct->Data && unit.Struct->Data->Transport
-                     ? 4
-                     : 2 * MoveMode(unit);
+    int points =
+        unit.Struct && unit.Struct->Data && unit.Struct->Data->Transport ? 4 : 2 * MoveMode(unit);
     if (unit.Region && unit.Region->WeatherNext && unit.Region->WeatherNext->MoveRate != 0)
         points = static_cast<int>(std::floor(unit.Region->WeatherNext->MoveRate * points));
     return points;
@@ -111,22 +106,18 @@ TRoute::TRoute(const TRouteWorld& world, const TUnit& unit, std::string word)
 bool TRoute::OnRoute(int dir) const {
     const TCoords n = world_.Neighbour(End().X, End().Y, dir);
     for (size_t i = 0; i + 1 < route_.size(); ++i)
-        if (route_[i].X == n.X && route_[i].Y == n.Y)
-            return true;
+        if (route_[i].X == n.X && route_[i].Y == n.Y) return true;
     return false;
 }
 
 int TRoute::Click(int x, int y) {
-    if (End().X == x && End().Y == y)
-        return 1;
+    if (End().X == x && End().Y == y) return 1;
     for (const TPath& p : route_)
-        if (p.X == x && p.Y == y)
-            return 0;
+        if (p.X == x && p.Y == y) return 0;
     TPath& e = route_.back();
     for (int d = 1; d <= 6; ++d) {
         const TCoords n = world_.Neighbour(e.X, e.Y, d);
-        if (n.X == x && n.Y == y)
-            e.Dir = d;
+        if (n.X == x && n.Y == y) e.Dir = d;
     }
     if (e.Dir == 0 || world_.Neighbour(e.X, e.Y, e.Dir) != TCoords{x, y} ||
         !world_.CanMove(word_, unit_, e.X, e.Y, e.Dir))

@@ -20,8 +20,8 @@ TGame::~TGame() {
 
 TTurn& TGame::AddTurn(int num) {
     auto turn = std::make_unique<TTurn>(this, num);
-    const auto at = std::find_if(Turns.begin(), Turns.end(),
-                                 [num](const auto& t) { return t->Num > num; });
+    const auto at =
+        std::find_if(Turns.begin(), Turns.end(), [num](const auto& t) { return t->Num > num; });
     const int index = static_cast<int>(at - Turns.begin());
     Turns.insert(at, std::move(turn));
     SetCurrent(index);
@@ -31,13 +31,11 @@ TTurn& TGame::AddTurn(int num) {
 void TGame::RemoveTurn(const TTurn* turn, const TTurn* current) {
     const auto it =
         std::find_if(Turns.begin(), Turns.end(), [&](const auto& t) { return t.get() == turn; });
-    if (it == Turns.end() || it == Turns.begin())
-        return;
+    if (it == Turns.end() || it == Turns.begin()) return;
     Turns.erase(it);
     int index = 0;
     for (size_t i = 0; i < Turns.size(); ++i)
-        if (Turns[i].get() == current)
-            index = static_cast<int>(i);
+        if (Turns[i].get() == current) index = static_cast<int>(i);
     SetCurrent(index);
 }
 
@@ -51,8 +49,7 @@ void TGame::RepaintFactions() {
         f->SetAttitude(f->Attitude, Colors);
 }
 
-template <class Store>
-static void MoveRecords(Store& from, Store& to) {
+template <class Store> static void MoveRecords(Store& from, Store& to) {
     for (auto& record : from.TakeAll())
         to.Add(std::move(record));
 }
@@ -76,8 +73,7 @@ void MergeIntoHistory(TTurn* turn) {
     for (auto& f : turn->Factions) {
         const bool known = std::any_of(history->Factions.begin(), history->Factions.end(),
                                        [&](const auto& h) { return h->Num == f->Num; });
-        if (!known)
-            history->Factions.push_back(std::move(f));
+        if (!known) history->Factions.push_back(std::move(f));
     }
     turn->Factions.clear();
 
@@ -104,15 +100,13 @@ void MergeIntoHistory(TTurn* turn) {
     const TTurn* current = &game->CurTurn();
     auto it = std::find_if(game->Turns.begin(), game->Turns.end(),
                            [&](const auto& t) { return t.get() == turn; });
-    if (it != game->Turns.end())
-        game->Turns.erase(it);
+    if (it != game->Turns.end()) game->Turns.erase(it);
     if (current == turn) {
         game->SetCurrent(static_cast<int>(game->Turns.size()) - 1);
         return;
     }
     for (size_t i = 0; i < game->Turns.size(); ++i)
-        if (game->Turns[i].get() == current)
-            game->CurIndex = static_cast<int>(i);
+        if (game->Turns[i].get() == current) game->CurIndex = static_cast<int>(i);
 }
 
 } // namespace hq

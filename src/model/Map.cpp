@@ -16,8 +16,7 @@ static void CheckCoordinate(int x, int y) {
 }
 
 TMap::TMap(TTurn* turn, const TMap* source) : Turn(turn) {
-    if (!source)
-        return;
+    if (!source) return;
     Rows = source->Rows;
     MinX = source->MinX;
     MaxY = source->MaxY;
@@ -26,8 +25,7 @@ TMap::TMap(TTurn* turn, const TMap* source) : Turn(turn) {
     // The nexus belongs only to the turn that stood in it.
     std::vector<TRegion*> nexus;
     ForEachRegion([&](TRegion* r) {
-        if (r->IsNexus())
-            nexus.push_back(r);
+        if (r->IsNexus()) nexus.push_back(r);
     });
     for (TRegion* r : nexus)
         DetachRegion(r);
@@ -55,14 +53,11 @@ size_t TMap::LowerBound(const TRow& row, int x) {
 }
 
 TRegion* TMap::FindRegion(int x, int y) const {
-    if (IsEmpty() || y < MinY || y > MaxY || x < MinX || x > MaxX)
-        return nullptr;
+    if (IsEmpty() || y < MinY || y > MaxY || x < MinX || x > MaxX) return nullptr;
     const TRow* row = Rows[y - MinY];
-    if (!row)
-        return nullptr;
+    if (!row) return nullptr;
     const size_t i = LowerBound(*row, x);
-    if (i < row->Regions.size() && row->Regions[i]->X == x)
-        return row->Regions[i];
+    if (i < row->Regions.size() && row->Regions[i]->X == x) return row->Regions[i];
     return nullptr;
 }
 
@@ -84,8 +79,7 @@ TRow* TMap::Row(int x, int y) {
     if (!entry || entry->Turn != Turn) {
         auto row = std::make_unique<TRow>();
         row->Turn = Turn;
-        if (entry)
-            row->Regions = entry->Regions;
+        if (entry) row->Regions = entry->Regions;
         entry = row.get();
         ownRows_.push_back(std::move(row));
     }
@@ -115,8 +109,7 @@ TRegion* TMap::AddDetachedRegion(int x, int y) {
 }
 
 void TMap::DetachRegion(TRegion* region) {
-    if (FindRegion(region->X, region->Y) != region)
-        return;
+    if (FindRegion(region->X, region->Y) != region) return;
     TRow* row = Row(region->X, region->Y);
     row->Regions.erase(row->Regions.begin() + LowerBound(*row, region->X));
     if (row->Regions.empty())
@@ -125,8 +118,7 @@ void TMap::DetachRegion(TRegion* region) {
 
 void TMap::AdoptRowsOf(const TTurn* turn) {
     for (TRow*& entry : Rows) {
-        if (!entry || entry->Turn != turn)
-            continue;
+        if (!entry || entry->Turn != turn) continue;
         auto row = std::make_unique<TRow>(*entry);
         row->Turn = Turn;
         entry = row.get();
@@ -135,8 +127,7 @@ void TMap::AdoptRowsOf(const TTurn* turn) {
 }
 
 void TMap::MergeFrom(std::unique_ptr<TMap> source) {
-    if (!source)
-        return;
+    if (!source) return;
     // Every region the source made stays alive here, also one no row lists. The
     // nexus stays unlisted, and so does a record that only exits made where a
     // described one stands.

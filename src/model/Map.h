@@ -54,16 +54,14 @@ public:
     // No region is destroyed: exits of this map and of later turns may lead to any.
     void MergeFrom(std::unique_ptr<TMap> source);
 
-    template <class F>
-    void ForEachRegion(F&& f) const {
+    template <class F> void ForEachRegion(F&& f) const {
         for (const TRow* row : Rows)
             if (row)
                 for (TRegion* r : row->Regions)
                     f(r);
     }
     // Every region this map owns, also those no row lists.
-    template <class F>
-    void ForEachOwnRegion(F&& f) const {
+    template <class F> void ForEachOwnRegion(F&& f) const {
         for (const auto& r : ownRegions_)
             f(r.get());
     }

@@ -13,8 +13,7 @@ namespace hq {
 
 // An owning list of reference records in the order they were registered, with
 // an index to the first record of each key, so find-or-add stays fast on big reports.
-template <class T, class Key>
-class TRefList {
+template <class T, class Key> class TRefList {
 public:
     T* Find(const Key& key) const {
         auto it = first_.find(key);
@@ -31,8 +30,7 @@ public:
     // Removes a record without destroying it; null when it is not in this list.
     std::unique_ptr<T> Take(const T* record) {
         for (auto it = records_.begin(); it != records_.end(); ++it) {
-            if (it->get() != record)
-                continue;
+            if (it->get() != record) continue;
             std::unique_ptr<T> taken = std::move(*it);
             records_.erase(it);
             Reindex();
@@ -52,11 +50,16 @@ public:
 
     class const_iterator {
     public:
-        explicit const_iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it) : it_(it) {}
+        explicit const_iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it)
+            : it_(it) {}
         T* operator*() const { return it_->get(); }
-        const_iterator& operator++() { ++it_; return *this; }
+        const_iterator& operator++() {
+            ++it_;
+            return *this;
+        }
         bool operator!=(const const_iterator& o) const { return it_ != o.it_; }
         bool operator==(const const_iterator& o) const { return it_ == o.it_; }
+
     private:
         typename std::vector<std::unique_ptr<T>>::const_iterator it_;
     };
@@ -84,11 +87,21 @@ private:
 
 using TSkillKey = std::pair<std::string, int>;
 
-template <> inline std::string TRefList<TItemData, std::string>::KeyOf(const TItemData& r) { return r.Code; }
-template <> inline TSkillKey TRefList<TSkillData, TSkillKey>::KeyOf(const TSkillData& r) { return {r.Code, r.Level}; }
-template <> inline std::string TRefList<TStructData, std::string>::KeyOf(const TStructData& r) { return r.Name; }
-template <> inline std::string TRefList<TTerrainData, std::string>::KeyOf(const TTerrainData& r) { return r.Name; }
-template <> inline std::string TRefList<TWeatherData, std::string>::KeyOf(const TWeatherData& r) { return r.Name; }
+template <> inline std::string TRefList<TItemData, std::string>::KeyOf(const TItemData& r) {
+    return r.Code;
+}
+template <> inline TSkillKey TRefList<TSkillData, TSkillKey>::KeyOf(const TSkillData& r) {
+    return {r.Code, r.Level};
+}
+template <> inline std::string TRefList<TStructData, std::string>::KeyOf(const TStructData& r) {
+    return r.Name;
+}
+template <> inline std::string TRefList<TTerrainData, std::string>::KeyOf(const TTerrainData& r) {
+    return r.Name;
+}
+template <> inline std::string TRefList<TWeatherData, std::string>::KeyOf(const TWeatherData& r) {
+    return r.Name;
+}
 
 using TItemDataStore = TRefList<TItemData, std::string>;
 // Skills also keep, per code, the latest record and the latest one of a level other
@@ -122,8 +135,7 @@ public:
     // The last record added of code whose level is not level; null when there is none.
     TSkillData* LatestOtherLevel(const std::string& code, int level) const {
         auto it = latest_.find(code);
-        if (it == latest_.end())
-            return nullptr;
+        if (it == latest_.end()) return nullptr;
         return it->second.Last->Level != level ? it->second.Last : it->second.Other;
     }
 
@@ -135,8 +147,7 @@ private:
 
     void Note(TSkillData* s) {
         TLatest& l = latest_[s->Code];
-        if (l.Last && l.Last->Level != s->Level)
-            l.Other = l.Last;
+        if (l.Last && l.Last->Level != s->Level) l.Other = l.Last;
         l.Last = s;
     }
 

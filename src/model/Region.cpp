@@ -4,21 +4,18 @@ namespace hq {
 
 const TLocalFaction* TRegion::FindLocalFaction(int factionNum) const {
     for (const TLocalFaction& lf : LocalFactions)
-        if (lf.Faction->Num == factionNum)
-            return &lf;
+        if (lf.Faction->Num == factionNum) return &lf;
     return nullptr;
 }
 
 TLocalFaction* TRegion::FindLocalFaction(int factionNum) {
     for (TLocalFaction& lf : LocalFactions)
-        if (lf.Faction->Num == factionNum)
-            return &lf;
+        if (lf.Faction->Num == factionNum) return &lf;
     return nullptr;
 }
 
 TLocalFaction* TRegion::LocalFaction(TFaction& faction) {
-    if (TLocalFaction* lf = FindLocalFaction(faction.Num))
-        return lf;
+    if (TLocalFaction* lf = FindLocalFaction(faction.Num)) return lf;
     return &LocalFactions.emplace_back(TLocalFaction{&faction, {}});
 }
 
@@ -28,8 +25,7 @@ void TRegion::CopyKnowledge(const TRegion& older) {
     Name = older.Name;
     TownName = older.TownName;
     TownType = older.TownType;
-    if (!older.FullInfo)
-        return;
+    if (!older.FullInfo) return;
     FullInfo = true;
     Race = older.Race;
     Peasants = older.Peasants;

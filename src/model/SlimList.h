@@ -14,8 +14,7 @@ namespace hq {
 // An ordered list that costs one pointer while empty and keeps its size and capacity
 // in the block of its elements. Kept turns hold tens of thousands of units, and most
 // of a unit's lists are empty or short.
-template <class T>
-class TSlimList {
+template <class T> class TSlimList {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 public:
@@ -65,8 +64,7 @@ public:
 
     void push_back(const T& value) { emplace_back(value); }
     void push_back(T&& value) { emplace_back(std::move(value)); }
-    template <class... Args>
-    T& emplace_back(Args&&... args) {
+    template <class... Args> T& emplace_back(Args&&... args) {
         if (size() == capacity()) {
             // The value may live in this list: make it before the elements move.
             T value(std::forward<Args>(args)...);
@@ -90,13 +88,11 @@ public:
     iterator erase(const_iterator at) { return erase(at, at + 1); }
 
     void reserve(size_type n) {
-        if (n > capacity())
-            Grow(n);
+        if (n > capacity()) Grow(n);
     }
     // Empties the list and gives its block back.
     void clear() {
-        if (!block_)
-            return;
+        if (!block_) return;
         std::destroy(begin(), end());
         Release(block_);
         block_ = nullptr;
@@ -111,8 +107,7 @@ public:
     friend bool operator==(const TSlimList& a, const TSlimList& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
-    template <class U>
-    friend bool operator==(const TSlimList& a, const std::vector<U>& b) {
+    template <class U> friend bool operator==(const TSlimList& a, const std::vector<U>& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
@@ -127,9 +122,7 @@ private:
     static T* Elements(THeader* block) {
         return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(block) + Offset));
     }
-    static const T* Elements(const THeader* block) {
-        return Elements(const_cast<THeader*>(block));
-    }
+    static const T* Elements(const THeader* block) { return Elements(const_cast<THeader*>(block)); }
     static void Release(THeader* block) { ::operator delete(block); }
 
     // Moves the elements into a block for n of them (n >= size()).
@@ -145,11 +138,9 @@ private:
         block_ = block;
     }
 
-    template <class It>
-    void Assign(It first, It last) {
+    template <class It> void Assign(It first, It last) {
         const auto n = static_cast<size_type>(std::distance(first, last));
-        if (n == 0)
-            return;
+        if (n == 0) return;
         Grow(n);
         for (; first != last; ++first)
             ::new (Elements(block_) + block_->Size++) T(*first);

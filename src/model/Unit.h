@@ -35,7 +35,8 @@ class TUnitFlags {
 public:
     class TFlag {
     public:
-        TFlag(std::uint16_t& bits, int n) : bits_(bits), mask_(static_cast<std::uint16_t>(1u << n)) {}
+        TFlag(std::uint16_t& bits, int n)
+            : bits_(bits), mask_(static_cast<std::uint16_t>(1u << n)) {}
         operator bool() const { return (bits_ & mask_) != 0; }
         TFlag& operator=(bool on) {
             bits_ = static_cast<std::uint16_t>(on ? bits_ | mask_ : bits_ & ~mask_);

@@ -8,15 +8,14 @@ namespace hq {
 // Word tables of the game. Tables indexed from 1 keep an empty entry 0.
 inline const std::array<std::string, 6> AttitudeNames = {"",        "Hostile",  "Unfriendly",
                                                          "Neutral", "Friendly", "Ally"};
-inline const std::array<std::string, 7> DirNames = {
-    "", "North", "Northeast", "Southeast", "South", "Southwest", "Northwest"};
+inline const std::array<std::string, 7> DirNames = {"",      "North",     "Northeast", "Southeast",
+                                                    "South", "Southwest", "Northwest"};
 inline const std::array<std::string, 7> DirShort = {"", "N", "NE", "SE", "S", "SW", "NW"};
 inline const std::array<std::string, 9> FlagNames = {
-    "",        "taxing",           "avoiding",          "behind",        "holding",
+    "",         "taxing",           "avoiding",          "behind",        "holding",
     "on guard", "receiving no aid", "revealing faction", "revealing unit"};
 inline const std::array<std::string, 9> FlagOrders = {
-    "",      "autotax", "avoid",          "behind",     "hold",
-    "guard", "noaid",   "reveal faction", "reveal unit"};
+    "", "autotax", "avoid", "behind", "hold", "guard", "noaid", "reveal faction", "reveal unit"};
 inline const std::array<std::string, 3> ConsumeNames = {"silver", "unit's food", "faction's food"};
 inline const std::array<std::string, 4> TownTypeNames = {"", "village", "town", "city"};
 inline const std::array<std::string, 4> MoveNames = {"none", "walking", "riding", "flying"};

@@ -22,8 +22,7 @@ TAvatarTags NoAvatarTags(const TUnit&) {
 
 TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit) {
     const std::optional<TAvatarRef> avatar = FilterAvatar(game.AvFilters, unit);
-    if (!avatar)
-        return {};
+    if (!avatar) return {};
     TAvatarTags tags;
     tags.Matched = AvatarTag(*avatar);
     const auto& exported = Config.CurrentGame.ExportPacks;
@@ -57,8 +56,7 @@ std::vector<TOwnRegion> OwnRegions(const TMap& map, int factionNum) {
     std::vector<TOwnRegion> found;
     const int turnNum = map.Turn ? map.Turn->Num : 0;
     map.ForEachRegion([&](const TRegion* r) {
-        if (r->TurnNum != turnNum)
-            return;
+        if (r->TurnNum != turnNum) return;
         if (const TLocalFaction* lf = r->FindLocalFaction(factionNum))
             found.push_back({r->X, r->Y, r, lf});
     });
@@ -77,24 +75,20 @@ TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
     std::string header = "#atlantis " + std::to_string(own ? own->Num : 0);
     // The server compares the password with the faction's: one the reports never told (a
     // faction without a password gets a template without one) is left out, not guessed.
-    if (game.Password != DefaultPassword)
-        header += " \"" + game.Password + "\"";
+    if (game.Password != DefaultPassword) header += " \"" + game.Password + "\"";
     lines.push_back(std::move(header));
     lines.push_back("");
     if (own) {
         lines.reserve(own->Units.size() * 4 + 8);
         for (int level = 0; level < 2; ++level) {
             const TMap* map = game.CurMap(level);
-            if (!map)
-                continue;
+            if (!map) continue;
             for (const TOwnRegion& r : OwnRegions(*map, own->Num)) {
                 lines.push_back("");
                 std::string comment = "; ";
-                if (r.Region->Terrain)
-                    comment += r.Region->Terrain->Name;
+                if (r.Region->Terrain) comment += r.Region->Terrain->Name;
                 comment += " (" + std::to_string(r.X) + "," + std::to_string(r.Y);
-                if (level == 1)
-                    comment += ",underworld";
+                if (level == 1) comment += ",underworld";
                 comment += ") in " + r.Region->Name;
                 lines.push_back(std::move(comment));
                 lines.push_back("");
@@ -106,8 +100,7 @@ TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
                         const TAvatarTags tags =
                             options.AvatarTags ? options.AvatarTags(*u) : GameAvatarTags(game, *u);
                         std::string describe = AvatarDescribeLine(*u, tags);
-                        if (!describe.empty())
-                            lines.push_back(std::move(describe));
+                        if (!describe.empty()) lines.push_back(std::move(describe));
                     }
                     lines.push_back("");
                 }
@@ -141,15 +134,13 @@ std::string OrdersFileText(const TStringList& lines) {
 
 std::string OrdersClipboardText(const TStringList& lines) {
     std::string text = OrdersFileText(lines);
-    if (!text.empty())
-        text.pop_back();
+    if (!text.empty()) text.pop_back();
     return text;
 }
 
 std::string OrdersFileName(int turn) {
     std::string name = TurnToShortDate(turn);
-    if (name.size() > 3)
-        name[3] = '_';
+    if (name.size() > 3) name[3] = '_';
     return name + ".ord";
 }
 

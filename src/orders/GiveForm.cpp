@@ -37,7 +37,10 @@ TGiveForm::TGiveForm(QWidget* parent) : TDrivenDialog(parent) {
     ItemGrid->SetSorted(false);
     ItemGrid->SetStickySelect(true);
     ItemGrid->setMinimumSize(230, 140);
-    ItemGrid->OnSelectCell = [this](int, int, bool&) { QMetaObject::invokeMethod(this, [this] { ItemSelected(); }, Qt::QueuedConnection); };
+    ItemGrid->OnSelectCell = [this](int, int, bool&) {
+        QMetaObject::invokeMethod(
+            this, [this] { ItemSelected(); }, Qt::QueuedConnection);
+    };
     UnitCheck = new QCheckBox("Unit", this);
     UnitCheck->setAccessibleDescription("Gives the whole unit instead of an item");
     AmountEdit = new QSpinBox(this);
@@ -93,10 +96,10 @@ TGiveForm::TGiveForm(QWidget* parent) : TDrivenDialog(parent) {
 void TGiveForm::Setup(const TUnit& giver, const TUnit& target) {
     target_ = &target;
     std::string name = target.Name.str() + " (" + std::to_string(target.Num) + ")";
-    if (target.Faction && !target.Faction->Name.empty())
-        name += ", " + target.Faction->Name;
+    if (target.Faction && !target.Faction->Name.empty()) name += ", " + target.Faction->Name;
     TargetEdit->setText(ToQString(name));
-    UnitFreeLabel->setText(QString::number(std::max(0, WalkCapacity(target) - CargoWeight(target))));
+    UnitFreeLabel->setText(
+        QString::number(std::max(0, WalkCapacity(target) - CargoWeight(target))));
     HorseFreeLabel->setText(
         CountItems(target, itHorses) > 0
             ? QString::number(std::max(0, TypeCapacity(target, itHorses) +
@@ -109,12 +112,10 @@ void TGiveForm::Setup(const TUnit& giver, const TUnit& target) {
             : QString());
     ItemGrid->SetRowCount(0);
     for (const TItem& item : giver.Items) {
-        if (!item.Data)
-            continue;
+        if (!item.Data) continue;
         TPowerGridRow& row = ItemGrid->AddRow();
         row.Texts.resize(2);
-        if (item.Amount != 1)
-            row.Texts[0] = std::to_string(item.Amount);
+        if (item.Amount != 1) row.Texts[0] = std::to_string(item.Amount);
         row.Texts[1] = item.Amount == 1 ? item.Data->Name : item.Data->Plural;
         row.Data = const_cast<TItem*>(&item);
     }
@@ -123,8 +124,7 @@ void TGiveForm::Setup(const TUnit& giver, const TUnit& target) {
 }
 
 void TGiveForm::SelectItem(int index) {
-    if (index >= 0 && index < ItemGrid->ViewRowCount())
-        ItemGrid->SelectCell(1, index);
+    if (index >= 0 && index < ItemGrid->ViewRowCount()) ItemGrid->SelectCell(1, index);
     ItemSelected();
 }
 
@@ -142,21 +142,18 @@ void TGiveForm::ItemSelected() {
 
 void TGiveForm::UpdateWeight() {
     const TItem* item = SelectedItem();
-    WeightLabel->setText(item && item->Data
-                             ? QString::number(static_cast<long long>(item->Data->Weight) *
-                                               AmountEdit->value())
-                             : QString());
+    WeightLabel->setText(
+        item && item->Data
+            ? QString::number(static_cast<long long>(item->Data->Weight) * AmountEdit->value())
+            : QString());
 }
 
 std::string TGiveForm::Order(bool& repeatable) const {
     repeatable = false;
-    if (!target_)
-        return {};
-    if (UnitCheck->isChecked())
-        return GiveUnitOrder(*target_);
+    if (!target_) return {};
+    if (UnitCheck->isChecked()) return GiveUnitOrder(*target_);
     const TItem* item = SelectedItem();
-    if (!item || !item->Data || AmountEdit->value() <= 0)
-        return {};
+    if (!item || !item->Data || AmountEdit->value() <= 0) return {};
     repeatable = true;
     const int row = ItemGrid->Row();
     return GiveItemsOrder(*target_, AmountEdit->value(),

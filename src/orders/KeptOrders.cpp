@@ -27,28 +27,23 @@ void RestoreOrders(TGame& game, const TOrdersSnapshot& snapshot) {
 }
 
 bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot) {
-    if (game.Password != snapshot.Password)
-        return false;
+    if (game.Password != snapshot.Password) return false;
     for (const auto& [unit, orders] : snapshot.Orders) {
-        if (unit->Orders.size() != orders.size())
-            return false;
+        if (unit->Orders.size() != orders.size()) return false;
         for (size_t i = 0; i < orders.size(); ++i)
-            if (!(unit->Orders[i] == orders[i]))
-                return false;
+            if (!(unit->Orders[i] == orders[i])) return false;
     }
     return true;
 }
 
 std::string KeptOrdersPath(const TGame& game) {
-    if (game.Turns.empty() || game.CurIndex < 0 || game.CurTurn().Num <= 0)
-        return {};
+    if (game.Turns.empty() || game.CurIndex < 0 || game.CurTurn().Num <= 0) return {};
     return OrdersFolder(game.Name) + "/" + OrdersFileName(game.CurTurn().Num);
 }
 
 void SaveKeptOrders(const TGame& game, const TComposeOptions& options) {
     const std::string path = KeptOrdersPath(game);
-    if (!path.empty())
-        WriteOrdersFile(path, ComposeOrders(game, options));
+    if (!path.empty()) WriteOrdersFile(path, ComposeOrders(game, options));
 }
 
 TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags) {
@@ -56,8 +51,7 @@ TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags) {
     if (game.Turns.size() < 2 || game.CurIndex != static_cast<int>(game.Turns.size()) - 1)
         return kept;
     kept.Path = KeptOrdersPath(game);
-    if (kept.Path.empty() || !std::filesystem::is_regular_file(kept.Path))
-        return kept;
+    if (kept.Path.empty() || !std::filesystem::is_regular_file(kept.Path)) return kept;
     const std::optional<std::string> text = LoadFile(kept.Path);
     if (!text) {
         kept.Error = "Cannot read the kept orders \"" + kept.Path + "\".";
@@ -88,8 +82,7 @@ std::size_t OrdersFingerprint(const TGame& game) {
     std::hash<std::string_view> h;
     std::size_t f = h(game.Password);
     auto mix = [&f](std::size_t v) { f ^= v + 0x9e3779b97f4a7c15ULL + (f << 6) + (f >> 2); };
-    if (game.Turns.empty() || game.CurIndex < 0)
-        return f;
+    if (game.Turns.empty() || game.CurIndex < 0) return f;
     mix(static_cast<std::size_t>(game.CurTurn().Num));
     if (const TFaction* own = game.PlayerFaction())
         for (const auto& u : own->Units) {

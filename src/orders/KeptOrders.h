@@ -37,7 +37,7 @@ struct TKeptOrders {
     bool Found = false;   // a kept file of the newest turn was there and was read
     bool Changed = false; // it gave some unit other orders than the template did
     std::string Path;
-    std::string Error; // a unit line without a number: what was read before it stays
+    std::string Error;        // a unit line without a number: what was read before it stays
     TOrdersSnapshot Template; // the template's orders, to go back to
 };
 // Reads the kept orders of the newest turn, when it is current and its file exists, into the

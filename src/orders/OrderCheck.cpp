@@ -5,7 +5,6 @@
 
 #include "orders/ModelCheck.h"
 #include "orders/OrderGrammar.h"
-
 #include "text/MyStrings.h"
 
 #include <algorithm>
@@ -26,8 +25,7 @@ TOrderWords SplitOrder(std::string_view line) {
     while (i < line.size()) {
         while (i < line.size() && blank(line[i]))
             ++i;
-        if (i >= line.size() || line[i] == ';')
-            break;
+        if (i >= line.size() || line[i] == ';') break;
         std::string word;
         if (line[i] == '"') {
             const size_t close = line.find('"', i + 1);
@@ -62,25 +60,21 @@ public:
     void Line(int n, std::string_view text) {
         line_ = n;
         const TOrderWords o = SplitOrder(text);
-        if (o.empty())
-            return;
+        if (o.empty()) return;
         const std::string& w = o.Lower[0];
         if (w == "#atlantis") {
-            if (inBlock_)
-                Problem("No #END statement given.");
+            if (inBlock_) Problem("No #END statement given.");
             CloseOpen();
             unit_ = 0;
             unitSelected_ = false;
             inBlock_ = o.size() > 1 && IsNumberWord(o.Lower[1]);
-            if (!inBlock_)
-                Problem("No faction number given on #atlantis line.");
+            if (!inBlock_) Problem("No faction number given on #atlantis line.");
             seenBlock_ = true;
             return;
         }
         if (w == "#end") {
             CloseOpen();
-            if (inBlock_)
-                ended_ = true;
+            if (inBlock_) ended_ = true;
             inBlock_ = false;
             unitSelected_ = false;
             unit_ = 0;
@@ -88,8 +82,7 @@ public:
         }
         if (w == "unit") {
             CloseOpen();
-            if (!inBlock_)
-                return;
+            if (!inBlock_) return;
             if (o.size() < 2) {
                 Problem("UNIT without unit number.");
                 unitSelected_ = false;
@@ -112,8 +105,7 @@ public:
             return;
         }
         if (w == "endturn") {
-            if (!turn_)
-                Problem("ENDTURN: without TURN.");
+            if (!turn_) Problem("ENDTURN: without TURN.");
             turn_.reset();
             return;
         }
@@ -148,8 +140,7 @@ public:
             return;
         }
         if (w == "end") {
-            if (!form_)
-                Problem("END: without FORM.");
+            if (!form_) Problem("END: without FORM.");
             form_.reset();
             model_.EndForm();
             return;
@@ -161,28 +152,27 @@ public:
         const TOrderVerdict v = CheckOrderWords(o, rules_, names_);
         for (const std::string& e : v.Errors)
             Problem(e);
-        if (v.MonthLong)
-            MonthLong(o.Lower[0]);
-        if (v.Errors.empty())
-            model_.Order(o, line_, turn_.has_value() || form_.has_value());
+        if (v.MonthLong) MonthLong(o.Lower[0]);
+        if (v.Errors.empty()) model_.Order(o, line_, turn_.has_value() || form_.has_value());
     }
 
     std::vector<TOrderProblem> Finish(int lineCount) {
         line_ = lineCount + 1;
         CloseOpen();
-        if (seenBlock_ && !ended_)
-            Problem("Missing #end at the end of the orders.");
-        if (!seenBlock_)
-            Problem("No #atlantis line: the server reads no orders without it.");
+        if (seenBlock_ && !ended_) Problem("Missing #end at the end of the orders.");
+        if (!seenBlock_) Problem("No #atlantis line: the server reads no orders without it.");
         for (TOrderProblem& p : model_.Finish())
             problems_.push_back(std::move(p));
-        std::stable_sort(problems_.begin(), problems_.end(),
-                         [](const TOrderProblem& a, const TOrderProblem& b) { return a.Line < b.Line; });
+        std::stable_sort(
+            problems_.begin(), problems_.end(),
+            [](const TOrderProblem& a, const TOrderProblem& b) { return a.Line < b.Line; });
         return std::move(problems_);
     }
 
 private:
-    void Problem(const std::string& text) { problems_.push_back({line_, unitSelected_ ? unit_ : 0, text, false}); }
+    void Problem(const std::string& text) {
+        problems_.push_back({line_, unitSelected_ ? unit_ : 0, text, false});
+    }
 
     void CloseOpen() {
         if (form_) {
@@ -198,18 +188,15 @@ private:
 
     // The slot an order of this line fills: the innermost open block's.
     TSlot& Slot() {
-        if (form_)
-            return *form_;
-        if (turn_)
-            return *turn_;
+        if (form_) return *form_;
+        if (turn_) return *turn_;
         return unitSlot_;
     }
 
     void MonthLong(const std::string& word) {
         TSlot& slot = Slot();
-        const bool extends = word == slot.Order &&
-                             (word == "move" || word == "advance" || word == "sail" ||
-                              word == "teach");
+        const bool extends = word == slot.Order && (word == "move" || word == "advance" ||
+                                                    word == "sail" || word == "teach");
         if (!slot.Order.empty() && !extends) {
             std::string upper = word;
             for (char& c : upper)
@@ -257,8 +244,7 @@ std::vector<TOrderProblem> CheckOrdersText(std::string_view text, TRuleSet rules
         std::string_view line = text.substr(start, last ? std::string_view::npos : lf - start);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
-            if (!crs++)
-                firstCr = static_cast<int>(lines.size()) + 1;
+            if (!crs++) firstCr = static_cast<int>(lines.size()) + 1;
         }
         lines.push_back(line);
         if (last) {
@@ -285,16 +271,14 @@ std::vector<TOrderProblem> CheckOrdersText(std::string_view text, TRuleSet rules
 std::string FormatProblem(std::string_view file, const TOrderProblem& p) {
     std::string s(file);
     s += ":" + std::to_string(p.Line) + ": ";
-    if (p.Unit)
-        s += "unit " + std::to_string(p.Unit) + ": ";
+    if (p.Unit) s += "unit " + std::to_string(p.Unit) + ": ";
     return s + p.Message;
 }
 
 std::vector<TOrderProblem> UnitProblems(const std::vector<TOrderProblem>& problems, int unit) {
     std::vector<TOrderProblem> mine;
     for (const TOrderProblem& p : problems)
-        if (p.Unit == unit)
-            mine.push_back(p);
+        if (p.Unit == unit) mine.push_back(p);
     return mine;
 }
 

@@ -10,8 +10,7 @@ namespace hq {
 // The order dialogs' test seam: the next exec hands the dialog to a driver, which works its
 // controls as the player would and says whether "OK" was pressed; no window is shown. With
 // the dialogs headless and no driver waiting, the dialog is cancelled.
-template <class Form>
-class TDrivenDialog : public QDialog {
+template <class Form> class TDrivenDialog : public QDialog {
 public:
     using QDialog::QDialog;
     using TDriver = std::function<bool(Form&)>;

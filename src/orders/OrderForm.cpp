@@ -39,11 +39,11 @@ void TOrderForm::SetLines(const TStringList& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         const bool comment = IsRegionComment(l);
-        const QTextCharFormat& f =
-            comment || (afterComment && l.empty()) ? green : IsOrdersUnitLine(l) ? bold : plain;
+        const QTextCharFormat& f = comment || (afterComment && l.empty()) ? green
+                                   : IsOrdersUnitLine(l)                  ? bold
+                                                                          : plain;
         afterComment = comment;
-        if (i > 0)
-            c.insertBlock();
+        if (i > 0) c.insertBlock();
         c.setCharFormat(f);
         c.insertText(ToQString(l), f);
     }
@@ -66,8 +66,7 @@ bool TOrderForm::ReadBack() {
 }
 
 void TOrderForm::done(int result) {
-    if (!ReadBack())
-        return; // the window stays open for the correction
+    if (!ReadBack()) return; // the window stays open for the correction
     TDrivenDialog::done(result);
 }
 

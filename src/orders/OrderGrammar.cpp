@@ -12,8 +12,7 @@ namespace {
 std::string Upper(std::string_view word) {
     std::string s(word);
     for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
@@ -21,22 +20,20 @@ bool IsBoolWord(std::string_view w) {
     static const std::array<std::string_view, 12> words = {
         "1", "0", "true", "false", "t", "f", "yes", "no", "y", "n", "on", "off"};
     for (auto b : words)
-        if (w == b)
-            return true;
+        if (w == b) return true;
     return false;
 }
 
 bool OneOf(std::string_view w, std::initializer_list<std::string_view> words) {
     for (auto x : words)
-        if (w == x)
-            return true;
+        if (w == x) return true;
     return false;
 }
 
 const std::initializer_list<std::string_view> ItemClasses = {
-    "normal", "advanced", "trade", "man",    "men",     "monster", "monsters", "magic",
-    "weapon", "weapons",  "armor", "mount",  "mounts",  "battle",  "special",  "food",
-    "tool",   "tools",    "item",  "items",  "ship",    "ships"};
+    "normal", "advanced", "trade", "man",   "men",    "monster", "monsters", "magic",
+    "weapon", "weapons",  "armor", "mount", "mounts", "battle",  "special",  "food",
+    "tool",   "tools",    "item",  "items", "ship",   "ships"};
 
 struct TCtx {
     const TOrderWords& O;
@@ -52,9 +49,9 @@ struct TCtx {
 void Directions(TCtx& c, bool sail) {
     for (size_t i = 1; i < c.O.size(); ++i) {
         const std::string& w = c.L(i);
-        const bool ok = DirectionOf(w) != 0 || w == "p" || w == "pause" ||
-                        (!sail && (w == "in" || w == "out" ||
-                                   (IsNumberWord(w) && NumberOf(w) != 0)));
+        const bool ok =
+            DirectionOf(w) != 0 || w == "p" || w == "pause" ||
+            (!sail && (w == "in" || w == "out" || (IsNumberWord(w) && NumberOf(w) != 0)));
         if (!ok) {
             c.Error(c.Word + ": Warning, bad direction '" + c.O.Words[i] + "'.");
             return;
@@ -69,8 +66,7 @@ void GiveLike(TCtx& c, size_t at, bool take) {
         return;
     }
     const std::string& amount = c.L(at);
-    if (amount == "unit" && !take)
-        return;
+    if (amount == "unit" && !take) return;
     bool all = false;
     if (amount == "all") {
         all = true;
@@ -118,8 +114,7 @@ void GiveLike(TCtx& c, size_t at, bool take) {
 }
 
 void Skill(TCtx& c, size_t i, const std::string& unknown) {
-    if (!c.Has(i) || !c.Names.IsSkill(c.L(i)))
-        c.Error(unknown);
+    if (!c.Has(i) || !c.Names.IsSkill(c.L(i))) c.Error(unknown);
 }
 
 using TCheck = std::function<void(TCtx&)>;
@@ -136,19 +131,23 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
         m["build"] = monthLong;
         for (const char* w : {"entertain", "idle", "work"})
             m[w] = monthLong;
-        m["move"] = [](TCtx& c) { c.V.MonthLong = true; Directions(c, false); };
+        m["move"] = [](TCtx& c) {
+            c.V.MonthLong = true;
+            Directions(c, false);
+        };
         m["advance"] = m["move"];
-        m["sail"] = [](TCtx& c) { c.V.MonthLong = true; Directions(c, true); };
-        for (const char* w : {"autotax", "avoid", "behind", "guard", "hold", "noaid", "nocross",
-                              "share"})
+        m["sail"] = [](TCtx& c) {
+            c.V.MonthLong = true;
+            Directions(c, true);
+        };
+        for (const char* w :
+             {"autotax", "avoid", "behind", "guard", "hold", "noaid", "nocross", "share"})
             m[w] = [](TCtx& c) {
-                if (!c.Has(1) || !IsBoolWord(c.L(1)))
-                    c.Error(c.Word + ": Invalid value.");
+                if (!c.Has(1) || !IsBoolWord(c.L(1))) c.Error(c.Word + ": Invalid value.");
             };
         m["assassinate"] = [](TCtx& c) {
             int n = 0;
-            if (!ReadUnitRef(c.O, 1, n))
-                c.Error("ASSASSINATE: No target given.");
+            if (!ReadUnitRef(c.O, 1, n)) c.Error("ASSASSINATE: No target given.");
         };
         m["buy"] = [](TCtx& c) {
             const std::string verb = c.Word == "BUY" ? "buy" : "sell";
@@ -169,8 +168,7 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
                 c.Error("CLAIM: No amount given.");
         };
         m["combat"] = [](TCtx& c) {
-            if (c.Has(1) && !c.Names.IsSkill(c.L(1)))
-                c.Error("COMBAT: Invalid skill.");
+            if (c.Has(1) && !c.Names.IsSkill(c.L(1))) c.Error("COMBAT: Invalid skill.");
         };
         m["consume"] = [](TCtx& c) {
             if (c.Has(1) && !OneOf(c.L(1), {"unit", "faction", "none"}))
@@ -192,19 +190,19 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
             const size_t at = 1 + static_cast<size_t>(taken);
             if (!taken)
                 c.Error(c.Word + ": Invalid target.");
-            else if (!c.Has(at) || (c.L(at) != "all" && (!IsNumberWord(c.L(at)) || NumberOf(c.L(at)) < 0)))
+            else if (!c.Has(at) ||
+                     (c.L(at) != "all" && (!IsNumberWord(c.L(at)) || NumberOf(c.L(at)) < 0)))
                 c.Error(c.Word + ": Invalid amount.");
             else if (!c.Has(at + 1) || !c.Names.IsItem(c.L(at + 1)))
-                c.Error(c.Word + ": Invalid item '" + (c.Has(at + 1) ? c.O.Words[at + 1] : "") + "'.");
+                c.Error(c.Word + ": Invalid item '" + (c.Has(at + 1) ? c.O.Words[at + 1] : "") +
+                        "'.");
         };
         m["distribute"] = m["transport"];
         m["enter"] = [](TCtx& c) {
-            if (!c.Has(1) || !IsNumberWord(c.L(1)))
-                c.Error("ENTER: No object specified.");
+            if (!c.Has(1) || !IsNumberWord(c.L(1))) c.Error("ENTER: No object specified.");
         };
         m["faction"] = [](TCtx& c) {
-            if (c.Has(1) && c.L(1) == "generic")
-                return;
+            if (c.Has(1) && c.L(1) == "generic") return;
             for (size_t i = 1; i < c.O.size(); i += 2) {
                 const bool type = c.Rules == TRuleSet::NewOrigins
                                       ? OneOf(c.L(i), {"martial", "magic"})
@@ -216,8 +214,7 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
             }
         };
         m["find"] = [](TCtx& c) {
-            if (c.Rules == TRuleSet::NewOrigins)
-                c.Error("FIND: This command was disabled.");
+            if (c.Rules == TRuleSet::NewOrigins) c.Error("FIND: This command was disabled.");
         };
         m["forget"] = [](TCtx& c) { Skill(c, 1, "FORGET: Invalid skill."); };
         m["give"] = [](TCtx& c) {
@@ -254,8 +251,7 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
                 c.Error("NAME: No name given.");
         };
         m["describe"] = [](TCtx& c) {
-            if (!c.Has(1) ||
-                !OneOf(c.L(1), {"unit", "ship", "building", "object", "structure"}))
+            if (!c.Has(1) || !OneOf(c.L(1), {"unit", "ship", "building", "object", "structure"}))
                 c.Error("DESCRIBE: Can't describe that.");
         };
         m["nospoils"] = [](TCtx& c) {
@@ -266,10 +262,8 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
         m["produce"] = [](TCtx& c) {
             c.V.MonthLong = true;
             size_t i = 1;
-            if (c.Has(2) && IsNumberWord(c.L(1)) && NumberOf(c.L(1)) != 0)
-                i = 2;
-            if (!c.Has(i) || !c.Names.IsItem(c.L(i)))
-                c.Error("PRODUCE: Invalid item.");
+            if (c.Has(2) && IsNumberWord(c.L(1)) && NumberOf(c.L(1)) != 0) i = 2;
+            if (!c.Has(i) || !c.Names.IsItem(c.L(i))) c.Error("PRODUCE: Invalid item.");
         };
         m["spoils"] = [](TCtx& c) {
             if (!c.Has(1) || !OneOf(c.L(1), {"none", "walk", "ride", "fly", "swim", "sail", "all"}))
@@ -282,8 +276,7 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
         m["teach"] = [](TCtx& c) {
             c.V.MonthLong = true;
             int n = 0;
-            if (!ReadUnitRef(c.O, 1, n))
-                c.Error("TEACH: No students given.");
+            if (!ReadUnitRef(c.O, 1, n)) c.Error("TEACH: No students given.");
         };
         m["withdraw"] = [](TCtx& c) {
             size_t i = c.Has(2) && IsNumberWord(c.L(1)) ? 2 : 1;
@@ -293,12 +286,10 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
         // New Origins only.
         m["annihilate"] = bare;
         m["prepare"] = [](TCtx& c) {
-            if (c.Has(1) && !c.Names.IsItem(c.L(1)))
-                c.Error("PREPARE: Invalid item.");
+            if (c.Has(1) && !c.Names.IsItem(c.L(1))) c.Error("PREPARE: Invalid item.");
         };
         m["sacrifice"] = [](TCtx& c) {
-            if (!c.Has(2) || !c.Names.IsItem(c.L(2)))
-                c.Error("SACRIFICE: Invalid item.");
+            if (!c.Has(2) || !c.Names.IsItem(c.L(2))) c.Error("SACRIFICE: Invalid item.");
         };
         return m;
     }();
@@ -308,22 +299,20 @@ const std::map<std::string, TCheck, std::less<>>& Checks() {
 } // namespace
 
 int DirectionOf(std::string_view w) {
-    static const std::array<std::string_view, 7> shortNames = {"", "n", "ne", "se", "s", "sw", "nw"};
+    static const std::array<std::string_view, 7> shortNames = {"",  "n",  "ne", "se",
+                                                               "s", "sw", "nw"};
     static const std::array<std::string_view, 7> longNames = {
         "", "north", "northeast", "southeast", "south", "southwest", "northwest"};
     for (int d = 1; d <= 6; ++d)
-        if (w == shortNames[d] || w == longNames[d])
-            return d;
+        if (w == shortNames[d] || w == longNames[d]) return d;
     return 0;
 }
 
 int ReadUnitRef(const TOrderWords& o, size_t i, int& num) {
     num = 0;
-    if (i >= o.size())
-        return 0;
+    if (i >= o.size()) return 0;
     const std::string& w = o.Lower[i];
-    if (w == "new")
-        return i + 1 < o.size() && IsNumberWord(o.Lower[i + 1]) ? 2 : 0;
+    if (w == "new") return i + 1 < o.size() && IsNumberWord(o.Lower[i + 1]) ? 2 : 0;
     if (w == "faction")
         return i + 3 < o.size() && IsNumberWord(o.Lower[i + 1]) && o.Lower[i + 2] == "new" &&
                        IsNumberWord(o.Lower[i + 3])
@@ -338,13 +327,11 @@ int ReadUnitRef(const TOrderWords& o, size_t i, int& num) {
 
 TOrderVerdict CheckOrderWords(const TOrderWords& order, TRuleSet rules, const TOrderNames& names) {
     TOrderVerdict v;
-    if (order.empty())
-        return v;
+    if (order.empty()) return v;
     const std::string& word = order.Lower[0];
     const bool no = rules == TRuleSet::NewOrigins;
-    const bool ruleSetOnly = (!no && (word == "annihilate" || word == "prepare" ||
-                                      word == "sacrifice")) ||
-                             false;
+    const bool ruleSetOnly =
+        (!no && (word == "annihilate" || word == "prepare" || word == "sacrifice")) || false;
     const auto& checks = Checks();
     auto it = checks.find(word);
     if (it == checks.end() || ruleSetOnly) {

@@ -52,39 +52,32 @@ std::string GoodsName(const TItemData& item, int amount) {
 }
 
 bool CanLearn(const TUnit& unit, const TSkillData& skill) {
-    if (skill.Common)
-        return true;
+    if (skill.Common) return true;
     for (const TItem& item : unit.Items) {
-        if (!item.Data || item.Data->Type != itMen)
-            continue;
+        if (!item.Data || item.Data->Type != itMen) continue;
         bool listed = false;
         for (const TItemData* race : skill.Specialists)
             if (race && race->Code == item.Data->Code) {
                 listed = true;
                 break;
             }
-        if (!listed)
-            return false;
+        if (!listed) return false;
     }
     return true;
 }
 
 TUnit* FactionOrderUnit(const TGame& game) {
-    if (game.Turns.empty() || game.CurIndex < 0)
-        return nullptr;
+    if (game.Turns.empty() || game.CurIndex < 0) return nullptr;
     const TFaction* own = game.PlayerFaction();
-    if (!own)
-        return nullptr;
+    if (!own) return nullptr;
     for (const auto& u : own->Units)
-        if (u)
-            return u.get();
+        if (u) return u.get();
     return nullptr;
 }
 
 bool AddFactionOrder(TGame& game, std::string_view text) {
     TUnit* unit = FactionOrderUnit(game);
-    if (!unit)
-        return false;
+    if (!unit) return false;
     unit->Orders.push_back(text);
     return true;
 }

@@ -17,14 +17,12 @@ TRuleSet RuleSetOfLines(const std::vector<std::string_view>& lines) {
     // The header comes before the first region; the version lines stand in its first lines.
     const size_t limit = std::min<size_t>(lines.size(), 60);
     for (size_t i = 0; i < limit; ++i)
-        if (StartsWith(TrimLeftView(lines[i]), "NewOrigins, Version"))
-            return TRuleSet::NewOrigins;
+        if (StartsWith(TrimLeftView(lines[i]), "NewOrigins, Version")) return TRuleSet::NewOrigins;
     return TRuleSet::Standard;
 }
 
 TRuleSet RuleSetOfGame(const TGame& game) {
-    if (game.Turns.empty() || game.CurIndex < 0)
-        return TRuleSet::Standard;
+    if (game.Turns.empty() || game.CurIndex < 0) return TRuleSet::Standard;
     const int turn = game.CurTurn().Num;
     for (const std::string& entry : Config.CurrentGame.Reports) {
         const std::string path = ReportPath(game.Name, entry);
@@ -34,8 +32,7 @@ TRuleSet RuleSetOfGame(const TGame& game) {
         } catch (const EError&) {
             continue;
         }
-        if (num != turn)
-            continue;
+        if (num != turn) continue;
         std::ifstream in(path, std::ios::binary);
         std::string head(8192, '\0');
         in.read(head.data(), static_cast<std::streamsize>(head.size()));

@@ -22,8 +22,7 @@ TItemData* TReportReader::ReadItemData(const TItemText& entry) {
     TItemData* item = ItemsByCode.Get(
         entry.Code, [&](std::string_view code) { return Turn->FindOrAddItem(std::string(code)); });
     std::string& known = entry.Amount == 1 ? item->Name : item->Plural;
-    if (known != entry.Name)
-        known = entry.Name;
+    if (known != entry.Name) known = entry.Name;
     item->Unseen = false;
     return item;
 }
@@ -34,12 +33,9 @@ static size_t FindBeforeMark(std::string_view text, std::string_view before, cha
                              bool* any = nullptr) {
     const std::string_view tail = before.substr(1);
     for (size_t p = text.find(mark); p != std::string_view::npos; p = text.find(mark, p + 1)) {
-        if (p < tail.size() || text.compare(p - tail.size(), tail.size(), tail) != 0)
-            continue;
-        if (any)
-            *any = true;
-        if (p >= before.size() && text[p - before.size()] == before[0])
-            return p - before.size();
+        if (p < tail.size() || text.compare(p - tail.size(), tail.size(), tail) != 0) continue;
+        if (any) *any = true;
+        if (p >= before.size() && text[p - before.size()] == before[0]) return p - before.size();
     }
     return std::string_view::npos;
 }
@@ -56,8 +52,7 @@ TItemText SplitItem(std::string_view text) {
         counted = true;
     }
     // "1 horse" would otherwise keep the blank in front of its name.
-    if (counted)
-        CutBefore(entry, " ");
+    if (counted) CutBefore(entry, " ");
     // "name [CODE] at $price": found by their rare characters "$" and "[".
     std::string_view data = entry;
     bool priced = false;
@@ -69,7 +64,8 @@ TItemText SplitItem(std::string_view text) {
     }
     const size_t open = FindBeforeMark(data, " ", '[');
     item.Name = data.substr(0, open);
-    std::string_view code = open == std::string_view::npos ? std::string_view() : data.substr(open + 2);
+    std::string_view code =
+        open == std::string_view::npos ? std::string_view() : data.substr(open + 2);
     item.Code = CutBefore(code, "]");
     return item;
 }
@@ -81,8 +77,7 @@ TItem TReportReader::ReadItem(std::string_view text) {
 
 TRegion* TReportReader::DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus) {
     TRegion*& r = Detached[{underworld, x, y, nexus}];
-    if (!r)
-        r = map.AddDetachedRegion(x, y);
+    if (!r) r = map.AddDetachedRegion(x, y);
     return r;
 }
 
@@ -94,8 +89,9 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
     TLineCursor t(text);
     const std::string_view terrainName = t.Before(" (");
     // As with items: a few terrains, named by every exit.
-    TTerrainData* terrain = TerrainsByName.Get(
-        terrainName, [&](std::string_view name) { return Turn->FindOrAddTerrain(std::string(name)); });
+    TTerrainData* terrain = TerrainsByName.Get(terrainName, [&](std::string_view name) {
+        return Turn->FindOrAddTerrain(std::string(name));
+    });
     terrain->Unseen = false;
     const int x = t.Number();
     t.Before(",");
@@ -114,8 +110,7 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
             townName = t.Before(" [");
             const std::string_view type = t.Before("]");
             for (int n = 1; n <= 3; ++n)
-                if (type == TownTypeNames[n])
-                    townType = n;
+                if (type == TownTypeNames[n]) townType = n;
         }
     }
 
@@ -146,8 +141,7 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
             r->Name != name || (underworld && !r->Underworld) ||
             (settled && (r->TownName != townName || (townType && r->TownType != townType)));
         // An exit that tells nothing new about a described region leads to it as it is.
-        if (ref == TRegionRef::Exit && r->FullInfo && !news)
-            return r;
+        if (ref == TRegionRef::Exit && r->FullInfo && !news) return r;
         const TRegion* older = r;
         r = map.AddRegion(x, y);
         r->CopyKnowledge(*older);
@@ -159,14 +153,12 @@ TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) 
         r->TurnNum = Turn->Num;
         r->FullInfo = true;
     }
-    if (underworld)
-        r->Underworld = true;
+    if (underworld) r->Underworld = true;
     r->Terrain = terrain;
     r->Name = name;
     if (settled) {
         r->TownName = townName;
-        if (townType)
-            r->TownType = townType;
+        if (townType) r->TownType = townType;
     }
     return r;
 }
@@ -190,15 +182,13 @@ static std::string_view JoinRef(std::string_view region, std::string_view town,
 // without a dash there are passed over without a search.
 static bool MayHoldDashes(std::string_view line) {
     for (size_t i = RegionDashes.size() - 1; i < line.size(); i += RegionDashes.size())
-        if (line[i] == '-')
-            return true;
+        if (line[i] == '-') return true;
     return false;
 }
 
 int TReportReader::FindDashedLine(int from) const {
     for (int i = std::max(from, 0); i < TemplateIndex; ++i)
-        if (MayHoldDashes(RepLines[i]) && Contains(RepLines[i], RegionDashes))
-            return i;
+        if (MayHoldDashes(RepLines[i]) && Contains(RepLines[i], RegionDashes)) return i;
     return TemplateIndex;
 }
 
@@ -213,8 +203,7 @@ void TReportReader::ReadRegions() {
     for (;;) {
         // Each block ends where the next one's dashes stand; most searches start right there.
         const int dashed = next >= RepIndex ? next : FindDashedLine(RepIndex);
-        if (dashed >= TemplateIndex)
-            break;
+        if (dashed >= TemplateIndex) break;
         ++count;
         if (count == 1) {
             LogLine("..Found 1 Region");
@@ -227,8 +216,7 @@ void TReportReader::ReadRegions() {
         int header = dashed - 1;
         while (header > lowest && !IsBlank(RepLines[header]))
             --header;
-        if (header >= 0 && IsBlank(RepLines[header]))
-            ++header;
+        if (header >= 0 && IsBlank(RepLines[header])) ++header;
         RepIndex = std::max(header, 0);
         next = FindDashedLine(dashed + 1);
         const size_t logged = Log.size();
@@ -238,8 +226,7 @@ void TReportReader::ReadRegions() {
             LogError(e.what());
         }
         // The running count must not overwrite an error logged by the block.
-        if (Log.size() != logged)
-            count = 0;
+        if (Log.size() != logged) count = 0;
         // A block abandoned on its header would otherwise be found again.
         RepIndex = std::max(RepIndex, dashed + 1);
         lowest = dashed + 1;
@@ -280,7 +267,8 @@ void TReportReader::ReadExits(TRegion& r) {
         const std::string_view line = ReadLongLine(buffer);
         // The directions whose key the line contains, found from each " :" in one pass.
         std::array<bool, 7> named{};
-        for (size_t q = FindPart(line, " :"); q != std::string_view::npos; q = FindPart(line, " :", q + 1))
+        for (size_t q = FindPart(line, " :"); q != std::string_view::npos;
+             q = FindPart(line, " :", q + 1))
             for (int n = 1; n <= 6; ++n) {
                 const std::string& dir = DirNames[n];
                 // The first and last letters rule out all but one name before comparing.
@@ -289,13 +277,11 @@ void TReportReader::ReadExits(TRegion& r) {
                                         line.compare(q - dir.size(), dir.size(), dir) == 0);
             }
         for (int n = 1; n <= 6; ++n) {
-            if (!named[n])
-                continue;
+            if (!named[n]) continue;
             TLineCursor t(line);
             t.Before(": ");
             std::string_view ref = t.Item();
-            if (Contains(t.Rest(), "contains"))
-                ref = JoinRef(ref, t.Item(), joined);
+            if (Contains(t.Rest(), "contains")) ref = JoinRef(ref, t.Item(), joined);
             // An exit beyond any world is left out; the block goes on.
             try {
                 r.Exits[n] = ReadRegionHeader(ref, TRegionRef::Exit);
@@ -307,20 +293,16 @@ void TReportReader::ReadExits(TRegion& r) {
 }
 
 void TReportReader::CarryOver(TRegion& r) {
-    if (Game.CurIndex < 1)
-        return;
+    if (Game.CurIndex < 1) return;
     const TTurn& before = *Game.Turns[Game.CurIndex - 1];
     const TRegion* old = before.Map(r.Underworld).FindRegion(r.X, r.Y);
-    if (!old || old == &r)
-        return;
-    if (old->Gate != 0)
-        r.Gate = old->Gate;
+    if (!old || old == &r) return;
+    if (old->Gate != 0) r.Gate = old->Gate;
     for (const TItem& p : old->Products) {
         bool present = false;
         for (const TItem& q : r.Products)
             present = present || q.Data->Code == p.Data->Code;
-        if (!present)
-            r.Products.push_back({Turn->FindOrAddItem(p.Data->Code), p.Amount, 0});
+        if (!present) r.Products.push_back({Turn->FindOrAddItem(p.Data->Code), p.Amount, 0});
     }
 }
 
@@ -329,12 +311,10 @@ void TReportReader::ReadRegion(int blockEnd) {
     const std::string_view header = ReadLongLine(HeaderText);
     TLineCursor t(header);
     std::string_view ref = t.Item();
-    if (Contains(t.Rest(), "contains"))
-        ref = JoinRef(ref, t.Item(), RegionRef);
+    if (Contains(t.Rest(), "contains")) ref = JoinRef(ref, t.Item(), RegionRef);
     TRegion* r = ReadRegionHeader(ref, TRegionRef::Block);
     // The block's own dashes would end its unit lines at once.
-    if (LinesRemain() && Contains(GetLine(), RegionDashes))
-        NextLine();
+    if (LinesRemain() && Contains(GetLine(), RegionDashes)) NextLine();
     std::string_view raceWord; // matched against the market below
     if (Contains(t.Rest(), "peasants")) {
         r->Peasants = Bounded(t.Number(), header);
@@ -349,8 +329,7 @@ void TReportReader::ReadRegion(int blockEnd) {
     }
 
     // The searches stay inside the block: a line of the next block is not this region's.
-    if (FindFromHere("last month", blockEnd))
-        ReadWeather(*r);
+    if (FindFromHere("last month", blockEnd)) ReadWeather(*r);
     if (FindFromHere("Wages:", blockEnd)) {
         const std::string_view wages = GetLine();
         TLineCursor w(wages);
@@ -365,20 +344,18 @@ void TReportReader::ReadRegion(int blockEnd) {
     }
     auto readList = [&](std::string_view key, TItemList& list) {
         if (FindFromHere(key, blockEnd))
-            ParseList(ReadLongLine(ListText), list, [&](std::string_view s) { return ReadItem(s); });
+            ParseList(ReadLongLine(ListText), list,
+                      [&](std::string_view s) { return ReadItem(s); });
     };
     readList("Wanted:", r->Wanted);
     readList("For Sale:", r->ForSale);
     if (!raceWord.empty()) {
         TItemData* race = nullptr;
         for (const TItem& i : r->ForSale)
-            if (i.Data->Plural == raceWord)
-                race = i.Data;
+            if (i.Data->Plural == raceWord) race = i.Data;
         for (const TItem& i : r->ForSale)
-            if (!race && i.Data->Name.substr(0, 3) == raceWord.substr(0, 3))
-                race = i.Data;
-        if (race)
-            r->Race = race;
+            if (!race && i.Data->Name.substr(0, 3) == raceWord.substr(0, 3)) race = i.Data;
+        if (race) r->Race = race;
     }
     if (LinesRemain() && Contains(GetLine(), "Entertainment")) {
         const std::string_view line = GetLine();
@@ -396,8 +373,7 @@ void TReportReader::ReadRegion(int blockEnd) {
             r->Gate = Bounded(g.Number(), g.Text);
             g.Before("of ");
             // Newer servers print no total: "(Gate 74)."
-            if (!g.Ends())
-                Turn->Gates = Bounded(g.Number(), g.Text);
+            if (!g.Ends()) Turn->Gates = Bounded(g.Number(), g.Text);
         }
     }
 
@@ -406,8 +382,7 @@ void TReportReader::ReadRegion(int blockEnd) {
         const std::string_view line = GetLine();
         // The heading's search found no line of the blocks above it naming it.
         const bool searched = RepIndex >= RegionsStart && RepIndex < TemplateIndex;
-        if (!searched && Contains(line, "Orders Template"))
-            break;
+        if (!searched && Contains(line, "Orders Template")) break;
         if (IsBlank(line)) {
             NextLine();
         } else if (StartsWith(line, "--")) {

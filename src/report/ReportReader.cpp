@@ -1,6 +1,6 @@
-#include "report/RepRead.h"
 #include "report/ReportReader.h"
 
+#include "report/RepRead.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
@@ -82,34 +82,32 @@ TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
 TReportReader::~TReportReader() = default;
 
 void TReportReader::NoLine() const {
-    if (RepIndex >= LineCount())
-        throw EEndOfRep("Read after end of report");
+    if (RepIndex >= LineCount()) throw EEndOfRep("Read after end of report");
     throw EEndOfRep("Read before start of report");
 }
 
 bool TReportReader::FindFromHere(std::string_view key, int limit) {
     const int end = limit < 0 ? LineCount() : std::min(limit, LineCount());
     const int start = std::max(RepIndex, 0);
-    if (start >= end)
-        return false;
+    if (start >= end) return false;
     const TSearchKey search(key);
     if (Contiguous) {
         // The lines stand in order in one text, parted only by line ends, which no key
         // holds: one search over the whole range finds the first line that has the key.
         const char* const from = RepLines[start].data();
-        const std::string_view range(from, static_cast<size_t>(RepLines[end - 1].data() +
-                                                               RepLines[end - 1].size() - from));
+        const std::string_view range(
+            from, static_cast<size_t>(RepLines[end - 1].data() + RepLines[end - 1].size() - from));
         const size_t at = FindPart(range, search);
-        if (at == std::string_view::npos)
-            return false;
+        if (at == std::string_view::npos) return false;
         const char* const hit = from + at;
         // Most keys stand a few lines on: those are stepped over, farther ones searched.
         int i = start;
         while (i + 1 < end && i < start + 8 && RepLines[i + 1].data() <= hit)
             ++i;
         if (i + 1 < end && RepLines[i + 1].data() <= hit) {
-            const auto line = std::upper_bound(RepLines.begin() + i, RepLines.begin() + end, hit,
-                                               [](const char* p, std::string_view l) { return p < l.data(); });
+            const auto line =
+                std::upper_bound(RepLines.begin() + i, RepLines.begin() + end, hit,
+                                 [](const char* p, std::string_view l) { return p < l.data(); });
             i = static_cast<int>(line - RepLines.begin()) - 1;
         }
         RepIndex = i;
@@ -137,12 +135,10 @@ std::string_view TReportReader::ReadLongLine(std::string& buffer) {
     const int start = RepIndex;
     for (;;) {
         const std::string_view line = GetLine();
-        if (Indent(line) <= indent || IsBlank(line))
-            break;
+        if (Indent(line) <= indent || IsBlank(line)) break;
         NextLine();
     }
-    if (RepIndex == start)
-        return first;
+    if (RepIndex == start) return first;
     size_t size = first.size();
     for (int i = start; i < RepIndex; ++i)
         size += 1 + RepLines[i].size();
@@ -185,7 +181,9 @@ static int DateLineTurn(std::string_view line) {
     return DateToTurn(month, year);
 }
 
-int TReportReader::ReadDate() { return DateLineTurn(GetLine()); }
+int TReportReader::ReadDate() {
+    return DateLineTurn(GetLine());
+}
 
 void TReportReader::ReadHeader() {
     SkipCommentLines();
@@ -218,8 +216,7 @@ void TReportReader::ReadHeader() {
     auto points = [&](std::string_view word, int& field) {
         t.StartPos = mark;
         t.Before(word);
-        if (!t.Ends())
-            field = Bounded(t.Number(), t.Text);
+        if (!t.Ends()) field = Bounded(t.Number(), t.Text);
     };
     points("War ", Turn->WarPoints);
     points("Trade ", Turn->TradePoints);
@@ -238,10 +235,8 @@ void TReportReader::ReadUnclaimed() {
 static size_t KeyLine(const std::vector<std::string_view>& lines) {
     size_t first = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!Contains(lines[i], "Report For:"))
-            continue;
-        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:"))
-            return i;
+        if (!Contains(lines[i], "Report For:")) continue;
+        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:")) return i;
         first = std::min(first, i);
     }
     return first;
@@ -252,8 +247,7 @@ int TReportReader::Read(const std::string& name) {
     LogLine("Reading " + name);
     // Each step keeps going after a missing number; anything else ends the reading.
     auto step = [&](const std::function<void()>& body) {
-        if (result == rrFailed)
-            return;
+        if (result == rrFailed) return;
         try {
             body();
         } catch (const ENaN& e) {
@@ -265,8 +259,7 @@ int TReportReader::Read(const std::string& name) {
     };
     step([&] {
         RepIndex = static_cast<int>(KeyLine(RepLines));
-        if (!LinesRemain())
-            throw EWrongRep("This maybe not an Atlantis report - wrong header.");
+        if (!LinesRemain()) throw EWrongRep("This maybe not an Atlantis report - wrong header.");
     });
     step([&] {
         LogLine("..Report header");
@@ -382,24 +375,20 @@ int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
 // line, nothing when the lines end before the date.
 static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
     size_t i = KeyLine(lines);
-    if (i == lines.size())
-        return std::nullopt;
+    if (i == lines.size()) return std::nullopt;
     ++i;
     while (i < lines.size() && IsBlank(StripComment(lines[i])))
         ++i;
     ++i; // the faction line
-    if (i >= lines.size())
-        return std::nullopt;
+    if (i >= lines.size()) return std::nullopt;
     return DateLineTurn(lines[i]);
 }
 
 int ReportTurn(const std::string& fileName) {
     std::error_code ec;
-    if (std::filesystem::is_directory(fileName, ec))
-        return -1;
+    if (std::filesystem::is_directory(fileName, ec)) return -1;
     std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        return -1;
+    if (!file) return -1;
     // The date stands near the top: most files need only their first block read.
     std::string text;
     for (size_t chunk = 64 * 1024;; chunk *= 4) {
@@ -411,11 +400,9 @@ int ReportTurn(const std::string& fileName) {
         std::string_view complete = text;
         if (!whole) // a line cut by the block's end is not read yet
             complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
-        if (const std::optional<int> turn = HeaderTurn(SplitLineViews(complete)))
-            return *turn;
+        if (const std::optional<int> turn = HeaderTurn(SplitLineViews(complete))) return *turn;
         if (whole) {
-            if (!Contains(text, "Report For:"))
-                return 0;
+            if (!Contains(text, "Report For:")) return 0;
             throw EEndOfRep("Read after end of report");
         }
     }

@@ -62,12 +62,10 @@ class TRecordSet {
 public:
     // Whether the record was not in the set yet.
     bool Insert(const void* record) {
-        if (2 * (count_ + 1) > slots_.size())
-            Grow();
+        if (2 * (count_ + 1) > slots_.size()) Grow();
         const size_t mask = slots_.size() - 1;
         for (size_t i = Slot(record, mask);; i = (i + 1) & mask) {
-            if (slots_[i] == record)
-                return false;
+            if (slots_[i] == record) return false;
             if (!slots_[i]) {
                 slots_[i] = record;
                 ++count_;
@@ -86,8 +84,7 @@ private:
         old.swap(slots_);
         count_ = 0;
         for (const void* r : old)
-            if (r)
-                Insert(r);
+            if (r) Insert(r);
     }
 
     std::vector<const void*> slots_;
@@ -111,8 +108,7 @@ public:
             Record* record = add(key);
             found = all_.emplace(record->*Key, record).first;
         }
-        if (small)
-            front = {packed, key.size(), found->second};
+        if (small) front = {packed, key.size(), found->second};
         return found->second;
     }
 
@@ -123,8 +119,7 @@ private:
         Record* Found = nullptr;
     };
     static bool Pack(std::string_view key, std::uint64_t& packed) {
-        if (key.empty() || key.size() > 8)
-            return false;
+        if (key.empty() || key.size() > 8) return false;
         for (char c : key)
             packed = packed << 8 | static_cast<unsigned char>(c);
         return true;
@@ -200,17 +195,17 @@ private:
     void IndexUnits();
 
     TGame& Game;
-    TTurn* Turn = nullptr;     // made by the header
+    TTurn* Turn = nullptr;      // made by the header
     TFaction* Player = nullptr; // the turn's player's faction
-    TFileBytes text_;        // the report, when read as one text
-    TStringList ownedLines_; // the report, when given as lines
+    TFileBytes text_;           // the report, when read as one text
+    TStringList ownedLines_;    // the report, when given as lines
     std::vector<std::string_view> RepLines;
     bool Contiguous = false; // RepLines are views in order into text_
     int RepIndex = 0;
     int ErrorCount = 0;
     TStringList& Log;
-    int TemplateIndex = 0; // the "Orders Template" line, or the line count
-    int RegionsStart = 0;  // where its search started
+    int TemplateIndex = 0;                          // the "Orders Template" line, or the line count
+    int RegionsStart = 0;                           // where its search started
     std::vector<std::pair<int, TUnit*>> UnitsByNum; // sorted by number
     std::unordered_set<TRegion*> BattlesRead;
     TRecordSet Described; // the regions of this report's blocks
@@ -220,7 +215,7 @@ private:
     // The game as it was before the header made the turn, for a report that fails.
     std::unique_ptr<TGameBackup> Backup;
     const TTurn* Previous = nullptr; // the turn current before
-    TUnitLine UnitParts; // kept between units for its lists' storage
+    TUnitLine UnitParts;             // kept between units for its lists' storage
     // Joined lines of the block being read, kept to spare their allocations.
     std::string UnitText, HeaderText, RegionRef, ListText;
     // Records met in this report, keyed by views of their own codes and names.

@@ -1,7 +1,6 @@
-#include "report/RepRead.h"
-
 #include "model/Faction.h"
 #include "model/Game.h"
+#include "report/RepRead.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,17 +9,14 @@ namespace hq {
 
 int ReadTemplateLines(TGame& game, TFaction* own, const std::vector<std::string_view>& lines,
                       size_t header) {
-    if (header >= lines.size())
-        return 0;
+    if (header >= lines.size()) return 0;
     {
         TTrace t(lines[header]);
         t.Before("#atlantis ");
         t.Before(" \"");
-        if (!t.Ends())
-            game.Password = t.Before("\"");
+        if (!t.Ends()) game.Password = t.Before("\"");
     }
-    if (!own)
-        return 0;
+    if (!own) return 0;
     // The units by number; the first of a number wins, as a search would find it.
     std::vector<std::pair<int, TUnit*>> byNum;
     byNum.reserve(own->Units.size());
@@ -32,8 +28,7 @@ int ReadTemplateLines(TGame& game, TFaction* own, const std::vector<std::string_
     TUnit* current = nullptr;
     for (size_t i = header + 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (Contains(line, "#end"))
-            break;
+        if (Contains(line, "#end")) break;
         if (StartsWith(line, "unit")) {
             TLineCursor t(line);
             t.Before("unit ");

@@ -1,7 +1,6 @@
-#include "report/ReportReader.h"
-
 #include "model/WordTables.h"
 #include "report/RepRead.h"
+#include "report/ReportReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +15,7 @@ TSkillData* TReportReader::ReadSkillData(std::string_view text) {
     t.Before(" ");
     const int level = t.Ends() ? 1 : Bounded(t.Number(), text);
     TSkillData* skill = Turn->FindOrAddSkill(code, level);
-    if (skill->Name != name)
-        skill->Name = name;
+    if (skill->Name != name) skill->Name = name;
     skill->Unseen = false;
     return skill;
 }
@@ -26,8 +24,7 @@ TSkill TReportReader::ReadSkill(std::string_view text) {
     TLineCursor t(text);
     TSkill skill;
     skill.Data = ReadSkillData(t.Before(" ("));
-    if (!t.Ends())
-        skill.Days = Bounded(t.Number(), text);
+    if (!t.Ends()) skill.Days = Bounded(t.Number(), text);
     return skill;
 }
 
@@ -46,13 +43,11 @@ void TReportReader::ReadSkillReports() {
             NextLine();
             continue;
         }
-        if (line[0] < 'a' || line[0] > 'z')
-            break;
+        if (line[0] < 'a' || line[0] > 'z') break;
         const std::string text = ReadLongLine();
         const size_t colon = text.find(": ");
         TSkill skill = ReadSkill(text.substr(0, colon));
-        if (colon != std::string::npos)
-            skill.Data->Description = text.substr(colon + 2);
+        if (colon != std::string::npos) skill.Data->Description = text.substr(colon + 2);
     }
 }
 
@@ -61,19 +56,18 @@ void TReportReader::ReadAttitudes() {
     head.Before("default ");
     const std::string word = head.Before(")");
     for (int n = 1; n <= 5; ++n)
-        if (word == AttitudeNames[n])
-            Player->SetAttitude(n, Game.Colors);
+        if (word == AttitudeNames[n]) Player->SetAttitude(n, Game.Colors);
     NextLine();
     // The five lines come in the order of the attitudes, whatever their labels say.
     for (int n = 1; n <= 5; ++n) {
         const std::string line = ReadLongLine();
         const size_t colon = line.find(':');
-        TTrace t(colon == std::string::npos ? std::string() : line.substr(std::min(line.size(), colon + 2)));
+        TTrace t(colon == std::string::npos ? std::string()
+                                            : line.substr(std::min(line.size(), colon + 2)));
         while (!t.Ends()) {
             const std::string entry = t.Before(")");
             t.Before(" ");
-            if (entry != "none.")
-                ReadFaction(entry + ")")->SetAttitude(n, Game.Colors);
+            if (entry != "none.") ReadFaction(entry + ")")->SetAttitude(n, Game.Colors);
         }
     }
 }
@@ -114,13 +108,11 @@ void TReportReader::ReadMessages(TStringList TTurn::*turnList, TMessageList TUni
 // The region a battle's opening line names: "terrain (x,y[,level]) in Province"
 // between the last " in " before its coordinates and the closing "!".
 static std::optional<std::string> BattleRegionRef(const std::string& line) {
-    if (line.empty() || line.back() != '!')
-        return std::nullopt;
+    if (line.empty() || line.back() != '!') return std::nullopt;
     size_t coords = std::string::npos;
     for (size_t p = line.rfind('('); p != std::string::npos && p > 0; p = line.rfind('(', p - 1)) {
         size_t i = p + 1;
-        if (i < line.size() && line[i] == '-')
-            ++i;
+        if (i < line.size() && line[i] == '-') ++i;
         const size_t digits = i;
         while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
             ++i;
@@ -129,21 +121,18 @@ static std::optional<std::string> BattleRegionRef(const std::string& line) {
             break;
         }
     }
-    if (coords == std::string::npos || coords < 2)
-        return std::nullopt;
+    if (coords == std::string::npos || coords < 2) return std::nullopt;
     const size_t in = line.rfind(" in ", coords - 2);
-    if (in == std::string::npos)
-        return std::nullopt;
+    if (in == std::string::npos) return std::nullopt;
     return line.substr(in + 4, line.size() - 1 - (in + 4));
 }
 
 void TReportReader::ReadBattles() {
-    static const std::string_view ends[] = {"Errors during turn:", "Events during turn:",
-                                            "Skill reports:", "Declared Attitudes"};
+    static const std::string_view ends[] = {
+        "Errors during turn:", "Events during turn:", "Skill reports:", "Declared Attitudes"};
     auto endsSection = [&](std::string_view line) {
         for (auto e : ends)
-            if (Contains(line, e))
-                return true;
+            if (Contains(line, e)) return true;
         return false;
     };
     // Each battle opens, after a blank line, with a line that names its region.
@@ -167,8 +156,7 @@ void TReportReader::ReadBattles() {
                 battle = region ? region->Battle.get() : nullptr;
             }
         }
-        if (battle)
-            battle->push_back(text);
+        if (battle) battle->push_back(text);
         afterBlank = IsBlank(text);
     }
 }

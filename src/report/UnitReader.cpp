@@ -1,6 +1,5 @@
-#include "report/ReportReader.h"
-
 #include "model/WordTables.h"
+#include "report/ReportReader.h"
 
 #include <cctype>
 
@@ -9,10 +8,8 @@ namespace hq {
 // Other factions' units are marked "- ", or with the player's attitude to them
 // ("= " ally, ": " friendly, "% " unfriendly, "! " hostile) when the server shows it.
 bool IsForeignUnitMarker(std::string_view line) {
-    if (line.empty())
-        return false;
-    if (line[0] == '-')
-        return !StartsWith(line, "--");
+    if (line.empty()) return false;
+    if (line[0] == '-') return !StartsWith(line, "--");
     return line.size() > 1 && line[1] == ' ' &&
            (line[0] == '=' || line[0] == ':' || line[0] == '%' || line[0] == '!');
 }
@@ -32,14 +29,11 @@ namespace {
 
 // "Name (12)": a faction reference, unlike an item, which carries a "[CODE]".
 bool IsFactionRef(std::string_view piece) {
-    if (piece.empty() || piece.back() != ')' || Contains(piece, "["))
-        return false;
+    if (piece.empty() || piece.back() != ')' || Contains(piece, "[")) return false;
     const size_t open = piece.rfind(" (");
-    if (open == std::string_view::npos || open + 3 > piece.size() - 1)
-        return false;
+    if (open == std::string_view::npos || open + 3 > piece.size() - 1) return false;
     for (size_t i = open + 2; i + 1 < piece.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(piece[i])))
-            return false;
+        if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return false;
     return true;
 }
 
@@ -64,8 +58,7 @@ UnitHead SplitHead(std::string_view line) {
     head.unitText = s.substr(0, close == std::string_view::npos ? s.size() : close + 1);
     s = close == std::string_view::npos ? std::string_view() : s.substr(close + 1);
     auto nextPiece = [&]() -> std::string_view {
-        if (!StartsWith(s, ", "))
-            return {};
+        if (!StartsWith(s, ", ")) return {};
         const std::string_view after = s.substr(2);
         return after.substr(0, ItemEnd(after));
     };
@@ -97,8 +90,7 @@ TSkillText SplitSkillData(std::string_view text) {
     skill.Name = t.Before(" [");
     skill.Code = t.Before("]");
     t.Before(" ");
-    if (!t.Ends())
-        skill.Level = Bounded(t.Number(), text);
+    if (!t.Ends()) skill.Level = Bounded(t.Number(), text);
     return skill;
 }
 
@@ -106,8 +98,7 @@ TSkillText SplitSkillData(std::string_view text) {
 TSkillText SplitSkill(std::string_view text) {
     TLineCursor t(text);
     TSkillText skill = SplitSkillData(t.Before(" ("));
-    if (!t.Ends())
-        skill.Days = Bounded(t.Number(), text);
+    if (!t.Ends()) skill.Days = Bounded(t.Number(), text);
     return skill;
 }
 
@@ -137,8 +128,7 @@ void SplitUnitLine(std::string_view line, TUnitLine& u) {
     const std::string_view flagsText = a.Before(";");
     u.Description = TrimLeftView(a.Rest());
     const size_t lastPeriod = u.Description.rfind('.');
-    if (lastPeriod != std::string_view::npos)
-        u.Description = u.Description.substr(0, lastPeriod);
+    if (lastPeriod != std::string_view::npos) u.Description = u.Description.substr(0, lastPeriod);
     a = TLineCursor(flagsText);
 
     u.FactionNum = -1;
@@ -167,12 +157,10 @@ void SplitUnitLine(std::string_view line, TUnitLine& u) {
             u.Items.push_back(SplitItem(t));
         } else if (Contains(t, "consuming")) {
             for (int n = 1; n <= 2; ++n)
-                if (Contains(t, ConsumeNames[n]))
-                    u.Consume = static_cast<std::uint8_t>(n);
+                if (Contains(t, ConsumeNames[n])) u.Consume = static_cast<std::uint8_t>(n);
         } else {
             for (int n = 1; n <= 8; ++n)
-                if (t == FlagNames[n])
-                    u.Flags[n] = true;
+                if (t == FlagNames[n]) u.Flags[n] = true;
         }
     }
     u.Flags[FlagOnGuard] = head.onGuard;
@@ -197,8 +185,7 @@ void SplitUnitLine(std::string_view line, TUnitLine& u) {
 
 TSkillData* TReportReader::SkillRecord(const TSkillText& s) {
     TSkillData* skill = Turn->FindOrAddSkill(std::string(s.Code), s.Level);
-    if (skill->Name != s.Name)
-        skill->Name = s.Name;
+    if (skill->Name != s.Name) skill->Name = s.Name;
     skill->Unseen = false;
     return skill;
 }
@@ -243,8 +230,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     // A skill the unit knows is studied at its next level.
     for (TSkill& e : unit->CanStudy) {
         for (const TSkill& known : unit->Skills) {
-            if (known.Data->Code != e.Data->Code)
-                continue;
+            if (known.Data->Code != e.Data->Code) continue;
             const std::string name = e.Data->Name;
             e.Data = Turn->FindOrAddSkill(e.Data->Code, known.Data->Level + 1);
             e.Data->Name = name;
@@ -256,8 +242,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     unit->Skills.shrink_to_fit();
     unit->CanStudy.shrink_to_fit();
     region.LocalFaction(*faction)->Units.push_back(unit);
-    if (object)
-        object->Units.push_back(unit);
+    if (object) object->Units.push_back(unit);
 }
 
 void TReportReader::ReadObject(TRegion& region) {
@@ -265,8 +250,7 @@ void TReportReader::ReadObject(TRegion& region) {
     NextLine();
     while (LinesRemain()) {
         const std::string_view line = GetLine();
-        if (IsBlank(line) || IsObjectUnitLine(line))
-            break;
+        if (IsBlank(line) || IsObjectUnitLine(line)) break;
         text += line;
         NextLine();
     }
@@ -279,8 +263,7 @@ void TReportReader::ReadObject(TRegion& region) {
     object->Data = Turn->FindOrAddStruct(t.Item());
     object->Data->Unseen = false;
     t.Before("needs ");
-    if (!t.Ends())
-        object->Needs = Bounded(t.Number(), t.Text);
+    if (!t.Ends()) object->Needs = Bounded(t.Number(), t.Text);
     TStruct* raw = object.get();
     region.Structs.push_back(std::move(object));
     // The units inside, up to the blank line after them.

@@ -1,8 +1,8 @@
 #include "resources/PictureKit.h"
 
-#include <cmath>
 #include <QFont>
 #include <QLinearGradient>
+#include <cmath>
 #include <cstring>
 
 namespace hq::pic {

@@ -46,8 +46,8 @@ void TGridConfig::SaveLayout(TStringList& lines) const {
 void TGridConfig::LoadLayout(const TIniReader& ini) {
     if (!Grid) {
         Layout.clear();
-        for (const auto key : {SortedKey, SortByKey, SortOrderKey, ColWidthsKey, ImgColsKey,
-                               EnabledKey})
+        for (const auto key :
+             {SortedKey, SortByKey, SortOrderKey, ColWidthsKey, ImgColsKey, EnabledKey})
             if (std::string line = ini.KeyLine(key); !line.empty())
                 Layout.push_back(std::move(line));
         return;
@@ -72,28 +72,24 @@ void TGridConfig::LoadLayout(const TIniReader& ini) {
     if (ini.ReadIntList(EnabledKey, v))
         for (int c = 0; c < n; ++c)
             g.SetColumnVisible(c, v[c] != 0);
-    if (ini.HasKey(SortedKey))
-        g.SetSorted(ini.ReadFlag(SortedKey));
+    if (ini.HasKey(SortedKey)) g.SetSorted(ini.ReadFlag(SortedKey));
     if (ini.HasKey(SortByKey))
         g.SetSortBy(std::clamp(ini.ReadInt(SortByKey), 0, std::max(n - 1, 0)));
-    if (ini.HasKey(SortOrderKey))
-        g.SetSortAscending(ini.ReadInt(SortOrderKey) == 1);
+    if (ini.HasKey(SortOrderKey)) g.SetSortAscending(ini.ReadInt(SortOrderKey) == 1);
 }
 
 // A section is its header, its keys and an empty line; a grid's layout follows its keys.
 template <class S> static void SaveSection(TStringList& lines, const S& section) {
     lines.emplace_back(S::Header);
     WriteFields(lines, section);
-    if constexpr (std::is_base_of_v<TGridConfig, S>)
-        section.SaveLayout(lines);
+    if constexpr (std::is_base_of_v<TGridConfig, S>) section.SaveLayout(lines);
     lines.emplace_back();
 }
 
 // Reads a section whose header the reader has found.
 template <class S> static void LoadSection(const TIniReader& ini, S& section) {
     ReadFields(ini, section);
-    if constexpr (std::is_base_of_v<TGridConfig, S>)
-        section.LoadLayout(ini);
+    if constexpr (std::is_base_of_v<TGridConfig, S>) section.LoadLayout(ini);
 }
 
 static void LoadSection(const TIniReader& ini, TMapConfig& map) {
@@ -117,23 +113,24 @@ void TConfig::ReadLines(const TStringList& lines) {
     // "[Program]" is written but nothing of it is read.
     TIniReader ini(lines);
     ForEachSection(*this, [&ini](auto& section, bool fromTop) {
-        if (fromTop)
-            ini.SectionIndex = 0;
-        if (ini.FindSection(section.Header))
-            LoadSection(ini, section);
+        if (fromTop) ini.SectionIndex = 0;
+        if (ini.FindSection(section.Header)) LoadSection(ini, section);
     });
 }
 
-static std::string SettingsPath() { return ProgramDir + "hexquire.ini"; }
+static std::string SettingsPath() {
+    return ProgramDir + "hexquire.ini";
+}
 
 void TConfig::Load() {
     const std::string path = SettingsPath();
     const auto lines = LoadLines(path);
-    if (!lines)
-        throw EFileError("Cannot open file \"" + path + "\".");
+    if (!lines) throw EFileError("Cannot open file \"" + path + "\".");
     ReadLines(*lines);
 }
 
-void TConfig::Save() const { SaveLines(SettingsPath(), WriteLines()); }
+void TConfig::Save() const {
+    SaveLines(SettingsPath(), WriteLines());
+}
 
 } // namespace hq

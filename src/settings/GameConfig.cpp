@@ -1,5 +1,4 @@
 #include "settings/Config.h"
-
 #include "settings/ConfigFields.h"
 #include "text/TextFile.h"
 

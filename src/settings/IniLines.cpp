@@ -4,11 +4,17 @@
 
 namespace hq {
 
-static std::string KeyEq(std::string_view key) { return std::string(key) + "="; }
+static std::string KeyEq(std::string_view key) {
+    return std::string(key) + "=";
+}
 
-std::string WriteInt(std::string_view key, int n) { return KeyEq(key) + std::to_string(n); }
+std::string WriteInt(std::string_view key, int n) {
+    return KeyEq(key) + std::to_string(n);
+}
 
-std::string WriteFlag(std::string_view key, bool b) { return KeyEq(key) + (b ? "1" : "0"); }
+std::string WriteFlag(std::string_view key, bool b) {
+    return KeyEq(key) + (b ? "1" : "0");
+}
 
 std::string WritePoint(std::string_view key, TPoint p) {
     return KeyEq(key) + std::to_string(p.X) + "," + std::to_string(p.Y);
@@ -18,8 +24,7 @@ std::string WriteStr(std::string_view key, const std::string& s) {
     std::string line = KeyEq(key) + '"';
     for (char c : s) {
         line += c;
-        if (c == '"')
-            line += '"';
+        if (c == '"') line += '"';
     }
     return line + '"';
 }
@@ -27,8 +32,7 @@ std::string WriteStr(std::string_view key, const std::string& s) {
 std::string WriteIntList(std::string_view key, std::span<const int> values) {
     std::string line = KeyEq(key);
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            line += ',';
+        if (i > 0) line += ',';
         line += std::to_string(values[i]);
     }
     return line;
@@ -37,8 +41,7 @@ std::string WriteIntList(std::string_view key, std::span<const int> values) {
 std::string WriteStrList(std::string_view key, const std::vector<std::string>& list) {
     std::string line = KeyEq(key);
     for (size_t i = 0; i < list.size(); ++i) {
-        if (i > 0)
-            line += ", ";
+        if (i > 0) line += ", ";
         // List items are read back up to the next double quote, with no escape for one
         // inside; a single quote in its place keeps the rest of the line readable.
         std::string item = list[i];
@@ -55,8 +58,7 @@ bool TIniReader::FindSection(std::string_view header) {
 bool TIniReader::Value(std::string_view key, TTrace& trace) const {
     const std::string k = KeyEq(key);
     std::string line = FindKeyLine(Lines, SectionIndex, k);
-    if (!Contains(line, k))
-        return false;
+    if (!Contains(line, k)) return false;
     trace.SetText(std::move(line));
     trace.Before("=");
     return true;
@@ -64,22 +66,19 @@ bool TIniReader::Value(std::string_view key, TTrace& trace) const {
 
 int TIniReader::ReadInt(std::string_view key) const {
     TTrace t;
-    if (!Value(key, t) || t.Ends())
-        return 0;
+    if (!Value(key, t) || t.Ends()) return 0;
     return t.Number();
 }
 
 bool TIniReader::ReadFlag(std::string_view key) const {
     TTrace t;
-    if (!Value(key, t) || t.Ends())
-        return false;
+    if (!Value(key, t) || t.Ends()) return false;
     return StrToBool(t.Word());
 }
 
 TPoint TIniReader::ReadPoint(std::string_view key) const {
     TTrace t;
-    if (!Value(key, t) || t.Ends())
-        return {};
+    if (!Value(key, t) || t.Ends()) return {};
     TPoint p;
     p.X = t.Number();
     t.Before(",");
@@ -89,8 +88,7 @@ TPoint TIniReader::ReadPoint(std::string_view key) const {
 
 bool TIniReader::ReadIntList(std::string_view key, std::span<int> values) const {
     TTrace t;
-    if (!Value(key, t))
-        return false;
+    if (!Value(key, t)) return false;
     for (size_t i = 0; i < values.size() && !t.Ends(); ++i) {
         values[i] = t.Number();
         t.Before(",");
@@ -110,16 +108,14 @@ std::string TIniReader::KeyLine(std::string_view key) const {
 void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& list) const {
     list.clear();
     TTrace t;
-    if (!Value(key, t))
-        return;
+    if (!Value(key, t)) return;
     while (!t.Ends())
         list.push_back(t.QuotedItem());
 }
 
 std::string TIniReader::ReadStr(std::string_view key) const {
     TTrace t;
-    if (!Value(key, t) || t.Ends())
-        return {};
+    if (!Value(key, t) || t.Ends()) return {};
     return Unquote(t.Rest(), '"');
 }
 

@@ -22,12 +22,13 @@ void TTrace::Reset() {
 std::string_view TTrace::RestView() const {
     const int first = std::max(StartPos, 1);
     const int last = std::min(EndPos, static_cast<int>(Text.size()));
-    if (last < first)
-        return {};
+    if (last < first) return {};
     return std::string_view(Text).substr(first - 1, last - first + 1);
 }
 
-std::string TTrace::Rest() const { return std::string(RestView()); }
+std::string TTrace::Rest() const {
+    return std::string(RestView());
+}
 
 int TTrace::Number() {
     std::string_view rest = RestView();
@@ -41,15 +42,16 @@ void ThrowNaN(std::string_view line) {
     throw ENaN("Number expected, but not found in \"" + std::string(line) + "\"");
 }
 
-std::string TTrace::Before(std::string_view delim) { return std::string(BeforeView(delim)); }
+std::string TTrace::Before(std::string_view delim) {
+    return std::string(BeforeView(delim));
+}
 
 std::string_view TTrace::BeforeView(std::string_view delim) {
     const std::string_view rest = RestView();
     const size_t p = delim.empty() ? std::string_view::npos : rest.find(delim);
     if (p == std::string_view::npos) {
         StartPos += static_cast<int>(rest.size() + delim.size());
-        if (!Ends())
-            StartPos = EndPos + 1;
+        if (!Ends()) StartPos = EndPos + 1;
         return rest;
     }
     StartPos += static_cast<int>(p + delim.size());
@@ -59,8 +61,7 @@ std::string_view TTrace::BeforeView(std::string_view delim) {
 std::string TTrace::AfterLast(std::string_view delim) {
     const std::string_view rest = RestView();
     const size_t p = delim.empty() ? std::string_view::npos : rest.rfind(delim);
-    if (p == std::string_view::npos)
-        return {};
+    if (p == std::string_view::npos) return {};
     std::string result(rest.substr(p + delim.size()));
     EndPos = StartPos + static_cast<int>(p) - 1;
     return result;
@@ -74,7 +75,9 @@ std::string TTrace::Word() {
     return std::string(rest.substr(0, n));
 }
 
-std::string TTrace::Item() { return std::string(ItemView()); }
+std::string TTrace::Item() {
+    return std::string(ItemView());
+}
 
 std::string_view TTrace::ItemView() {
     const std::string_view rest = RestView();
@@ -90,8 +93,7 @@ std::string_view TTrace::ItemView() {
 
 std::string TTrace::QuotedItem() {
     const std::string_view rest = RestView();
-    if (rest.empty() || rest[0] != '"')
-        return Item();
+    if (rest.empty() || rest[0] != '"') return Item();
     const size_t close = rest.find('"', 1);
     if (close == std::string_view::npos) {
         std::string result(rest.substr(1));
@@ -104,17 +106,14 @@ std::string TTrace::QuotedItem() {
     return result;
 }
 
-
 std::string MakeFullPath(const std::string& folder, const std::string& fileName) {
-    if (std::filesystem::path(fileName).has_parent_path())
-        return fileName;
+    if (std::filesystem::path(fileName).has_parent_path()) return fileName;
     return (std::filesystem::path(folder) / fileName).string();
 }
 
 std::string MakeRelativePath(const std::string& folder, const std::string& fileName) {
     std::string dir = folder;
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
+    if (dir.empty() || dir.back() != '/') dir += '/';
     const size_t slash = fileName.rfind('/');
     if (slash != std::string::npos && fileName.compare(0, slash + 1, dir) == 0)
         return fileName.substr(slash + 1);
@@ -126,7 +125,7 @@ std::string WrapLine(const std::string& line, const std::string& breakStr,
     auto isBreakChar = [&](char c) { return breakChars.find(c) != std::string_view::npos; };
     std::string result;
     const size_t len = line.size();
-    size_t lineStart = 0;       // first character of the output line being built
+    size_t lineStart = 0;               // first character of the output line being built
     size_t breakAt = std::string::npos; // last break character seen on this output line
     bool inQuotes = false;
     size_t pos = 0;
@@ -144,37 +143,30 @@ std::string WrapLine(const std::string& line, const std::string& breakStr,
         }
         ++pos;
         const int col = static_cast<int>(pos - lineStart);
-        if (inQuotes || breakAt == std::string::npos || breakAt < lineStart)
-            continue;
-        if (!existingBreak && col <= maxCol)
-            continue;
+        if (inQuotes || breakAt == std::string::npos || breakAt < lineStart) continue;
+        if (!existingBreak && col <= maxCol) continue;
         result.append(line, lineStart, breakAt - lineStart + 1);
         size_t next = breakAt + 1;
         while (next < len && (isBreakChar(line[next]) || line[next] == '\r' || line[next] == '\n'))
             ++next;
-        if (!existingBreak && next < len)
-            result += breakStr;
+        if (!existingBreak && next < len) result += breakStr;
         lineStart = next;
         pos = std::max(pos, next);
         breakAt = std::string::npos;
     }
-    if (lineStart < len)
-        result.append(line, lineStart, std::string::npos);
+    if (lineStart < len) result.append(line, lineStart, std::string::npos);
     return result;
 }
 
 std::string Unquote(const std::string& text, char q) {
     std::string_view s = text;
-    if (!s.empty() && s.front() == q)
-        s.remove_prefix(1);
-    if (!s.empty() && s.back() == q)
-        s.remove_suffix(1);
+    if (!s.empty() && s.front() == q) s.remove_prefix(1);
+    if (!s.empty() && s.back() == q) s.remove_suffix(1);
     std::string result;
     result.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         result += s[i];
-        if (s[i] == q && i + 1 < s.size() && s[i + 1] == q)
-            ++i;
+        if (s[i] == q && i + 1 < s.size() && s[i + 1] == q) ++i;
     }
     return result;
 }
@@ -191,12 +183,10 @@ bool FindLine(const TStringList& lines, int& index, std::string_view key) {
 
 std::string FindKeyLine(const TStringList& lines, int start, std::string_view key) {
     for (int i = std::max(start, 0); i < static_cast<int>(lines.size()); ++i) {
-        if (Contains(lines[i], key) || IsBlank(lines[i]))
-            return lines[i];
+        if (Contains(lines[i], key) || IsBlank(lines[i])) return lines[i];
     }
     return {};
 }
-
 
 std::string_view TrimView(std::string_view text) {
     size_t a = 0, b = text.size();
@@ -214,8 +204,12 @@ std::string_view TrimLeftView(std::string_view text) {
     return text.substr(a);
 }
 
-std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
-std::string TrimLeft(std::string_view text) { return std::string(TrimLeftView(text)); }
+std::string Trim(std::string_view text) {
+    return std::string(TrimView(text));
+}
+std::string TrimLeft(std::string_view text) {
+    return std::string(TrimLeftView(text));
+}
 
 std::string_view StripComment(std::string_view text) {
     return text.substr(0, text.find(';'));
@@ -242,8 +236,7 @@ static size_t CountChar(std::string_view text, char c) {
     return n;
 }
 
-template <class Lines>
-static Lines Split(std::string_view text) {
+template <class Lines> static Lines Split(std::string_view text) {
     Lines lines;
     // Most reports have no CR at all: one quick search tells so.
     const bool anyCr = !text.empty() && std::memchr(text.data(), '\r', text.size()) != nullptr;
@@ -258,22 +251,23 @@ static Lines Split(std::string_view text) {
     const char* const last = text.data() + text.size();
     while (start < last) {
         const char* stop = static_cast<const char*>(std::memchr(start, end, last - start));
-        if (!stop)
-            stop = last;
+        if (!stop) stop = last;
         std::string_view line(start, static_cast<size_t>(stop - start));
-        for (size_t cr; mixed && (cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size();) {
+        for (size_t cr;
+             mixed && (cr = line.find('\r')) != std::string_view::npos && cr + 1 < line.size();) {
             lines.emplace_back(line.substr(0, cr));
             line.remove_prefix(cr + 1);
         }
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
         start = stop + 1;
     }
     return lines;
 }
 
-TStringList SplitLines(std::string_view text) { return Split<TStringList>(text); }
+TStringList SplitLines(std::string_view text) {
+    return Split<TStringList>(text);
+}
 
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
     return Split<std::vector<std::string_view>>(text);

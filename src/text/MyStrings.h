@@ -57,18 +57,15 @@ public:
 inline int TakeNumber(std::string_view& rest, std::string_view line) {
     size_t i = 0;
     const bool negative = !rest.empty() && rest[0] == '-';
-    if (negative)
-        i = 1;
+    if (negative) i = 1;
     const long long limit = negative ? 2147483648LL : 2147483647LL;
     long long value = 0;
     const size_t first = i;
     while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
-        if (value <= limit)
-            value = value * 10 + (rest[i] - '0');
+        if (value <= limit) value = value * 10 + (rest[i] - '0');
         ++i;
     }
-    if (i == first || value > limit)
-        ThrowNaN(line);
+    if (i == first || value > limit) ThrowNaN(line);
     rest.remove_prefix(i);
     return static_cast<int>(negative ? -value : value);
 }
@@ -100,15 +97,13 @@ inline size_t ItemEnd(std::string_view rest) {
                 continue;
             }
             const size_t at = i + static_cast<size_t>(std::countr_zero(stops)) / 8;
-            if (ends(at))
-                return at;
+            if (ends(at)) return at;
             i = at + 1; // a comma inside the item: read on after it
         }
     }
     for (; i < n; ++i) {
         const char c = p[i];
-        if ((c == '.' || c == ';' || c == ',') && ends(i))
-            return i;
+        if ((c == '.' || c == ';' || c == ',') && ends(i)) return i;
     }
     return std::string_view::npos;
 }
@@ -145,11 +140,11 @@ inline size_t FindPart(std::string_view text, const TSearchKey& key, size_t from
     const size_t n = key.Text.size();
     if (from > text.size() || n > text.size() - from)
         return n == 0 && from <= text.size() ? from : std::string_view::npos;
-    if (n == 0)
-        return from;
+    if (n == 0) return from;
     if (n == 1) {
         const void* at = std::memchr(text.data() + from, key.Text[0], text.size() - from);
-        return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data())
+                  : std::string_view::npos;
     }
     const size_t k = key.Anchor;
     const char anchor = key.Text[k];
@@ -158,10 +153,8 @@ inline size_t FindPart(std::string_view text, const TSearchKey& key, size_t from
     const char* const end = base + text.size() - (n - 1 - k);
     while (p < end) {
         p = static_cast<const char*>(std::memchr(p, anchor, static_cast<size_t>(end - p)));
-        if (!p)
-            return std::string_view::npos;
-        if (std::memcmp(p - k, key.Text.data(), n) == 0)
-            return static_cast<size_t>(p - k - base);
+        if (!p) return std::string_view::npos;
+        if (std::memcmp(p - k, key.Text.data(), n) == 0) return static_cast<size_t>(p - k - base);
         ++p;
     }
     return std::string_view::npos;
@@ -185,8 +178,7 @@ public:
     // Up to the next ", ", "." or ";"; the rest is read as if one space followed it.
     std::string_view Item() {
         const size_t i = ItemEnd(rest_);
-        if (i == std::string_view::npos)
-            return std::exchange(rest_, std::string_view());
+        if (i == std::string_view::npos) return std::exchange(rest_, std::string_view());
         const std::string_view item = rest_.substr(0, i);
         rest_.remove_prefix(std::min(rest_.size(), i + 2));
         return item;
@@ -203,9 +195,15 @@ std::string WrapLine(const std::string& line, const std::string& breakStr,
                      std::string_view breakChars, int maxCol);
 std::string Unquote(const std::string& text, char q);
 
-inline int BoolToInt(bool b) { return b ? 1 : 0; }
-inline bool IntToBool(int n) { return n != 0; }
-inline bool StrToBool(std::string_view s) { return s != "0"; }
+inline int BoolToInt(bool b) {
+    return b ? 1 : 0;
+}
+inline bool IntToBool(int n) {
+    return n != 0;
+}
+inline bool StrToBool(std::string_view s) {
+    return s != "0";
+}
 
 bool FindLine(const TStringList& lines, int& index, std::string_view key);
 std::string FindKeyLine(const TStringList& lines, int start, std::string_view key);
@@ -216,11 +214,12 @@ inline int Indent(std::string_view text) {
         ++n;
     return n;
 }
-inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+inline bool IsSpace(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 inline bool IsBlank(std::string_view text) {
     for (char c : text)
-        if (!IsSpace(c))
-            return false;
+        if (!IsSpace(c)) return false;
     return true;
 }
 std::string Trim(std::string_view text);
@@ -247,15 +246,15 @@ void ParseList(std::string_view text, List& list, Converter&& convert) {
     // Lists are kept by every region of every turn: grown once, to about their size.
     if constexpr (requires { list.reserve(size_t{}); }) {
         size_t items = 1;
-        for (size_t p = FindPart(text, ", ", start); p != std::string_view::npos; p = FindPart(text, ", ", p + 2))
+        for (size_t p = FindPart(text, ", ", start); p != std::string_view::npos;
+             p = FindPart(text, ", ", p + 2))
             ++items;
         if (items > 1) // one item, or "none", needs no room ahead
             list.reserve(items);
     }
     while (!trace.Ends()) {
         const std::string_view item = trace.Item();
-        if (item == "none")
-            continue;
+        if (item == "none") continue;
         if constexpr (std::is_invocable_v<Converter, std::string_view>)
             list.push_back(convert(item));
         else

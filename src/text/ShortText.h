@@ -48,11 +48,15 @@ public:
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
 
-    friend bool operator==(const TShortText& a, const TShortText& b) { return a.view() == b.view(); }
+    friend bool operator==(const TShortText& a, const TShortText& b) {
+        return a.view() == b.view();
+    }
     friend bool operator==(const TShortText& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const TShortText& a, const std::string& b) { return a.view() == b; }
     friend bool operator==(const TShortText& a, const char* b) { return a.view() == b; }
-    friend auto operator<=>(const TShortText& a, const TShortText& b) { return a.view() <=> b.view(); }
+    friend auto operator<=>(const TShortText& a, const TShortText& b) {
+        return a.view() <=> b.view();
+    }
     friend auto operator<=>(const TShortText& a, std::string_view b) { return a.view() <=> b; }
     friend std::ostream& operator<<(std::ostream& out, const TShortText& text) {
         return out << text.view();
@@ -96,8 +100,7 @@ private:
         raw_[Capacity] = static_cast<char>(LongTag);
     }
     void Free() {
-        if (IsLong())
-            delete[] LongData();
+        if (IsLong()) delete[] LongData();
     }
 
     alignas(8) char raw_[Capacity + 1];

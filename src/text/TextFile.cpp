@@ -3,12 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace hq {
@@ -17,11 +16,9 @@ namespace hq {
 // the file cannot be opened.
 template <class Text> static bool ReadWhole(const std::string& path, Text& text) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return false;
+    if (std::filesystem::is_directory(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     // Straight into the text when the size is known; a file that grows meanwhile is read on.
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec) {
@@ -35,15 +32,13 @@ template <class Text> static bool ReadWhole(const std::string& path, Text& text)
         text.resize(had + static_cast<size_t>(in.gcount()));
         std::memcpy(text.data() + had, buffer, static_cast<size_t>(in.gcount()));
     }
-    if (in.bad())
-        throw EFileError("Cannot read file \"" + path + "\".");
+    if (in.bad()) throw EFileError("Cannot read file \"" + path + "\".");
     return true;
 }
 
 std::optional<std::string> LoadFile(const std::string& path) {
     std::string text;
-    if (!ReadWhole(path, text))
-        return std::nullopt;
+    if (!ReadWhole(path, text)) return std::nullopt;
     return text;
 }
 
@@ -51,8 +46,7 @@ void TFileBytes::resize(size_t size) {
     if (size > capacity_) {
         // Room that the file's bytes fill at once: nothing clears it first.
         auto more = std::make_unique_for_overwrite<char[]>(size);
-        if (size_ > 0)
-            std::memcpy(more.get(), data_.get(), size_);
+        if (size_ > 0) std::memcpy(more.get(), data_.get(), size_);
         data_ = std::move(more);
         capacity_ = size;
     }
@@ -61,15 +55,13 @@ void TFileBytes::resize(size_t size) {
 
 std::optional<TFileBytes> LoadFileBytes(const std::string& path) {
     TFileBytes bytes;
-    if (!ReadWhole(path, bytes))
-        return std::nullopt;
+    if (!ReadWhole(path, bytes)) return std::nullopt;
     return bytes;
 }
 
 std::optional<TStringList> LoadLines(const std::string& path) {
     auto text = LoadFile(path);
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     return SplitLines(*text);
 }
 
@@ -86,7 +78,9 @@ std::string JoinLines(const TStringList& lines) {
     return text;
 }
 
-static std::string ErrorText(int err) { return std::strerror(err); }
+static std::string ErrorText(int err) {
+    return std::strerror(err);
+}
 
 void SaveFile(const std::string& path, const std::string& text) {
     namespace fs = std::filesystem;
@@ -94,26 +88,21 @@ void SaveFile(const std::string& path, const std::string& text) {
     fs::path temp = target;
     temp += ".tmp" + std::to_string(std::random_device{}() % 1000000);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw EFileError("Cannot create file \"" + path + "\". " + ErrorText(errno));
+    if (fd < 0) throw EFileError("Cannot create file \"" + path + "\". " + ErrorText(errno));
     size_t written = 0;
     int err = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             err = errno;
             break;
         }
         written += static_cast<size_t>(n);
     }
-    if (!err && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && !err)
-        err = errno;
-    if (!err && std::rename(temp.c_str(), target.c_str()) != 0)
-        err = errno;
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;
     if (err) {
         std::error_code ignored;
         fs::remove(temp, ignored);
@@ -121,6 +110,8 @@ void SaveFile(const std::string& path, const std::string& text) {
     }
 }
 
-void SaveLines(const std::string& path, const TStringList& lines) { SaveFile(path, JoinLines(lines)); }
+void SaveLines(const std::string& path, const TStringList& lines) {
+    SaveFile(path, JoinLines(lines));
+}
 
 } // namespace hq

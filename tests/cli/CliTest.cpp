@@ -286,7 +286,8 @@ TEST_F(CliTest, TheSameReportTwiceCountsOnce) {
     const std::string report = FixtureReport("March, Year 3", 10, 12);
     const std::string a = Write("a.rep", report), copy = Write("copy.rep", report);
     const std::string later = Write("later.rep", FixtureReport("April, Year 3", 10, 12));
-    for (const auto& files : std::vector<std::vector<std::string>>{{a, a}, {a, copy}, {a, later, copy}}) {
+    for (const auto& files :
+         std::vector<std::vector<std::string>>{{a, a}, {a, copy}, {a, later, copy}}) {
         SCOPED_TRACE(files.size());
         std::vector<std::string> args = {"dump", "--keep", "2"};
         args.insert(args.end(), files.begin(), files.end());

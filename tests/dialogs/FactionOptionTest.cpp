@@ -1,9 +1,9 @@
 // What the factions and options dialogs change in the model, and the orders they add.
 #include "EditingFixture.h"
 #include "dialogs/FactionEditing.h"
-#include "orders/OrderText.h"
 #include "dialogs/KeepInHistory.h"
 #include "dialogs/OptionEditing.h"
+#include "orders/OrderText.h"
 
 namespace hq::test {
 

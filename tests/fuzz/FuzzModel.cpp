@@ -39,8 +39,7 @@ struct TScratch {
         const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
         Dir = base / ("hexquire-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(Dir, ec);
-        if (ec)
-            Fail("cannot create " + Dir.string() + ": " + ec.message());
+        if (ec) Fail("cannot create " + Dir.string() + ": " + ec.message());
         ProgramDir = Dir.string() + "/";
     }
     ~TScratch() {
@@ -56,8 +55,7 @@ TScratch& Scratch() {
 
 std::string Shipped(std::string_view name) {
     const auto file = ShippedFile(name);
-    if (!file)
-        Fail("the program ships no " + std::string(name));
+    if (!file) Fail("the program ships no " + std::string(name));
     return std::string(*file);
 }
 
@@ -84,21 +82,18 @@ std::string SavedText(const TGame& game, void (*save)(const TGame&, const std::s
 
 // What a list held after the default data was read: its records, which stay allocated,
 // and their values. Records that later came in are always behind those.
-template <class T>
-struct TListSnapshot {
+template <class T> struct TListSnapshot {
     std::vector<T*> Records;
     std::vector<T> Values;
 
-    template <class List>
-    explicit TListSnapshot(const List& list) {
+    template <class List> explicit TListSnapshot(const List& list) {
         for (const auto& r : list) {
             Records.push_back(&*r);
             Values.push_back(*r);
         }
     }
 
-    template <class List>
-    bool OnlyOriginals(const List& list) const {
+    template <class List> bool OnlyOriginals(const List& list) const {
         if (list.size() < Records.size())
             Fail("a record of the default data was taken out of the history");
         for (size_t i = 0; i < Records.size(); ++i)
@@ -113,21 +108,17 @@ struct TListSnapshot {
     }
 
     // The values first: the store indexes the records again by their restored keys.
-    template <class Store>
-    void RestoreStore(Store& store) const {
+    template <class Store> void RestoreStore(Store& store) const {
         RestoreValues();
-        if (OnlyOriginals(store))
-            return;
+        if (OnlyOriginals(store)) return;
         auto all = store.TakeAll();
         for (size_t i = 0; i < Records.size(); ++i)
             store.Add(std::move(all[i]));
     }
 
-    template <class Owners>
-    void RestoreOwners(Owners& owners) const {
+    template <class Owners> void RestoreOwners(Owners& owners) const {
         RestoreValues();
-        if (!OnlyOriginals(owners))
-            owners.resize(Records.size());
+        if (!OnlyOriginals(owners)) owners.resize(Records.size());
     }
 };
 
@@ -138,17 +129,16 @@ struct TListSnapshot {
 class TDefaultGame {
 public:
     TDefaultGame()
-        : game_(Load()), filters_(game_->AvFilters),
-          factionData_(History().FactionData), items_(History().Items),
-          skills_(History().Skills), structs_(History().Structs), terrains_(History().Terrains),
-          weathers_(History().Weathers), check_(std::getenv("HEXQUIRE_FUZZ_CHECK_RESET") != nullptr) {
+        : game_(Load()), filters_(game_->AvFilters), factionData_(History().FactionData),
+          items_(History().Items), skills_(History().Skills), structs_(History().Structs),
+          terrains_(History().Terrains), weathers_(History().Weathers),
+          check_(std::getenv("HEXQUIRE_FUZZ_CHECK_RESET") != nullptr) {
         const TTurn& h = History();
         if (h.Num != 0 || !h.Overworld->IsEmpty() || !h.Underworld->IsEmpty() || h.Gates != 0 ||
             h.Unclaimed != 0 || !h.Events.empty() || !h.Errors.empty())
             Fail("the default data holds more than records: the reset must learn it");
         for (const auto& f : h.Factions) {
-            if (!f->Units.empty())
-                Fail("the default data holds units: the reset must learn them");
+            if (!f->Units.empty()) Fail("the default data holds units: the reset must learn them");
             factions_.push_back({f.get(), f->Attitude, f->Data, f->Name, f->Num});
         }
         gameData_ = SavedText(*game_, SaveGameData);
@@ -185,7 +175,8 @@ public:
         g.SetCurrent(0);
         if (check_ && (SavedText(g, SaveGameData) != gameData_ ||
                        SavedText(g, SaveMapHistory) != mapHistory_))
-            Fail("the reset left the game other than the default data: FuzzModel.cpp misses a field");
+            Fail("the reset left the game other than the default data: FuzzModel.cpp misses a "
+                 "field");
         Fresh = true;
     }
 
@@ -249,10 +240,8 @@ std::string ScratchPath(const std::string& name) {
 std::string WriteScratch(const std::string& name, std::string_view bytes) {
     const std::string path = ScratchPath(name);
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        Fail("cannot write " + path);
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!f) Fail("cannot write " + path);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     return path;
 }
@@ -275,8 +264,7 @@ void OpenEmptyGame() {
 }
 
 void FinishInput() {
-    if (DefaultGame && Open == &DefaultGame->Game())
-        DefaultGame->Reset();
+    if (DefaultGame && Open == &DefaultGame->Game()) DefaultGame->Reset();
     OwnedGame.reset();
     Open = DefaultGame ? &DefaultGame->Game() : nullptr;
 }
@@ -297,8 +285,7 @@ void ReadReports(const std::vector<std::string>& paths, int keep) {
 }
 
 void FoldOldestTurn() {
-    if (Open->Turns.size() > 1)
-        MergeIntoHistory(Open->Turns[1].get());
+    if (Open->Turns.size() > 1) MergeIntoHistory(Open->Turns[1].get());
 }
 
 void ShowMaps() {

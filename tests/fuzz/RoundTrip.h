@@ -25,14 +25,12 @@ void CheckRoundTrip(const char* file, std::string_view text, RoundTrip roundTrip
     roundTrip(text, first);
     const bool readBack = roundTrip(joined(first), second) && roundTrip(joined(second), third);
     static const bool strict = std::getenv("HEXQUIRE_FUZZ_ROUND_TRIP") != nullptr;
-    if (!strict)
-        return;
+    if (!strict) return;
     if (!readBack) {
         std::fprintf(stderr, "%s: the written settings do not read back\n", file);
         std::abort();
     }
-    if (second == third)
-        return;
+    if (second == third) return;
     size_t i = 0;
     while (i < second.size() && i < third.size() && second[i] == third[i])
         ++i;

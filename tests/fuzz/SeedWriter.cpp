@@ -24,8 +24,7 @@ namespace {
 void Write(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+    if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -63,8 +62,7 @@ void WriteDataSections(const fs::path& dir, const std::string& name, const std::
     constexpr size_t MaxLines = 40;
     const auto lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i][0] != '[')
-            continue;
+        if (lines[i].empty() || lines[i][0] != '[') continue;
         std::string part = lines[0] + "\r\n\r\n" + lines[i] + "\r\n";
         size_t n = 0;
         for (size_t j = i + 1; j < lines.size() && !lines[j].empty() && n < MaxLines; ++j, ++n)
@@ -121,21 +119,20 @@ void CopyRealGames(const fs::path& out, const fs::path& shared) {
     }
     std::vector<fs::path> games;
     for (const auto& e : fs::directory_iterator(shared))
-        if (e.is_directory())
-            games.push_back(e.path());
+        if (e.is_directory()) games.push_back(e.path());
     std::sort(games.begin(), games.end());
     for (const fs::path& game : games) {
         std::vector<std::string> reports;
         for (const auto& e : fs::directory_iterator(game))
-            if (e.path().extension() == ".rep")
-                reports.push_back(e.path().string());
+            if (e.path().extension() == ".rep") reports.push_back(e.path().string());
         std::sort(reports.begin(), reports.end());
         const std::string name = game.filename().string();
         for (const auto& r : reports)
             fs::copy_file(r, out / "report" / (name + "-" + fs::path(r).filename().string()),
                           fs::copy_options::overwrite_existing);
         if (!reports.empty())
-            WriteHistory(out, name, {reports.begin(), reports.begin() + std::min<size_t>(4, reports.size())});
+            WriteHistory(out, name,
+                         {reports.begin(), reports.begin() + std::min<size_t>(4, reports.size())});
     }
 }
 
@@ -153,8 +150,7 @@ int main(int argc, char** argv) {
         WriteReports(out / "report");
         WriteGeneratedHistory(out);
         WriteSettings(out);
-        if (argc == 3)
-            CopyRealGames(out, argv[2]);
+        if (argc == 3) CopyRealGames(out, argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "hq_fuzz_seeds: " << e.what() << '\n';
         return 1;

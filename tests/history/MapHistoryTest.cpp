@@ -30,8 +30,7 @@ protected:
         r->Name = "Xyz";
         return r;
     }
-    void AddStruct(TRegion* r, const std::string& name, int num, const char* type,
-                          int kind) {
+    void AddStruct(TRegion* r, const std::string& name, int num, const char* type, int kind) {
         auto s = std::make_unique<TStruct>();
         s->Name = name;
         s->Num = num;

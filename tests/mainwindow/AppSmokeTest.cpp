@@ -1,11 +1,10 @@
 // Starts the built program headless, as a player's machine would, and lets it quit.
 #include "TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -19,12 +18,10 @@ struct TRun {
 };
 
 TRun RunProgram(const std::string& args) {
-    const std::string command =
-        "QT_QPA_PLATFORM=offscreen '" HQ_HEXQUIRE_BIN "' " + args + " 2>&1";
+    const std::string command = "QT_QPA_PLATFORM=offscreen '" HQ_HEXQUIRE_BIN "' " + args + " 2>&1";
     TRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
+    if (!pipe) return run;
     char buffer[4096];
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
         run.Output.append(buffer, n);
@@ -46,7 +43,8 @@ TEST(AppSmokeTest, StartsInAnEmptyHomeAndQuits) {
 
 TEST(AppSmokeTest, OpensTheSampleGameAndQuits) {
     TempDir home;
-    const TRun run = RunProgram("--home '" + home.path().string() + "' --sample --quit-after-start");
+    const TRun run =
+        RunProgram("--home '" + home.path().string() + "' --sample --quit-after-start");
     EXPECT_EQ(run.Status, 0) << run.Output;
     const fs::path game = home.path() / "Sample";
     EXPECT_TRUE(fs::exists(game / "game.ini"));

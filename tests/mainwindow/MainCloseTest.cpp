@@ -1,9 +1,7 @@
 #include "MainFixture.h"
-
 #include "mainwindow/SampleGame.h"
 
 #include <QAction>
-
 #include <map>
 
 using namespace hq;
@@ -48,7 +46,8 @@ protected:
 // Closing with the real game: Yes writes all four files, No leaves them as they were.
 TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     if (!OpenRealGame("neworigins-faction3", Game))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     ASSERT_TRUE(Config.MainWin.ConfirmSave); // as the program ships it
     Form().show();
     // Reading saved the history it folded; closing must write it again.

@@ -6,9 +6,9 @@
 #include "mainwindow/ManagerSeam.h"
 #include "manager/GameManager.h"
 #include "manager/ManagerForm.h"
-#include "orders/NameForm.h"
 #include "model/Game.h"
 #include "model/Region.h"
+#include "orders/NameForm.h"
 #include "settings/Config.h"
 #include "settings/Home.h"
 #include "text/TextFile.h"
@@ -16,12 +16,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,11 +32,9 @@ namespace fs = std::filesystem;
 // A folder of real reports under $HEXQUIRE_SHARED/reports, or nothing when absent.
 inline std::optional<fs::path> RealReports(const std::string& name) {
     const char* shared = std::getenv("HEXQUIRE_SHARED");
-    if (!shared)
-        return std::nullopt;
+    if (!shared) return std::nullopt;
     const fs::path dir = fs::path(shared) / "reports" / name;
-    if (!fs::is_directory(dir))
-        return std::nullopt;
+    if (!fs::is_directory(dir)) return std::nullopt;
     return dir;
 }
 
@@ -96,7 +92,8 @@ protected:
     }
 
     // Works the game manager as the player would: New Game, Add Reports, Read List, Close.
-    static TManagerDriver CreateGame(const std::string& name, const std::vector<std::string>& reports) {
+    static TManagerDriver CreateGame(const std::string& name,
+                                     const std::vector<std::string>& reports) {
         return [name, reports](TManagerForm& dialog) {
             TNameForm::SetNextResult(QString::fromStdString(name));
             dialog.NewGameBtn->click();
@@ -113,8 +110,7 @@ protected:
     // Opens a game of real reports through the game manager; false when they are absent.
     bool OpenRealGame(const std::string& folder, const std::string& name) {
         const auto dir = RealReports(folder);
-        if (!dir)
-            return false;
+        if (!dir) return false;
         QueueManagerDriver(CreateGame(name, CopyReports(*dir)));
         Form().OpenGameManager();
         return Form().Game() != nullptr;

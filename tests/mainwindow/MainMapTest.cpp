@@ -1,5 +1,4 @@
 #include "MapFixture.h"
-
 #include "model/Region.h"
 
 #include <QToolButton>
@@ -14,7 +13,8 @@ using MainMapTest = MapViewTest;
 // narrow for the whole world, which then scrolls around it).
 TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
     ShowWindow(700, 900);
     ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
@@ -26,7 +26,8 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
 
     // Two neighbours across the seam, both drawn from the current turn's map.
     const TRegion *east = nullptr, *west = nullptr;
-    for (int y = Form().Game()->CurMap(0)->MinY; y <= Form().Game()->CurMap(0)->MaxY && !west; ++y) {
+    for (int y = Form().Game()->CurMap(0)->MinY; y <= Form().Game()->CurMap(0)->MaxY && !west;
+         ++y) {
         east = Form().Game()->CurMap(0)->FindRegion(15, y);
         west = Form().Game()->CurMap(0)->FindRegion(0, y + 1); // the south-east neighbour, wrapped
         if (!east || !west || !east->Terrain || !west->Terrain ||
@@ -55,8 +56,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     // A region described in an older turn only, and a hex of the margin without a region.
     const TRegion* old = nullptr;
     Form().Game()->CurMap(0)->ForEachRegion([&](TRegion* r) {
-        if (!old && r->FullInfo && r->TurnNum < Form().Game()->CurTurn().Num && r->Terrain)
-            old = r;
+        if (!old && r->FullInfo && r->TurnNum < Form().Game()->CurTurn().Num && r->Terrain) old = r;
     });
     ASSERT_NE(old, nullptr);
     const QPoint hex = f.GameToHex(old->X, old->Y);
@@ -105,7 +105,8 @@ TEST_F(MainMapTest, CoordinatesFollowTheMouseInsideTheGridOnly) {
 
 TEST_F(MainMapTest, TheMainWindowWithARealGame) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     ShowWindow(1400, 900);
     EXPECT_FALSE(Form().UnderBtn->isEnabled()); // this world has no underworld
     ASSERT_TRUE(Form().grab().save(ScreenshotPath("mainwindow.png")));
@@ -135,8 +136,7 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     // A region of the underworld is drawn at its hex.
     const TRegion* r = nullptr;
     Form().Game()->CurMap(1)->ForEachRegion([&](TRegion* x) {
-        if (!r && x->FullInfo && x->Terrain)
-            r = x;
+        if (!r && x->FullInfo && x->Terrain) r = x;
     });
     ASSERT_NE(r, nullptr);
     const QPoint hex = f.GameToHex(r->X, r->Y);

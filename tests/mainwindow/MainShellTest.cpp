@@ -1,5 +1,4 @@
 #include "MainFixture.h"
-
 #include "controls/PowerGrid.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/HelpForm.h"
@@ -58,12 +57,18 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
         const char* Keys;
     };
     const TCase cases[] = {
-        {f.ManagerAction, "Game Manager", 31, ""},   {f.ItemEditAction, "Item Editor", 34, ""},
-        {f.StructEditAction, "Object Editor", 36, ""}, {f.SkillEditAction, "Skill Editor", 35, ""},
-        {f.FactionsAction, "Factions", 19, ""},       {f.OptionsAction, "Options", 37, ""},
-        {f.ViewOrderAction, "View Order", 39, ""},    {f.SaveOrderAction, "Save Order", 40, ""},
-        {f.CopyOrderAction, "Copy Order", 41, ""},    {f.PrevTurnAction, "Previous Turn", 42, "Ctrl+P"},
-        {f.NextTurnAction, "Next Turn", 43, "Ctrl+N"}, {f.MiniMapAction, "Mini Map", 45, "Ctrl+M"},
+        {f.ManagerAction, "Game Manager", 31, ""},
+        {f.ItemEditAction, "Item Editor", 34, ""},
+        {f.StructEditAction, "Object Editor", 36, ""},
+        {f.SkillEditAction, "Skill Editor", 35, ""},
+        {f.FactionsAction, "Factions", 19, ""},
+        {f.OptionsAction, "Options", 37, ""},
+        {f.ViewOrderAction, "View Order", 39, ""},
+        {f.SaveOrderAction, "Save Order", 40, ""},
+        {f.CopyOrderAction, "Copy Order", 41, ""},
+        {f.PrevTurnAction, "Previous Turn", 42, "Ctrl+P"},
+        {f.NextTurnAction, "Next Turn", 43, "Ctrl+N"},
+        {f.MiniMapAction, "Mini Map", 45, "Ctrl+M"},
         {f.AvatarsAction, "Avatars", 47, ""},
     };
     ASSERT_EQ(f.ActionList().size(), std::size(cases));
@@ -76,18 +81,20 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
                   f.Res().BtnImages[c.Picture].toImage().convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(c.Action->shortcut(), QKeySequence(c.Keys));
     }
-    const std::pair<QAction*, const char*> keys[] = {
-        {f.ExitItm, "Ctrl+Q"},       {f.ToolbarItm, "Ctrl+Alt+T"}, {f.MapToolsItm, "Ctrl+Alt+M"},
-        {f.UnitToolsItm, "Ctrl+Alt+U"}, {f.InfoPanelItm, "Ctrl+Alt+I"}};
+    const std::pair<QAction*, const char*> keys[] = {{f.ExitItm, "Ctrl+Q"},
+                                                     {f.ToolbarItm, "Ctrl+Alt+T"},
+                                                     {f.MapToolsItm, "Ctrl+Alt+M"},
+                                                     {f.UnitToolsItm, "Ctrl+Alt+U"},
+                                                     {f.InfoPanelItm, "Ctrl+Alt+I"}};
     for (const auto& [item, sequence] : keys)
         EXPECT_EQ(item->shortcut(), QKeySequence(sequence)) << item->text().toStdString();
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     TMainForm& f = Form();
-    EXPECT_EQ(Items(*f.FileMenu), QStringList({"Game Manager", "-", "Save Order",
-                                               "Copy Order to Clipboard", "-", "Export Map...",
-                                               "-", "Options...", "-", "Exit"}));
+    EXPECT_EQ(Items(*f.FileMenu),
+              QStringList({"Game Manager", "-", "Save Order", "Copy Order to Clipboard", "-",
+                           "Export Map...", "-", "Options...", "-", "Exit"}));
     EXPECT_EQ(Items(*f.ViewMenu),
               QStringList({"Controls", "-", "Previous Turn", "Next Turn", "Turns", "-", "Factions",
                            "Orders", "Item Editor", "Skill Editor", "Object Editor", "Mini Map",
@@ -105,10 +112,10 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
         else
             bar << a->text();
     }
-    EXPECT_EQ(bar, QStringList({"Game Manager", "|", "Factions", "|", "Item Editor",
-                                "Skill Editor", "Object Editor", "|", "View Order", "Save Order",
-                                "Copy Order", "|", "Mini Map", "|", "Avatars", "|",
-                                "Previous Turn", "TurnCombo", "Next Turn"}));
+    EXPECT_EQ(bar, QStringList({"Game Manager", "|", "Factions", "|", "Item Editor", "Skill Editor",
+                                "Object Editor", "|", "View Order", "Save Order", "Copy Order", "|",
+                                "Mini Map", "|", "Avatars", "|", "Previous Turn", "TurnCombo",
+                                "Next Turn"}));
     EXPECT_EQ(f.TurnCombo->width(), 61);
     EXPECT_EQ(f.InfoPanel->width(), 207);
     EXPECT_EQ(f.InfoPControl->tabText(0), "Region");
@@ -240,8 +247,7 @@ TEST_F(MainWindowTest, TheManagerOpensOnceTheWindowIsShownAndAgainWhenThePlayerR
     QApplication::setActiveWindow(&f);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    if (!f.isActiveWindow())
-        GTEST_SKIP() << "this platform does not activate windows";
+    if (!f.isActiveWindow()) GTEST_SKIP() << "this platform does not activate windows";
     EXPECT_EQ(ManagerOpenings() - before, 2);
 }
 
@@ -260,8 +266,7 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
         form.reset();
         TMessageBox::ResetTestHooks();
         fs::remove(ProgramDir + "hexquire.ini");
-        if (c.Settings)
-            SaveFile(ProgramDir + "hexquire.ini", *c.Settings);
+        if (c.Settings) SaveFile(ProgramDir + "hexquire.ini", *c.Settings);
         QLocale::setDefault(QLocale(QLocale::German));
         TMainForm& f = Form();
         const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
@@ -292,8 +297,8 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
         const char* Page;
     };
     const TCase cases[] = {
-        {f.HexMap, "map.html"},         {f.MapToolbar, "map.html"},    {f.UnitGrid, "units.html"},
-        {f.RegionSheet, "region.html"}, {f.UnitSheet, "unit.html"},    {f.TurnCombo, "contents.html"},
+        {f.HexMap, "map.html"},         {f.MapToolbar, "map.html"}, {f.UnitGrid, "units.html"},
+        {f.RegionSheet, "region.html"}, {f.UnitSheet, "unit.html"}, {f.TurnCombo, "contents.html"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Page);
@@ -334,7 +339,8 @@ TEST(HelpPagesTest, EveryContextHasAPageAndEveryLinkWorks) {
         SCOPED_TRACE(page.toStdString());
         const auto text = ShippedFile(("help/" + page).toStdString());
         ASSERT_TRUE(text);
-        const QString html = QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
+        const QString html =
+            QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
         EXPECT_TRUE(html.contains("<h1>"));
         for (const auto& m : link.globalMatch(html)) {
             // "page.html#part" leads to the anchor named "part" on that page.
@@ -371,8 +377,8 @@ TEST(HelpPagesTest, LinksBetweenPagesAreFollowed) {
 TEST(HelpPagesTest, PagesShareTheirStyleSheet) {
     THelpForm help;
     help.ShowPage("map.html");
-    const QTextBlock heading = help.Browser->document()->findBlock(
-        help.Browser->document()->find("The map").position());
+    const QTextBlock heading =
+        help.Browser->document()->findBlock(help.Browser->document()->find("The map").position());
     ASSERT_TRUE(heading.isValid());
     EXPECT_EQ(heading.charFormat().foreground().color(), QColor("#1d4ed8"));
 }
@@ -411,8 +417,7 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     bool helpBesideDialog = false;
     QTimer::singleShot(50, [&] {
         auto* dialog = qobject_cast<TManagerForm*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+        if (!dialog) return;
         title = dialog->windowTitle();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(dialog->RepGrid, &key);
@@ -424,8 +429,7 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     });
     // Should the dialog not appear, nothing may hang.
     QTimer::singleShot(5000, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
     f.OpenGameManager();
     SetHeadlessDialogs(true);

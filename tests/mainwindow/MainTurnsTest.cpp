@@ -26,8 +26,7 @@ QStringList MenuItems(const QMenu& menu) {
 int CheckedItem(const QMenu& menu) {
     const QList<QAction*> items = menu.actions();
     for (int i = 0; i < items.size(); ++i)
-        if (items[i]->isChecked())
-            return i;
+        if (items[i]->isChecked()) return i;
     return -1;
 }
 
@@ -36,7 +35,8 @@ int CheckedItem(const QMenu& menu) {
 // The fourteen reports of a real game, read through the game manager with three kept.
 TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
     ASSERT_EQ(Form().Game()->Turns.size(), 4u); // the history and three report turns
     EXPECT_EQ(ComboItems(*f.TurnCombo), QStringList({"feb 2", "jan 2", "dec 1"}));
@@ -51,8 +51,7 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     // A remembered hex: the player selects one of the known regions.
     const TRegion* known = nullptr;
     Form().Game()->CurMap(0)->ForEachRegion([&](TRegion* r) {
-        if (!known && r->FullInfo && r->X > 2)
-            known = r;
+        if (!known && r->FullInfo && r->X > 2) known = r;
     });
     ASSERT_NE(known, nullptr);
     const QPoint hex = f.GameToHex(known->X, known->Y);
@@ -101,13 +100,17 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
 // Reading the game again in the manager rebuilds the lists for the game it leaves open.
 TEST_F(MainWindowTest, GameManagerCommandSavesTheHistoryAndRebuildsTheViews) {
     if (!OpenRealGame("neworigins-faction3", "Real"))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
     f.PrevTurn();
     // Reading saved the history it folded; the command must write it again.
     fs::remove(GameFile("Real", "game.map"));
     fs::remove(GameFile("Real", "game.dat"));
-    QueueManagerDriver([](TManagerForm& dialog) { dialog.ReadBtn->click(); dialog.CloseBtn->click(); });
+    QueueManagerDriver([](TManagerForm& dialog) {
+        dialog.ReadBtn->click();
+        dialog.CloseBtn->click();
+    });
     f.ManagerAction->trigger();
     // The history files were written before the manager opened.
     EXPECT_TRUE(fs::exists(GameFile("Real", "game.map")));

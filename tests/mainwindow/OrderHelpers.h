@@ -20,8 +20,7 @@ inline std::vector<std::string> Orders(const TUnit& u) {
 // The item of a menu with that caption; none when there is no such item.
 inline QAction* MenuItem(QMenu* menu, const QString& caption) {
     for (QAction* a : menu->actions())
-        if (a->text() == caption)
-            return a;
+        if (a->text() == caption) return a;
     return nullptr;
 }
 

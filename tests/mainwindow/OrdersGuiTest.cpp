@@ -1,7 +1,7 @@
 // The order commands as the player uses them: the unit menu, give mode in the unit list,
 // a route planned on the map, the orders window, and orders kept over closing the program.
-#include "PanelFixture.h"
 #include "OrderHelpers.h"
+#include "PanelFixture.h"
 #include "mainwindow/OrdersDesk.h"
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitMenu.h"
@@ -43,7 +43,8 @@ TEST_F(OrdersGuiTest, UnitMenuIsBuiltForOwnAndOtherUnits) {
 
     Menu().WorkItm->trigger();
     Menu().EnterItm->actions()[0]->trigger();
-    EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"@work", "leave", "enter 3; Empty Tower"}));
+    EXPECT_EQ(Orders(*captain),
+              (std::vector<std::string>{"@work", "leave", "enter 3; Empty Tower"}));
     EXPECT_EQ(UnitPage().OrderMemo->toPlainText(), "@work\nleave\nenter 3; Empty Tower");
     Menu().BuildUnitMenu(*captain);
     EXPECT_FALSE(Menu().MoveItm->isEnabled()) << "the last enter line decides";
@@ -187,8 +188,11 @@ TEST_F(OrdersGuiTest, HelpKeyOpensTheOrderPages) {
     const struct {
         QWidget* Widget;
         int Context;
-    } cases[] = {{Menu().UnitGridMenu, 6}, {Menu().StudyItm, 6}, {give.ItemGrid, 6},
-                 {amount.AmountEdit, 6}, {window.OrderMemo, 13}};
+    } cases[] = {{Menu().UnitGridMenu, 6},
+                 {Menu().StudyItm, 6},
+                 {give.ItemGrid, 6},
+                 {amount.AmountEdit, 6},
+                 {window.OrderMemo, 13}};
     for (const auto& c : cases)
         EXPECT_EQ(TMainForm::HelpContextOf(c.Widget), c.Context)
             << c.Widget->accessibleName().toStdString();
@@ -210,8 +214,7 @@ TEST_F(MainWindowTest, OrdersAreKeptOverClosingAndComeBackAtOpening) {
     ASSERT_TRUE(Form().Game());
     TUnit* again = nullptr;
     for (const auto& u : Form().Game()->PlayerFaction()->Units)
-        if (u->Num == num)
-            again = u.get();
+        if (u->Num == num) again = u.get();
     ASSERT_TRUE(again);
     EXPECT_EQ(Orders(*again), (std::vector<std::string>{"study \"combat\"", "@work"}));
     EXPECT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).isEmpty()) << "the player is told";

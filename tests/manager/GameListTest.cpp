@@ -34,8 +34,9 @@ TEST_F(ManagerTest, TheGameListIsSavedWhenItChanges) {
     ASSERT_TRUE(manager.NewGame(std::string("B")));
     EXPECT_EQ(onDisk().Games, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(onDisk().GameIndex, 1);
-    EXPECT_EQ(*LoadFile(ini), "[Main Window]\r\nSplitterPos=5\r\n\r\n[Map]\r\nFlags=1\r\n\r\n[Game Manager]\r\n"
-                              "KeepReps=3\r\nGameIndex=1\r\nGames=\"A\", \"B\"\r\n\r\n[MiniMap]\r\nVisible=1\r\n");
+    EXPECT_EQ(*LoadFile(ini),
+              "[Main Window]\r\nSplitterPos=5\r\n\r\n[Map]\r\nFlags=1\r\n\r\n[Game Manager]\r\n"
+              "KeepReps=3\r\nGameIndex=1\r\nGames=\"A\", \"B\"\r\n\r\n[MiniMap]\r\nVisible=1\r\n");
     ASSERT_TRUE(manager.Rename("C"));
     EXPECT_EQ(onDisk().Games, (std::vector<std::string>{"A", "C"}));
     prompts.answers = {true};
@@ -58,7 +59,8 @@ TEST_F(ManagerTest, NewGameRefusesAnExistingFolder) {
     std::filesystem::create_directory(Folder("Old"));
     EXPECT_FALSE(manager.NewGame(std::string("Old")));
     ASSERT_EQ(prompts.warnings.size(), 1u);
-    EXPECT_EQ(prompts.warnings[0], "Game folder \"" + Folder("Old") + "\" already exists. Please rename it first.");
+    EXPECT_EQ(prompts.warnings[0],
+              "Game folder \"" + Folder("Old") + "\" already exists. Please rename it first.");
     EXPECT_TRUE(Config.Manager.Games.empty());
 }
 
@@ -90,8 +92,8 @@ TEST_F(ManagerTest, RenameMovesTheFolderAndTheOpenGame) {
     std::filesystem::create_directory(Folder("Taken"));
     EXPECT_FALSE(manager.Rename("Taken"));
     ASSERT_EQ(prompts.errors.size(), 1u);
-    EXPECT_EQ(prompts.errors[0], "Cannot rename game folder " + Folder("After") + ". Possibly folder " +
-                                     Folder("Taken") + " already exists.");
+    EXPECT_EQ(prompts.errors[0], "Cannot rename game folder " + Folder("After") +
+                                     ". Possibly folder " + Folder("Taken") + " already exists.");
     EXPECT_EQ(Config.Manager.Games[0], "After");
 }
 

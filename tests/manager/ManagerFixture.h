@@ -7,10 +7,9 @@
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,7 @@ public:
 private:
     bool Answer(const std::string& q) {
         questions.push_back(q);
-        if (answers.empty())
-            return false;
+        if (answers.empty()) return false;
         const bool a = answers.front();
         answers.pop_front();
         return a;
@@ -54,8 +52,10 @@ private:
 
 // A small valid report of one region for the given turn.
 inline std::string SmallReport(int turn, int x = 1, int y = 1) {
-    const std::string date = MonthNames[(turn - 1) % 12 + 1] + ", Year " + std::to_string((turn - 1) / 12 + 1);
-    const std::string region = "plain (" + std::to_string(x) + "," + std::to_string(y) + ") in Hopewell";
+    const std::string date =
+        MonthNames[(turn - 1) % 12 + 1] + ", Year " + std::to_string((turn - 1) / 12 + 1);
+    const std::string region =
+        "plain (" + std::to_string(x) + "," + std::to_string(y) + ") in Hopewell";
     return "Atlantis Report For:\nWanderers (27) (War 1, Trade 1, Magic 1)\n" + date +
            "\n\nDeclared Attitudes (default Neutral):\nHostile : none.\nUnfriendly : none.\n"
            "Neutral : none.\nFriendly : none.\nAlly : none.\n\nUnclaimed silver: 50.\n\n" +
@@ -64,7 +64,8 @@ inline std::string SmallReport(int turn, int x = 1, int y = 1) {
            "------------------------------------------------------------\n"
            "  Wages: $15 (Max: $150).\n  Wanted: none.\n  For Sale: 20 men [MAN] at $40.\n"
            "  Entertainment available: $10.\n  Products: 10 grain [GRAI].\n\nExits:\n"
-           "  North : ocean (" + std::to_string(x) + "," + std::to_string(y - 2) +
+           "  North : ocean (" +
+           std::to_string(x) + "," + std::to_string(y - 2) +
            ") in Deep Sea.\n\n"
            "* Scout (101), Wanderers (27), leader [LEAD].\n\n\n"
            "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nwork\n\n#end\n";
@@ -76,7 +77,8 @@ inline std::string CutShortReport(int turn) {
     size_t end = 0;
     for (int line = 0; line < 3; ++line) // the key line, the faction and the date
         end = full.find('\n', end) + 1;
-    return full.substr(0, end) + "\nBattles during turn:\nA (1) attacks B (2) in plain (1,1) in X!\n";
+    return full.substr(0, end) +
+           "\nBattles during turn:\nA (1) attacks B (2) in plain (1,1) in X!\n";
 }
 
 // A home folder of its own with the empty default data, and fresh settings, for every test;
@@ -106,7 +108,7 @@ protected:
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
     TempDir home;
-    TempDir mail; // where the player's reports arrive
+    TempDir mail;                // where the player's reports arrive
     std::unique_ptr<TGame> game; // the open game, as the main window holds it
 
 private:

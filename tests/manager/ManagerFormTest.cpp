@@ -307,7 +307,8 @@ TEST_F(ManagerFormTest, ReadListNeedsReportsAndTellsWhatTheHistoryLacked) {
     ASSERT_TRUE(game);
     const QStringList shown = TMessageBox::ShownTexts(TMessageKind::Warning);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("\"game.map\", line 7: Number expected")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("\"game.map\", line 7: Number expected"))
+        << shown[0].toStdString();
 
     form->RepGrid->SelectCell(0, 0);
     form->DelBtn->click();

@@ -1,5 +1,4 @@
 #include "ManagerFixture.h"
-
 #include "history/MapHistory.h"
 #include "manager/HistoryLoading.h"
 #include "model/Region.h"
@@ -32,8 +31,7 @@ protected:
     }
     std::string StatusOf(const std::string& entry) const {
         for (const auto& row : manager.Rows())
-            if (row.File == entry)
-                return row.Status;
+            if (row.File == entry) return row.Status;
         return "not listed";
     }
 };
@@ -47,10 +45,8 @@ TEST_F(ReadGameTest, FailedReportsCostNoOtherReport) {
         std::vector<std::string> statuses;
         int current;
     } cases[] = {
-        {"foo", 1, {"failed", "archive", "ok"}, 3},
-        {"ofo", 2, {"ok", "failed", "ok"}, 3},
-        {"oof", 1, {"archive", "ok", "failed"}, 2},
-        {"ooo", 2, {"archive", "ok", "ok"}, 3},
+        {"foo", 1, {"failed", "archive", "ok"}, 3}, {"ofo", 2, {"ok", "failed", "ok"}, 3},
+        {"oof", 1, {"archive", "ok", "failed"}, 2}, {"ooo", 2, {"archive", "ok", "ok"}, 3},
         {"ff", 1, {"failed", "failed"}, 0},
     };
     Config.Manager.DelOldReps = true;
@@ -137,8 +133,8 @@ TEST_F(ReadGameTest, HistoryProblemsAreLoggedAndShown) {
 
 TEST_F(ReadGameTest, ABadHistoryLineIsNamed) {
     AddTurns("o");
-    SaveFile(Folder("G") + "/game.map",
-             "Map file: Version 2.3.2\r\n\r\n[Overworld]\r\nthis is no region\r\n\r\n[Underworld]\r\n\r\n");
+    SaveFile(Folder("G") + "/game.map", "Map file: Version 2.3.2\r\n\r\n[Overworld]\r\nthis is no "
+                                        "region\r\n\r\n[Underworld]\r\n\r\n");
     manager.ReadGame();
     ASSERT_EQ(prompts.warnings.size(), 1u);
     EXPECT_NE(prompts.warnings[0].find("\"game.map\", line 4"), std::string::npos)

@@ -1,5 +1,4 @@
 #include "ManagerFixture.h"
-
 #include "ModelDump.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
@@ -28,11 +27,11 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
     const char* shared = std::getenv("HEXQUIRE_SHARED");
     const fs::path source = fs::path(shared ? shared : "") / "reports" / "neworigins-faction3";
     if (!shared || !fs::is_directory(source))
-        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
+        GTEST_SKIP()
+            << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     std::vector<std::string> copies;
     for (const auto& entry : fs::directory_iterator(source)) {
-        if (entry.path().extension() != ".rep")
-            continue;
+        if (entry.path().extension() != ".rep") continue;
         copies.push_back(mail.file(entry.path().filename().string()));
         fs::copy_file(entry.path(), copies.back());
     }
@@ -64,7 +63,8 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
     SaveGameData(*game, Folder("Real") + "/game.dat");
     SaveMapHistory(*game, Folder("Real") + "/game.map");
     ASSERT_TRUE(manager.Close());
-    EXPECT_EQ(Config.CurrentGame.Reports, (std::vector<std::string>{"dec_1.rep", "jan_2.rep", "feb_2.rep"}));
+    EXPECT_EQ(Config.CurrentGame.Reports,
+              (std::vector<std::string>{"dec_1.rep", "jan_2.rep", "feb_2.rep"}));
     EXPECT_FALSE(Exists(Folder("Real") + "/nov_1.rep"));
 
     manager.Open();

@@ -22,7 +22,8 @@ TEST_F(ReportListTest, MovedReportsAreNamedAfterTheirTurn) {
     Config.Manager.MoveReps = true;
     SaveFile(Folder("G") + "/jun_12.rep", "taken");
     SaveFile(Folder("G") + "/jun_120.rep", "taken");
-    const std::string moved = manager.MoveReportFile(WriteReport("report.txt", ShortDateToTurn("jun 12")));
+    const std::string moved =
+        manager.MoveReportFile(WriteReport("report.txt", ShortDateToTurn("jun 12")));
     EXPECT_EQ(moved, Folder("G") + "/jun_121.rep");
     EXPECT_FALSE(Exists(mail.file("report.txt")));
     EXPECT_EQ(*LoadFile(Folder("G") + "/jun_12.rep"), "taken");
@@ -40,7 +41,8 @@ TEST_F(ReportListTest, MovedReportsAreNamedAfterTheirTurn) {
     const std::string stays = WriteReport("stays.rep", 1);
     EXPECT_EQ(manager.MoveReportFile(stays), stays);
     ASSERT_EQ(prompts.errors.size(), 1u);
-    EXPECT_EQ(prompts.errors[0], "Cannot move file \"" + stays + "\" to \"" + Folder("G") + "/jan_1.rep\"");
+    EXPECT_EQ(prompts.errors[0],
+              "Cannot move file \"" + stays + "\" to \"" + Folder("G") + "/jan_1.rep\"");
 }
 
 TEST_F(ReportListTest, ListShowsNewestFirstAndFailedLast) {
@@ -53,18 +55,20 @@ TEST_F(ReportListTest, ListShowsNewestFirstAndFailedLast) {
     Config.Manager.PromptRemWrong = true;
     prompts.answers = {true};
     manager.CheckReportList();
-    EXPECT_EQ(prompts.questions.back(),
-              "Some files not recognised as reports or failed to load. Do you want to remove them from list?");
+    EXPECT_EQ(prompts.questions.back(), "Some files not recognised as reports or failed to load. "
+                                        "Do you want to remove them from list?");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"nov 1|", "oct 1|"}));
 }
 
 TEST_F(ReportListTest, DuplicateTurnsKeepTheFileListedLast) {
     Config.Manager.WarnRemDup = true;
-    manager.AddReports({WriteReport("first.rep", 7), WriteReport("other.rep", 8), WriteReport("second.rep", 7)});
+    manager.AddReports(
+        {WriteReport("first.rep", 7), WriteReport("other.rep", 8), WriteReport("second.rep", 7)});
     EXPECT_EQ(Config.CurrentGame.Reports,
               (std::vector<std::string>{mail.file("other.rep"), mail.file("second.rep")}));
     ASSERT_EQ(prompts.warnings.size(), 1u);
-    EXPECT_EQ(prompts.warnings[0], "Found multiple reports for same turn. Duplicates was removed from the list.");
+    EXPECT_EQ(prompts.warnings[0],
+              "Found multiple reports for same turn. Duplicates was removed from the list.");
 }
 
 TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
@@ -143,15 +147,15 @@ TEST_F(ReportListTest, ATemplateBesideTheReportGivesItsOrders) {
         EXPECT_EQ(manager.Rows()[0].Status, "ok") << JoinLines(manager.Log);
         ASSERT_EQ(game->PlayerFaction()->Units.size(), 1u);
         EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));
-        if (c.move)
-            fs::remove(Folder("G") + "/mar_1.rep");
+        if (c.move) fs::remove(Folder("G") + "/mar_1.rep");
     }
 
     // A report that holds its own template keeps it.
     Config.Manager.MoveReps = false;
     Config.CurrentGame.Reports.clear();
     SaveFile(mail.file("report.28"), full);
-    SaveFile(mail.file("template.28"), "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nstudy COMB\n\n#end\n");
+    SaveFile(mail.file("template.28"),
+             "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nstudy COMB\n\n#end\n");
     manager.AddReports({mail.file("report.28")});
     manager.ReadGame();
     EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));

@@ -1,9 +1,8 @@
 #include "map/CylinderGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <utility>
@@ -31,8 +30,7 @@ std::optional<TMapPoint> HexHolding(const TCylinderGeometry& g, double a, double
     std::optional<TMapPoint> found;
     for (int hx = d - 1; hx <= d + 1; ++hx)
         for (int hy = f - 2; hy <= f + 2; ++hy) {
-            if (!g.HexExists(hx, hy))
-                continue;
+            if (!g.HexExists(hx, hy)) continue;
             const TMapPoint c = g.HexToMap(hx, hy);
             const double dx = std::abs(a - c.X), dy = std::abs(b - c.Y);
             const double inside =
@@ -192,8 +190,7 @@ TEST_P(ViewCases, ClientToHexFindsTheHexUnderEveryPixel) {
     for (int y = 0; y < g.Height(); ++y)
         for (int x = g.OffsetX(); x < g.Width() - g.OffsetX(); ++x) {
             auto hex = HexHolding(g, x + v.Left - g.OffsetX() + 0.5, y + v.Top - g.OffsetY() + 0.5);
-            if (!hex)
-                continue;
+            if (!hex) continue;
             ++checked;
             const TMapPoint expected{g.WrapCol(hex->X), hex->Y};
             ASSERT_EQ(g.ClientToHex(x, y), expected) << "pixel " << x << "," << y;
@@ -215,8 +212,7 @@ TEST_P(ViewCases, VisibleHexesCoverTheWindowAndFitTheBuffer) {
         for (int x = g.OffsetX(); x < g.Width() - g.OffsetX(); ++x) {
             auto hex = HexHolding(g, x + v.Left - g.OffsetX() + 0.5, y + v.Top - g.OffsetY() + 0.5);
             // A map in one piece shows no copies beside it, only background.
-            if (hex && g.FitsWidth() && (hex->X < 0 || hex->X >= g.ColCount()))
-                continue;
+            if (hex && g.FitsWidth() && (hex->X < 0 || hex->X >= g.ColCount())) continue;
             if (hex && g.RowInGrid(hex->Y)) {
                 ASSERT_TRUE(vis.Contains(hex->X, hex->Y))
                     << "hex " << hex->X << "," << hex->Y << " at pixel " << x << "," << y;
@@ -265,8 +261,8 @@ TEST(CylinderGeometry, NarrowMapShowsTheWorldInOnePiece) {
     EXPECT_EQ(g.OffsetX(), (500 - g.PieceWidth()) / 2);
     EXPECT_EQ(g.OffsetY(), (400 - g.MapHeight()) / 2);
     EXPECT_EQ(g.HexToClient(0, 0), (TMapPoint{g.OffsetX() + 24, g.OffsetY() + 36}));
-    for (const TMapPoint to : {TMapPoint{50, 30}, TMapPoint{-100, 0}, g.CenterOrigin(0, 2),
-                               g.CenterOrigin(7, 3)}) {
+    for (const TMapPoint to :
+         {TMapPoint{50, 30}, TMapPoint{-100, 0}, g.CenterOrigin(0, 2), g.CenterOrigin(7, 3)}) {
         g.MoveMap(to.X, to.Y);
         EXPECT_EQ(g.ViewRect(), (TMapRect{0, 0, 500, 400}));
         EXPECT_EQ(g.VisibleHexes(), (THexRange{0, 0, 7, 5}));

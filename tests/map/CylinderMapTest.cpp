@@ -6,11 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,8 +42,7 @@ QPoint ToQt(TMapPoint p) {
 }
 
 int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return a.width() * a.height();
+    if (a.size() != b.size()) return a.width() * a.height();
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
@@ -212,8 +209,7 @@ TEST_F(CylinderMapTest, ScrollingReusesThePictureAndMatchesAFullRedraw) {
     map.SetCellHeight(64);
     map.OnDrawExtra = [](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
                          TCylinderMapDrawState) {
-        if (hx % 3 != 0 || hy % 4 >= 2)
-            return;
+        if (hx % 3 != 0 || hy % 4 >= 2) return;
         const TCylinderGeometry& g = m.Geometry();
         p.fillRect(cx + g.Half(), cy - 3, 10, 6, Qt::white);
         p.fillRect(cx - 3, cy + g.HalfHeight(), 6, 10, Qt::yellow);
@@ -330,8 +326,7 @@ TEST_F(CylinderMapTest, OverlaysOfHexesOutsideTheWindowReachIn) {
     ASSERT_LT(g.HexToClient(4, 10).Y + g.HalfHeight(), 0);
     map.OnDrawExtra = [](TCylinderMap&, int hx, int hy, QPainter& p, int cx, int cy,
                          TCylinderMapDrawState) {
-        if (hx == 4 && hy == 10)
-            p.fillRect(cx - 2, cy, 5, 58, Qt::white);
+        if (hx == 4 && hy == 10) p.fillRect(cx - 2, cy, 5, 58, Qt::white);
     };
     const TMapPoint c = g.HexToClient(4, 10);
     EXPECT_EQ(FullRedrawShot().pixelColor(c.X, 10), QColor(Qt::white));
@@ -349,8 +344,7 @@ TEST_F(CylinderMapTest, RedrawingHexesOutsideTheWindowLeavesThePictureAlone) {
     const TCylinderGeometry& g = map.Geometry();
     int outside = 0;
     g.ForEachHex(g.ExtraHexes(), [&](int hx, int hy) {
-        if (g.VisibleHexes().Contains(hx, hy))
-            return;
+        if (g.VisibleHexes().Contains(hx, hy)) return;
         ++outside;
         map.RedrawHex(hx, hy);
     });
@@ -421,8 +415,7 @@ TEST(CylinderMapPicture, Screenshot) {
     const int cols = 24, rows = 24;
     auto terrain = [&](int hx, int hy) {
         const int dx = std::min(std::abs(hx - 5), cols - std::abs(hx - 5)), dy = hy - 12;
-        if (dx * dx * 3 + dy * dy > 90 && (hx * 7 + hy * 3) % 11 != 0)
-            return 0;
+        if (dx * dx * 3 + dy * dy > 90 && (hx * 7 + hy * 3) % 11 != 0) return 0;
         return 1 + (hx * 5 + hy * 3 + hx * hy) % 6;
     };
 
@@ -435,8 +428,7 @@ TEST(CylinderMapPicture, Screenshot) {
     map.SetRowCount(rows);
     map.OnDrawHex = [&](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
                         TCylinderMapDrawState) {
-        if (hy == 0 && hx % 5 == 0)
-            return; // an unknown region stays black
+        if (hy == 0 && hx % 5 == 0) return; // an unknown region stays black
         const bool fog = hx >= 16 && hx < 22;
         const TCylinderGeometry& g = m.Geometry();
         p.drawPixmap(cx - g.Half(), cy - g.HalfHeight(),

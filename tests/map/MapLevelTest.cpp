@@ -4,7 +4,6 @@
 #include "model/Region.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <utility>
 
@@ -106,7 +105,8 @@ TEST_F(MapLevelTest, HexesThatExistAreTheGameCoordinatesWithAnEvenSum) {
 
 TEST_F(MapLevelTest, AnEmptyLevelShowsTheWorldsCorner) {
     TMapLevel level;
-    for (const TMap* map : {static_cast<const TMap*>(&Under()), static_cast<const TMap*>(nullptr)}) {
+    for (const TMap* map :
+         {static_cast<const TMap*>(&Under()), static_cast<const TMap*>(nullptr)}) {
         level.Setup(1, map, {31, 23});
         EXPECT_EQ(level.Level, 1);
         EXPECT_EQ(level.ColCount, 5);
@@ -129,7 +129,9 @@ TEST_F(MapLevelTest, WorldSizeFollowsTheExitsOfTheLastColumnAndRow) {
     // regions only where the world wraps (exits lead to x 0) or has no exits onwards.
     const TCase cases[] = {
         {"edges known only from exits go on",
-         [](MapLevelTest& t) { Described(t.Surface(), 4, 4, {{SE, {5, 5}}}); },
+         [](MapLevelTest& t) {
+             Described(t.Surface(), 4, 4, {{SE, {5, 5}}});
+         },
          {9, 13}},
         {"the last column's exits wrap to x 0: the world ends there",
          [](MapLevelTest& t) {
@@ -200,8 +202,8 @@ TEST(FogTest, FogTypeDecidesWhichRegionsAreDarkened) {
         {0, false, 3, false}, {0, true, 3, false},
         {1, false, 7, true},  {1, true, 3, false}, // described earlier: not fogged with 1
         {1, true, 7, false},  {2, false, 7, true},
-        {2, true, 3, true},   // described only in an earlier turn
-        {2, true, 0, true},   // known from the history
+        {2, true, 3, true}, // described only in an earlier turn
+        {2, true, 0, true}, // known from the history
         {2, true, 7, false},
     };
     for (const TCase& c : cases) {

@@ -322,8 +322,8 @@ TEST_F(MapMarksTest, FindUnitsByNumberOrName) {
     EXPECT_EQ(found("guard"), (V{numbered}));
     EXPECT_EQ(found("nobody"), V{});
     EXPECT_EQ(found(""), V{});
-    EXPECT_EQ(FindUnits(*game, "deep")[0].Label, "Deep Scouts (" + std::to_string(below->Num) +
-                                                     ") in unknown (5,7,underworld)");
+    EXPECT_EQ(FindUnits(*game, "deep")[0].Label,
+              "Deep Scouts (" + std::to_string(below->Num) + ") in unknown (5,7,underworld)");
 }
 
 TEST(LayerListTest, ListsSwitchLayersOnAndOff) {

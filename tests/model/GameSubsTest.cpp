@@ -180,8 +180,7 @@ TEST_F(UnitRulesTest, MonstersAndScouts) {
         monsters += c.monster;
     }
     for (size_t i = 0; i < units.size(); ++i) {
-        if (i % 2 == 0 || !region.LocalFactions.size())
-            region.LocalFactions.emplace_back();
+        if (i % 2 == 0 || !region.LocalFactions.size()) region.LocalFactions.emplace_back();
         region.LocalFactions.back().Units.push_back(&units[i]);
     }
     EXPECT_EQ(CountMonsters(region), monsters);

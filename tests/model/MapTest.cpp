@@ -60,8 +60,12 @@ TEST_F(MapTest, RowGrowsTheMapOnEverySide) {
 
     // Coordinates beyond any world are refused and leave the map as it was.
     const int far = MaxCoordinate + 1;
-    for (const auto& [x, y] : {std::pair{0, far}, {0, -far}, {far, 0}, {-far, 0},
-                               {0, std::numeric_limits<int>::min()}, {std::numeric_limits<int>::max(), 0}}) {
+    for (const auto& [x, y] : {std::pair{0, far},
+                               {0, -far},
+                               {far, 0},
+                               {-far, 0},
+                               {0, std::numeric_limits<int>::min()},
+                               {std::numeric_limits<int>::max(), 0}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         EXPECT_THROW(map.AddRegion(x, y), std::out_of_range);
         EXPECT_THROW(map.AddDetachedRegion(x, y), std::out_of_range);

@@ -1,5 +1,6 @@
 // The compact lists and texts that units are made of behave as the standard ones.
 #include "model/SlimList.h"
+
 #include "text/ShortText.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@ namespace {
 
 // Strings long enough to live on the heap, so that a lost or doubled element shows
 // under the sanitizers.
-std::string Long(int n) { return "a text longer than any in-place one, number " + std::to_string(n); }
+std::string Long(int n) {
+    return "a text longer than any in-place one, number " + std::to_string(n);
+}
 
 } // namespace
 
@@ -57,9 +60,8 @@ TEST(SlimListTest, GrowsCopiesMovesAndErasesLikeAVector) {
 }
 
 TEST(ShortTextTest, KeepsShortAndLongTextsWhole) {
-    for (const std::string& text :
-         {std::string(), std::string("Scouts"), std::string(15, 'x'), std::string(16, 'y'),
-          Long(1), std::string("two  blanks ")}) {
+    for (const std::string& text : {std::string(), std::string("Scouts"), std::string(15, 'x'),
+                                    std::string(16, 'y'), Long(1), std::string("two  blanks ")}) {
         SCOPED_TRACE(text);
         const TShortText t(text);
         EXPECT_EQ(t, text);

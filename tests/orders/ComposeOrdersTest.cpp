@@ -1,6 +1,7 @@
+#include "orders/ComposeOrders.h"
+
 #include "OrdersWorld.h"
 #include "TempDir.h"
-#include "orders/ComposeOrders.h"
 #include "orders/KeptOrders.h"
 #include "orders/OrderText.h"
 #include "orders/OrdersReader.h"
@@ -38,14 +39,31 @@ TEST(ComposeOrdersTest, RegionsColumnByColumnSurfaceFirstAndOnlyDescribedOnes) {
     w.Unit(w.Own, old, 5, "Gone");
     w.Unit(w.Other, far, 99, "Stranger");
     nearLow->LocalFaction(*w.Own); // an entry without units still gets its comment
-    EXPECT_EQ(ComposeOrders(w.Game), (TStringList{
-        "#atlantis 27 \"secret\"", "",
-        "", "; plain (10,10) in Skottskog", "", "unit 3; High", "",
-        "", "; plain (10,20) in Skottskog", "", "unit 2; Low", "",
-        "", "; plain (12,34) in Skottskog", "", "unit 1234; Family of Ogres",
-        "  study \"combat\"", "  @work ;cash", "",
-        "", "; cavern (3,5,underworld) in Skottskog", "", "unit 4; Deep", "",
-        "#end"}));
+    EXPECT_EQ(ComposeOrders(w.Game), (TStringList{"#atlantis 27 \"secret\"",
+                                                  "",
+                                                  "",
+                                                  "; plain (10,10) in Skottskog",
+                                                  "",
+                                                  "unit 3; High",
+                                                  "",
+                                                  "",
+                                                  "; plain (10,20) in Skottskog",
+                                                  "",
+                                                  "unit 2; Low",
+                                                  "",
+                                                  "",
+                                                  "; plain (12,34) in Skottskog",
+                                                  "",
+                                                  "unit 1234; Family of Ogres",
+                                                  "  study \"combat\"",
+                                                  "  @work ;cash",
+                                                  "",
+                                                  "",
+                                                  "; cavern (3,5,underworld) in Skottskog",
+                                                  "",
+                                                  "unit 4; Deep",
+                                                  "",
+                                                  "#end"}));
 }
 
 TEST(ComposeOrdersTest, FileTextEndsEveryLineWithLfAndTheClipboardNothingAfterEnd) {
@@ -65,11 +83,13 @@ TEST(ComposeOrdersTest, AvatarDescribeLines) {
         TAvatarTags Tags;
         const char* Line;
     } cases[] = {
-        {"Ugly Stupid Ogres", {"[#a bin/ogre]", "[#a bin/ogre]"},
+        {"Ugly Stupid Ogres",
+         {"[#a bin/ogre]", "[#a bin/ogre]"},
          "  describe unit \"Ugly Stupid Ogres [#a bin/ogre]\""},
         {"", {"[#a bin/ogre]", "[#a bin/ogre]"}, "  describe unit \"[#a bin/ogre]\""},
         {"Ogres [#a bin/ogre]", {"[#a bin/ogre]", "[#a bin/ogre]"}, ""}, // already there
-        {"Ogres [#a bin/old]", {"[#a bin/ogre]", "[#a bin/ogre]"},
+        {"Ogres [#a bin/old]",
+         {"[#a bin/ogre]", "[#a bin/ogre]"},
          "  describe unit \"Ogres  [#a bin/ogre]\""}, // an old tag goes, its blank stays
         {"Ogres [#a mine/ogre]", {"", "[#a mine/ogre]"}, "  describe unit \"Ogres \""},
         {"Ogres [#a mine/ogre]", {"", ""}, ""}, // no filter matched
@@ -190,8 +210,8 @@ TEST(KeptOrdersTest, EditsSurviveClosingAndComeBackInsteadOfTheTemplate) {
         u->Orders = {"work"};
         SaveKeptOrders(w.Game);
         EXPECT_EQ(KeptOrdersPath(w.Game), ProgramDir + "test/orders/jun_1.ord");
-        EXPECT_EQ(*LoadFile(KeptOrdersPath(w.Game)),
-                  "#atlantis 27 \"secret\"\n\n\n; plain (1,1) in Skottskog\n\nunit 1; A\n  work\n\n#end\n");
+        EXPECT_EQ(*LoadFile(KeptOrdersPath(w.Game)), "#atlantis 27 \"secret\"\n\n\n; plain (1,1) "
+                                                     "in Skottskog\n\nunit 1; A\n  work\n\n#end\n");
     }
     TOrdersWorld again; // the game read again: the template's orders
     TUnit* u = again.Unit(again.Own, again.Region(1, 1), 1, "A");

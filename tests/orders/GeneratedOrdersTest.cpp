@@ -1,8 +1,8 @@
 // The project's generated world as a player's game: its orders template raises no alarm in
 // the check, in either rule set. A warband that studies combat beyond what its race may learn
 // would be a template no server writes for a sensible player.
-#include "RepGen.h"
 #include "OrdersWorld.h"
+#include "RepGen.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
@@ -11,9 +11,8 @@
 #include "settings/Config.h"
 #include "settings/Home.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace hq {
 namespace {

@@ -1,5 +1,6 @@
-#include "OrdersWorld.h"
 #include "orders/OrderCheck.h"
+
+#include "OrdersWorld.h"
 #include "orders/OrderText.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +19,28 @@ std::vector<std::string> Messages(std::string_view text, TRuleSet rules = TRuleS
 }
 
 TEST(OrderCheckTest, AGoodFilePasses) {
-    const char* good =
-        "#atlantis 3 \"pw\"\n"
-        "unit 12\n"
-        "  @autotax 1 ;cash\n"
-        "  move N ne 331 in out pause\n"
-        "  move s\n"
-        "  give 13 5 swor\n"
-        "  give 0 all weapons\n"
-        "  give 0 all swor except 2\n"
-        "  give 13 unit\n"
-        "  buy all horses\n"
-        "  guard 1\n"
-        "  name unit \"Big Ogres; really\"\n"
-        "  form 1\n"
-        "    study \"herb lore\"\n"
-        "  end\n"
-        "  TURN\n"
-        "    study COMB 2\n"
-        "  ENDTURN\n"
-        "unit 13\n"
-        "  teach 12 new 1\n"
-        "  teach 14\n"
-        "#end\n";
+    const char* good = "#atlantis 3 \"pw\"\n"
+                       "unit 12\n"
+                       "  @autotax 1 ;cash\n"
+                       "  move N ne 331 in out pause\n"
+                       "  move s\n"
+                       "  give 13 5 swor\n"
+                       "  give 0 all weapons\n"
+                       "  give 0 all swor except 2\n"
+                       "  give 13 unit\n"
+                       "  buy all horses\n"
+                       "  guard 1\n"
+                       "  name unit \"Big Ogres; really\"\n"
+                       "  form 1\n"
+                       "    study \"herb lore\"\n"
+                       "  end\n"
+                       "  TURN\n"
+                       "    study COMB 2\n"
+                       "  ENDTURN\n"
+                       "unit 13\n"
+                       "  teach 12 new 1\n"
+                       "  teach 14\n"
+                       "#end\n";
     EXPECT_EQ(Messages(good), std::vector<std::string>{});
 }
 
@@ -61,7 +61,8 @@ TEST(OrderCheckTest, EachProblemOfTheServersCheckOnce) {
         {"produce gold", "PRODUCE: Invalid item."},
         {"work\nstudy comb", "STUDY: Overwriting previous month-long order."},
         {"work\ntax", "TAX: Overwriting previous month-long order.", TRuleSet::NewOrigins},
-        {"turn\nwork\nstudy comb\nendturn", "STUDY: Overwriting previous DELAYED month-long order."},
+        {"turn\nwork\nstudy comb\nendturn",
+         "STUDY: Overwriting previous DELAYED month-long order."},
         {"form 1\nwork", "FORM: without END."},
         {"turn\nwork", "TURN: without ENDTURN"},
         {"endturn", "ENDTURN: without TURN."},
@@ -77,7 +78,8 @@ TEST(OrderCheckTest, EachProblemOfTheServersCheckOnce) {
         {"name unit", "NAME: No name given."},
     };
     for (const TCase& c : cases) {
-        const std::string text = std::string("#atlantis 3 \"pw\"\nunit 12\n") + c.Lines + "\n#end\n";
+        const std::string text =
+            std::string("#atlantis 3 \"pw\"\nunit 12\n") + c.Lines + "\n#end\n";
         const auto m = Messages(text, c.Rules);
         ASSERT_EQ(m.size(), 1u) << c.Lines << "\n" << ::testing::PrintToString(m);
         EXPECT_NE(m[0].find(c.Message), std::string::npos) << m[0];
@@ -94,8 +96,9 @@ TEST(OrderCheckTest, FileProblems) {
     const auto crlf = Messages("#atlantis 3\r\nunit 1\r\nwork\r\n#end\r\n");
     ASSERT_EQ(crlf.size(), 1u);
     EXPECT_NE(crlf[0].find("4 lines end with a carriage return"), std::string::npos);
-    EXPECT_EQ(Messages("#atlantis 3\nunit 1\nwork\n#end"),
-              std::vector<std::string>{"4: The last line has no line end: the server never reads it."});
+    EXPECT_EQ(
+        Messages("#atlantis 3\nunit 1\nwork\n#end"),
+        std::vector<std::string>{"4: The last line has no line end: the server never reads it."});
     TOrderProblem p{7, 1234, "GIVE: Invalid item.", false};
     EXPECT_EQ(FormatProblem("jun_1.ord", p), "jun_1.ord:7: unit 1234: GIVE: Invalid item.");
 }
@@ -148,7 +151,8 @@ TEST(OrderCheckTest, WhatOnlyTheTurnTells) {
         {"study force", "study force: the unit's race may not study force to level 2."},
     };
     for (const TCase& c : cases) {
-        const std::string text = std::string("#atlantis 27 \"secret\"\nunit 1\n") + c.Lines + "\n#end\n";
+        const std::string text =
+            std::string("#atlantis 27 \"secret\"\nunit 1\n") + c.Lines + "\n#end\n";
         const auto problems = CheckOrdersText(text, TRuleSet::Standard, &w.Game);
         if (!*c.Message) {
             EXPECT_TRUE(problems.empty()) << c.Lines << ": " << problems.front().Message;
@@ -165,7 +169,8 @@ TEST(OrderCheckTest, WhatOnlyTheTurnTells) {
         CheckOrdersText("#atlantis 27\nunit 2\ngive 1 2 swor\nunit 1\ngive 3 5 swor\n#end\n",
                         TRuleSet::Standard, &w.Game);
     EXPECT_TRUE(passed.empty());
-    const auto stranger = CheckOrdersText("#atlantis 27\nunit 3\nwork\n#end\n", TRuleSet::Standard, &w.Game);
+    const auto stranger =
+        CheckOrdersText("#atlantis 27\nunit 3\nwork\n#end\n", TRuleSet::Standard, &w.Game);
     ASSERT_EQ(stranger.size(), 1u);
     EXPECT_EQ(stranger[0].Message, "no unit 3 of yours in this turn.");
 }

@@ -12,11 +12,10 @@
 #include "settings/Home.h"
 #include "text/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace hq {
@@ -30,16 +29,14 @@ const char* const Folders[] = {"neworigins-faction3", "neworigins-multilevel-fac
 
 std::optional<fs::path> Shared() {
     const char* shared = std::getenv("HEXQUIRE_SHARED");
-    if (!shared || !fs::is_directory(fs::path(shared) / "reports"))
-        return std::nullopt;
+    if (!shared || !fs::is_directory(fs::path(shared) / "reports")) return std::nullopt;
     return fs::path(shared) / "reports";
 }
 
 std::vector<fs::path> Reports(const fs::path& dir) {
     std::vector<fs::path> reps;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == ".rep")
-            reps.push_back(e.path());
+        if (e.path().extension() == ".rep") reps.push_back(e.path());
     std::sort(reps.begin(), reps.end());
     return reps;
 }
@@ -56,8 +53,7 @@ std::map<int, TStringList> TemplateOrders(const std::string& text) {
     std::map<int, TStringList> units;
     TStringList* current = nullptr;
     for (const std::string& line : SplitLines(text)) {
-        if (Contains(line, "#end"))
-            break;
+        if (Contains(line, "#end")) break;
         if (StartsWith(line, "unit ")) {
             current = &units[std::atoi(line.c_str() + 5)];
             current->clear();
@@ -80,8 +76,7 @@ class RealOrdersTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealOrdersTest, EveryTemplatePassesTheCheckAgainstItsTurn) {
     const auto shared = Shared();
-    if (!shared)
-        GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
+    if (!shared) GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
     TGame game("real");
     TStringList log;
     const std::vector<fs::path> reps = Reports(*shared / GetParam());
@@ -93,19 +88,17 @@ TEST_P(RealOrdersTest, EveryTemplatePassesTheCheckAgainstItsTurn) {
         game.SetCurrent(static_cast<int>(i) + 1);
         const std::string report = *LoadFile(reps[i].string());
         const TRuleSet rules = RuleSetOfLines(SplitLineViews(report));
-        EXPECT_EQ(rules, StartsWith(GetParam(), "standard") ? TRuleSet::Standard
-                                                              : TRuleSet::NewOrigins);
+        EXPECT_EQ(rules,
+                  StartsWith(GetParam(), "standard") ? TRuleSet::Standard : TRuleSet::NewOrigins);
         const std::string file = reps[i].filename().string();
         for (const TOrderProblem& p : CheckOrdersText(TemplateOf(report), rules, &game))
-            if (!ServerRefuses(GetParam(), file, p))
-                ADD_FAILURE() << FormatProblem(file, p);
+            if (!ServerRefuses(GetParam(), file, p)) ADD_FAILURE() << FormatProblem(file, p);
     }
 }
 
 TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepThree) {
     const auto shared = Shared();
-    if (!shared)
-        GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
+    if (!shared) GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
     TempDir home, mail;
     const std::string savedDir = ProgramDir;
     ProgramDir = home.path().string() + "/";
@@ -134,7 +127,8 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     const TStringList composed = ComposeOrders(*game);
     const std::string text = OrdersFileText(composed);
     EXPECT_EQ(TemplateOrders(text), TemplateOrders(TemplateOf(newest)));
-    EXPECT_EQ(composed.front(), SplitLines(TemplateOf(newest)).front().substr(0, composed.front().size()))
+    EXPECT_EQ(composed.front(),
+              SplitLines(TemplateOf(newest)).front().substr(0, composed.front().size()))
         << "the header keeps the faction and the password";
     const TRuleSet rules = RuleSetOfGame(*game);
     EXPECT_EQ(rules, RuleSetOfLines(SplitLineViews(newest)));

@@ -1,5 +1,6 @@
-#include "OrdersWorld.h"
 #include "map/RoutePlan.h"
+
+#include "OrdersWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ struct TRouteCase : TOrdersWorld {
     TRouteCase() {
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 16; ++y)
-                if ((x + y) % 2 == 0)
-                    Region(x, y);
+                if ((x + y) % 2 == 0) Region(x, y);
         walker = Unit(Own, Turn->Overworld->FindRegion(6, 6), 1);
         man = Item("MAN", "man", "men", 1, 10);
         man->Capacity = 5;

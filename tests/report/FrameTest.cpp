@@ -227,7 +227,7 @@ TEST(FileAndLinesTest, ReadAlike) {
                                  "Events during turn:\nGuard (6): Earns 30 silver.\n"
                                  "A comet is seen.\n\n";
     std::string withSections = Report(WithExits(Block(10, 12, "plain", "Hopewell", units), exits) +
-                                      bare + Block(10, 12, "plain", "Hopewell"),
+                                          bare + Block(10, 12, "plain", "Hopewell"),
                                       "unit 5\n  work\n");
     withSections.insert(withSections.find("\n\n") + 2, sections);
     auto lineEnds = [](std::string text, const char* end) {
@@ -236,8 +236,7 @@ TEST(FileAndLinesTest, ReadAlike) {
             out += line + end;
         return out;
     };
-    const std::string cases[] = {withSections,
-                                 lineEnds(withSections, "\r\n"),
+    const std::string cases[] = {withSections, lineEnds(withSections, "\r\n"),
                                  lineEnds(withSections, "\r"),
                                  Report(bare + WithExits(Block(10, 12), exits), "unit 6\n  work\n"),
                                  Report(Block(10, 12, "plain", "Hopewell", units))};

@@ -15,8 +15,7 @@ const std::string Dashes = "----------------------------------------------------
 
 // A block as older servers wrote it: no peasant race, wages in whole silver.
 std::string OlderBlock(const std::string& units) {
-    return "plain (10,12) in Hopewell, contains Newport [city], 4012 peasants, $20060.\n" +
-           Dashes +
+    return "plain (10,12) in Hopewell, contains Newport [city], 4012 peasants, $20060.\n" + Dashes +
            "  It was clear last month; it will be winter next month.\n"
            "  Wages: $15 (Max: $1500).\n"
            "  Wanted: none.\n"
@@ -73,11 +72,12 @@ TEST_F(OlderServersTest, OlderFormsReadInFull) {
          }},
         // Without items the skills are the unit's first sentence, not its items.
         {"unit lines without weight and capacity",
-         Report(OlderBlock("* Scouts (1234), Wanderers (27), avoiding, 2 leaders [LEAD], 30 silver\n"
-                           "  [SILV]. Skills: combat [COMB] 1 (30). Can Study: tactics [TACT].\n"
-                           "* Mule (9), Wanderers (27). Skills: combat [COMB] 2 (90), stealth\n"
-                           "  [STEA] 1 (30). Combat spell: fire [FIRE] 1; A lone mage.\n"
-                           "- Ghost (66), Others (4).\n")),
+         Report(
+             OlderBlock("* Scouts (1234), Wanderers (27), avoiding, 2 leaders [LEAD], 30 silver\n"
+                        "  [SILV]. Skills: combat [COMB] 1 (30). Can Study: tactics [TACT].\n"
+                        "* Mule (9), Wanderers (27). Skills: combat [COMB] 2 (90), stealth\n"
+                        "  [STEA] 1 (30). Combat spell: fire [FIRE] 1; A lone mage.\n"
+                        "- Ghost (66), Others (4).\n")),
          [&] {
              const TUnit& scouts = UnitNum(1234);
              EXPECT_EQ(scouts.Items.size(), 2u);

@@ -373,8 +373,9 @@ TEST_F(RealReportsTest, DumpOfEveryReportShowsTheModel) {
                 map->ForEachRegion([&](const TRegion*) { ++regions; });
             ASSERT_EQ(dump["regions"].size(), regions);
             for (const auto& d : dump["regions"].elements) {
-                TRegion* r =
-                    game->CurTurn().Map(d["level"].Int() == 1).FindRegion(d["x"].Int(), d["y"].Int());
+                TRegion* r = game->CurTurn()
+                                 .Map(d["level"].Int() == 1)
+                                 .FindRegion(d["x"].Int(), d["y"].Int());
                 ASSERT_NE(r, nullptr);
                 EXPECT_EQ(d["terrain"].Str(), r->Terrain->Name);
                 EXPECT_EQ(d["name"].Str(), r->Name);
@@ -426,7 +427,8 @@ TEST_F(RealReportsTest, FoldingKeepsThreeTurnsAndTheWholeKnownWorld) {
         EXPECT_EQ(RegionKeys(CurMaps(), &nexus), seen);
         EXPECT_FALSE(nexus);
         bool nexusInHistory = false;
-        RegionKeys({game->HistoryTurn().Overworld.get(), game->HistoryTurn().Underworld.get()}, &nexusInHistory);
+        RegionKeys({game->HistoryTurn().Overworld.get(), game->HistoryTurn().Underworld.get()},
+                   &nexusInHistory);
         EXPECT_FALSE(nexusInHistory);
     }
 }

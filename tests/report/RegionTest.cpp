@@ -385,7 +385,8 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
     SaveFile(dir.file("a.rep"), first);
     SaveFile(dir.file("b.rep"), second);
     NewGame("t");
-    ReadReportsIntoGame(*game, OrderReportsOldestFirst({dir.file("b.rep"), dir.file("a.rep")}), 1, log);
+    ReadReportsIntoGame(*game, OrderReportsOldestFirst({dir.file("b.rep"), dir.file("a.rep")}), 1,
+                        log);
     ASSERT_EQ(game->Turns.size(), 2u);
     int regions = 0;
     for (TMap* map : {game->HistoryTurn().Overworld.get(), game->HistoryTurn().Underworld.get()})

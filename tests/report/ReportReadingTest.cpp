@@ -89,8 +89,8 @@ TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
         // Each file is told once when read, and a folded one again when its turn is folded.
         std::vector<size_t> told;
         std::vector<TReportOutcome> last(paths.size());
-        const auto outcomes = ReadReportsIntoGame(*game, OrderReportsOldestFirst(paths), c.keep, log,
-                                                  [&](size_t index, TReportOutcome outcome) {
+        const auto outcomes = ReadReportsIntoGame(*game, OrderReportsOldestFirst(paths), c.keep,
+                                                  log, [&](size_t index, TReportOutcome outcome) {
                                                       if (outcome != TReportOutcome::Archived)
                                                           told.push_back(index);
                                                       last[index] = outcome;
@@ -108,7 +108,8 @@ TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
             ASSERT_NE(r, nullptr);
             const bool folded = c.turns.size() - 1 < static_cast<size_t>(5 - turn);
             EXPECT_EQ(r->TurnNum, folded ? 0 : turn);
-            EXPECT_EQ(game->HistoryTurn().Overworld->FindRegion(turn * 2, turn * 2) != nullptr, folded);
+            EXPECT_EQ(game->HistoryTurn().Overworld->FindRegion(turn * 2, turn * 2) != nullptr,
+                      folded);
         }
         // The newest report's declared attitude becomes the game's default.
         EXPECT_EQ(game->Colors.DefaultAttitude, 2);
@@ -137,7 +138,8 @@ TEST(TwoGamesTest, ReadSideBySideKeepTheirOwnTurns) {
     EXPECT_EQ(b.Colors.DefaultAttitude, 5);
     auto regions = [](const TGame& game) {
         std::vector<std::pair<int, int>> at;
-        game.CurTurn().Overworld->ForEachRegion([&](const TRegion* r) { at.emplace_back(r->X, r->Y); });
+        game.CurTurn().Overworld->ForEachRegion(
+            [&](const TRegion* r) { at.emplace_back(r->X, r->Y); });
         return at;
     };
     EXPECT_EQ(regions(a), (std::vector<std::pair<int, int>>{{2, 2}, {4, 4}, {6, 6}}));

@@ -120,7 +120,8 @@ TEST_F(TurnSectionsTest, ErrorsAndEventsGoToTheirUnitsOrTheTurn) {
         << LogText();
     EXPECT_EQ(Unit(5)->Errors,
               (TStringList{"Not enough silver.", "A long message that goes on here."}));
-    EXPECT_EQ(game->CurTurn().Errors, TStringList{"The world shakes."}); // unit 99 is nowhere: dropped
+    EXPECT_EQ(game->CurTurn().Errors,
+              TStringList{"The world shakes."}); // unit 99 is nowhere: dropped
     EXPECT_EQ(Unit(6)->Events, TStringList{"Earns 30 silver."});
     EXPECT_EQ(Unit(5)->Events,
               TStringList{"Walks from plain (10,12) in Hopewell to plain (11,13) in Hopewell."});

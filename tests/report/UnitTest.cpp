@@ -311,15 +311,17 @@ TEST_F(UnitTest, EveryCodeFindsItsOwnRecord) {
             seed = seed * 1664525 + 1013904223;
             c = static_cast<char>('A' + (seed >> 16) % 26);
         }
-        if (std::find(codes.begin(), codes.end(), code) == codes.end())
-            codes.push_back(code);
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
     }
     std::string items;
     for (size_t i = 0; i < codes.size(); ++i)
-        items += ", " + std::to_string(i + 2) + " things " + std::to_string(i) + " [" + codes[i] + "]";
+        items +=
+            ", " + std::to_string(i + 2) + " things " + std::to_string(i) + " [" + codes[i] + "]";
     ASSERT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell",
-                                "* Scout (5), Wanderers (27)" + items + ".\n"
-                                "* Guard (6), Wanderers (27)" + items + ".\n"))),
+                                "* Scout (5), Wanderers (27)" + items +
+                                    ".\n"
+                                    "* Guard (6), Wanderers (27)" +
+                                    items + ".\n"))),
               rrRead)
         << LogText();
     ASSERT_NE(Unit(5), nullptr);

@@ -1,8 +1,7 @@
 #include "settings/ConfigFields.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace hq;
 
@@ -21,7 +20,9 @@ void ExpectSameLines(const TStringList& got, const TStringList& want) {
         EXPECT_EQ(got[i], want[i]);
 }
 
-int Sample(const TRange& range, int code, int pass) { return range.Min + ((code >> pass) & 1); }
+int Sample(const TRange& range, int code, int pass) {
+    return range.Min + ((code >> pass) & 1);
+}
 
 template <class S> void AddSampleLines(TStringList& lines, const S& section, int pass) {
     const auto fields = FieldsOf(section);
@@ -98,22 +99,27 @@ TEST(ConfigFieldsTest, HostileNumbersAreBroughtIntoRange) {
         std::string header, text;
         TStringList want; // lines of the section as written back
     } cases[] = {
-        {"[Main Window]", "SplitterPos=2147483647\nMainTab=-2147483648\nUnitTab=2147483647",
+        {"[Main Window]",
+         "SplitterPos=2147483647\nMainTab=-2147483648\nUnitTab=2147483647",
          {"SplitterPos=10000", "MainTab=0", "UnitTab=99"}},
         {"[Main Window]", "SplitterPos=-2147483648", {"SplitterPos=0"}},
-        {"[Map]", "FogType=2147483647\nSettlText=-1\nScouts=-2147483648",
+        {"[Map]",
+         "FogType=2147483647\nSettlText=-1\nScouts=-2147483648",
          {"FogType=2", "SettlText=0", "Scouts=0"}},
         {"[Game Manager]", "KeepReps=0", {"KeepReps=1"}},
         {"[Game Manager]", "KeepReps=2147483647", {"KeepReps=100"}},
         {"[Game Manager]", "GameIndex=1\nGames=\"a\", \"b\"", {"GameIndex=1"}},
         {"[Game Manager]", "GameIndex=2\nGames=\"a\", \"b\"", {"GameIndex=-1"}},
         {"[Game Manager]", "GameIndex=-2147483648\nGames=\"a\"", {"GameIndex=-1"}},
-        {"[MiniMap]", "X=-2147483648\nY=2147483647\nWidth=-2147483648\nHeight=2147483647",
+        {"[MiniMap]",
+         "X=-2147483648\nY=2147483647\nWidth=-2147483648\nHeight=2147483647",
          {"X=-32768", "Y=32767", "Width=150", "Height=10000"}},
-        {"[MiniMap]", "TerrainColors=-1,16777216",
+        {"[MiniMap]",
+         "TerrainColors=-1,16777216",
          {"TerrainColors=0,16777215,0,0,0,0,0,0,0,0,0,0"}},
         {"[MiniMap]", hugeList, {allWhite}},
-        {"[Attitudes]", "Colors=-2147483648,2147483647\nOverDefault=-2147483648",
+        {"[Attitudes]",
+         "Colors=-2147483648,2147483647\nOverDefault=-2147483648",
          {"Colors=0,16777215,0,0,0", "OverDefault=1,0,0,0,0"}},
         {"[ItemEdit]", "Filters=2147483647,-2147483648", {"Filters=1,0,0,0,0,0,0,0,0"}},
         {"[StructEdit]", "Filters=-5,2", {"Filters=0,1,0,0"}},

@@ -3,9 +3,8 @@
 #include "TempDir.h"
 #include "text/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace hq;
 
@@ -100,13 +99,19 @@ TEST(ConfigTest, SectionSearchAndReadRules) {
         std::function<void(TConfig&)> before;
         std::function<void(const TConfig&)> check;
     } cases[] = {
-        {"map without FogType", "[Map]\nList=2\n", [](TConfig& c) { c.Map = {1, 2}; },
+        {"map without FogType", "[Map]\nList=2\n",
+         [](TConfig& c) {
+             c.Map = {1, 2};
+         },
          [](const TConfig& c) {
              EXPECT_EQ(c.Map.FogType, 0);
              EXPECT_EQ(c.Map.List, 2);
              EXPECT_EQ(c.Map.Level, 0);
          }},
-        {"no map section", "[Main Window]\nMainTab=1\n", [](TConfig& c) { c.Map = {1, 2}; },
+        {"no map section", "[Main Window]\nMainTab=1\n",
+         [](TConfig& c) {
+             c.Map = {1, 2};
+         },
          [](const TConfig& c) {
              EXPECT_EQ(c.Map.FogType, 2);
              EXPECT_EQ(c.Map.Level, 1);
@@ -159,8 +164,7 @@ TEST(ConfigTest, SectionSearchAndReadRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TConfig config;
-        if (c.before)
-            c.before(config);
+        if (c.before) c.before(config);
         c.check(Read(c.text, config));
     }
 }

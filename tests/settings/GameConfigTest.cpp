@@ -1,11 +1,9 @@
-#include "settings/Config.h"
-
 #include "TempDir.h"
+#include "settings/Config.h"
 #include "text/TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace hq;
 

@@ -1,10 +1,9 @@
 #include "controls/GridModel.h"
 #include "settings/Config.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
+#include <gtest/gtest.h>
 #include <numeric>
 
 using namespace hq;
@@ -36,8 +35,7 @@ public:
     void MoveColumnTo(int col, int p) override {
         const int q = ColumnPosition(col);
         const int n = static_cast<int>(Order.size());
-        if (q < 0 || p < 0 || p > n || p == q)
-            return;
+        if (q < 0 || p < 0 || p > n || p == q) return;
         Order.erase(Order.begin() + q);
         Order.insert(Order.begin() + (p < q ? p : p - 1), col);
     }
@@ -151,11 +149,18 @@ TEST(GridLayoutTest, MissingLayoutLinesKeepTheGridsOwnLayout) {
         bool sorted;
     };
     const TCase cases[] = {
-        {"no layout lines", {"LongITs=0", "RepeatingOrders=0"}, {0, 1, 2, 3}, {64, 64, 64, 64}, true},
+        {"no layout lines",
+         {"LongITs=0", "RepeatingOrders=0"},
+         {0, 1, 2, 3},
+         {64, 64, 64, 64},
+         true},
         {"widths only", {"ColWidths=10,20,30,40"}, {0, 1, 2, 3}, {10, 20, 30, 40}, true},
         {"short visibility list", {"Enabled=1,0"}, {0, 2, 3}, {64, 64, 64, 64}, true},
-        {"order without visibility", {"ImgCols=1,0,2,3", "Sorted=0"}, {1, 0, 2, 3},
-         {64, 64, 64, 64}, false},
+        {"order without visibility",
+         {"ImgCols=1,0,2,3", "Sorted=0"},
+         {1, 0, 2, 3},
+         {64, 64, 64, 64},
+         false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,13 +1,12 @@
 #include "settings/Home.h"
-#include "settings/ShippedFiles.h"
 
 #include "TempDir.h"
+#include "settings/ShippedFiles.h"
 #include "text/TextFile.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 
@@ -65,11 +64,9 @@ TEST(HomeTest, OptionThenEnvironmentThenXdg) {
 TEST(HomeTest, ShippedFilesAreTheDataFolderByteForByte) {
     size_t count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(HEXQUIRE_DATA_DIR)) {
-        if (!entry.is_regular_file())
-            continue;
+        if (!entry.is_regular_file()) continue;
         const std::string rel = entry.path().lexically_relative(HEXQUIRE_DATA_DIR).string();
-        if (rel.starts_with("desktop/"))
-            continue; // the desktop's files are installed, not carried
+        if (rel.starts_with("desktop/")) continue; // the desktop's files are installed, not carried
         const auto shipped = ShippedFile(rel);
         ASSERT_TRUE(shipped) << rel;
         EXPECT_TRUE(*shipped == *LoadFile(entry.path().string())) << rel;
@@ -89,8 +86,7 @@ TEST(HomeTest, PrepareHomeAddsMissingFilesAndKeepsThePlayers) {
 
     SaveFile(home + "hexquire.ini", "mine");
     const std::string other = std::string(ShippedFiles().back().Path);
-    if (other != "hexquire.ini")
-        fs::remove(home + other);
+    if (other != "hexquire.ini") fs::remove(home + other);
     PrepareHome(home);
     EXPECT_EQ(*LoadFile(home + "hexquire.ini"), "mine");
     EXPECT_TRUE(fs::exists(home + other));

@@ -26,10 +26,17 @@ TEST(IniLinesTest, WritersFormatOneLine) {
 }
 
 TEST(IniLinesTest, ScalarReadersAndTheirDefaults) {
-    const TStringList lines = {"[Main Window]", "ConfirmSave=yes", "MarkAvUnits=0",
-                               "ShowWrongAvatars=", "SplitterPos=-120px", "Empty=",
-                               "Selected=23,13", "LastDir=\"C:\\Reps\\\"",
-                               "Server=\"a \"\"b\"\"\"", "", "AfterBlank=5"};
+    const TStringList lines = {"[Main Window]",
+                               "ConfirmSave=yes",
+                               "MarkAvUnits=0",
+                               "ShowWrongAvatars=",
+                               "SplitterPos=-120px",
+                               "Empty=",
+                               "Selected=23,13",
+                               "LastDir=\"C:\\Reps\\\"",
+                               "Server=\"a \"\"b\"\"\"",
+                               "",
+                               "AfterBlank=5"};
     const TIniReader ini(lines);
     EXPECT_TRUE(ini.ReadFlag("ConfirmSave"));
     EXPECT_FALSE(ini.ReadFlag("MarkAvUnits"));

@@ -17,8 +17,13 @@ TEST(AtlaDateTest, Conversions) {
     EXPECT_EQ(DateToTurn("May", MaxYear + 1), 0);
     EXPECT_EQ(DateToTurn("May", 2000000000), 0);
     EXPECT_EQ(DateToTurn("May", 0), 0);
-    struct Case { const char* text; int turn; } cases[] = {
-        {"jan 3", 25}, {"Jan 3", -1}, {"jan", -1}, {"jan x", -1}, {"dec 1", 12}, {"jun 12", 138}, {"jan ", -1}, {"jan 2000000000", -1}, {"jan 0", -1},
+    struct Case {
+        const char* text;
+        int turn;
+    } cases[] = {
+        {"jan 3", 25}, {"Jan 3", -1},          {"jan", -1},
+        {"jan x", -1}, {"dec 1", 12},          {"jun 12", 138},
+        {"jan ", -1},  {"jan 2000000000", -1}, {"jan 0", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortDateToTurn(c.text), c.turn) << c.text;

@@ -1,8 +1,7 @@
 #include "text/MyStrings.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace hq;
@@ -21,7 +20,9 @@ TEST(TraceTest, NumberReadsSignAndDigitsOnly) {
     EXPECT_EQ(t.Number(), -12);
     EXPECT_EQ(t.Rest(), " x");
 
-    struct Case { const char* text; };
+    struct Case {
+        const char* text;
+    };
     for (const char* bad : {" 12", "12345678901", "abc", "-", "2147483648", ""}) {
         TTrace b(bad);
         const int start = b.StartPos;
@@ -29,7 +30,8 @@ TEST(TraceTest, NumberReadsSignAndDigitsOnly) {
             b.Number();
             ADD_FAILURE() << "no error for \"" << bad << "\"";
         } catch (const ENaN& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Number expected, but not found in \"") + bad + "\"");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Number expected, but not found in \"") + bad + "\"");
         }
         EXPECT_EQ(b.StartPos, start) << bad;
     }
@@ -182,8 +184,7 @@ TEST(StringHelpersTest, WrapLine) {
         std::string wrapped = WrapLine(line, br, chars, 3);
         std::string joined;
         for (char c : wrapped)
-            if (c != '\r' && c != '\n')
-                joined += c;
+            if (c != '\r' && c != '\n') joined += c;
         EXPECT_EQ(joined, line);
     }
 }
@@ -205,8 +206,7 @@ TEST(ItemEndTest, FindsTheFirstStopAtAnyPlace) {
                     text[i] = ','; // "x,x" ends nothing
                 if (at < length) {
                     text[at] = stop;
-                    if (stop == ',' && at + 1 < length)
-                        text[at + 1] = ' ';
+                    if (stop == ',' && at + 1 < length) text[at + 1] = ' ';
                 }
                 SCOPED_TRACE(text);
                 EXPECT_EQ(ItemEnd(text), at < length ? at : std::string::npos);
@@ -220,7 +220,8 @@ TEST(ItemEndTest, FindsTheFirstStopAtAnyPlace) {
 TEST(ItemEndTest, AgreesWithTheRuleOnEveryMixOfStops) {
     auto byRule = [](std::string_view t) {
         for (size_t i = 0; i < t.size(); ++i)
-            if (t[i] == '.' || t[i] == ';' || (t[i] == ',' && (i + 1 == t.size() || t[i + 1] == ' ')))
+            if (t[i] == '.' || t[i] == ';' ||
+                (t[i] == ',' && (i + 1 == t.size() || t[i + 1] == ' ')))
                 return i;
         return std::string_view::npos;
     };
@@ -248,14 +249,29 @@ TEST(FindPartTest, AgreesWithFind) {
                                  "  North : plain (1,1) in X, contains Y [city]. Northeast :",
                                  "aaaa aaab aa ab ba (( ((( : :: ::: ,, , , ,",
                                  "Orders Template (Long Format): Orders Template"};
-    const std::string keys[] = {"",   "a",  " ",  " (",      ", ",    " :",    "ab",
-                                "aab", "((", ": ", "contains", "Template", " in ", "(Long",
-                                ",", "x",  "plain (10,12) in Hopewell, contains Ax [town]. and more"};
+    const std::string keys[] = {"",
+                                "a",
+                                " ",
+                                " (",
+                                ", ",
+                                " :",
+                                "ab",
+                                "aab",
+                                "((",
+                                ": ",
+                                "contains",
+                                "Template",
+                                " in ",
+                                "(Long",
+                                ",",
+                                "x",
+                                "plain (10,12) in Hopewell, contains Ax [town]. and more"};
     for (const std::string& text : texts) {
         for (const std::string& key : keys) {
             for (size_t from = 0; from <= text.size() + 1; ++from) {
                 SCOPED_TRACE("\"" + text + "\" \"" + key + "\" from " + std::to_string(from));
-                ASSERT_EQ(FindPart(text, std::string_view(key), from), std::string_view(text).find(key, from));
+                ASSERT_EQ(FindPart(text, std::string_view(key), from),
+                          std::string_view(text).find(key, from));
             }
             EXPECT_EQ(Contains(text, key), text.find(key) != std::string::npos);
         }

@@ -2,9 +2,8 @@
 
 #include "TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -27,8 +26,8 @@ TEST(TextFileTest, BytesAreWhatLoadFileReads) {
     std::string big;
     for (int i = 0; big.size() < 300000; ++i)
         big += "line " + std::to_string(i) + (i % 3 ? "\r\n" : "\n");
-    for (const std::string& text : {std::string(), std::string("one\r\ntwo"),
-                                    std::string("a\0b", 3), big}) {
+    for (const std::string& text :
+         {std::string(), std::string("one\r\ntwo"), std::string("a\0b", 3), big}) {
         const std::string path = dir.file("f.txt");
         SaveFile(path, text);
         const std::optional<TFileBytes> bytes = LoadFileBytes(path);

@@ -149,8 +149,7 @@ int main(int argc, char** argv) {
         else if (a == "--sample") {
             o = hq::SampleGameOptions();
             turns = hq::SampleGameTurns;
-        }
-        else if (a == "--out")
+        } else if (a == "--out")
             out = value();
         else
             Fail("unknown option '" + a + "'");

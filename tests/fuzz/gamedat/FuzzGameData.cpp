@@ -3,7 +3,6 @@
 // takes its records from there.
 #include "FuzzModel.h"
 
-
 using namespace hq::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

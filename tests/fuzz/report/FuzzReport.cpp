@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> paths;
     for (size_t start = 0; start <= input.size();) {
         size_t end = paths.size() + 1 < MaxReports ? input.find('\f', start) : input.npos;
-        if (end == input.npos)
-            end = input.size();
+        if (end == input.npos) end = input.size();
         paths.push_back(WriteScratch("report" + std::to_string(paths.size()) + ".rep",
                                      input.substr(start, end - start)));
         start = end + 1;
