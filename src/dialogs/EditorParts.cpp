@@ -38,13 +38,16 @@ QSpinBox* SpinEdit(int min, int max, QWidget* parent) {
     return e;
 }
 
-void AddField(QFormLayout* form, const QString& caption, QWidget* field) {
+void AddField(QFormLayout* form, const QString& caption, QWidget* field, QLayout* row) {
     auto* label = new QLabel(caption, form->parentWidget());
     label->setBuddy(field);
     QString name = caption;
     if (name.endsWith(':')) name.chop(1);
     field->setAccessibleName(name);
-    form->addRow(label, field);
+    if (row)
+        form->addRow(label, row);
+    else
+        form->addRow(label, field);
 }
 
 QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent) {

@@ -11,6 +11,7 @@ class QComboBox;
 class QDialog;
 class QFormLayout;
 class QGroupBox;
+class QLayout;
 class QPushButton;
 class QSpinBox;
 class QToolBar;
@@ -33,8 +34,8 @@ QPushButton* AddCloseButton(QVBoxLayout* column, QDialog* dialog);
 QSpinBox* SpinEdit(int min, int max, QWidget* parent);
 
 // A field with its caption in a form layout: the caption is the field's buddy, and a screen
-// reader names the field by it.
-void AddField(QFormLayout* form, const QString& caption, QWidget* field);
+// reader names the field by it. With row, the row shows that layout, which holds the field.
+void AddField(QFormLayout* form, const QString& caption, QWidget* field, QLayout* row = nullptr);
 // A group box with a form layout inside.
 QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent);
 // A value label that a screen reader reads with its caption ("Code: HORS").

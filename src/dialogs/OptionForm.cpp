@@ -116,21 +116,17 @@ QWidget* TOptionForm::GamePage() {
     GameServerEdit = new QLineEdit(ToQString(Config.CurrentGame.Server), page);
     AddField(form, "Server:", GameServerEdit);
     // The faction's password is a secret: dotted unless the player asks to see it.
-    auto* passwordRow = new QWidget(page);
-    auto* passwordLayout = new QHBoxLayout(passwordRow);
-    passwordLayout->setContentsMargins(0, 0, 0, 0);
-    GamePasswordEdit = new QLineEdit(ToQString(game_.Password), passwordRow);
+    GamePasswordEdit = new QLineEdit(ToQString(game_.Password), page);
     GamePasswordEdit->setEchoMode(QLineEdit::Password);
-    ShowPasswordCheck = new QCheckBox("Show", passwordRow);
+    ShowPasswordCheck = new QCheckBox("Show", page);
     ShowPasswordCheck->setAccessibleName("Show password");
     connect(ShowPasswordCheck, &QCheckBox::toggled, GamePasswordEdit, [this](bool shown) {
         GamePasswordEdit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
-    passwordLayout->addWidget(GamePasswordEdit, 1);
-    passwordLayout->addWidget(ShowPasswordCheck);
-    AddField(form, "Password:", passwordRow);
-    GamePasswordEdit->setAccessibleName("Password");
-    qobject_cast<QLabel*>(form->labelForField(passwordRow))->setBuddy(GamePasswordEdit);
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(GamePasswordEdit, 1);
+    passwordRow->addWidget(ShowPasswordCheck);
+    AddField(form, "Password:", GamePasswordEdit, passwordRow);
 
     auto* box = new QGroupBox("Map dimensions", page);
     box->setAccessibleName("Map dimensions");

@@ -7,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace hq::test {
 
@@ -107,6 +109,11 @@ TEST_F(OptionDialogTest, ThePasswordIsDottedUntilAskedFor) {
     Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
         EXPECT_EQ(d.GamePasswordEdit->echoMode(), QLineEdit::Password);
         EXPECT_EQ(d.GamePasswordEdit->accessibleName(), "Password");
+        const auto labels = d.findChildren<QLabel*>();
+        const auto caption = std::find_if(labels.begin(), labels.end(),
+                                          [](QLabel* l) { return l->text() == "Password:"; });
+        ASSERT_NE(caption, labels.end());
+        EXPECT_EQ((*caption)->buddy(), d.GamePasswordEdit);
         d.ShowPasswordCheck->click();
         EXPECT_EQ(d.GamePasswordEdit->echoMode(), QLineEdit::Normal);
         d.ShowPasswordCheck->click();
