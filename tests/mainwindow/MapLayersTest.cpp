@@ -1,5 +1,5 @@
 // The layers of the main map on a real game, as a player switches them with the tool bar.
-#include "mainwindow/MapLayers.h"
+#include "map/MapLayers.h"
 
 #include "MapFixture.h"
 #include "mainwindow/MapToolbar.h"

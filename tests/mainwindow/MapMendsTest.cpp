@@ -1,6 +1,6 @@
 // Faults of the map found by using it: each test shows one of them mended.
 #include "MapFixture.h"
-#include "mainwindow/MapLayers.h"
+#include "map/MapLayers.h"
 #include "model/Region.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "mainwindow/MapRender.h"
+#include "map/MapRender.h"
 
-#include "mainwindow/MapLayers.h"
 #include "map/CylinderGeometry.h"
+#include "map/MapLayers.h"
 #include "map/MapLevel.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "mainwindow/MapLayers.h"
+#include "map/MapLayers.h"
 
 #include "map/CylinderGeometry.h"
 #include "map/MapLevel.h"

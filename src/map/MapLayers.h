@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/MapPictures.h"
+#include "map/MapPictures.h"
 
 class QPainter;
 

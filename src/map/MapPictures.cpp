@@ -1,4 +1,4 @@
-#include "mainwindow/MapPictures.h"
+#include "map/MapPictures.h"
 
 #include "map/CylinderGeometry.h"
 #include "model/RefData.h"
