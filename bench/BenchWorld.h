@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RepGen.h"
 #include "history/GameData.h"
 #include "model/Game.h"
+#include "repgen/RepGen.h"
 #include "report/RepRead.h"
 #include "settings/ShippedFiles.h"
 #include "text/TextFile.h"

@@ -1,8 +1,8 @@
 // The game manager's report list: a game of 100 reports of 2 MB each, identified by
 // their dates as the list is shown.
-#include "RepGen.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
+#include "repgen/RepGen.h"
 #include "settings/Config.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"

@@ -1,10 +1,10 @@
 #include "mainwindow/SampleGame.h"
 
-#include "RepGen.h"
 #include "mainwindow/BoxPrompts.h"
 #include "mainwindow/MainForm.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
+#include "repgen/RepGen.h"
 #include "settings/Config.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // hexquire-cli map: a picture of a game's map, drawn headless.
 #include "CliRun.h"
-#include "RepGen.h"
 #include "TempDir.h"
+#include "repgen/RepGen.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RepGen.h"
+#include "repgen/RepGen.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,12 +2,12 @@
 // the check, in either rule set. A warband that studies combat beyond what its race may learn
 // would be a template no server writes for a sensible player.
 #include "OrdersWorld.h"
-#include "RepGen.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
 #include "orders/OrderCheck.h"
+#include "repgen/RepGen.h"
 #include "settings/Config.h"
 #include "settings/Home.h"
 

@@ -1,6 +1,6 @@
 // hexquire-repgen: writes synthetic turn reports for tests, benchmarks and trying the program.
 
-#include "RepGen.h"
+#include "repgen/RepGen.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "RepGen.h"
+#include "repgen/RepGen.h"
 
 #include "ReportShape.h"
 #include "TempDir.h"

@@ -1,8 +1,8 @@
-#include "World.h"
+#include "repgen/World.h"
 
-#include "Names.h"
-#include "Rng.h"
-#include "Vocab.h"
+#include "repgen/Names.h"
+#include "repgen/Rng.h"
+#include "repgen/Vocab.h"
 
 #include <cstdlib>
 #include <deque>

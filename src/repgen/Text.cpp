@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "repgen/Text.h"
 
 namespace hq::repgen {
 

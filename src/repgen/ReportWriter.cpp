@@ -1,7 +1,7 @@
-#include "ReportWriter.h"
+#include "repgen/ReportWriter.h"
 
-#include "Rng.h"
-#include "Vocab.h"
+#include "repgen/Rng.h"
+#include "repgen/Vocab.h"
 
 #include <stdexcept>
 

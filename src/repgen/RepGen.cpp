@@ -1,7 +1,7 @@
-#include "RepGen.h"
+#include "repgen/RepGen.h"
 
-#include "ReportWriter.h"
-#include "World.h"
+#include "repgen/ReportWriter.h"
+#include "repgen/World.h"
 
 #include <filesystem>
 #include <fstream>

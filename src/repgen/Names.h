@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rng.h"
+#include "repgen/Rng.h"
 
 #include <string>
 

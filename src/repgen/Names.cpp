@@ -1,4 +1,4 @@
-#include "Names.h"
+#include "repgen/Names.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "Vocab.h"
+#include "repgen/Vocab.h"
 
 namespace hq::repgen {
 

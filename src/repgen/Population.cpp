@@ -1,7 +1,7 @@
-#include "Names.h"
-#include "Rng.h"
-#include "Vocab.h"
-#include "World.h"
+#include "repgen/Names.h"
+#include "repgen/Rng.h"
+#include "repgen/Vocab.h"
+#include "repgen/World.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RepGen.h"
-#include "Rng.h"
+#include "repgen/RepGen.h"
+#include "repgen/Rng.h"
 
 #include <cstdint>
 #include <string>

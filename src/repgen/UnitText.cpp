@@ -1,5 +1,5 @@
-#include "ReportWriter.h"
-#include "Vocab.h"
+#include "repgen/ReportWriter.h"
+#include "repgen/Vocab.h"
 
 namespace hq::repgen {
 

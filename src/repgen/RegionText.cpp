@@ -1,6 +1,6 @@
-#include "ReportWriter.h"
-#include "Rng.h"
-#include "Vocab.h"
+#include "repgen/ReportWriter.h"
+#include "repgen/Rng.h"
+#include "repgen/Vocab.h"
 
 #include <cstdlib>
 #include <iterator>

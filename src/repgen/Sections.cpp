@@ -1,7 +1,7 @@
-#include "Names.h"
-#include "ReportWriter.h"
-#include "Rng.h"
-#include "Vocab.h"
+#include "repgen/Names.h"
+#include "repgen/ReportWriter.h"
+#include "repgen/Rng.h"
+#include "repgen/Vocab.h"
 
 #include <algorithm>
 #include <set>

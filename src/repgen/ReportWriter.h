@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RepGen.h"
-#include "Text.h"
-#include "World.h"
+#include "repgen/RepGen.h"
+#include "repgen/Text.h"
+#include "repgen/World.h"
 
 #include <array>
 #include <string>
