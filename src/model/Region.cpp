@@ -57,4 +57,12 @@ void TRegion::Clear() {
     *this = std::move(empty);
 }
 
+TUnit* PlaceUnit(TFaction& owner, std::unique_ptr<TUnit> unit) {
+    TUnit* u = unit.get();
+    owner.Units.push_back(std::move(unit));
+    u->Region->LocalFaction(*u->Faction)->Units.push_back(u);
+    if (u->Struct) u->Struct->Units.push_back(u);
+    return u;
+}
+
 } // namespace hq

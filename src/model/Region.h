@@ -59,4 +59,9 @@ struct TRegion {
     void Clear();
 };
 
+// Puts a unit into the entry of its faction in its region and into its object, if any,
+// and gives it to `owner`: its own faction, or the unknown one that a report lists it
+// under. The unit's Faction and Region must be set.
+TUnit* PlaceUnit(TFaction& owner, std::unique_ptr<TUnit> unit);
+
 } // namespace hq

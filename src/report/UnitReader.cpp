@@ -205,8 +205,8 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     TUnit* unit = owned.get();
     unit->Name = u.Name;
     unit->Num = u.Num;
-    faction->Units.push_back(std::move(owned));
     // The unit stays listed with the unknown faction that made it.
+    TFaction& owner = *faction;
     for (const auto& [num, text] : u.NamedFactions) {
         faction = Turn->FindOrAddFaction(num);
         faction->Name = text;
@@ -241,8 +241,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     unit->Items.shrink_to_fit();
     unit->Skills.shrink_to_fit();
     unit->CanStudy.shrink_to_fit();
-    region.LocalFaction(*faction)->Units.push_back(unit);
-    if (object) object->Units.push_back(unit);
+    PlaceUnit(owner, std::move(owned));
 }
 
 void TReportReader::ReadObject(TRegion& region) {

@@ -86,11 +86,7 @@ protected:
         for (const TItem& i : items)
             u->Items.push_back(i);
         u->Struct = in;
-        TUnit* raw = u.get();
-        f.Units.push_back(std::move(u));
-        r.LocalFaction(f)->Units.push_back(raw);
-        if (in) in->Units.push_back(raw);
-        return raw;
+        return PlaceUnit(f, std::move(u));
     }
 
     void Build() {

@@ -50,10 +50,7 @@ public:
         unit->Faction = f;
         unit->Region = r;
         unit->Items.push_back({men > 0 ? man : monster, men > 0 ? men : 3});
-        TUnit* u = unit.get();
-        f->Units.push_back(std::move(unit));
-        r->LocalFaction(*f)->Units.push_back(u);
-        return u;
+        return PlaceUnit(*f, std::move(unit));
     }
     TStruct* Object(TRegion* r, int type, TUnit* first, bool transport = false) {
         auto* data = turn->FindOrAddStruct("Type" + std::to_string(type) + (transport ? "t" : ""));

@@ -12,16 +12,13 @@ namespace {
 TUnit* PlaceUnit(TTurn& turn, TRegion* region, int factionNum, int unitNum,
                  TStruct* object = nullptr) {
     TFaction* f = turn.FindOrAddFaction(factionNum);
-    f->Units.push_back(std::make_unique<TUnit>());
-    TUnit* u = f->Units.back().get();
+    auto u = std::make_unique<TUnit>();
     u->Num = unitNum;
     u->Faction = f;
     u->Region = region;
     u->Struct = object;
     u->Orders.push_back("work");
-    region->LocalFaction(*f)->Units.push_back(u);
-    if (object) object->Units.push_back(u);
-    return u;
+    return hq::PlaceUnit(*f, std::move(u));
 }
 
 std::vector<int> FactionNumbers(const TTurn& turn) {

@@ -52,10 +52,7 @@ struct TOrdersWorld {
         u->Name = name;
         u->Faction = f;
         u->Region = r;
-        TUnit* raw = u.get();
-        f->Units.push_back(std::move(u));
-        r->LocalFaction(*f)->Units.push_back(raw);
-        return raw;
+        return PlaceUnit(*f, std::move(u));
     }
 
     TItemData* Item(const std::string& code, const std::string& name, const std::string& plural,
