@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     if (options.QuitAfterStart) hq::SetHeadlessDialogs(true);
 
     try {
-        hq::ProgramDir = hq::ResolveProgramDir(options.Home);
-        hq::PrepareHome(hq::ProgramDir);
+        hq::Config.Home = hq::ResolveProgramDir(options.Home);
+        hq::PrepareHome(hq::Config.Home);
     } catch (const std::exception& e) {
         hq::TMessageBox::Error(nullptr, QString::fromLocal8Bit(e.what()));
         std::fprintf(stderr, "hexquire: %s\n", e.what());

@@ -171,8 +171,8 @@ void BM_WholeMapPicture(benchmark::State& state) {
 std::unique_ptr<TMainForm> MiniMapWindow;
 
 void MakeMiniMapWindow() {
-    ProgramDir = (std::filesystem::temp_directory_path() / "hq-minimap-bench").string() + "/";
-    PrepareHome(ProgramDir);
+    Config.Home = (std::filesystem::temp_directory_path() / "hq-minimap-bench").string() + "/";
+    PrepareHome(Config.Home);
     MiniMapWindow = std::make_unique<TMainForm>();
     MiniMapWindow->AutoOpenManager = false;
     auto game = std::make_unique<TGame>("mini");

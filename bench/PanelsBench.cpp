@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SetHeadlessDialogs(true);
     const fs::path home = fs::temp_directory_path() / "hq-panels-bench-home";
-    ProgramDir = home.string() + "/";
-    PrepareHome(ProgramDir);
+    Config.Home = home.string() + "/";
+    PrepareHome(Config.Home);
     {
         TMainForm form;
         Form = &form;

@@ -39,7 +39,7 @@ void TMainForm::CreateDialogs() {
 }
 
 void TMainForm::LoadAvatarPacks() {
-    avatars_->Load(ProgramDir + "Avatars");
+    avatars_->Load(Config.Home + "Avatars");
 }
 
 void TMainForm::ReselectHex() {

@@ -196,7 +196,10 @@ void TMainForm::LoadSettings() {
         if (i != 2) StructGrid->AllCols(i)->Format = cfNumber;
     StructGrid->SetSorted(false);
 
-    Config = TConfig{};
+    // The settings file is read into defaults; only the home folder stays.
+    TConfig fresh;
+    fresh.Home = Config.Home;
+    Config = std::move(fresh);
     Config.UnitGrid.Grid = UnitGrid;
     Config.StructGrid.Grid = StructGrid;
     try {
@@ -244,8 +247,7 @@ void TMainForm::OpenGameManager() {
     ClearUnit();
     if (game_) {
         try {
-            SaveGameData(*game_, GameFolder(game_->Name) + "/game.dat");
-            SaveMapHistory(*game_, GameFolder(game_->Name) + "/game.map");
+            SaveHistory();
         } catch (const std::exception& e) {
             TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         }
@@ -372,17 +374,25 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+std::string TMainForm::GameFolderOfOpen() const {
+    return GameFolder(Config.Home, game_->Name);
+}
+
+void TMainForm::SaveHistory() const {
+    const std::string folder = GameFolderOfOpen();
+    SaveGameData(*game_, folder + "/game.dat", Config.Version);
+    SaveMapHistory(*game_, folder + "/game.map", Config.Version);
+}
+
 bool TMainForm::SaveOnClose() {
-    const std::string folder = GameFolder(game_->Name);
     try {
-        SaveGameData(*game_, folder + "/game.dat");
-        SaveMapHistory(*game_, folder + "/game.map");
+        SaveHistory();
     } catch (const std::exception& e) {
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         return false;
     }
     try {
-        Config.CurrentGame.Save(game_->Name);
+        Config.CurrentGame.Save(GameFolderOfOpen());
     } catch (const std::exception& e) {
         // The game's own settings are not worth keeping the program open for.
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));

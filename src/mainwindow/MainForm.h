@@ -50,7 +50,7 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Runs the start-up of the program (ProgramDir must be set): the picture lists, the
+    // Runs the start-up of the program (the settings' Home must be set): the picture lists, the
     // settings (a settings file that cannot be read is reported and start-up goes on), the
     // grids' headers. The game manager opens when the window is first shown.
     explicit TMainForm(QWidget* parent = nullptr);
@@ -148,7 +148,8 @@ public:
     void OpenFactions();
     void OpenOptions();
     void OpenAvatars();
-    // The avatar packs of ProgramDir + "Avatars", loaded at start and again with the settings.
+    // The avatar packs of the home folder's "Avatars", loaded at start and again with the
+    // settings.
     TAvatarImages& Avatars() const { return *avatars_; }
     void LoadAvatarPacks();
 
@@ -238,6 +239,9 @@ private:
     // Saves the history files, the game's and the program's settings; false when a history
     // file or the settings file could not be written.
     bool SaveOnClose();
+    // The open game's folder, and its history files saved there (throws EFileError).
+    std::string GameFolderOfOpen() const;
+    void SaveHistory() const;
 
     // MainActions.cpp: commands, menus and tool bar.
     void CreateActions();

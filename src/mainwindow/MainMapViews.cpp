@@ -163,7 +163,7 @@ void TMainForm::ExportMapClick() {
     const QString name = QString::fromLocal8Bit(game_->Name.c_str()) +
                          (Config.Map.Level == 1 ? "-underworld" : "") + ".png";
     const QString file = TFileDialog::SaveFile(
-        this, "Export Map", QDir(QString::fromLocal8Bit(ProgramDir.c_str())).filePath(name),
+        this, "Export Map", QDir(QString::fromLocal8Bit(Config.Home.c_str())).filePath(name),
         "PNG pictures (*.png);;All files (*)");
     if (!file.isEmpty()) ExportMap(file);
 }

@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "mainwindow/MainForm.h"
 #include "manager/ManagerForm.h"
+#include "settings/Config.h"
 
 #include <deque>
 
@@ -17,7 +18,7 @@ int openings = 0;
 
 void RunGameManager(TMainForm& form) {
     ++openings;
-    TManagerForm dialog(form.Res(), form.GameSlot(), &form);
+    TManagerForm dialog(form.Res(), Config, form.GameSlot(), &form);
     bool closed = false;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
     if (!drivers.empty()) {

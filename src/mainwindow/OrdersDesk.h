@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/ComposeOrders.h"
 #include "orders/OrderCheck.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@ class QTimer;
 
 namespace hq {
 
+class TGame;
 class TMainForm;
 struct TTurn;
 struct TUnit;
@@ -49,6 +51,11 @@ public:
     static constexpr int KeepDelayMs = 700;
 
 private:
+    // The orders as the game's settings have them composed, and the game's folder.
+    TComposeOptions ComposeOptions() const;
+    TStringList Composed(const TGame& game) const;
+    static std::string FolderOf(const TGame& game);
+
     TMainForm& form_;
     QTimer* timer_ = nullptr;
     const TTurn* turn_ = nullptr; // the turn the fingerprints belong to

@@ -16,9 +16,9 @@ class AvatarDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        const std::string pack = ProgramDir + "Avatars/forest";
+        const std::string pack = Config.Home + "Avatars/forest";
         std::filesystem::create_directories(pack);
-        std::filesystem::create_directories(ProgramDir + "Avatars/empty");
+        std::filesystem::create_directories(Config.Home + "Avatars/empty");
         SaveLines(pack + "/pack.nfo", {"Forest Folk [ff] by Ann"});
         Picture(50, 50, Qt::red).save(QString::fromStdString(pack + "/archer.png"));
         Picture(100, 60, Qt::blue).save(QString::fromStdString(pack + "/druid.bmp"));

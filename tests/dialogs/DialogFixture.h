@@ -71,7 +71,7 @@ protected:
         mithril->Plural = "mithril";
         mithril->Type = 7;
         mithril->Unseen = true;
-        std::filesystem::create_directories(GameFolder(game.Name));
+        std::filesystem::create_directories(GameFolder(Config.Home, game.Name));
         ClearDialogDrivers();
         ClearNextColors();
     }

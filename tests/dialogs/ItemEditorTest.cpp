@@ -101,7 +101,7 @@ TEST_F(DialogTest, HiddenTypesStayHiddenAndAnEditedTypeShowsAgain) {
     EXPECT_EQ(Config.ItemEdit.Filters[3], 0);
     EXPECT_EQ(wagon->Type, 3);
     CloseAndSave();
-    const auto ini = LoadLines(ProgramDir + "hexquire.ini").value_or(TStringList{});
+    const auto ini = LoadLines(Config.Home + "hexquire.ini").value_or(TStringList{});
     EXPECT_TRUE(HasLine(ini, "Filters=0,0,0,0,0,1,0,0,0"));
 }
 

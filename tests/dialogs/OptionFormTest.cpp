@@ -180,7 +180,7 @@ TEST_F(OptionDialogTest, ColoursChangeOnlyOnOkAndOnlyTheirOwnSlot) {
     EXPECT_EQ(Game().Colors.Colors[2], 0x060504);
     EXPECT_TRUE(Config.MainWin.MarkAvUnits);
     CloseAndSave();
-    const auto ini = LoadLines(ProgramDir + "hexquire.ini").value_or(TStringList{});
+    const auto ini = LoadLines(Config.Home + "hexquire.ini").value_or(TStringList{});
     EXPECT_TRUE(HasLine(ini, "MarkAvUnits=1"));
     EXPECT_TRUE(HasLine(ini, "MoveReps=" + std::to_string(!before.Manager.MoveReps)));
     const auto gameIni = GameFileLines("game.ini");

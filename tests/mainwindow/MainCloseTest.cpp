@@ -22,7 +22,7 @@ protected:
         TSnapshot s;
         for (const std::string f : {"game.dat", "game.map", "game.ini"})
             s[f] = LoadFile(GameFile(Game, f));
-        s["hexquire.ini"] = LoadFile(ProgramDir + "hexquire.ini");
+        s["hexquire.ini"] = LoadFile(Config.Home + "hexquire.ini");
         return s;
     }
     // A game of its own: the sample game's world under the name "Real", so that it needs
@@ -30,8 +30,8 @@ protected:
     void OpenGame() {
         Form();
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
-        TGameManager manager(prompts, Form().GameSlot());
+        ASSERT_TRUE(CreateSampleGame(prompts, Config, Form().GameSlot()));
+        TGameManager manager(prompts, Config, Form().GameSlot());
         manager.Open();
         ASSERT_TRUE(manager.Rename(Game));
         manager.SaveSelectedSettings();
@@ -92,16 +92,16 @@ TEST_F(MainCloseTest, WithoutConfirmSaveClosingSavesWithoutAsking) {
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 0);
     EXPECT_TRUE(fs::exists(GameFile(Game, "game.map")));
-    EXPECT_NE(LoadFile(ProgramDir + "hexquire.ini")->find("SplitterPos=123"), std::string::npos);
+    EXPECT_NE(LoadFile(Config.Home + "hexquire.ini")->find("SplitterPos=123"), std::string::npos);
 }
 
 TEST_F(MainCloseTest, NothingIsAskedOrSavedWithoutAGame) {
     Form().show();
-    const std::optional<std::string> ini = LoadFile(ProgramDir + "hexquire.ini");
+    const std::optional<std::string> ini = LoadFile(Config.Home + "hexquire.ini");
     Config.MainWin.SplitterPos = 321;
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 0);
-    EXPECT_EQ(LoadFile(ProgramDir + "hexquire.ini"), ini);
+    EXPECT_EQ(LoadFile(Config.Home + "hexquire.ini"), ini);
 }
 
 // A file that cannot be written: a folder stands where it should go.
@@ -122,7 +122,7 @@ TEST_F(MainCloseTest, WriteFailuresAreShownAndHistoryOrSettingsFailuresKeepThePr
         SetUp();
         fs::remove_all(home.path());
         fs::create_directories(home.path());
-        PrepareHome(ProgramDir);
+        PrepareHome(Config.Home);
         OpenGame();
         Config.MainWin.ConfirmSave = false;
         const fs::path blocked = home.path() / c.Blocked;

@@ -53,9 +53,9 @@ public:
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDir_ = ProgramDir;
-        ProgramDir = home.path().string() + "/";
-        PrepareHome(ProgramDir);
+        savedDir_ = Config.Home;
+        Config.Home = home.path().string() + "/";
+        PrepareHome(Config.Home);
         SetHeadlessDialogs(true);
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         form.reset();
         Config = TConfig{};
-        ProgramDir = savedDir_;
+        Config.Home = savedDir_;
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
         ClearManagerDrivers();
@@ -117,7 +117,7 @@ protected:
     }
 
     std::string GameFile(const std::string& game, const std::string& file) const {
-        return ProgramDir + game + "/" + file;
+        return Config.Home + game + "/" + file;
     }
 
     // The screenshots the build keeps for looking at.

@@ -42,7 +42,7 @@ QStringList Items(const QMenu& menu) {
 
 void OpenSample(TMainForm& form) {
     QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, form.GameSlot()));
+    ASSERT_TRUE(CreateSampleGame(prompts, Config, form.GameSlot()));
     form.ShowOpenGame();
 }
 
@@ -265,8 +265,8 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
         SCOPED_TRACE(c.Name);
         form.reset();
         TMessageBox::ResetTestHooks();
-        fs::remove(ProgramDir + "hexquire.ini");
-        if (c.Settings) SaveFile(ProgramDir + "hexquire.ini", *c.Settings);
+        fs::remove(Config.Home + "hexquire.ini");
+        if (c.Settings) SaveFile(Config.Home + "hexquire.ini", *c.Settings);
         QLocale::setDefault(QLocale(QLocale::German));
         TMainForm& f = Form();
         const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
     }
     // What was read before the bad number stays.
     form.reset();
-    SaveFile(ProgramDir + "hexquire.ini", "[Main Window]\r\nToolbar=1\r\nSplitterPos=wide\r\n");
+    SaveFile(Config.Home + "hexquire.ini", "[Main Window]\r\nToolbar=1\r\nSplitterPos=wide\r\n");
     Form();
     EXPECT_TRUE(Config.MainWin.Toolbar);
 }
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     TMainForm& f = Form();
     {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
+        ASSERT_TRUE(CreateSampleGame(prompts, Config, Form().GameSlot()));
     }
     Form().GameSlot().reset(); // the sample stays selected with its reports
     f.show();

@@ -22,7 +22,7 @@ protected:
     // The sample game, read and shown as after the game manager.
     void OpenSampleGame() {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
+        ASSERT_TRUE(CreateSampleGame(prompts, Config, Form().GameSlot()));
         Form().ShowOpenGame();
     }
     QImage MapPicture() { return Form().HexMap->grab().toImage(); }

@@ -294,6 +294,7 @@ TEST_F(MapViewsTest, LayersZoomAndMiniMapComeBackAfterARestart) {
 
     form.reset();
     Config = TConfig{};
+    Config.Home = home.path().string() + "/";
     QueueManagerDriver([](TManagerForm& dialog) {
         dialog.ReadBtn->click();
         dialog.CloseBtn->click();

@@ -58,8 +58,9 @@ bool Save(QWidget* w, const QString& path) {
 // The command line reads and writes the settings without a unit grid: the program's grid
 // keeps every column afterwards, and a layout the program saved survives it.
 TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
-    auto cliRoundTrip = [] {
+    auto cliRoundTrip = [this] {
         TConfig cli;
+        cli.Home = home.path().string() + "/";
         cli.Load();
         cli.Save();
     };
@@ -219,6 +220,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     ASSERT_TRUE(f.close());
     form.reset();
     Config = TConfig{};
+    Config.Home = home.path().string() + "/";
     QueueManagerDriver([](TManagerForm& d) {
         d.ReadBtn->click();
         d.CloseBtn->click();
