@@ -26,13 +26,15 @@ public:
     void ShowWarning(const std::string&) override {}
 };
 
+std::string ReportName(int k) {
+    return "turn" + std::to_string(k + 1) + ".rep";
+}
+
 // Settings of a home folder with the game "bench" selected; its reports are written once per
 // run.
-TConfig& PrepareGame() {
-    static TConfig config = [] {
-        TConfig c;
-        const fs::path home = fs::temp_directory_path() / "hexquire-bench-manager";
-        c.Home = home.string() + "/";
+TConfig PrepareGame() {
+    const fs::path home = fs::temp_directory_path() / "hexquire-bench-manager";
+    static const bool written = [&home] {
         fs::create_directories(home / "bench");
         TRepGenOptions o;
         o.Seed = 11;
@@ -43,21 +45,24 @@ TConfig& PrepareGame() {
             text += text.substr(text.find("\n\n") + 2);
         text.resize(text.rfind('\n', ReportSize) + 1);
         const size_t date = text.find(TurnToDate(1));
-        c.Manager.Games = {"bench"};
-        c.Manager.GameIndex = 0;
         for (int k = 0; k < ReportCount; ++k) {
-            const std::string name = "turn" + std::to_string(k + 1) + ".rep";
-            const fs::path file = home / "bench" / name;
+            const fs::path file = home / "bench" / ReportName(k);
             if (!fs::exists(file) || fs::file_size(file) < ReportSize - 1000) {
                 std::string report = text;
                 report.replace(date, TurnToDate(1).size(), TurnToDate(k + 1));
                 SaveFile(file.string(), report);
             }
-            c.CurrentGame.Reports.push_back(name);
         }
-        return c;
+        return true;
     }();
-    return config;
+    (void)written;
+    TConfig c;
+    c.Home = home.string() + "/";
+    c.Manager.Games = {"bench"};
+    c.Manager.GameIndex = 0;
+    for (int k = 0; k < ReportCount; ++k)
+        c.CurrentGame.Reports.push_back(ReportName(k));
+    return c;
 }
 
 void CheckListed(benchmark::State& state, const TGameManager& manager) {
@@ -67,7 +72,7 @@ void CheckListed(benchmark::State& state, const TGameManager& manager) {
 
 // The list as the dialog shows it when it opens: every file identified by its date.
 void BM_ListReports(benchmark::State& state) {
-    TConfig& config = PrepareGame();
+    TConfig config = PrepareGame();
     TSilentPrompts prompts;
     std::unique_ptr<TGame> game;
     for (auto _ : state) {
@@ -81,7 +86,7 @@ BENCHMARK(BM_ListReports)->Unit(benchmark::kMillisecond);
 
 // Every later refresh (after Add, Del, Read List) of the same dialog.
 void BM_ListReportsAgain(benchmark::State& state) {
-    TConfig& config = PrepareGame();
+    TConfig config = PrepareGame();
     TSilentPrompts prompts;
     std::unique_ptr<TGame> game;
     TGameManager manager(prompts, config, game);

@@ -3,7 +3,6 @@
 #include "controls/Dialogs.h"
 #include "mainwindow/MainForm.h"
 #include "manager/ManagerForm.h"
-#include "settings/Config.h"
 
 #include <deque>
 
@@ -18,7 +17,7 @@ int openings = 0;
 
 void RunGameManager(TMainForm& form) {
     ++openings;
-    TManagerForm dialog(form.Res(), Config, form.GameSlot(), &form);
+    TManagerForm dialog(form.Res(), form.Settings(), form.GameSlot(), &form);
     bool closed = false;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
     if (!drivers.empty()) {

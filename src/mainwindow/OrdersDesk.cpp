@@ -27,7 +27,7 @@ TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
 
 TComposeOptions TOrdersDesk::ComposeOptions() const {
     TComposeOptions options;
-    options.ExportPacks = Config.CurrentGame.ExportPacks;
+    options.ExportPacks = form_.Settings().CurrentGame.ExportPacks;
     return options;
 }
 
@@ -35,8 +35,8 @@ TStringList TOrdersDesk::Composed(const TGame& game) const {
     return ComposeOrders(game, ComposeOptions());
 }
 
-std::string TOrdersDesk::FolderOf(const TGame& game) {
-    return GameFolder(Config.Home, game.Name);
+std::string TOrdersDesk::FolderOf(const TGame& game) const {
+    return GameFolder(form_.Settings().Home, game.Name);
 }
 
 void TOrdersDesk::SaveOrder() {
@@ -87,7 +87,8 @@ void TOrdersDesk::GameShown() {
     TGame* game = form_.Game();
     turn_ = nullptr;
     if (!game) return;
-    rules_ = RuleSetOfGame(*game, ReportPaths(Config.Home, game->Name, Config.CurrentGame.Reports));
+    rules_ = RuleSetOfGame(*game, ReportPaths(form_.Settings().Home, game->Name,
+                                              form_.Settings().CurrentGame.Reports));
     const TKeptOrders kept = LoadKeptOrders(*game, FolderOf(*game), ComposeOptions());
     bool reverted = false;
     if (!kept.Error.empty()) TMessageBox::Warning(&form_, ToQString(kept.Error));

@@ -54,7 +54,7 @@ private:
     // The orders as the game's settings have them composed, and the game's folder.
     TComposeOptions ComposeOptions() const;
     TStringList Composed(const TGame& game) const;
-    static std::string FolderOf(const TGame& game);
+    std::string FolderOf(const TGame& game) const;
 
     TMainForm& form_;
     QTimer* timer_ = nullptr;

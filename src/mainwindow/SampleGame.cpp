@@ -47,14 +47,15 @@ bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr
 }
 
 bool OfferSampleGame(TMainForm& form, bool ask) {
-    if (!Config.Manager.Games.empty() || form.Game()) return form.Game() != nullptr;
-    if (ask && !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
-                                                  "game, a small made-up world of four turns, "
-                                                  "to look around?")
-                                              .arg(QString::fromLocal8Bit(Config.Home.c_str()))))
+    if (!form.Settings().Manager.Games.empty() || form.Game()) return form.Game() != nullptr;
+    if (ask &&
+        !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
+                                           "game, a small made-up world of four turns, "
+                                           "to look around?")
+                                       .arg(QString::fromLocal8Bit(form.Settings().Home.c_str()))))
         return false;
     TBoxPrompts prompts(&form);
-    if (!CreateSampleGame(prompts, Config, form.GameSlot())) return form.Game() != nullptr;
+    if (!CreateSampleGame(prompts, form.Settings(), form.GameSlot())) return form.Game() != nullptr;
     form.ShowOpenGame();
     return true;
 }

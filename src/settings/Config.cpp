@@ -8,8 +8,6 @@
 
 namespace hq {
 
-TConfig Config;
-
 static constexpr std::string_view ProgramHeader = "[Program]";
 
 // The grid's layout keys, in the order they are written.

@@ -181,9 +181,6 @@ struct TConfig {
     TStringList WriteLines() const;
 };
 
-// The program's settings, until the windows are handed their own.
-extern TConfig Config;
-
 // The home folder + the game's name, without a trailing separator.
 std::string GameFolder(const std::string& home, const std::string& gameName);
 // How a report file is listed in the game's settings: the bare name for a file directly
