@@ -31,7 +31,7 @@ TComposeOptions TOrdersDesk::ComposeOptions() const {
     return options;
 }
 
-TStringList TOrdersDesk::Composed(const TGame& game) const {
+std::vector<std::string> TOrdersDesk::Composed(const TGame& game) const {
     return ComposeOrders(game, ComposeOptions());
 }
 

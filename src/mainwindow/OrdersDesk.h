@@ -1,6 +1,5 @@
 #pragma once
 
-#include "orders/ComposeOrders.h"
 #include "orders/OrderCheck.h"
 
 #include <QObject>
@@ -15,6 +14,7 @@ namespace hq {
 
 class TGame;
 class TMainForm;
+struct TComposeOptions;
 struct TTurn;
 struct TUnit;
 
@@ -53,7 +53,7 @@ public:
 private:
     // The orders as the game's settings have them composed, and the game's folder.
     TComposeOptions ComposeOptions() const;
-    TStringList Composed(const TGame& game) const;
+    std::vector<std::string> Composed(const TGame& game) const;
     std::string FolderOf(const TGame& game) const;
 
     TMainForm& form_;
