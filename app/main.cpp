@@ -78,16 +78,18 @@ int main(int argc, char** argv) {
     }
     if (options.QuitAfterStart) hq::SetHeadlessDialogs(true);
 
+    // The program's settings, read by the window at start and written at exit.
+    hq::TConfig settings;
     try {
-        hq::ProgramDir = hq::ResolveProgramDir(options.Home);
-        hq::PrepareHome(hq::ProgramDir);
+        settings.Home = hq::ResolveProgramDir(options.Home);
+        hq::PrepareHome(settings.Home);
     } catch (const std::exception& e) {
         hq::TMessageBox::Error(nullptr, QString::fromLocal8Bit(e.what()));
         std::fprintf(stderr, "hexquire: %s\n", e.what());
         return 1;
     }
 
-    hq::TMainForm form;
+    hq::TMainForm form(settings);
     hq::OfferSampleGame(form, !options.Sample);
     form.showMaximized();
 

@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "model/WordTables.h"
+#include "settings/Config.h"
 #include "settings/ShippedFiles.h"
 #include "text/TextFile.h"
 
@@ -40,10 +41,10 @@ void ReportSize(benchmark::State& state, const std::string& path) {
 
 // Saving the game into a scratch file of that name, over and over.
 void TimeSave(benchmark::State& state, const TGame& game, const std::string& name,
-              void (*save)(const TGame&, const std::string&)) {
+              void (*save)(const TGame&, const std::string&, std::string_view)) {
     const std::string path = TempFile(name);
     for (auto _ : state)
-        save(game, path);
+        save(game, path, ProgramVersion);
     ReportSize(state, path);
     std::filesystem::remove(path);
 }
@@ -132,7 +133,8 @@ BENCHMARK(BM_SaveMapHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMapHistory(benchmark::State& state) {
     const auto game = TimeLoad(
-        state, "load.map", [](const std::string& path) { SaveMapHistory(*FillWorld(), path); },
+        state, "load.map",
+        [](const std::string& path) { SaveMapHistory(*FillWorld(), path, ProgramVersion); },
         LoadMapHistory);
     if (game->HistoryTurn().Overworld->FindRegion(WorldSize - 1, WorldSize - 1) == nullptr)
         state.SkipWithError("the map did not load completely");
@@ -175,7 +177,8 @@ BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameData(benchmark::State& state) {
     const auto game = TimeLoad(
-        state, "load.dat", [](const std::string& path) { SaveGameData(*FillData(), path); },
+        state, "load.dat",
+        [](const std::string& path) { SaveGameData(*FillData(), path, ProgramVersion); },
         LoadGameData);
     if (game->HistoryTurn().Skills.size() != 1500)
         state.SkipWithError("the data did not load completely");

@@ -26,11 +26,15 @@ public:
     void ShowWarning(const std::string&) override {}
 };
 
-// A home folder with the game "bench" selected; its reports are written once per run.
-void PrepareGame() {
-    static const bool ready = [] {
-        const fs::path home = fs::temp_directory_path() / "hexquire-bench-manager";
-        ProgramDir = home.string() + "/";
+std::string ReportName(int k) {
+    return "turn" + std::to_string(k + 1) + ".rep";
+}
+
+// Settings of a home folder with the game "bench" selected; its reports are written once per
+// run.
+TConfig PrepareGame() {
+    const fs::path home = fs::temp_directory_path() / "hexquire-bench-manager";
+    static const bool written = [&home] {
         fs::create_directories(home / "bench");
         TRepGenOptions o;
         o.Seed = 11;
@@ -41,22 +45,24 @@ void PrepareGame() {
             text += text.substr(text.find("\n\n") + 2);
         text.resize(text.rfind('\n', ReportSize) + 1);
         const size_t date = text.find(TurnToDate(1));
-        Config.Manager.Games = {"bench"};
-        Config.Manager.GameIndex = 0;
-        Config.CurrentGame.Reports.clear();
         for (int k = 0; k < ReportCount; ++k) {
-            const std::string name = "turn" + std::to_string(k + 1) + ".rep";
-            const fs::path file = home / "bench" / name;
+            const fs::path file = home / "bench" / ReportName(k);
             if (!fs::exists(file) || fs::file_size(file) < ReportSize - 1000) {
                 std::string report = text;
                 report.replace(date, TurnToDate(1).size(), TurnToDate(k + 1));
                 SaveFile(file.string(), report);
             }
-            Config.CurrentGame.Reports.push_back(name);
         }
         return true;
     }();
-    (void)ready;
+    (void)written;
+    TConfig c;
+    c.Home = home.string() + "/";
+    c.Manager.Games = {"bench"};
+    c.Manager.GameIndex = 0;
+    for (int k = 0; k < ReportCount; ++k)
+        c.CurrentGame.Reports.push_back(ReportName(k));
+    return c;
 }
 
 void CheckListed(benchmark::State& state, const TGameManager& manager) {
@@ -66,11 +72,11 @@ void CheckListed(benchmark::State& state, const TGameManager& manager) {
 
 // The list as the dialog shows it when it opens: every file identified by its date.
 void BM_ListReports(benchmark::State& state) {
-    PrepareGame();
+    TConfig config = PrepareGame();
     TSilentPrompts prompts;
     std::unique_ptr<TGame> game;
     for (auto _ : state) {
-        TGameManager manager(prompts, game);
+        TGameManager manager(prompts, config, game);
         manager.RefreshReportList();
         CheckListed(state, manager);
     }
@@ -80,10 +86,10 @@ BENCHMARK(BM_ListReports)->Unit(benchmark::kMillisecond);
 
 // Every later refresh (after Add, Del, Read List) of the same dialog.
 void BM_ListReportsAgain(benchmark::State& state) {
-    PrepareGame();
+    TConfig config = PrepareGame();
     TSilentPrompts prompts;
     std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, game);
+    TGameManager manager(prompts, config, game);
     manager.RefreshReportList();
     for (auto _ : state) {
         manager.RefreshReportList();

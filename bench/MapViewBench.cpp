@@ -41,9 +41,11 @@ using namespace hq;
 namespace {
 
 constexpr int WorldSize = 128;
+constexpr TWorldSize World{WorldSize - 1, WorldSize - 1};
 
 TResForm* Res = nullptr;
 std::unique_ptr<TGame> Game;
+TMapConfig MapSettings; // the layers drawn
 TMapLevel Level;
 TCylinderMap* Map = nullptr;
 std::unique_ptr<TMapLayers> Layers;
@@ -59,15 +61,13 @@ void ReadWorld() {
         bench::ReadGenerated(*Game, o);
     }
     Game->RepaintFactions();
-    Config.CurrentGame.MaxX = WorldSize - 1;
-    Config.CurrentGame.MaxY = WorldSize - 1;
 }
 
 // The layer settings a benchmark runs with.
 enum TLayers { lyTerrain, lyAll, lyList };
 
 void SetLayers(TLayers layers) {
-    TMapConfig& s = Config.Map;
+    TMapConfig& s = MapSettings;
     s = TMapConfig{};
     if (layers == lyTerrain) return;
     s.FogType = 2;
@@ -84,9 +84,9 @@ void SetLayers(TLayers layers) {
 }
 
 void MakeMap() {
-    Level.Setup(0, Game->CurMap(0), {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY});
+    Level.Setup(0, Game->CurMap(0), World);
     Layers = std::make_unique<TMapLayers>(*Res);
-    Layers->Scene = {Game.get(), 0, &Level, &Config.Map, false};
+    Layers->Scene = {Game.get(), 0, &Level, &MapSettings, false};
     // The main window's settings of its map.
     Map = new TCylinderMap;
     Map->resize(1920, 1080);
@@ -134,7 +134,7 @@ void BM_FullRedraw(benchmark::State& state) {
         int fogged = 0, all = 0;
         Game->CurMap(0)->ForEachRegion([&](TRegion* r) {
             ++all;
-            fogged += IsFogged(*r, Config.Map.FogType, Game->CurMap(0)->Turn->Num);
+            fogged += IsFogged(*r, MapSettings.FogType, Game->CurMap(0)->Turn->Num);
         });
         return all ? 100.0 * fogged / all : 0.0;
     }();
@@ -167,14 +167,21 @@ void BM_WholeMapPicture(benchmark::State& state) {
 }
 
 // The mini map of a 256 x 256 world: every hex a known region. It lives in a main window
-// on a home folder of its own, as the program opens it.
-std::unique_ptr<TMainForm> MiniMapWindow;
+// on settings of a home folder of its own, as the program opens it.
+struct TMiniMapProgram {
+    TConfig Settings;
+    std::unique_ptr<TMainForm> Window;
+};
+std::unique_ptr<TMiniMapProgram> MiniMapProgram;
 
 void MakeMiniMapWindow() {
-    ProgramDir = (std::filesystem::temp_directory_path() / "hq-minimap-bench").string() + "/";
-    PrepareHome(ProgramDir);
-    MiniMapWindow = std::make_unique<TMainForm>();
-    MiniMapWindow->AutoOpenManager = false;
+    MiniMapProgram = std::make_unique<TMiniMapProgram>();
+    TConfig& settings = MiniMapProgram->Settings;
+    settings.Home = (std::filesystem::temp_directory_path() / "hq-minimap-bench").string() + "/";
+    PrepareHome(settings.Home);
+    MiniMapProgram->Window = std::make_unique<TMainForm>(settings);
+    TMainForm& window = *MiniMapProgram->Window;
+    window.AutoOpenManager = false;
     auto game = std::make_unique<TGame>("mini");
     bench::LoadShippedData(*game, "hq-mapview-bench.dat");
     TTurn& turn = game->AddTurn(1);
@@ -185,19 +192,19 @@ void MakeMiniMapWindow() {
             r->FullInfo = true;
             r->Terrain = turn.FindOrAddTerrain(terrains[(x * 7 + y * 3) % 6]);
         }
-    MiniMapWindow->GameSlot() = std::move(game);
-    Config.CurrentGame.FixedMap = true;
-    Config.CurrentGame.MaxX = 255;
-    Config.CurrentGame.MaxY = 255;
-    Config.MiniMap.Width = 800;
-    Config.MiniMap.Height = 560;
-    MiniMapWindow->ShowOpenGame();
-    MiniMapWindow->ToggleMiniMap();
+    window.GameSlot() = std::move(game);
+    settings.CurrentGame.FixedMap = true;
+    settings.CurrentGame.MaxX = 255;
+    settings.CurrentGame.MaxY = 255;
+    settings.MiniMap.Width = 800;
+    settings.MiniMap.Height = 560;
+    window.ShowOpenGame();
+    window.ToggleMiniMap();
     QApplication::processEvents();
 }
 
 void BM_MiniMap256(benchmark::State& state) {
-    TCylinderMap& mini = *MiniMapWindow->MiniMapWindow()->MiniMap;
+    TCylinderMap& mini = *MiniMapProgram->Window->MiniMapWindow()->MiniMap;
     state.counters["columns"] = mini.ColCount();
     for (auto _ : state) {
         mini.Redraw();
@@ -263,7 +270,7 @@ int main(int argc, char** argv) {
     MakeCliGame();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    MiniMapWindow.reset();
+    MiniMapProgram.reset();
     delete Map;
     Game.reset();
     return 0;

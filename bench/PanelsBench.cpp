@@ -159,10 +159,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SetHeadlessDialogs(true);
     const fs::path home = fs::temp_directory_path() / "hq-panels-bench-home";
-    ProgramDir = home.string() + "/";
-    PrepareHome(ProgramDir);
+    TConfig settings;
+    settings.Home = home.string() + "/";
+    PrepareHome(settings.Home);
     {
-        TMainForm form;
+        TMainForm form(settings);
         Form = &form;
         form.AutoOpenManager = false;
         form.GameSlot() = ReadWorld();

@@ -54,19 +54,20 @@ bool SelectByName(TGameManager& manager, const std::string& name) {
     const auto& games = manager.Games();
     const auto it = std::find(games.begin(), games.end(), name);
     if (it == games.end()) {
-        std::cerr << "hexquire-cli: there is no game \"" << name << "\" in " << ProgramDir << '\n';
+        std::cerr << "hexquire-cli: there is no game \"" << name << "\" in "
+                  << manager.Settings().Home << '\n';
         return false;
     }
     const int index = static_cast<int>(it - games.begin());
-    if (index != Config.Manager.GameIndex) manager.SelectGame(index);
+    if (index != manager.Settings().Manager.GameIndex) manager.SelectGame(index);
     return true;
 }
 
-bool SaveHistory(const TGame& game) {
-    const std::filesystem::path folder = GameFolder(game.Name);
+bool SaveHistory(const TConfig& config, const TGame& game) {
+    const std::filesystem::path folder = GameFolder(config.Home, game.Name);
     try {
-        SaveGameData(game, (folder / "game.dat").string());
-        SaveMapHistory(game, (folder / "game.map").string());
+        SaveGameData(game, (folder / "game.dat").string(), config.Version);
+        SaveMapHistory(game, (folder / "game.map").string(), config.Version);
         return true;
     } catch (const std::exception& e) {
         std::cerr << "Error: " << e.what() << '\n';
@@ -74,9 +75,9 @@ bool SaveHistory(const TGame& game) {
     }
 }
 
-bool SaveProgramSettings() {
+bool SaveProgramSettings(const TConfig& config) {
     try {
-        Config.Save();
+        config.Save();
         return true;
     } catch (const std::exception& e) {
         std::cerr << "Error: " << e.what() << '\n';
@@ -91,23 +92,23 @@ void PrintLog(const TStringList& log) {
 
 } // namespace
 
-bool OpenHome(const std::optional<std::string>& home) {
+bool OpenHome(const std::optional<std::string>& home, TConfig& config) {
     try {
-        ProgramDir = ResolveProgramDir(home);
-        PrepareHome(ProgramDir);
+        config.Home = ResolveProgramDir(home);
+        PrepareHome(config.Home);
     } catch (const std::exception& e) {
         std::cerr << "hexquire-cli: " << e.what() << '\n';
         return false;
     }
     try {
-        Config.Load();
+        config.Load();
     } catch (const std::exception& e) {
         std::cerr << "Warning: " << e.what() << '\n';
     }
     return true;
 }
 
-int RunGame(const std::vector<std::string>& args, bool yes) {
+int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
     if (args.empty()) return UsageError("game needs an operation");
     const std::string& op = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -115,14 +116,14 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
 
     TCliPrompts prompts(yes);
     std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, game);
+    TGameManager manager(prompts, config, game);
     manager.Open();
     bool ok = true;
 
     if (op == "list") {
         if (!needs(0)) return UsageError("game list takes no arguments");
         for (size_t i = 0; i < manager.Games().size(); ++i)
-            std::cout << (static_cast<int>(i) == Config.Manager.GameIndex ? "* " : "  ")
+            std::cout << (static_cast<int>(i) == config.Manager.GameIndex ? "* " : "  ")
                       << manager.Games()[i] << '\n';
     } else if (op == "new") {
         if (!needs(1)) return UsageError("game new needs a NAME");
@@ -183,26 +184,26 @@ int RunGame(const std::vector<std::string>& args, bool yes) {
         if (names.size() != 1) return UsageError("game read needs a NAME");
         ok = SelectByName(manager, names[0]);
         if (ok) {
-            const int savedKeep = Config.Manager.KeepReps;
-            if (keep) Config.Manager.KeepReps = *keep;
+            const int savedKeep = config.Manager.KeepReps;
+            if (keep) config.Manager.KeepReps = *keep;
             manager.ReadGame();
-            Config.Manager.KeepReps = savedKeep;
+            config.Manager.KeepReps = savedKeep;
             PrintLog(manager.Log);
             PrintReports(manager);
-            ok = game && game->CurTurn().Num > 0 && SaveHistory(*game);
+            ok = game && game->CurTurn().Num > 0 && SaveHistory(config, *game);
             manager.Close();
         }
     } else {
         return UsageError("unknown game operation \"" + op + "\"");
     }
     if (op != "read") manager.SaveSelectedSettings();
-    ok = SaveProgramSettings() && ok;
+    ok = SaveProgramSettings(config) && ok;
     return ok ? 0 : 1;
 }
 
-int LookAtGame(const std::string& name, std::unique_ptr<TGame>& game) {
+int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
     TCliPrompts prompts(false);
-    TGameManager manager(prompts, game);
+    TGameManager manager(prompts, config, game);
     // Only look: nothing is saved or deleted, and no settings are written.
     manager.LookOnly = true;
     manager.Open();
@@ -222,9 +223,9 @@ int LookAtGame(const std::string& name, std::unique_ptr<TGame>& game) {
     return last;
 }
 
-int RunDumpGame(const std::string& name) {
+int RunDumpGame(TConfig& config, const std::string& name) {
     std::unique_ptr<TGame> game;
-    const int last = LookAtGame(name, game);
+    const int last = LookAtGame(config, name, game);
     if (!game || game->CurTurn().Num == 0) return 1;
     DumpCurrentTurn(std::cout, *game, last);
     return last == rrFailed ? 1 : 0;

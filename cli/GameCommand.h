@@ -8,15 +8,17 @@
 namespace hq {
 
 class TGame;
+struct TConfig;
 
 // hexquire-cli game ...: the game manager's operations on the home folder.
-int RunGame(const std::vector<std::string>& args, bool yes);
+int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes);
 // hexquire-cli dump --game NAME: the newest turn of a game folder, read without changing it.
-int RunDumpGame(const std::string& name);
+int RunDumpGame(TConfig& config, const std::string& name);
 // Reads the game folder NAME as the game manager does, without changing it, logging to
 // standard error; returns the ReadResult of its newest report (rrFailed: nothing to show).
-int LookAtGame(const std::string& name, std::unique_ptr<TGame>& game);
-// Sets ProgramDir, prepares the home folder and loads its settings; false when impossible.
-bool OpenHome(const std::optional<std::string>& home);
+int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game);
+// Finds the home folder (ResolveProgramDir), prepares it and loads its settings into the
+// settings given, which must be fresh; false when impossible.
+bool OpenHome(const std::optional<std::string>& home, TConfig& config);
 
 } // namespace hq

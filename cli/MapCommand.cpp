@@ -42,12 +42,12 @@ bool ParseArgs(const std::vector<std::string>& args, TMapArgs& a, std::string& e
 
 } // namespace
 
-int RunMap(const std::vector<std::string>& args) {
+int RunMap(TConfig& config, const std::vector<std::string>& args) {
     TMapArgs a;
     std::string error;
     if (!ParseArgs(args, a, error)) return UsageError(error);
-    if (!a.Layers.empty() && !ApplyLayerList(a.Layers, Config.Map, error)) return UsageError(error);
-    return DrawGameMap(a);
+    if (!a.Layers.empty() && !ApplyLayerList(a.Layers, config.Map, error)) return UsageError(error);
+    return DrawGameMap(config, a);
 }
 
 } // namespace hq

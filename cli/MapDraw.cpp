@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-int DrawGameMap(const TMapArgs& a) {
+int DrawGameMap(TConfig& config, const TMapArgs& a) {
     // Pictures need a painter, not a screen.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int argc = 1;
@@ -39,18 +39,18 @@ int DrawGameMap(const TMapArgs& a) {
 
     TMapPrompts prompts;
     std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, game);
+    TGameManager manager(prompts, config, game);
     manager.Open();
     const auto& games = manager.Games();
     const auto it = std::find(games.begin(), games.end(), a.Game);
     if (it == games.end()) {
-        std::cerr << "hexquire-cli: there is no game \"" << a.Game << "\" in " << ProgramDir
+        std::cerr << "hexquire-cli: there is no game \"" << a.Game << "\" in " << config.Home
                   << '\n';
         return 1;
     }
     const int index = static_cast<int>(it - games.begin());
-    if (index != Config.Manager.GameIndex) manager.SelectGame(index);
-    Config.Manager.DelOldReps = false; // only look
+    if (index != config.Manager.GameIndex) manager.SelectGame(index);
+    config.Manager.DelOldReps = false; // only look
     manager.ReadGame();
     // The reader's log only when a report did not read clean.
     const auto& rows = manager.Rows();
@@ -71,16 +71,16 @@ int DrawGameMap(const TMapArgs& a) {
 
     // The area the main window shows for the level.
     const TTurn& newest = *game->Turns.back();
-    TWorldSize world{Config.CurrentGame.MaxX, Config.CurrentGame.MaxY};
-    if (!Config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[a.Level];
+    TWorldSize world{config.CurrentGame.MaxX, config.CurrentGame.MaxY};
+    if (!config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[a.Level];
     TMapLevel level;
     level.Setup(a.Level, game->CurMap(a.Level), world);
 
     TResForm res;
     TMapLayers layers(res);
-    layers.Scene = {game.get(), a.Level, &level, &Config.Map, false};
+    layers.Scene = {game.get(), a.Level, &level, &config.Map, false};
     TMapRenderOptions o;
-    o.HexSize = Config.Map.HexSize > 0 ? Config.Map.HexSize : 48;
+    o.HexSize = config.Map.HexSize > 0 ? config.Map.HexSize : 48;
     const QImage picture = RenderWholeMap(layers, level, o);
     if (picture.isNull()) {
         std::cerr << "hexquire-cli: the map is too large for one picture\n";

@@ -5,7 +5,7 @@
 
 namespace hq {
 
-int DrawGameMap(const TMapArgs&) {
+int DrawGameMap(TConfig&, const TMapArgs&) {
     std::cerr << "hexquire-cli: this build cannot draw pictures (it was built without Qt)\n";
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "orders/OrderCheck.h"
 #include "orders/RuleSet.h"
 #include "report/RepRead.h"
+#include "settings/Config.h"
 #include "text/TextFile.h"
 
 #include <iostream>
@@ -18,12 +19,21 @@ namespace hq {
 
 namespace {
 
+// The orders as the game's settings have them composed.
+TComposeOptions ComposeOptionsOf(const TConfig& config) {
+    TComposeOptions options;
+    options.ExportPacks = config.CurrentGame.ExportPacks;
+    return options;
+}
+
 // The game with the orders the program keeps for its newest turn read back, as the main
 // window opens it.
-std::unique_ptr<TGame> OpenWithKeptOrders(const std::string& name) {
+std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& name) {
     std::unique_ptr<TGame> game;
-    if (LookAtGame(name, game) == rrFailed || !game || game->CurTurn().Num == 0) return nullptr;
-    const TKeptOrders kept = LoadKeptOrders(*game);
+    if (LookAtGame(config, name, game) == rrFailed || !game || game->CurTurn().Num == 0)
+        return nullptr;
+    const TKeptOrders kept =
+        LoadKeptOrders(*game, GameFolder(config.Home, game->Name), ComposeOptionsOf(config));
     if (kept.Found) std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
     if (!kept.Error.empty()) std::cerr << "hexquire-cli: " << kept.Error << '\n';
     return game;
@@ -55,21 +65,22 @@ bool ParseArgs(const std::vector<std::string>& args, std::optional<std::string>&
 
 } // namespace
 
-int RunOrders(const std::vector<std::string>& args) {
+int RunOrders(TConfig& config, const std::vector<std::string>& args) {
     std::optional<std::string> name, out;
     std::vector<std::string> files;
     std::string error;
     if (!ParseArgs(args, name, &out, files, error)) return UsageError("orders: " + error);
     if (!files.empty()) return UsageError("orders: unexpected argument " + files.front());
     if (!name) return UsageError("orders needs --game NAME");
-    const std::unique_ptr<TGame> game = OpenWithKeptOrders(*name);
+    const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *name);
     if (!game) return 1;
-    const TStringList lines = ComposeOrders(*game);
+    const TStringList lines = ComposeOrders(*game, ComposeOptionsOf(config));
     if (out && *out == "-") {
         std::cout << OrdersFileText(lines);
         return 0;
     }
-    const std::string path = out ? *out : KeptOrdersPath(*game);
+    const std::string path =
+        out ? *out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
     try {
         WriteOrdersFile(path, lines);
     } catch (const EError& e) {
@@ -80,7 +91,7 @@ int RunOrders(const std::vector<std::string>& args) {
     return 0;
 }
 
-int RunCheck(const std::vector<std::string>& args) {
+int RunCheck(TConfig& config, const std::vector<std::string>& args) {
     std::optional<std::string> name;
     std::vector<std::string> files;
     std::string error;
@@ -89,7 +100,7 @@ int RunCheck(const std::vector<std::string>& args) {
     if (!name) return UsageError("check needs --game NAME");
     const std::optional<std::string> file =
         files.empty() ? std::nullopt : std::optional<std::string>(files.front());
-    const std::unique_ptr<TGame> game = OpenWithKeptOrders(*name);
+    const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *name);
     if (!game) return 1;
     std::string text, shownName;
     if (file) {
@@ -101,10 +112,11 @@ int RunCheck(const std::vector<std::string>& args) {
         text = *loaded;
         shownName = *file;
     } else {
-        text = OrdersFileText(ComposeOrders(*game));
-        shownName = KeptOrdersPath(*game);
+        text = OrdersFileText(ComposeOrders(*game, ComposeOptionsOf(config)));
+        shownName = KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
     }
-    const TRuleSet rules = RuleSetOfGame(*game);
+    const TRuleSet rules =
+        RuleSetOfGame(*game, ReportPaths(config.Home, game->Name, config.CurrentGame.Reports));
     const std::vector<TOrderProblem> problems = CheckOrdersText(text, rules, game.get());
     for (const TOrderProblem& p : problems)
         std::cout << FormatProblem(shownName, p) << '\n';

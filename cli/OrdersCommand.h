@@ -5,11 +5,13 @@
 
 namespace hq {
 
+struct TConfig;
+
 // hexquire-cli orders --game NAME [--out FILE]: the orders file of the game's newest turn as
 // Save Order writes it, with the orders the program keeps for it.
-int RunOrders(const std::vector<std::string>& args);
+int RunOrders(TConfig& config, const std::vector<std::string>& args);
 // hexquire-cli check --game NAME [ORDERSFILE]: the problems of an orders file (default: the
 // composed one), one line each; exit status 1 when there is any.
-int RunCheck(const std::vector<std::string>& args);
+int RunCheck(TConfig& config, const std::vector<std::string>& args);
 
 } // namespace hq

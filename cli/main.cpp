@@ -4,6 +4,7 @@
 #include "GameCommand.h"
 #include "MapCommand.h"
 #include "OrdersCommand.h"
+#include "settings/Config.h"
 
 #include <iostream>
 #include <optional>
@@ -98,14 +99,16 @@ int main(int argc, char** argv) {
     }
     const std::string command = args[0];
     args.erase(args.begin());
+    // The settings of the home folder, for the commands that work on its games.
+    hq::TConfig config;
     if (command == "dump" && !args.empty() && args[0] == "--game") {
         if (args.size() != 2) return hq::UsageError("dump --game needs a NAME");
-        return hq::OpenHome(home) ? hq::RunDumpGame(args[1]) : 1;
+        return hq::OpenHome(home, config) ? hq::RunDumpGame(config, args[1]) : 1;
     }
     if (command == "dump") return hq::RunDump(args);
-    if (command == "map") return hq::OpenHome(home) ? hq::RunMap(args) : 1;
-    if (command == "orders") return hq::OpenHome(home) ? hq::RunOrders(args) : 1;
-    if (command == "check") return hq::OpenHome(home) ? hq::RunCheck(args) : 1;
-    if (command == "game") return hq::OpenHome(home) ? hq::RunGame(args, yes) : 1;
+    if (command == "map") return hq::OpenHome(home, config) ? hq::RunMap(config, args) : 1;
+    if (command == "orders") return hq::OpenHome(home, config) ? hq::RunOrders(config, args) : 1;
+    if (command == "check") return hq::OpenHome(home, config) ? hq::RunCheck(config, args) : 1;
+    if (command == "game") return hq::OpenHome(home, config) ? hq::RunGame(config, args, yes) : 1;
     return hq::UsageError("unknown command \"" + command + "\"");
 }

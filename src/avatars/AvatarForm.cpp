@@ -4,7 +4,6 @@
 #include "avatars/AvatarImages.h"
 #include "controls/QtText.h"
 #include "resources/Resources.h"
-#include "settings/Config.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -29,9 +28,9 @@ QLabel* Framed(QWidget* parent) {
 
 } // namespace
 
-TAvatarForm::TAvatarForm(TFilters& filters, const TAvatarImages& images, const TResForm& res,
-                         QWidget* parent)
-    : QDialog(parent), filters_(filters), images_(images), res_(res) {
+TAvatarForm::TAvatarForm(TFilters& filters, std::vector<std::string>& exportPacks,
+                         const TAvatarImages& images, const TResForm& res, QWidget* parent)
+    : QDialog(parent), filters_(filters), exportPacks_(exportPacks), images_(images), res_(res) {
     setWindowTitle("Avatars");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAccessibleName("Avatars");
@@ -279,7 +278,7 @@ void TAvatarForm::done(int result) {
         std::vector<std::string> keys;
         for (int i = 0; i < ExportLV->count(); ++i)
             if (const TAvPack* p = PackOf(ExportLV->item(i))) keys.push_back(p->Key);
-        Config.CurrentGame.ExportPacks = std::move(keys);
+        exportPacks_ = std::move(keys);
     }
     QDialog::done(result);
 }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -41,15 +42,15 @@ private:
 // The avatars dialog: the packs, private and exported (whose tags go out with the orders),
 // the pictures of the selected pack, and the game's ordered avatar filters. Every edit acts
 // at once; there is no cancel. Closing drops the filters without masks and stores the
-// exported packs in the game's settings.
+// exported packs (the keys of the game settings' ExportPacks).
 class TAvatarForm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
     using TFilters = std::vector<std::unique_ptr<TAvFilter>>;
-    TAvatarForm(TFilters& filters, const TAvatarImages& images, const TResForm& res,
-                QWidget* parent = nullptr);
+    TAvatarForm(TFilters& filters, std::vector<std::string>& exportPacks,
+                const TAvatarImages& images, const TResForm& res, QWidget* parent = nullptr);
 
     int HelpContext() const { return 14; }
     void done(int result) override;
@@ -106,6 +107,7 @@ private:
     void ShowFirstPack();
 
     TFilters& filters_;
+    std::vector<std::string>& exportPacks_;
     const TAvatarImages& images_;
     const TResForm& res_;
     const TAvPack* pack_ = nullptr;

@@ -3,7 +3,6 @@
 #include "avatars/AvatarImages.h"
 #include "controls/QtText.h"
 #include "resources/Resources.h"
-#include "settings/Config.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -62,7 +61,7 @@ void TPackList::dropEvent(QDropEvent* event) {
 
 void TAvatarForm::FillPacks() {
     const auto& packs = images_.Packs();
-    const auto& keys = Config.CurrentGame.ExportPacks;
+    const auto& keys = exportPacks_;
     for (size_t i = 0; i < packs.size(); ++i) {
         const bool exported = std::find(keys.begin(), keys.end(), packs[i].Key) != keys.end();
         TPackList* list = exported ? ExportLV : PrivateLV;

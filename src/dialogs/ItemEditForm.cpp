@@ -25,7 +25,8 @@ enum { icType, icCode, icSingle, icMultiple, icWeight };
 
 } // namespace
 
-TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, QWidget* parent)
+TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& settings,
+                             QWidget* parent)
     : TTypeListEditor(game, res, "Item Editor", parent) {
     BuildFrame({.GridName = "Items",
                 .Columns = {{"Type", 22, true},
@@ -37,7 +38,7 @@ TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, QWidget* parent)
                 .FirstPicture = TResForm::btItemTypes,
                 .TypeNames = std::vector<std::string>(ItemTypeNames.begin(), ItemTypeNames.end()),
                 .FiltersName = "Item types shown",
-                .Hidden = Config.ItemEdit.Filters.data(),
+                .Hidden = settings.Filters.data(),
                 .RecordTitle = "Item",
                 .ValueCaption = "Code"},
                [this](QVBoxLayout& right) { BuildFields(right); });

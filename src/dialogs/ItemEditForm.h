@@ -10,16 +10,19 @@ class QSpinBox;
 namespace hq {
 
 struct TItemData;
+struct TItemEditConfig;
 
 // The item editor: the item types the reports have shown, and what reports do not tell of
 // them (group, weight, capacity, movement, production). Every change is written into the
-// record at once and keeps the record in the history turn.
+// record at once and keeps the record in the history turn. The item types shown are the
+// settings' filters.
 class TItemEditForm : public TTypeListEditor {
     Q_OBJECT
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
-    TItemEditForm(TGame& game, const TResForm& res, QWidget* parent = nullptr);
+    TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& settings,
+                  QWidget* parent = nullptr);
 
     int HelpContext() const { return 10; }
     // Shows the item's type and makes its row current.

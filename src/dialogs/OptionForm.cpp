@@ -74,8 +74,8 @@ QIcon SwatchIcon(int color) {
 
 } // namespace
 
-TOptionForm::TOptionForm(TGame& game, const TResForm& res, QWidget* parent)
-    : QDialog(parent), game_(game), res_(res) {
+TOptionForm::TOptionForm(TGame& game, const TResForm& res, TConfig& settings, QWidget* parent)
+    : QDialog(parent), game_(game), res_(res), settings_(settings) {
     SetUpDialog(*this, "Options");
     auto* outer = new QVBoxLayout(this);
     Pages = new QTabWidget(this);
@@ -113,7 +113,7 @@ QWidget* TOptionForm::GamePage() {
     small.setItalic(true);
     RenameHint->setFont(small);
     form->addRow(QString(), RenameHint);
-    GameServerEdit = new QLineEdit(ToQString(Config.CurrentGame.Server), page);
+    GameServerEdit = new QLineEdit(ToQString(settings_.CurrentGame.Server), page);
     AddField(form, "Server:", GameServerEdit);
     // The faction's password is a secret: dotted unless the player asks to see it.
     GamePasswordEdit = new QLineEdit(ToQString(game_.Password), page);
@@ -139,11 +139,11 @@ QWidget* TOptionForm::GamePage() {
     YMapEdit = DimensionEdit(box);
     YMapEdit->setAccessibleName("World height");
     yl->setBuddy(YMapEdit);
-    XMapEdit->setText(QString::number(Config.CurrentGame.MaxX + 1));
-    YMapEdit->setText(QString::number(Config.CurrentGame.MaxY + 1));
+    XMapEdit->setText(QString::number(settings_.CurrentGame.MaxX + 1));
+    YMapEdit->setText(QString::number(settings_.CurrentGame.MaxY + 1));
     AutodetectCheck = new QCheckBox("Autodetect", box);
     AutodetectCheck->setAccessibleName("Autodetect the world size");
-    AutodetectCheck->setChecked(!Config.CurrentGame.FixedMap);
+    AutodetectCheck->setChecked(!settings_.CurrentGame.FixedMap);
     connect(AutodetectCheck, &QCheckBox::clicked, this, [this] { AutodetectClick(); });
     AutodetectClick();
     for (QWidget* w : std::initializer_list<QWidget*>{xl, XMapEdit, yl, YMapEdit})
@@ -166,7 +166,7 @@ QWidget* TOptionForm::ManagerPage() {
     auto* keepLabel = new QLabel("Keep", page);
     KeepEdit = new QSpinBox(page);
     KeepEdit->setRange(1, 100);
-    KeepEdit->setValue(std::clamp(Config.Manager.KeepReps, 1, 100));
+    KeepEdit->setValue(std::clamp(settings_.Manager.KeepReps, 1, 100));
     KeepEdit->setAccessibleName("Keep last turns, write rest to history");
     keepLabel->setBuddy(KeepEdit);
     keep->addWidget(keepLabel);
@@ -174,13 +174,13 @@ QWidget* TOptionForm::ManagerPage() {
     keep->addWidget(new QLabel("last turns, write rest to history", page));
     keep->addStretch(1);
     v->addLayout(keep);
-    DelOldCheck =
-        Check("Delete old report files after write to history", Config.Manager.DelOldReps, page, v);
-    MoveRepsCheck = Check("Move reports to game folder", Config.Manager.MoveReps, page, v);
+    DelOldCheck = Check("Delete old report files after write to history",
+                        settings_.Manager.DelOldReps, page, v);
+    MoveRepsCheck = Check("Move reports to game folder", settings_.Manager.MoveReps, page, v);
     PromptRemCheck = Check("Prompt to remove wrong or unavailable reports",
-                           Config.Manager.PromptRemWrong, page, v);
+                           settings_.Manager.PromptRemWrong, page, v);
     WarnDupCheck =
-        Check("Warn after removing duplicated reports", Config.Manager.WarnRemDup, page, v);
+        Check("Warn after removing duplicated reports", settings_.Manager.WarnRemDup, page, v);
     v->addStretch(1);
     return page;
 }
@@ -196,11 +196,11 @@ QWidget* TOptionForm::ColorsPage() {
         const QString name = ToQString(AttitudeNames[a]);
         auto* label = new QLabel(name + ":", att);
         AttSwatches[a] = new TColorSwatch(name, 32, 16, false, att);
-        AttSwatches[a]->SetColor(Config.Attitudes.Colors[a]);
+        AttSwatches[a]->SetColor(settings_.Attitudes.Colors[a]);
         label->setBuddy(AttSwatches[a]);
         OverChecks[a] = new QCheckBox(att);
         OverChecks[a]->setAccessibleName(name + " colour overrides a faction's own");
-        OverChecks[a]->setChecked(Config.Attitudes.OverDefault[a]);
+        OverChecks[a]->setChecked(settings_.Attitudes.OverDefault[a]);
         grid->addWidget(label, a, 0);
         grid->addWidget(AttSwatches[a], a, 1);
         grid->addWidget(OverChecks[a], a, 2, Qt::AlignCenter);
@@ -216,7 +216,7 @@ QWidget* TOptionForm::ColorsPage() {
     TerrainBox->setAccessibleDescription(
         "Double-click or press Enter on a terrain to choose its colour");
     TerrainBox->setIconSize(QSize(16, 16));
-    slots_ = TerrainSlots(game_, Config.MiniMap.TerrainColors);
+    slots_ = TerrainSlots(game_, settings_.MiniMap.TerrainColors);
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i)
         if (slots_[i].Picture >= 0) {
             new QListWidgetItem(TerrainBox);
@@ -249,17 +249,17 @@ void TOptionForm::ChooseTerrainColor(int row) {
 QWidget* TOptionForm::ConfirmPage() {
     return ChecksPage(
         "Ask confirmation when",
-        {{ConfirmSaveCheck, "Saving configuration before quit", Config.MainWin.ConfirmSave}});
+        {{ConfirmSaveCheck, "Saving configuration before quit", settings_.MainWin.ConfirmSave}});
 }
 
 QWidget* TOptionForm::AvatarsPage() {
-    return ChecksPage({},
-                      {{WrongAvatarsCheck, "Show wrong avatars", Config.MainWin.ShowWrongAvatars},
-                       {MarkAvatarsCheck, "Mark units with avatars", Config.MainWin.MarkAvUnits}});
+    return ChecksPage(
+        {}, {{WrongAvatarsCheck, "Show wrong avatars", settings_.MainWin.ShowWrongAvatars},
+             {MarkAvatarsCheck, "Mark units with avatars", settings_.MainWin.MarkAvUnits}});
 }
 
 void TOptionForm::accept() {
-    Config.CurrentGame.Server = ToLatin1(GameServerEdit->text());
+    settings_.CurrentGame.Server = ToLatin1(GameServerEdit->text());
     const std::string password = ToLatin1(GamePasswordEdit->text());
     if (password != game_.Password) {
         // The server must hear of a new password before the orders file uses it.
@@ -268,23 +268,23 @@ void TOptionForm::accept() {
         else
             TMessageBox::Warning(this, ToQString(NoFactionUnitMessage));
     }
-    TManagerConfig& m = Config.Manager;
+    TManagerConfig& m = settings_.Manager;
     m.KeepReps = KeepEdit->value();
     m.DelOldReps = DelOldCheck->isChecked();
     m.MoveReps = MoveRepsCheck->isChecked();
     m.PromptRemWrong = PromptRemCheck->isChecked();
     m.WarnRemDup = WarnDupCheck->isChecked();
     for (int a = 1; a <= 5; ++a) {
-        Config.Attitudes.Colors[a] = AttSwatches[a]->Color();
-        Config.Attitudes.OverDefault[a] = OverChecks[a]->isChecked();
-        game_.Colors.Colors[a] = Config.Attitudes.Colors[a];
-        game_.Colors.OverDefault[a] = Config.Attitudes.OverDefault[a];
+        settings_.Attitudes.Colors[a] = AttSwatches[a]->Color();
+        settings_.Attitudes.OverDefault[a] = OverChecks[a]->isChecked();
+        game_.Colors.Colors[a] = settings_.Attitudes.Colors[a];
+        game_.Colors.OverDefault[a] = settings_.Attitudes.OverDefault[a];
     }
     game_.RepaintFactions();
-    Config.MainWin.ConfirmSave = ConfirmSaveCheck->isChecked();
-    Config.MainWin.ShowWrongAvatars = WrongAvatarsCheck->isChecked();
-    Config.MainWin.MarkAvUnits = MarkAvatarsCheck->isChecked();
-    TCurrentGameConfig& g = Config.CurrentGame;
+    settings_.MainWin.ConfirmSave = ConfirmSaveCheck->isChecked();
+    settings_.MainWin.ShowWrongAvatars = WrongAvatarsCheck->isChecked();
+    settings_.MainWin.MarkAvUnits = MarkAvatarsCheck->isChecked();
+    TCurrentGameConfig& g = settings_.CurrentGame;
     g.FixedMap = !AutodetectCheck->isChecked();
     int x = 0, y = 0;
     if (!ReadDimension(ToLatin1(XMapEdit->text()), x) ||
@@ -297,7 +297,7 @@ void TOptionForm::accept() {
     }
     g.MaxY = y - 1;
     g.MaxX = MaxXForWidth(x);
-    StoreTerrainColors(slots_, Config.MiniMap.TerrainColors);
+    StoreTerrainColors(slots_, settings_.MiniMap.TerrainColors);
     QDialog::accept();
 }
 

@@ -18,15 +18,17 @@ namespace hq {
 class TColorSwatch;
 class TGame;
 class TResForm;
+struct TConfig;
 
 // The options dialog: the open game's settings and the program settings that have no
-// control elsewhere. It works on copies: nothing changes until "OK".
+// control elsewhere, of the settings it is given. It works on copies: nothing changes
+// until "OK".
 class TOptionForm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
-    TOptionForm(TGame& game, const TResForm& res, QWidget* parent = nullptr);
+    TOptionForm(TGame& game, const TResForm& res, TConfig& settings, QWidget* parent = nullptr);
 
     int HelpContext() const { return 2; }
     void accept() override;
@@ -68,6 +70,7 @@ private:
 
     TGame& game_;
     const TResForm& res_;
+    TConfig& settings_;
     TTerrainSlots slots_;
 };
 

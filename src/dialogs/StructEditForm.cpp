@@ -24,7 +24,8 @@ enum { scType, scGroup, scSize };
 
 } // namespace
 
-TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, QWidget* parent)
+TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, TStructEditConfig& settings,
+                                 QWidget* parent)
     : TTypeListEditor(game, res, "Object Editor", parent) {
     BuildFrame(
         {.GridName = "Object types",
@@ -33,7 +34,7 @@ TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, QWidget* pare
          .FirstPicture = TResForm::btObjectTypes,
          .TypeNames = std::vector<std::string>(StructTypeNames.begin(), StructTypeNames.end()),
          .FiltersName = "Object types shown",
-         .Hidden = Config.StructEdit.Filters.data(),
+         .Hidden = settings.Filters.data(),
          .RecordTitle = "Object",
          .ValueCaption = "Group"},
         [this](QVBoxLayout& right) { BuildFields(right); });

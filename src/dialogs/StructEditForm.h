@@ -9,16 +9,18 @@ class QSpinBox;
 namespace hq {
 
 struct TStructData;
+struct TStructEditConfig;
 
 // The object editor: the object types the reports have shown (buildings, forts, ships),
 // with what reports do not tell of them. Changes are written at once and keep the record
-// in the history turn.
+// in the history turn. The object types shown are the settings' filters.
 class TStructEditForm : public TTypeListEditor {
     Q_OBJECT
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
-    TStructEditForm(TGame& game, const TResForm& res, QWidget* parent = nullptr);
+    TStructEditForm(TGame& game, const TResForm& res, TStructEditConfig& settings,
+                    QWidget* parent = nullptr);
 
     int HelpContext() const { return 12; }
     void SelectStruct(const TStructData& type);

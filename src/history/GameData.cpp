@@ -4,7 +4,6 @@
 #include "history/HistoryFile.h"
 #include "history/HistoryProblems.h"
 #include "model/Game.h"
-#include "settings/Config.h"
 #include "text/TextFile.h"
 
 #include <optional>
@@ -89,10 +88,10 @@ static void AddSection(TStringList& lines, const char* header, const List& list,
     lines.emplace_back();
 }
 
-void SaveGameData(const TGame& game, const std::string& fileName) {
+void SaveGameData(const TGame& game, const std::string& fileName, std::string_view version) {
     const TTurn& h = game.HistoryTurn();
     TStringList lines;
-    lines.push_back("Data file: Version " + Config.Version);
+    lines.push_back("Data file: Version " + std::string(version));
     lines.emplace_back();
     AddSection(lines, "[Avatars]", game.AvFilters, AvatarLine);
     AddSection(lines, "[Factions]", h.Factions, FactionLine);

@@ -4,6 +4,7 @@
 #include "text/MyStrings.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hq {
@@ -17,8 +18,9 @@ namespace hq {
 // single quote (and a line break as a blank), so that every line reads back.
 // A file that the game's history did not read whole from is kept beside the new
 // one first (KeepIncompleteHistory).
+// The first line names the version given: that of the program writing the file.
 // Throws EFileError when the file cannot be written (the old file stays).
-void SaveGameData(const TGame& game, const std::string& fileName);
+void SaveGameData(const TGame& game, const std::string& fileName, std::string_view version);
 
 // Reads the file into the history turn of a game just created. A missing file
 // reads nothing; the first bad line ends the reading and the lines before it

@@ -6,7 +6,6 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "model/WordTables.h"
-#include "settings/Config.h"
 #include "text/TextFile.h"
 
 #include <array>
@@ -123,10 +122,10 @@ static void AddMap(TStringList& lines, const char* header, const TMap& map, int 
     lines.emplace_back();
 }
 
-void SaveMapHistory(const TGame& game, const std::string& fileName) {
+void SaveMapHistory(const TGame& game, const std::string& fileName, std::string_view version) {
     const TTurn& h = game.HistoryTurn();
     TStringList lines;
-    lines.push_back("Map file: Version " + Config.Version);
+    lines.push_back("Map file: Version " + std::string(version));
     lines.emplace_back();
     AddMap(lines, "[Overworld]", *h.Overworld, h.Gates);
     AddMap(lines, "[Underworld]", *h.Underworld, h.Gates);

@@ -4,6 +4,7 @@
 #include "text/MyStrings.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hq {
@@ -13,14 +14,14 @@ namespace hq {
 
 // Writes the game's history maps, replacing the file. A file that the game's
 // history did not read whole from is kept beside the new one first
-// (KeepIncompleteHistory). Throws EFileError when the file cannot be written (the
-// old file stays).
+// (KeepIncompleteHistory). The version goes into the first line. Throws EFileError when
+// the file cannot be written (the old file stays).
 // Ships are left out: they move. So that every line reads back, a double quote
 // in any name becomes a single quote; in the object list, where "." ends the
 // list, ";" and ", " end an entry and " [" starts the number, an object's name
 // and type also have ", " turned into " ", ".", ";" and "," into blanks, and
 // the name's "[" and "]" into "(" and ")".
-void SaveMapHistory(const TGame& game, const std::string& fileName);
+void SaveMapHistory(const TGame& game, const std::string& fileName, std::string_view version);
 
 // Reads the file into the history maps of a game just created, after
 // LoadGameData. A missing file reads nothing; a bad line ends the reading of its

@@ -72,13 +72,13 @@ void TMainForm::CreateActions() {
     UnitToolsItm = toggle("Unit tools", "Ctrl+Alt+U");
     InfoPanelItm = toggle("Info panel", "Ctrl+Alt+I");
     connect(ToolbarItm, &QAction::triggered, this,
-            [this] { ToggleArea(ToolbarItm, ToolBar, Config.MainWin.Toolbar); });
+            [this] { ToggleArea(ToolbarItm, ToolBar, settings_.MainWin.Toolbar); });
     connect(MapToolsItm, &QAction::triggered, this,
-            [this] { ToggleArea(MapToolsItm, MapToolPanel, Config.MainWin.MapTools); });
+            [this] { ToggleArea(MapToolsItm, MapToolPanel, settings_.MainWin.MapTools); });
     connect(UnitToolsItm, &QAction::triggered, this,
-            [this] { ToggleArea(UnitToolsItm, UnitToolPanel, Config.MainWin.UnitTools); });
+            [this] { ToggleArea(UnitToolsItm, UnitToolPanel, settings_.MainWin.UnitTools); });
     connect(InfoPanelItm, &QAction::triggered, this,
-            [this] { ToggleArea(InfoPanelItm, InfoPanel, Config.MainWin.InfoPanel); });
+            [this] { ToggleArea(InfoPanelItm, InfoPanel, settings_.MainWin.InfoPanel); });
 
     HelpContentsItm = new QAction(res_->BtnImages.Icon(TResForm::btHelp), "Help Contents", this);
     connect(HelpContentsItm, &QAction::triggered, this, [this] { ShowHelp(0); });

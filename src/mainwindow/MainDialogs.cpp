@@ -39,11 +39,12 @@ void TMainForm::CreateDialogs() {
 }
 
 void TMainForm::LoadAvatarPacks() {
-    avatars_->Load(ProgramDir + "Avatars");
+    avatars_->Load(settings_.Home + "Avatars");
 }
 
 void TMainForm::ReselectHex() {
-    const QPoint hex = GameToHex(Config.CurrentGame.Selected.X, Config.CurrentGame.Selected.Y);
+    const QPoint hex =
+        GameToHex(settings_.CurrentGame.Selected.X, settings_.CurrentGame.Selected.Y);
     HexMap->SetSelected(hex.x(), hex.y());
     HexMapSelectHex(hex.x(), hex.y());
 }
@@ -51,7 +52,7 @@ void TMainForm::ReselectHex() {
 void TMainForm::OpenItemEditor(const TItemData* select) {
     if (!game_) return;
     {
-        TItemEditForm dialog(*game_, *res_, this);
+        TItemEditForm dialog(*game_, *res_, settings_.ItemEdit, this);
         if (select) dialog.SelectItem(*select);
         RunDialog(dialog);
     }
@@ -72,7 +73,7 @@ void TMainForm::OpenSkillEditor(const TSkillData* select) {
 void TMainForm::OpenObjectEditor() {
     if (!game_) return;
     {
-        TStructEditForm dialog(*game_, *res_, this);
+        TStructEditForm dialog(*game_, *res_, settings_.StructEdit, this);
         RunDialog(dialog);
     }
     HexMap->Redraw();
@@ -92,11 +93,11 @@ void TMainForm::OpenFactions() {
 void TMainForm::OpenOptions() {
     if (!game_) return;
     {
-        TOptionForm dialog(*game_, *res_, this);
+        TOptionForm dialog(*game_, *res_, settings_, this);
         RunDialog(dialog);
     }
-    if (!Config.CurrentGame.FixedMap) DetectMapSize();
-    SetMapLevel(Config.Map.Level);
+    if (!settings_.CurrentGame.FixedMap) DetectMapSize();
+    SetMapLevel(settings_.Map.Level);
     HexMap->Redraw();
     ReselectHex();
 }
@@ -104,7 +105,8 @@ void TMainForm::OpenOptions() {
 void TMainForm::OpenAvatars() {
     if (!game_) return;
     {
-        TAvatarForm dialog(game_->AvFilters, *avatars_, *res_, this);
+        TAvatarForm dialog(game_->AvFilters, settings_.CurrentGame.ExportPacks, *avatars_, *res_,
+                           this);
         RunDialog(dialog);
     }
     RefreshUnits();

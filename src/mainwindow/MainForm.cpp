@@ -51,7 +51,8 @@ void SetHelpContext(QWidget* w, int context) {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(TConfig& settings, QWidget* parent)
+    : QMainWindow(parent), settings_(settings) {
     setWindowTitle("Hexquire");
     res_ = std::make_unique<TResForm>();
     layers_ = std::make_unique<TMapLayers>(*res_);
@@ -77,8 +78,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
     // The grids go with the window; the settings must not keep pointing at them.
-    if (Config.UnitGrid.Grid == UnitGrid) Config.UnitGrid.Grid = nullptr;
-    if (Config.StructGrid.Grid == StructGrid) Config.StructGrid.Grid = nullptr;
+    if (settings_.UnitGrid.Grid == UnitGrid) settings_.UnitGrid.Grid = nullptr;
+    if (settings_.StructGrid.Grid == StructGrid) settings_.StructGrid.Grid = nullptr;
 }
 
 void TMainForm::CreateAreas() {
@@ -153,7 +154,7 @@ void TMainForm::CreateAreas() {
     InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
     InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
     connect(InfoPControl, &QTabWidget::currentChanged, this, [this](int page) {
-        if (!applying_) Config.MainWin.MainTab = page;
+        if (!applying_) settings_.MainWin.MainTab = page;
     });
     info->addWidget(InfoPControl);
 
@@ -196,11 +197,14 @@ void TMainForm::LoadSettings() {
         if (i != 2) StructGrid->AllCols(i)->Format = cfNumber;
     StructGrid->SetSorted(false);
 
-    Config = TConfig{};
-    Config.UnitGrid.Grid = UnitGrid;
-    Config.StructGrid.Grid = StructGrid;
+    // The settings file is read into defaults; only the home folder stays.
+    TConfig fresh;
+    fresh.Home = settings_.Home;
+    settings_ = std::move(fresh);
+    settings_.UnitGrid.Grid = UnitGrid;
+    settings_.StructGrid.Grid = StructGrid;
     try {
-        Config.Load();
+        settings_.Load();
     } catch (const std::exception& e) {
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
     }
@@ -244,8 +248,7 @@ void TMainForm::OpenGameManager() {
     ClearUnit();
     if (game_) {
         try {
-            SaveGameData(*game_, GameFolder(game_->Name) + "/game.dat");
-            SaveMapHistory(*game_, GameFolder(game_->Name) + "/game.map");
+            SaveHistory();
         } catch (const std::exception& e) {
             TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         }
@@ -271,7 +274,7 @@ void TMainForm::ShowOpenGame() {
     RebuildTurnList();
     UpdateTurnButtons();
     ShowTitle();
-    if (!Config.CurrentGame.FixedMap) DetectMapSize();
+    if (!settings_.CurrentGame.FixedMap) DetectMapSize();
     SetMapLevel(0);
     ApplySettings();
     UpdateUnderBtn();
@@ -315,7 +318,7 @@ void TMainForm::ApplySettings() {
     // Packs added while the program runs are offered from the next reading of a game on.
     LoadAvatarPacks();
     ShowTitle();
-    const TMainWinConfig& win = Config.MainWin;
+    const TMainWinConfig& win = settings_.MainWin;
     InfoPControl->setCurrentIndex(std::clamp(win.MainTab, 0, InfoPControl->count() - 1));
     ToolbarItm->setChecked(win.Toolbar);
     ToolBar->setVisible(win.Toolbar);
@@ -325,7 +328,7 @@ void TMainForm::ApplySettings() {
     UnitToolPanel->setVisible(win.UnitTools);
     InfoPanelItm->setChecked(win.InfoPanel);
     InfoPanel->setVisible(win.InfoPanel);
-    UnderBtn->setChecked(Config.Map.Level == 1);
+    UnderBtn->setChecked(settings_.Map.Level == 1);
     ApplyPanelSettings();
     SetSplitterPos(win.SplitterPos);
     ApplyMapSettings();
@@ -343,20 +346,20 @@ void TMainForm::SetSplitterPos(int height) {
 }
 
 void TMainForm::SplitterMoved() {
-    if (!applying_) Config.MainWin.SplitterPos = UnitsPanel->height();
+    if (!applying_) settings_.MainWin.SplitterPos = UnitsPanel->height();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Closing the mini map stores its place; it opens again at the next start.
     if (miniMap_) {
         miniMap_->close();
-        Config.MiniMap.Visible = true;
+        settings_.MiniMap.Visible = true;
     }
     // The player's orders are kept whatever he answers below.
     Routes->EndRoute();
     OrdersDesk->Flush();
-    if (game_ &&
-        (!Config.MainWin.ConfirmSave || TMessageBox::YesNo(this, "Do you want to save changes?"))) {
+    if (game_ && (!settings_.MainWin.ConfirmSave ||
+                  TMessageBox::YesNo(this, "Do you want to save changes?"))) {
         if (!SaveOnClose()) {
             event->ignore();
             return;
@@ -372,23 +375,31 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+std::string TMainForm::GameFolderOfOpen() const {
+    return GameFolder(settings_.Home, game_->Name);
+}
+
+void TMainForm::SaveHistory() const {
+    const std::string folder = GameFolderOfOpen();
+    SaveGameData(*game_, folder + "/game.dat", settings_.Version);
+    SaveMapHistory(*game_, folder + "/game.map", settings_.Version);
+}
+
 bool TMainForm::SaveOnClose() {
-    const std::string folder = GameFolder(game_->Name);
     try {
-        SaveGameData(*game_, folder + "/game.dat");
-        SaveMapHistory(*game_, folder + "/game.map");
+        SaveHistory();
     } catch (const std::exception& e) {
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         return false;
     }
     try {
-        Config.CurrentGame.Save(game_->Name);
+        settings_.CurrentGame.Save(GameFolderOfOpen());
     } catch (const std::exception& e) {
         // The game's own settings are not worth keeping the program open for.
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
     }
     try {
-        Config.Save();
+        settings_.Save();
     } catch (const std::exception& e) {
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         return false;

@@ -36,6 +36,7 @@ class TRegionPanel;
 class TResForm;
 class TUnitListPanel;
 class TUnitPanel;
+struct TConfig;
 struct TItemData;
 struct TRegion;
 struct TSkillData;
@@ -50,11 +51,16 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Runs the start-up of the program (ProgramDir must be set): the picture lists, the
-    // settings (a settings file that cannot be read is reported and start-up goes on), the
-    // grids' headers. The game manager opens when the window is first shown.
-    explicit TMainForm(QWidget* parent = nullptr);
+    // Runs the start-up of the program on the program's settings, whose Home must be set:
+    // the picture lists, the settings file read into them (one that cannot be read is
+    // reported and start-up goes on), the grids' headers. The settings outlive the window.
+    // The game manager opens when the window is first shown.
+    explicit TMainForm(TConfig& settings, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // The program's settings, which the window's panels, helpers and dialogs work on; the
+    // window saves them at closing.
+    TConfig& Settings() const { return settings_; }
 
     // Opens the game manager unless it is open already, saving the open game's history
     // files first, and rebuilds every view for the game it leaves open.
@@ -148,7 +154,8 @@ public:
     void OpenFactions();
     void OpenOptions();
     void OpenAvatars();
-    // The avatar packs of ProgramDir + "Avatars", loaded at start and again with the settings.
+    // The avatar packs of the home folder's "Avatars", loaded at start and again with the
+    // settings.
     TAvatarImages& Avatars() const { return *avatars_; }
     void LoadAvatarPacks();
 
@@ -238,6 +245,9 @@ private:
     // Saves the history files, the game's and the program's settings; false when a history
     // file or the settings file could not be written.
     bool SaveOnClose();
+    // The open game's folder, and its history files saved there (throws EFileError).
+    std::string GameFolderOfOpen() const;
+    void SaveHistory() const;
 
     // MainActions.cpp: commands, menus and tool bar.
     void CreateActions();
@@ -273,6 +283,7 @@ private:
     void ApplyMapSettings();
     void ExportMapClick();
 
+    TConfig& settings_;
     std::unique_ptr<TResForm> res_;
     std::unique_ptr<TAvatarImages> avatars_;
     std::unique_ptr<TGame> game_;

@@ -27,7 +27,7 @@
 namespace hq {
 
 TMap* TMainForm::ShownMap() const {
-    return game_ ? game_->CurMap(Config.Map.Level == 1 ? 1 : 0) : nullptr;
+    return game_ ? game_->CurMap(settings_.Map.Level == 1 ? 1 : 0) : nullptr;
 }
 
 void TMainForm::SetUpMap() {
@@ -69,13 +69,13 @@ void TMainForm::SetUpMap() {
     UnderBtn->setAccessibleName("Underworld");
     UnderBtn->setAccessibleDescription("Shows the underworld instead of the surface");
 
-    MapButtons = new TMapToolbar(MapToolbar, MapToolbar->actions().value(0), *res_, Config.Map);
+    MapButtons = new TMapToolbar(MapToolbar, MapToolbar->actions().value(0), *res_, settings_.Map);
     MapButtons->OnChange = [this] { HexMap->Redraw(); };
     FindBar = new TMapFindBar(MapToolPanel);
     if (auto* tools = qobject_cast<QHBoxLayout*>(MapToolPanel->layout()))
         tools->insertWidget(tools->indexOf(CoordLabel), FindBar);
     FindBar->Search = [this](const QString& text) {
-        return game_ ? FindOnMap(*game_, text.toLocal8Bit().toStdString(), Config.Map.Level,
+        return game_ ? FindOnMap(*game_, text.toLocal8Bit().toStdString(), settings_.Map.Level,
                                  UnitFinder)
                      : std::vector<TFindHit>{};
     };
@@ -88,29 +88,29 @@ void TMainForm::SetUpMap() {
 void TMainForm::SyncScene() {
     TMapScene& s = layers_->Scene;
     s.Game = game_.get();
-    s.Level = Config.Map.Level == 1 ? 1 : 0;
+    s.Level = settings_.Map.Level == 1 ? 1 : 0;
     s.Shown = &level_;
-    s.Settings = &Config.Map;
+    s.Settings = &settings_.Map;
     s.Suspended = MapSuspended || !game_;
     layers_->Prepare(HexMap->HexSize(), HexMap->PixelScale());
 }
 
 TWorldSize TMainForm::WorldOf(int level) const {
     const TWorldSize guessed = levelSizes_[level == 1 ? 1 : 0];
-    if (Config.CurrentGame.FixedMap || guessed == TWorldSize{})
-        return {Config.CurrentGame.MaxX, Config.CurrentGame.MaxY};
+    if (settings_.CurrentGame.FixedMap || guessed == TWorldSize{})
+        return {settings_.CurrentGame.MaxX, settings_.CurrentGame.MaxY};
     return guessed;
 }
 
 void TMainForm::SetMapLevel(int level) {
-    Config.Map.Level = level;
+    settings_.Map.Level = level;
     const bool suspended = MapSuspended;
     MapSuspended = true;
     level_.Setup(level, ShownMap(), WorldOf(level));
     HexMap->SetColCount(level_.ColCount);
     HexMap->SetRowCount(level_.RowCount);
     HexMap->SetFirstOdd(level_.FirstOdd);
-    const TPoint remembered = Config.CurrentGame.Selected;
+    const TPoint remembered = settings_.CurrentGame.Selected;
     const TMap* map = ShownMap();
     const QPoint hex = map && map->FindRegion(remembered.X, remembered.Y)
                            ? GameToHex(remembered.X, remembered.Y)
@@ -130,7 +130,7 @@ void TMainForm::SetMapLevel(int level) {
 QPoint TMainForm::StartHex(int level) const {
     const TMap* map = ShownMap();
     if (!map || map->IsEmpty())
-        return GameToHex(Config.CurrentGame.Selected.X, Config.CurrentGame.Selected.Y);
+        return GameToHex(settings_.CurrentGame.Selected.X, settings_.CurrentGame.Selected.Y);
     if (const TFaction* own = game_->PlayerFaction())
         for (const auto& u : own->Units)
             if (u->Region && u->Region->Underworld == (level == 1) &&
@@ -154,8 +154,8 @@ void TMainForm::DetectMapSize() {
     if (!game_ || game_->Turns.empty()) return;
     const TTurn& newest = *game_->Turns.back();
     const TWorldSize size = DetectWorldSize(newest);
-    Config.CurrentGame.MaxX = size.MaxX;
-    Config.CurrentGame.MaxY = size.MaxY;
+    settings_.CurrentGame.MaxX = size.MaxX;
+    settings_.CurrentGame.MaxY = size.MaxY;
     levelSizes_ = DetectLevelSizes(newest);
 }
 
@@ -186,7 +186,7 @@ QString TMainForm::HexDescription(int hx, int hy) const {
     return QString("(%1,%2%3) not known")
         .arg(at.x())
         .arg(at.y())
-        .arg(Config.Map.Level == 1 ? ",underworld" : "");
+        .arg(settings_.Map.Level == 1 ? ",underworld" : "");
 }
 
 void TMainForm::HexMapMouseMove(QMouseEvent& event) {
@@ -202,7 +202,7 @@ void TMainForm::HexMapMouseMove(QMouseEvent& event) {
 void TMainForm::HexMapSelectHex(int hx, int hy) {
     if (!game_) return;
     const QPoint at = HexToGame(hx, hy);
-    Config.CurrentGame.Selected = {at.x(), at.y()};
+    settings_.CurrentGame.Selected = {at.x(), at.y()};
     if (MapMode == 2) {
         Routes->Click(at.x(), at.y());
         return;
@@ -217,7 +217,7 @@ void TMainForm::HexMapSelectHex(int hx, int hy) {
 }
 
 void TMainForm::UnderBtnClick() {
-    SetMapLevel(1 - Config.Map.Level);
+    SetMapLevel(1 - settings_.Map.Level);
 }
 
 void TMainForm::UpdateUnderBtn() {

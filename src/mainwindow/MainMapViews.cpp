@@ -78,9 +78,9 @@ void TMainForm::EnableMapTools(bool enabled) {
 
 void TMainForm::ApplyMapSettings() {
     MapButtons->ApplySettings();
-    SetZoom(Config.Map.HexSize > 0 ? Config.Map.HexSize : 48);
+    SetZoom(settings_.Map.HexSize > 0 ? settings_.Map.HexSize : 48);
     // Opened once; a game read again keeps an open mini map as it is.
-    if (Config.MiniMap.Visible && !miniMap_ && game_) ToggleMiniMap();
+    if (settings_.MiniMap.Visible && !miniMap_ && game_) ToggleMiniMap();
 }
 
 void TMainForm::ToggleMiniMap() {
@@ -89,12 +89,12 @@ void TMainForm::ToggleMiniMap() {
         return;
     }
     miniMap_ = new TMiniMapForm(*this);
-    const TMiniMapConfig& c = Config.MiniMap;
+    const TMiniMapConfig& c = settings_.MiniMap;
     miniMap_->resize(std::max(c.Width, 150), std::max(c.Height, 160));
     miniMap_->move(c.X, c.Y);
     miniMap_->show();
-    Config.MiniMap.Visible = true;
-    Config.MiniMap.MiniMapShown = true;
+    settings_.MiniMap.Visible = true;
+    settings_.MiniMap.MiniMapShown = true;
     const TMapPoint s = HexMap->Selected();
     miniMap_->MiniMap->CenterOn(s.X, s.Y);
     miniMap_->MiniMap->Redraw();
@@ -111,7 +111,7 @@ void TMainForm::ZoomBy(int steps) {
 
 void TMainForm::SetZoom(int hexSize) {
     hexSize = ZoomSizes[ZoomIndex(hexSize)];
-    Config.Map.HexSize = hexSize;
+    settings_.Map.HexSize = hexSize;
     ZoomInAction->setEnabled(game_ && hexSize < ZoomSizes[std::size(ZoomSizes) - 1]);
     ZoomOutAction->setEnabled(game_ && hexSize > ZoomSizes[0]);
     if (hexSize == HexMap->HexSize()) return;
@@ -121,7 +121,7 @@ void TMainForm::SetZoom(int hexSize) {
 
 void TMainForm::ShowFindHit(const TFindHit& hit) {
     if (!game_ || !hit.Region) return;
-    if (hit.Level != Config.Map.Level) SetMapLevel(hit.Level);
+    if (hit.Level != settings_.Map.Level) SetMapLevel(hit.Level);
     const QPoint hex = GameToHex(hit.Region->X, hit.Region->Y);
     HexMap->SetSelected(hex.x(), hex.y());
     const TMapPoint s = HexMap->Selected();
@@ -161,9 +161,9 @@ bool TMainForm::ExportMap(const QString& file) {
 void TMainForm::ExportMapClick() {
     if (!game_) return;
     const QString name = QString::fromLocal8Bit(game_->Name.c_str()) +
-                         (Config.Map.Level == 1 ? "-underworld" : "") + ".png";
+                         (settings_.Map.Level == 1 ? "-underworld" : "") + ".png";
     const QString file = TFileDialog::SaveFile(
-        this, "Export Map", QDir(QString::fromLocal8Bit(ProgramDir.c_str())).filePath(name),
+        this, "Export Map", QDir(QString::fromLocal8Bit(settings_.Home.c_str())).filePath(name),
         "PNG pictures (*.png);;All files (*)");
     if (!file.isEmpty()) ExportMap(file);
 }

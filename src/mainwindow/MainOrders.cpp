@@ -44,7 +44,7 @@ void TMainForm::AddOrder(const std::string& text, bool repeatable) {
 }
 
 void TMainForm::AddOrderTo(TUnit& unit, const std::string& text, bool repeatable) {
-    AppendOrder(unit, text, repeatable, Config.UnitGrid.RepeatingOrders);
+    AppendOrder(unit, text, repeatable, settings_.UnitGrid.RepeatingOrders);
     // The page shows the orders box of its unit: it follows the new line.
     if (UnitPanel->Unit() == &unit) UnitPanel->ShowUnit(unit);
 }

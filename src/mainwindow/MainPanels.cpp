@@ -54,17 +54,18 @@ void TMainForm::CreatePanels() {
 }
 
 void TMainForm::FitSplitter() {
-    SetSplitterPos(Config.MainWin.SplitterPos);
+    SetSplitterPos(settings_.MainWin.SplitterPos);
 }
 
 void TMainForm::ApplyPanelSettings() {
     const QSignalBlocker blockLong(UnitList->LongITBtn);
-    UnitList->LongITBtn->setChecked(Config.UnitGrid.LongITs);
-    UnitPanel->RepeatingCheck->setChecked(Config.UnitGrid.RepeatingOrders);
+    UnitList->LongITBtn->setChecked(settings_.UnitGrid.LongITs);
+    UnitPanel->RepeatingCheck->setChecked(settings_.UnitGrid.RepeatingOrders);
     QTabWidget* regionTabs = RegionPanel->RegionTables;
-    regionTabs->setCurrentIndex(std::clamp(Config.MainWin.RegionTab, 0, regionTabs->count() - 1));
+    regionTabs->setCurrentIndex(
+        std::clamp(settings_.MainWin.RegionTab, 0, regionTabs->count() - 1));
     QTabWidget* unitTabs = UnitPanel->UnitTabs;
-    unitTabs->setCurrentIndex(std::clamp(Config.MainWin.UnitTab, 0, unitTabs->count() - 1));
+    unitTabs->setCurrentIndex(std::clamp(settings_.MainWin.UnitTab, 0, unitTabs->count() - 1));
 }
 
 void TMainForm::ShowRegion(TRegion* region) {

@@ -49,8 +49,9 @@ void TMainForm::TurnComboChange() {
     const int t = TurnCount() - index - 1;
     if (t != game_->CurIndex) {
         game_->SetCurrent(t);
-        SetMapLevel(Config.Map.Level);
-        const QPoint hex = GameToHex(Config.CurrentGame.Selected.X, Config.CurrentGame.Selected.Y);
+        SetMapLevel(settings_.Map.Level);
+        const QPoint hex =
+            GameToHex(settings_.CurrentGame.Selected.X, settings_.CurrentGame.Selected.Y);
         HexMap->SetSelected(hex.x(), hex.y());
     }
     // The menu's check mark follows the turn shown, however it was chosen.

@@ -17,7 +17,7 @@ int openings = 0;
 
 void RunGameManager(TMainForm& form) {
     ++openings;
-    TManagerForm dialog(form.Res(), form.GameSlot(), &form);
+    TManagerForm dialog(form.Res(), form.Settings(), form.GameSlot(), &form);
     bool closed = false;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
     if (!drivers.empty()) {

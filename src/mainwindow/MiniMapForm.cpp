@@ -65,7 +65,7 @@ void TMiniMapForm::changeEvent(QEvent* event) {
 }
 
 void TMiniMapForm::closeEvent(QCloseEvent* event) {
-    TMiniMapConfig& c = Config.MiniMap;
+    TMiniMapConfig& c = main_.Settings().MiniMap;
     c.Width = width();
     c.Height = height();
     c.X = x();
@@ -81,7 +81,7 @@ void TMiniMapForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
     const TRegion* r = main_.RegionAtHex(hx, hy);
     if (!r) return;
     const int index = r->Terrain ? r->Terrain->ImageIndex : 0;
-    const auto& colours = Config.MiniMap.TerrainColors;
+    const auto& colours = main_.Settings().MiniMap.TerrainColors;
     const QRgb colour =
         IntToColor(index >= 0 && index < static_cast<int>(colours.size()) ? colours[index] : 0)
             .rgb();

@@ -25,6 +25,20 @@ TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
     timer_->start();
 }
 
+TComposeOptions TOrdersDesk::ComposeOptions() const {
+    TComposeOptions options;
+    options.ExportPacks = form_.Settings().CurrentGame.ExportPacks;
+    return options;
+}
+
+std::vector<std::string> TOrdersDesk::Composed(const TGame& game) const {
+    return ComposeOrders(game, ComposeOptions());
+}
+
+std::string TOrdersDesk::FolderOf(const TGame& game) const {
+    return GameFolder(form_.Settings().Home, game.Name);
+}
+
 void TOrdersDesk::SaveOrder() {
     TGame* game = form_.Game();
     if (!game || game->CurTurn().Num <= 0) return;
@@ -39,14 +53,14 @@ void TOrdersDesk::SaveOrder() {
         text += "\n\nSave them anyway?";
         if (!TMessageBox::YesNo(&form_, text)) return;
     }
-    const QString folder = QString::fromLocal8Bit(OrdersFolder(game->Name).c_str());
+    const QString folder = QString::fromLocal8Bit(OrdersFolder(FolderOf(*game)).c_str());
     const QString proposed =
         folder + "/" + QString::fromStdString(OrdersFileName(game->CurTurn().Num));
     const QString file =
         TFileDialog::SaveFile(&form_, "Save Order", proposed, "Orders (*.ord);;All files (*)");
     if (file.isEmpty()) return;
     try {
-        WriteOrdersFile(file.toLocal8Bit().toStdString(), ComposeOrders(*game));
+        WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game));
     } catch (const std::exception& e) {
         TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
     }
@@ -54,14 +68,14 @@ void TOrdersDesk::SaveOrder() {
 
 void TOrdersDesk::CopyOrder() {
     if (const TGame* game = form_.Game())
-        QApplication::clipboard()->setText(ToQString(OrdersClipboardText(ComposeOrders(*game))));
+        QApplication::clipboard()->setText(ToQString(OrdersClipboardText(Composed(*game))));
 }
 
 void TOrdersDesk::ViewOrder() {
     TGame* game = form_.Game();
     if (!game) return;
     TOrderForm window(*game, &form_);
-    TComposeOptions options;
+    TComposeOptions options = ComposeOptions();
     options.DescribeLines = false;
     window.SetLines(ComposeOrders(*game, options));
     window.exec();
@@ -73,8 +87,9 @@ void TOrdersDesk::GameShown() {
     TGame* game = form_.Game();
     turn_ = nullptr;
     if (!game) return;
-    rules_ = RuleSetOfGame(*game);
-    const TKeptOrders kept = LoadKeptOrders(*game);
+    rules_ = RuleSetOfGame(*game, ReportPaths(form_.Settings().Home, game->Name,
+                                              form_.Settings().CurrentGame.Reports));
+    const TKeptOrders kept = LoadKeptOrders(*game, FolderOf(*game), ComposeOptions());
     bool reverted = false;
     if (!kept.Error.empty()) TMessageBox::Warning(&form_, ToQString(kept.Error));
     if (kept.Found && kept.Changed) {
@@ -102,7 +117,7 @@ void TOrdersDesk::Flush() {
     const std::size_t now = OrdersFingerprint(*game);
     if (!dirty_ && now == seen_) return;
     try {
-        SaveKeptOrders(*game);
+        SaveKeptOrders(*game, FolderOf(*game), ComposeOptions());
         seen_ = now;
         dirty_ = false;
     } catch (const std::exception& e) {
@@ -140,7 +155,7 @@ void TOrdersDesk::Recheck() {
     problems_.clear();
     byUnit_.clear();
     if (game && game->CurTurn().Num > 0) {
-        const std::string text = OrdersFileText(ComposeOrders(*game));
+        const std::string text = OrdersFileText(Composed(*game));
         problems_ = CheckOrdersText(text, rules_, game);
         for (const TOrderProblem& p : problems_)
             if (p.Unit) byUnit_[p.Unit].push_back(p.Message);

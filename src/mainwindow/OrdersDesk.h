@@ -12,7 +12,9 @@ class QTimer;
 
 namespace hq {
 
+class TGame;
 class TMainForm;
+struct TComposeOptions;
 struct TTurn;
 struct TUnit;
 
@@ -49,6 +51,11 @@ public:
     static constexpr int KeepDelayMs = 700;
 
 private:
+    // The orders as the game's settings have them composed, and the game's folder.
+    TComposeOptions ComposeOptions() const;
+    std::vector<std::string> Composed(const TGame& game) const;
+    std::string FolderOf(const TGame& game) const;
+
     TMainForm& form_;
     QTimer* timer_ = nullptr;
     const TTurn* turn_ = nullptr; // the turn the fingerprints belong to

@@ -165,7 +165,7 @@ void TRegionPanel::CreateTables() {
     AddPage(RegionTables, "Battles")->addWidget(BattleMemo);
 
     connect(RegionTables, &QTabWidget::currentChanged, this,
-            [](int page) { Config.MainWin.RegionTab = page; });
+            [this](int page) { form_.Settings().MainWin.RegionTab = page; });
 }
 
 TPowerGrid* TRegionPanel::NewItemGrid(int columns, QWidget* parent) {

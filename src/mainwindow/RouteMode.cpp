@@ -38,7 +38,7 @@ void TRouteMode::StartRoute(const std::string& word) {
     form_.UnitsPanel->setCursor(Qt::PointingHandCursor);
     form_.HexMap->SetMapCursor(QCursor(Qt::ArrowCursor));
     const int level = unit->Region->Underworld ? 1 : 0;
-    if (level != Config.Map.Level) form_.SetMapLevel(level);
+    if (level != form_.Settings().Map.Level) form_.SetMapLevel(level);
     const TWorldSize size = form_.WorldOf(level);
     world_ = std::make_unique<TRouteWorld>(form_.Game()->CurMap(level), size);
     route_ = std::make_unique<TRoute>(*world_, *unit, word);

@@ -13,22 +13,22 @@ namespace fs = std::filesystem;
 
 namespace hq {
 
-bool CreateSampleGame(IManagerPrompts& prompts, std::unique_ptr<TGame>& game) {
-    TGameManager manager(prompts, game);
+bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr<TGame>& game) {
+    TGameManager manager(prompts, config, game);
     manager.Open();
-    auto& games = Config.Manager.Games;
+    auto& games = config.Manager.Games;
     const auto listed = std::find(games.begin(), games.end(), SampleGameName);
     std::error_code ec;
     if (listed != games.end()) {
         manager.SelectGame(static_cast<int>(listed - games.begin()));
-    } else if (fs::is_directory(GameFolder(SampleGameName), ec)) {
+    } else if (fs::is_directory(GameFolder(config.Home, SampleGameName), ec)) {
         // Made before, and the settings holding the game list were not saved then.
         games.push_back(SampleGameName);
         manager.SelectGame(static_cast<int>(games.size()) - 1);
     } else if (!manager.NewGame(SampleGameName)) {
         return false;
     }
-    if (Config.CurrentGame.Reports.empty()) {
+    if (config.CurrentGame.Reports.empty()) {
         const std::string folder = manager.SelectedFolder();
         std::vector<std::string> files;
         try {
@@ -47,14 +47,15 @@ bool CreateSampleGame(IManagerPrompts& prompts, std::unique_ptr<TGame>& game) {
 }
 
 bool OfferSampleGame(TMainForm& form, bool ask) {
-    if (!Config.Manager.Games.empty() || form.Game()) return form.Game() != nullptr;
-    if (ask && !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
-                                                  "game, a small made-up world of four turns, "
-                                                  "to look around?")
-                                              .arg(QString::fromLocal8Bit(ProgramDir.c_str()))))
+    if (!form.Settings().Manager.Games.empty() || form.Game()) return form.Game() != nullptr;
+    if (ask &&
+        !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
+                                           "game, a small made-up world of four turns, "
+                                           "to look around?")
+                                       .arg(QString::fromLocal8Bit(form.Settings().Home.c_str()))))
         return false;
     TBoxPrompts prompts(&form);
-    if (!CreateSampleGame(prompts, form.GameSlot())) return form.Game() != nullptr;
+    if (!CreateSampleGame(prompts, form.Settings(), form.GameSlot())) return form.Game() != nullptr;
     form.ShowOpenGame();
     return true;
 }

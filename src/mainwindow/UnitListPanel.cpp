@@ -109,7 +109,7 @@ void TUnitListPanel::CreateControls() {
     });
     connect(RegionCombo, &QComboBox::activated, this, [this] { RegionComboChange(); });
     connect(LongITBtn, &QToolButton::toggled, this, [this](bool down) {
-        Config.UnitGrid.LongITs = down;
+        form_.Settings().UnitGrid.LongITs = down;
         RefreshUnits();
     });
 }
@@ -165,7 +165,7 @@ TRegion* TUnitListPanel::FindRegionEntry(int index) const {
     if (index < 0 || RegionCombo->itemData(index, KindRole).toInt() == rkAll || !form_.Game())
         return nullptr;
     const QPoint at = ChosenRegion();
-    const TMap* map = form_.Game()->CurMap(Config.Map.Level);
+    const TMap* map = form_.Game()->CurMap(form_.Settings().Map.Level);
     return map ? map->FindRegion(at.x(), at.y()) : nullptr;
 }
 
@@ -205,7 +205,7 @@ void TUnitListPanel::FillRegionCombo() {
     RegionCombo->addItem("*", rkAll);
     RegionCombo->addItem("<selected region>", rkSelected);
     const TGame* game = form_.Game();
-    if (const TMap* map = game ? game->CurMap(Config.Map.Level) : nullptr) {
+    if (const TMap* map = game ? game->CurMap(form_.Settings().Map.Level) : nullptr) {
         std::vector<TEntry> entries;
         map->ForEachRegion([&](const TRegion* r) {
             if (!r->FullInfo || r->TurnNum != map->Turn->Num) return;
@@ -227,7 +227,7 @@ void TUnitListPanel::RefreshUnits() {
     FillFactionCombo(ChosenFaction());
     grid_.SetRowCount(grid_.FixedRows());
     const TGame* game = form_.Game();
-    const TMap* map = game ? game->CurMap(Config.Map.Level) : nullptr;
+    const TMap* map = game ? game->CurMap(form_.Settings().Map.Level) : nullptr;
     const int factionNum = ChosenFaction();
     if (map && !map->IsEmpty()) {
         if (RegionCombo->currentIndex() <= 0) {
@@ -323,7 +323,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
             res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
                                TResForm::btObjectTypes + s.Data->Type);
         txt.setLeft(txt.left() + 17);
-    } else if (i == ucUnit && Config.MainWin.MarkAvUnits && AvatarState &&
+    } else if (i == ucUnit && form_.Settings().MainWin.MarkAvUnits && AvatarState &&
                AvatarState(*unit) != 0) {
         const QRect r = txt;
         write(QString::fromLatin1(grid_.Cells(col, row)));
@@ -334,7 +334,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
             {r.right() + 1 - 4, r.top()}, {r.right() + 1, r.top() + 4}, {r.right() + 1, r.top()}};
         p.drawPolygon(corner, 3);
         p.restore();
-    } else if (i >= ucMen && i <= ucGoods && Config.UnitGrid.LongITs) {
+    } else if (i >= ucMen && i <= ucGoods && form_.Settings().UnitGrid.LongITs) {
         const int type = i - 3;
         const int n = CountItems(*unit, type);
         if (n <= 0) return;

@@ -57,9 +57,9 @@ TUnitMenu::TUnitMenu(TMainForm& form) : QObject(&form), form_(form) {
     UnitGridMenu->setProperty("HelpContext", 6);
     RepeatingItm = UnitGridMenu->addAction("Repeating Orders");
     RepeatingItm->setCheckable(true);
-    RepeatingItm->setChecked(Config.UnitGrid.RepeatingOrders);
+    RepeatingItm->setChecked(form_.Settings().UnitGrid.RepeatingOrders);
     connect(RepeatingItm, &QAction::triggered, this, [this, &form](bool on) {
-        Config.UnitGrid.RepeatingOrders = on;
+        form_.Settings().UnitGrid.RepeatingOrders = on;
         form.UnitPanel->RepeatingCheck->setChecked(on);
     });
     UnitGridMenu->addSeparator();
@@ -106,7 +106,7 @@ QAction* TUnitMenu::AddMenuItem(QMenu* parent, const QString& caption, int pictu
 }
 
 QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
-    RepeatingItm->setChecked(Config.UnitGrid.RepeatingOrders);
+    RepeatingItm->setChecked(form_.Settings().UnitGrid.RepeatingOrders);
     const TGame* game = form_.Game();
     const bool own = game && unit.Faction && unit.Faction == game->PlayerFaction();
     for (QMenu* m : {TravelItm, ProduceItm, StudyItm, BuyItm, SellItm, NameItm, CastItm})

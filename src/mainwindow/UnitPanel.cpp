@@ -209,7 +209,7 @@ void TUnitPanel::CreateTabs() {
     UnitTabs->addTab(CreateWeightTab(), "Weight");
     UnitTabs->addTab(CreateFlagsTab(), "Flags");
     connect(UnitTabs, &QTabWidget::currentChanged, this,
-            [](int page) { Config.MainWin.UnitTab = page; });
+            [this](int page) { form_.Settings().MainWin.UnitTab = page; });
     static_cast<QVBoxLayout*>(layout())->addWidget(UnitTabs, 2);
 }
 
@@ -233,7 +233,7 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     v->addWidget(OrderMemo, 1);
     connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
     connect(RepeatingCheck, &QCheckBox::clicked, this, [this](bool on) {
-        Config.UnitGrid.RepeatingOrders = on;
+        form_.Settings().UnitGrid.RepeatingOrders = on;
         if (OnRepeatingChanged) OnRepeatingChanged(on);
     });
     connect(OrderMemo, &QPlainTextEdit::textChanged, this, [this] { OrdersTyped(); });
@@ -321,7 +321,7 @@ void TUnitPanel::ShowAvatar(const TUnit* unit) {
     int result = 0;
     QPixmap picture = Blank(AvatarSize, this);
     if (unit && DrawUnitAvatar) result = DrawUnitAvatar(*unit, picture);
-    const bool shown = result == 1 || (result == 2 && Config.MainWin.ShowWrongAvatars);
+    const bool shown = result == 1 || (result == 2 && form_.Settings().MainWin.ShowWrongAvatars);
     UnitImage->setPixmap(shown ? picture : QPixmap());
     // The text beside takes the room of a hidden picture.
     UnitImagePanel->setFixedWidth(shown ? AvatarSize + 2 : 0);

@@ -26,34 +26,39 @@ TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config) {
     return colors;
 }
 
-TGameManager::TGameManager(IManagerPrompts& prompts, std::unique_ptr<TGame>& openGame)
-    : prompts_(prompts), game_(openGame) {}
+TGameManager::TGameManager(IManagerPrompts& prompts, TConfig& config,
+                           std::unique_ptr<TGame>& openGame)
+    : prompts_(prompts), config_(config), game_(openGame) {}
 
 TGameManager::~TGameManager() = default;
 
 const std::vector<std::string>& TGameManager::Games() const {
-    return Config.Manager.Games;
+    return config_.Manager.Games;
 }
 
 bool TGameManager::HasSelection() const {
-    const int i = Config.Manager.GameIndex;
+    const int i = config_.Manager.GameIndex;
     return i >= 0 && i < static_cast<int>(Games().size());
 }
 
 std::string TGameManager::SelectedGame() const {
     if (!HasSelection()) return {};
-    const std::string& name = Games()[Config.Manager.GameIndex];
+    const std::string& name = Games()[config_.Manager.GameIndex];
     return name.empty() ? "unnamed" : name;
 }
 
 std::string TGameManager::SelectedFolder() const {
-    return GameFolder(SelectedGame());
+    return FolderOf(SelectedGame());
+}
+
+std::string TGameManager::FolderOf(const std::string& game) const {
+    return GameFolder(config_.Home, game);
 }
 
 void TGameManager::Open() {
     if (HasSelection()) {
         try {
-            Config.CurrentGame.Load(SelectedGame());
+            config_.CurrentGame.Load(SelectedFolder());
         } catch (const std::exception& e) {
             prompts_.ShowError(e.what());
         }
@@ -68,7 +73,7 @@ bool TGameManager::Close(const std::function<void(int)>& progress) {
     // The settings of another game chosen but not read must not reach the open game's folder.
     if (game_ && game_->Name != SelectedGame()) {
         try {
-            Config.CurrentGame.Load(game_->Name);
+            config_.CurrentGame.Load(FolderOf(game_->Name));
         } catch (const std::exception& e) {
             prompts_.ShowError(e.what());
         }
@@ -80,7 +85,7 @@ void TGameManager::SaveSelectedSettings() {
     DropArchived();
     if (!HasSelection() || LookOnly) return;
     try {
-        Config.CurrentGame.Save(SelectedGame());
+        config_.CurrentGame.Save(SelectedFolder());
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
     }
@@ -102,41 +107,41 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
     if (!name) return false;
     const std::string& game = *name;
     if (!CheckGameName(game)) return false;
-    const std::string folder = GameFolder(game);
+    const std::string folder = FolderOf(game);
     std::error_code ec;
     if (fs::exists(folder, ec)) {
         prompts_.ShowWarning("Game folder \"" + folder +
                              "\" already exists. Please rename it first.");
         return false;
     }
-    Config.Manager.Games.push_back(game);
+    config_.Manager.Games.push_back(game);
     fs::create_directories(fs::path(folder) / "orders", ec);
     if (ec) {
         prompts_.ShowError("Cannot create folder \"" + folder + "\". " + ec.message());
     } else {
         try {
-            const auto data = LoadFile(ProgramDir + "hexquire.dat");
-            if (!data) throw EFileError("Cannot open file \"" + ProgramDir + "hexquire.dat\".");
+            const auto data = LoadFile(config_.Home + "hexquire.dat");
+            if (!data) throw EFileError("Cannot open file \"" + config_.Home + "hexquire.dat\".");
             SaveFile((fs::path(folder) / "game.dat").string(), *data);
         } catch (const std::exception& e) {
             prompts_.ShowError(e.what());
         }
     }
-    SelectGame(static_cast<int>(Config.Manager.Games.size()) - 1);
+    SelectGame(static_cast<int>(config_.Manager.Games.size()) - 1);
     return true;
 }
 
 void TGameManager::SelectGame(int index) {
     if (HasSelection() && !LookOnly) {
         try {
-            Config.CurrentGame.Save(SelectedGame());
+            config_.CurrentGame.Save(SelectedFolder());
         } catch (const std::exception& e) {
             prompts_.ShowError(e.what());
         }
     }
-    Config.Manager.GameIndex = index;
+    config_.Manager.GameIndex = index;
     try {
-        Config.CurrentGame.Load(SelectedGame());
+        config_.CurrentGame.Load(SelectedFolder());
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
     }
@@ -148,7 +153,7 @@ void TGameManager::SelectGame(int index) {
 // the other settings, no game made or renamed is lost from the list.
 void TGameManager::SaveGameList() {
     if (LookOnly) return;
-    const std::string path = ProgramDir + "hexquire.ini";
+    const std::string path = config_.Home + "hexquire.ini";
     try {
         std::optional<TStringList> lines = LoadLines(path);
         int header = -1;
@@ -158,7 +163,7 @@ void TGameManager::SaveGameList() {
         }
         // Without a file, or a section to put them in, all the settings are written.
         if (header < 0) {
-            Config.Save();
+            config_.Save();
             return;
         }
         TStringList& l = *lines;
@@ -174,8 +179,8 @@ void TGameManager::SaveGameList() {
                 }
             l.insert(l.begin() + static_cast<std::ptrdiff_t>(end++), line);
         };
-        put("GameIndex", WriteInt("GameIndex", Config.Manager.GameIndex));
-        put("Games", WriteStrList("Games", Config.Manager.Games));
+        put("GameIndex", WriteInt("GameIndex", config_.Manager.GameIndex));
+        put("Games", WriteStrList("Games", config_.Manager.Games));
         SaveLines(path, l);
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
@@ -184,10 +189,10 @@ void TGameManager::SaveGameList() {
 
 void TGameManager::SaveReportList() {
     if (LookOnly || !HasSelection()) return;
-    TCurrentGameConfig settings = Config.CurrentGame;
+    TCurrentGameConfig settings = config_.CurrentGame;
     settings.Reports = ReportsWithoutArchived();
     try {
-        settings.Save(SelectedGame());
+        settings.Save(SelectedFolder());
     } catch (const std::exception& e) {
         prompts_.ShowError(e.what());
     }
@@ -196,7 +201,7 @@ void TGameManager::SaveReportList() {
 bool TGameManager::Rename(const std::string& newName) {
     if (!HasSelection() || !CheckGameName(newName)) return false;
     const std::string oldName = SelectedGame();
-    const std::string from = GameFolder(oldName), to = GameFolder(newName);
+    const std::string from = FolderOf(oldName), to = FolderOf(newName);
     std::error_code ec;
     // A plain rename would replace an empty folder of that name.
     if (!fs::exists(to, ec))
@@ -208,7 +213,7 @@ bool TGameManager::Rename(const std::string& newName) {
                            " already exists.");
         return false;
     }
-    Config.Manager.Games[Config.Manager.GameIndex] = newName;
+    config_.Manager.Games[config_.Manager.GameIndex] = newName;
     if (game_ && game_->Name == oldName) game_->Name = newName;
     known_.clear(); // its reports' paths changed
     SaveGameList();
@@ -219,10 +224,10 @@ bool TGameManager::KillGame() {
     if (!HasSelection()) return false;
     if (!prompts_.AskYesNo("Are you sure want to remove " + SelectedGame() + " from gamelist?"))
         return false;
-    auto& games = Config.Manager.Games;
-    games.erase(games.begin() + Config.Manager.GameIndex);
-    Config.Manager.GameIndex = -1;
-    Config.CurrentGame.Clear();
+    auto& games = config_.Manager.Games;
+    games.erase(games.begin() + config_.Manager.GameIndex);
+    config_.Manager.GameIndex = -1;
+    config_.CurrentGame.Clear();
     SaveGameList();
     RefreshReportList();
     return true;
@@ -230,7 +235,7 @@ bool TGameManager::KillGame() {
 
 void TGameManager::AddReports(const std::vector<std::string>& paths) {
     if (!paths.empty()) {
-        Config.Manager.LastDir = fs::path(paths.front()).parent_path().string();
+        config_.Manager.LastDir = fs::path(paths.front()).parent_path().string();
         for (const auto& p : paths)
             AddReportFile(p);
         RefreshReportList();
@@ -240,8 +245,8 @@ void TGameManager::AddReports(const std::vector<std::string>& paths) {
 }
 
 void TGameManager::AddReportFile(std::string path) {
-    if (Config.Manager.MoveReps) path = MoveReportFile(path);
-    Config.CurrentGame.Reports.push_back(ReportEntry(SelectedGame(), path));
+    if (config_.Manager.MoveReps) path = MoveReportFile(path);
+    config_.CurrentGame.Reports.push_back(ReportEntry(config_.Home, SelectedGame(), path));
 }
 
 // Writes a new file; never replaces an existing one.
@@ -335,7 +340,7 @@ void TGameManager::PasteReport(const std::string& text) {
 }
 
 void TGameManager::RemoveEntry(const std::string& entry) {
-    auto& reports = Config.CurrentGame.Reports;
+    auto& reports = config_.CurrentGame.Reports;
     auto it = std::find(reports.begin(), reports.end(), entry);
     if (it != reports.end()) reports.erase(it);
 }
@@ -351,7 +356,7 @@ static bool Dropped(const TReportRow& row) {
 }
 
 std::vector<std::string> TGameManager::ReportsWithoutArchived() const {
-    std::vector<std::string> reports = Config.CurrentGame.Reports;
+    std::vector<std::string> reports = config_.CurrentGame.Reports;
     for (const auto& row : rows_) {
         if (!Dropped(row)) continue;
         const auto it = std::find(reports.begin(), reports.end(), row.File);
@@ -361,7 +366,7 @@ std::vector<std::string> TGameManager::ReportsWithoutArchived() const {
 }
 
 void TGameManager::DropArchived() {
-    Config.CurrentGame.Reports = ReportsWithoutArchived();
+    config_.CurrentGame.Reports = ReportsWithoutArchived();
     std::erase_if(rows_, Dropped);
 }
 
@@ -408,10 +413,10 @@ void TGameManager::RefreshReportList() {
     rows_.clear();
     if (!HasSelection()) return;
     const std::string game = SelectedGame();
-    for (const auto& entry : Config.CurrentGame.Reports) {
+    for (const auto& entry : config_.CurrentGame.Reports) {
         TReportRow row;
         row.File = entry;
-        row.Turn = IdentifyReport(ReportPath(game, entry));
+        row.Turn = IdentifyReport(ReportPath(config_.Home, game, entry));
         if (row.Turn <= 0)
             row.Status = "failed";
         else
@@ -435,10 +440,10 @@ std::vector<size_t> TGameManager::ShownOrder() const {
 void TGameManager::CheckReportList() {
     const bool failed = std::any_of(rows_.begin(), rows_.end(),
                                     [](const TReportRow& r) { return r.Status == "failed"; });
-    if (failed && Config.Manager.PromptRemWrong &&
+    if (failed && config_.Manager.PromptRemWrong &&
         prompts_.AskYesNo("Some files not recognised as reports or failed to load. Do you want "
                           "to remove them from list?")) {
-        auto& reports = Config.CurrentGame.Reports;
+        auto& reports = config_.CurrentGame.Reports;
         for (const auto& row : rows_)
             if (row.Status == "failed")
                 reports.erase(std::remove(reports.begin(), reports.end(), row.File), reports.end());
@@ -457,7 +462,7 @@ void TGameManager::CheckReportList() {
     if (removed) {
         RefreshReportList();
         SaveReportList();
-        if (Config.Manager.WarnRemDup)
+        if (config_.Manager.WarnRemDup)
             prompts_.ShowWarning(
                 "Found multiple reports for same turn. Duplicates was removed from the list.");
     }
@@ -468,10 +473,10 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     // The open game goes only when the new one has a report turn to show.
     const std::string name = SelectedGame();
     auto game = std::make_unique<TGame>(name);
-    game->Colors = AttitudeColorsOf(Config.Attitudes);
+    game->Colors = AttitudeColorsOf(config_.Attitudes);
     RefreshReportList();
     Log.clear();
-    HistoryProblems = LoadHistory(*game, GameFolder(name));
+    HistoryProblems = LoadHistory(*game, FolderOf(name));
     LogHistoryProblems(HistoryProblems, Log);
 
     const std::vector<size_t> shown = ShownOrder();
@@ -480,12 +485,12 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     std::vector<size_t> rowOf;
     for (size_t i = n; i-- > 0;) {
         const TReportRow& row = rows_[shown[i]];
-        files.push_back({ReportPath(name, row.File), row.Turn});
+        files.push_back({ReportPath(config_.Home, name, row.File), row.Turn});
         rowOf.push_back(shown[i]);
     }
     if (progress) progress(static_cast<int>(std::lround(100.0 / (n + 1))));
     bool read = false, folded = false;
-    ReadReportsIntoGame(*game, files, Config.Manager.KeepReps, Log,
+    ReadReportsIntoGame(*game, files, config_.Manager.KeepReps, Log,
                         [&](size_t i, TReportOutcome outcome) {
                             TReportRow& row = rows_[rowOf[i]];
                             switch (outcome) {
@@ -522,27 +527,29 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
             row.Unsaved = row.Status == "archive";
         return;
     }
-    if (Config.Manager.DelOldReps) {
+    if (config_.Manager.DelOldReps) {
         for (const auto& row : rows_) {
+            if (row.Status != "archive") continue;
+            const std::string path = ReportPath(config_.Home, name, row.File);
             std::error_code ec;
-            if (row.Status == "archive" && !fs::remove(ReportPath(name, row.File), ec) && ec)
-                Log.push_back("Cannot delete " + ReportPath(name, row.File) + ": " + ec.message());
+            if (!fs::remove(path, ec) && ec)
+                Log.push_back("Cannot delete " + path + ": " + ec.message());
         }
     }
     SaveReportList();
 }
 
 bool TGameManager::SaveFoldedHistory(const TGame& game) {
-    const fs::path folder = GameFolder(game.Name);
+    const fs::path folder = FolderOf(game.Name);
     try {
-        SaveGameData(game, (folder / "game.dat").string());
-        SaveMapHistory(game, (folder / "game.map").string());
+        SaveGameData(game, (folder / "game.dat").string(), config_.Version);
+        SaveMapHistory(game, (folder / "game.map").string(), config_.Version);
         return true;
     } catch (const std::exception& e) {
         prompts_.ShowError(
             "Cannot save the history of game \"" + game.Name + "\": " + e.what() +
             " The reports folded into it stay listed" +
-            (Config.Manager.DelOldReps ? ", and their files were not deleted." : "."));
+            (config_.Manager.DelOldReps ? ", and their files were not deleted." : "."));
         return false;
     }
 }

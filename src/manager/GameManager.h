@@ -28,17 +28,18 @@ struct TReportRow {
 
 class TGame;
 struct TAttitudeConfig;
+struct TConfig;
 
 // The colours of the attitude settings, for a game's factions.
 TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config);
 
 // The game manager without its dialog: the list of games, the selected game's
-// reports, and the reading of a game. It works on Config.Manager and
-// Config.CurrentGame, and on the open game its owner holds: reading a game
-// replaces it.
+// reports, and the reading of a game. It works on the settings it is given (their
+// Manager and CurrentGame sections, in their Home), and on the open game its owner
+// holds: reading a game replaces it.
 class TGameManager {
 public:
-    TGameManager(IManagerPrompts& prompts, std::unique_ptr<TGame>& openGame);
+    TGameManager(IManagerPrompts& prompts, TConfig& config, std::unique_ptr<TGame>& openGame);
     ~TGameManager();
 
     // What the dialog does when it opens: load the selected game's settings.
@@ -53,6 +54,7 @@ public:
     std::string SelectedGame() const; // empty when none is selected
     bool HasSelection() const;
     std::string SelectedFolder() const;
+    TConfig& Settings() const { return config_; }
 
     // A cancelled name dialog passes nothing, and nothing is made.
     bool NewGame(const std::optional<std::string>& name);
@@ -95,6 +97,7 @@ public:
     static inline const size_t MaxPasteLength = 599999;
 
 private:
+    std::string FolderOf(const std::string& game) const;
     bool CheckGameName(const std::string& name);
     void RemoveEntry(const std::string& entry);
     std::vector<std::string> ReportsWithoutArchived() const;
@@ -114,6 +117,7 @@ private:
     static std::optional<TKnownFile> Stamp(const std::string& path);
 
     IManagerPrompts& prompts_;
+    TConfig& config_;
     std::unique_ptr<TGame>& game_;
     std::vector<TReportRow> rows_;
     std::map<std::string, TKnownFile> known_; // by path

@@ -51,9 +51,9 @@ int StatusPicture(const std::string& status) {
 
 } // namespace
 
-TManagerForm::TManagerForm(const TResForm& resources, std::unique_ptr<TGame>& openGame,
-                           QWidget* parent)
-    : QDialog(parent), res_(resources), manager_(*this, openGame) {
+TManagerForm::TManagerForm(const TResForm& resources, TConfig& config,
+                           std::unique_ptr<TGame>& openGame, QWidget* parent)
+    : QDialog(parent), res_(resources), manager_(*this, config, openGame) {
     setWindowTitle(QStringLiteral("Game Manager"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();
@@ -78,6 +78,10 @@ TManagerForm::TManagerForm(const TResForm& resources, std::unique_ptr<TGame>& op
 }
 
 TManagerForm::~TManagerForm() = default;
+
+TManagerConfig& TManagerForm::Settings() const {
+    return manager_.Settings().Manager;
+}
 
 void TManagerForm::BuildControls() {
     auto* gameLabel = new QLabel(QStringLiteral("&Game:"), this);
@@ -210,7 +214,7 @@ void TManagerForm::ShowGames() {
     GameCombo->clear();
     for (const std::string& game : manager_.Games())
         GameCombo->addItem(ToQString(game.empty() ? "unnamed" : game));
-    GameCombo->setCurrentIndex(manager_.HasSelection() ? Config.Manager.GameIndex : -1);
+    GameCombo->setCurrentIndex(manager_.HasSelection() ? Settings().GameIndex : -1);
 }
 
 void TManagerForm::ShowReports() {
@@ -242,7 +246,7 @@ void TManagerForm::ShowLog() {
 }
 
 void TManagerForm::ShowDetails() {
-    const bool shown = Config.Manager.Details;
+    const bool shown = Settings().Details;
     DetailBtn->setIcon(Triangle(shown));
     DetailBtn->setToolTip(shown ? QStringLiteral("Hide the reader's log")
                                 : QStringLiteral("Show the reader's log"));

@@ -17,13 +17,14 @@ namespace hq {
 
 class TPowerGrid;
 class TResForm;
+struct TManagerConfig;
 
 // The game manager dialog: the game list, the selected game's reports, and reading the game
 // into the open-game slot it is given. Everything it does is TGameManager's; the dialog
 // shows it and asks the player through the message boxes of controls/Dialogs.h.
 //
 // The main window opens it modally and looks at its game afterwards:
-//     TManagerForm form(resources, game_, this);
+//     TManagerForm form(resources, settings, game_, this);
 //     form.exec();
 //     if (game_) ... // a game was read (or stayed open)
 // Closing, in any way, runs TGameManager::Close, which reads the selected game when no game
@@ -33,7 +34,7 @@ class TManagerForm : public QDialog, private IManagerPrompts {
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
-    TManagerForm(const TResForm& resources, std::unique_ptr<TGame>& openGame,
+    TManagerForm(const TResForm& resources, TConfig& config, std::unique_ptr<TGame>& openGame,
                  QWidget* parent = nullptr);
     ~TManagerForm() override;
 
@@ -70,6 +71,9 @@ private:
     bool AskOkCancel(const std::string& question) override;
     void ShowError(const std::string& message) override;
     void ShowWarning(const std::string& message) override;
+
+    // The game manager's settings section, which the dialog's own controls use too.
+    TManagerConfig& Settings() const;
 
     void BuildControls();
     void SetUpGrid();

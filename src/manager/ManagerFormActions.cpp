@@ -64,9 +64,9 @@ void TManagerForm::KillClick() {
 }
 
 void TManagerForm::AddClick() {
-    const QStringList files = TFileDialog::OpenFiles(
-        this, QStringLiteral("Add Reports"), ToQString(Config.Manager.LastDir),
-        QStringLiteral("Reports (*.rep report.*);;All files (*)"));
+    const QStringList files =
+        TFileDialog::OpenFiles(this, QStringLiteral("Add Reports"), ToQString(Settings().LastDir),
+                               QStringLiteral("Reports (*.rep report.*);;All files (*)"));
     std::vector<std::string> paths;
     for (const QString& f : files)
         paths.push_back(ToPath(f));
@@ -91,7 +91,7 @@ void TManagerForm::ReadClick() {
 }
 
 void TManagerForm::DetailClick() {
-    Config.Manager.Details = !Config.Manager.Details;
+    Settings().Details = !Settings().Details;
     ShowDetails();
 }
 

@@ -4,7 +4,6 @@
 #include "avatars/AvatarTags.h"
 #include "model/Game.h"
 #include "model/Region.h"
-#include "settings/Config.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
@@ -20,15 +19,21 @@ TAvatarTags NoAvatarTags(const TUnit&) {
     return {};
 }
 
-TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit) {
+TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit,
+                           const std::vector<std::string>& exportPacks) {
     const std::optional<TAvatarRef> avatar = FilterAvatar(game.AvFilters, unit);
     if (!avatar) return {};
     TAvatarTags tags;
     tags.Matched = AvatarTag(*avatar);
-    const auto& exported = Config.CurrentGame.ExportPacks;
-    if (std::find(exported.begin(), exported.end(), avatar->PackKey) != exported.end())
+    if (std::find(exportPacks.begin(), exportPacks.end(), avatar->PackKey) != exportPacks.end())
         tags.Exported = tags.Matched;
     return tags;
+}
+
+TAvatarTags ComposedAvatarTags(const TGame& game, const TUnit& unit,
+                               const TComposeOptions& options) {
+    return options.AvatarTags ? options.AvatarTags(unit)
+                              : GameAvatarTags(game, unit, options.ExportPacks);
 }
 
 std::string AvatarDescribeLine(const TUnit& unit, const TAvatarTags& tags) {
@@ -97,9 +102,8 @@ TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
                     for (const TShortText& order : u->Orders)
                         lines.push_back("  " + order.str());
                     if (options.DescribeLines) {
-                        const TAvatarTags tags =
-                            options.AvatarTags ? options.AvatarTags(*u) : GameAvatarTags(game, *u);
-                        std::string describe = AvatarDescribeLine(*u, tags);
+                        std::string describe =
+                            AvatarDescribeLine(*u, ComposedAvatarTags(game, *u, options));
                         if (!describe.empty()) lines.push_back(std::move(describe));
                     }
                     lines.push_back("");
@@ -144,8 +148,8 @@ std::string OrdersFileName(int turn) {
     return name + ".ord";
 }
 
-std::string OrdersFolder(const std::string& gameName) {
-    return GameFolder(gameName) + "/orders";
+std::string OrdersFolder(const std::string& gameFolder) {
+    return gameFolder + "/orders";
 }
 
 void WriteOrdersFile(const std::string& path, const TStringList& lines) {

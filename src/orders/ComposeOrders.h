@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hq {
 
@@ -20,18 +21,23 @@ struct TAvatarTags {
 using TAvatarTagHook = std::function<TAvatarTags(const TUnit&)>;
 // No unit has an avatar: no describe line is written.
 TAvatarTags NoAvatarTags(const TUnit& unit);
-// The tags the game's avatar filters give a unit, exported when the game's settings
-// export the filter's pack (Config.CurrentGame.ExportPacks).
-TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit);
+// The tags the game's avatar filters give a unit, exported when the filter's pack is among
+// the exported packs (the game settings' ExportPacks).
+TAvatarTags GameAvatarTags(const TGame& game, const TUnit& unit,
+                           const std::vector<std::string>& exportPacks);
 
 // The "describe unit" order that puts the unit's exported avatar tag into its description
 // (or takes a tag of a pack that is not exported out of it); empty when none is needed.
 std::string AvatarDescribeLine(const TUnit& unit, const TAvatarTags& tags);
 
 struct TComposeOptions {
-    TAvatarTagHook AvatarTags; // none: GameAvatarTags of the game composed
-    bool DescribeLines = true; // the orders window shows none
+    TAvatarTagHook AvatarTags; // none: GameAvatarTags of the game composed, with ExportPacks
+    std::vector<std::string> ExportPacks; // the keys of the packs whose tags go out
+    bool DescribeLines = true;            // the orders window shows none
 };
+// The avatar tags of a unit as the options give them.
+TAvatarTags ComposedAvatarTags(const TGame& game, const TUnit& unit,
+                               const TComposeOptions& options);
 
 // The orders file of the current turn's player's units, region by region (column by
 // column, the surface before the underworld), as lines without line ends.
@@ -49,8 +55,9 @@ std::string OrdersFileText(const TStringList& lines);
 std::string OrdersClipboardText(const TStringList& lines);
 // The file name of a turn's orders: "jun_1.ord" for turn 6.
 std::string OrdersFileName(int turn);
-// The game's "orders" folder, where Save Order proposes to write and orders are kept.
-std::string OrdersFolder(const std::string& gameName);
+// The "orders" folder of a game folder, where Save Order proposes to write and orders are
+// kept.
+std::string OrdersFolder(const std::string& gameFolder);
 // Writes the lines as OrdersFileText into the file, atomically (the old file stays when
 // writing fails), creating the folder when it is missing. Throws EFileError.
 void WriteOrdersFile(const std::string& path, const TStringList& lines);

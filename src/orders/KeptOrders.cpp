@@ -36,21 +36,23 @@ bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot) {
     return true;
 }
 
-std::string KeptOrdersPath(const TGame& game) {
+std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder) {
     if (game.Turns.empty() || game.CurIndex < 0 || game.CurTurn().Num <= 0) return {};
-    return OrdersFolder(game.Name) + "/" + OrdersFileName(game.CurTurn().Num);
+    return OrdersFolder(gameFolder) + "/" + OrdersFileName(game.CurTurn().Num);
 }
 
-void SaveKeptOrders(const TGame& game, const TComposeOptions& options) {
-    const std::string path = KeptOrdersPath(game);
+void SaveKeptOrders(const TGame& game, const std::string& gameFolder,
+                    const TComposeOptions& options) {
+    const std::string path = KeptOrdersPath(game, gameFolder);
     if (!path.empty()) WriteOrdersFile(path, ComposeOrders(game, options));
 }
 
-TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags) {
+TKeptOrders LoadKeptOrders(TGame& game, const std::string& gameFolder,
+                           const TComposeOptions& options) {
     TKeptOrders kept;
     if (game.Turns.size() < 2 || game.CurIndex != static_cast<int>(game.Turns.size()) - 1)
         return kept;
-    kept.Path = KeptOrdersPath(game);
+    kept.Path = KeptOrdersPath(game, gameFolder);
     if (kept.Path.empty() || !std::filesystem::is_regular_file(kept.Path)) return kept;
     const std::optional<std::string> text = LoadFile(kept.Path);
     if (!text) {
@@ -65,8 +67,8 @@ TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags) {
         kept.Error = e.what();
     }
     for (const auto& [unit, orders] : kept.Template.Orders) {
-        const TAvatarTags tags = avatarTags ? avatarTags(*unit) : GameAvatarTags(game, *unit);
-        const std::string describe = TrimLeft(AvatarDescribeLine(*unit, tags));
+        const std::string describe =
+            TrimLeft(AvatarDescribeLine(*unit, ComposedAvatarTags(game, *unit, options)));
         if (describe.empty() || unit->Orders.empty() || !(unit->Orders.back() == describe))
             continue;
         TMessageList rest;

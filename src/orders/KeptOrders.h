@@ -28,10 +28,12 @@ void RestoreOrders(TGame& game, const TOrdersSnapshot& snapshot);
 // Whether the units hold what the snapshot holds.
 bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot);
 
-// The file the current turn's orders are kept in; empty while the history is current.
-std::string KeptOrdersPath(const TGame& game);
+// The file the current turn's orders are kept in, inside the game's folder (see
+// GameFolder); empty while the history is current.
+std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder);
 // Writes the composed orders of the current turn there. Throws EFileError.
-void SaveKeptOrders(const TGame& game, const TComposeOptions& options = {});
+void SaveKeptOrders(const TGame& game, const std::string& gameFolder,
+                    const TComposeOptions& options = {});
 
 struct TKeptOrders {
     bool Found = false;   // a kept file of the newest turn was there and was read
@@ -42,9 +44,10 @@ struct TKeptOrders {
 };
 // Reads the kept orders of the newest turn, when it is current and its file exists, into the
 // units instead of the template's orders. The avatar describe lines the file carries are
-// made anew at each composition, so they are not read into the orders (none: the game's
-// own avatar tags, as ComposeOrders writes them).
-TKeptOrders LoadKeptOrders(TGame& game, const TAvatarTagHook& avatarTags = {});
+// made anew at each composition, so they are not read into the orders: the options tell
+// the avatar tags, as ComposeOrders writes them.
+TKeptOrders LoadKeptOrders(TGame& game, const std::string& gameFolder,
+                           const TComposeOptions& options = {});
 
 // A hash of the current turn's orders and password, to notice a change cheaply.
 std::size_t OrdersFingerprint(const TGame& game);

@@ -2,7 +2,6 @@
 
 #include "model/Game.h"
 #include "report/RepRead.h"
-#include "settings/Config.h"
 #include "text/MyStrings.h"
 
 #include <fstream>
@@ -21,11 +20,10 @@ TRuleSet RuleSetOfLines(const std::vector<std::string_view>& lines) {
     return TRuleSet::Standard;
 }
 
-TRuleSet RuleSetOfGame(const TGame& game) {
+TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& reportPaths) {
     if (game.Turns.empty() || game.CurIndex < 0) return TRuleSet::Standard;
     const int turn = game.CurTurn().Num;
-    for (const std::string& entry : Config.CurrentGame.Reports) {
-        const std::string path = ReportPath(game.Name, entry);
+    for (const std::string& path : reportPaths) {
         int num = 0;
         try {
             num = ReportTurn(path);

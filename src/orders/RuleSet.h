@@ -15,8 +15,8 @@ const char* RuleSetName(TRuleSet rules);
 // The rule set a report's header names ("NewOrigins, Version: ..."); the standard rules
 // when it names no other.
 TRuleSet RuleSetOfLines(const std::vector<std::string_view>& lines);
-// The rule set of the report the game's current turn was read from, found among the game
-// settings' reports (Config.CurrentGame); the standard rules when none is found.
-TRuleSet RuleSetOfGame(const TGame& game);
+// The rule set of the report the game's current turn was read from, found among the given
+// report files (the game's report list, see ReportPaths); the standard rules when none is.
+TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& reportPaths);
 
 } // namespace hq

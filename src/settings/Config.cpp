@@ -8,9 +8,6 @@
 
 namespace hq {
 
-TConfig Config;
-std::string ProgramDir;
-
 static constexpr std::string_view ProgramHeader = "[Program]";
 
 // The grid's layout keys, in the order they are written.
@@ -118,19 +115,15 @@ void TConfig::ReadLines(const TStringList& lines) {
     });
 }
 
-static std::string SettingsPath() {
-    return ProgramDir + "hexquire.ini";
-}
-
 void TConfig::Load() {
-    const std::string path = SettingsPath();
+    const std::string path = Home + "hexquire.ini";
     const auto lines = LoadLines(path);
     if (!lines) throw EFileError("Cannot open file \"" + path + "\".");
     ReadLines(*lines);
 }
 
 void TConfig::Save() const {
-    SaveLines(SettingsPath(), WriteLines());
+    SaveLines(Home + "hexquire.ini", WriteLines());
 }
 
 } // namespace hq

@@ -41,11 +41,11 @@ struct TCurrentGameConfig {
         ExportPacks.clear();
     }
 
-    // Clears, then reads the game's "game.ini"; a missing file is no error.
-    // Throws ENaN on a bad number and EFileError when the file cannot be read.
-    void Load(const std::string& gameName);
+    // Clears, then reads "game.ini" of the game's folder (see GameFolder); a missing file
+    // is no error. Throws ENaN on a bad number and EFileError when the file cannot be read.
+    void Load(const std::string& gameFolder);
     // Replaces the game's "game.ini"; throws EFileError, e.g. when the folder is missing.
-    void Save(const std::string& gameName) const;
+    void Save(const std::string& gameFolder) const;
 
     void ReadLines(const TStringList& lines);
     // Report entries inside gameFolder are written as bare names.
@@ -155,6 +155,9 @@ struct TUnitGridConfig : TGridConfig {
 inline constexpr const char* ProgramVersion = "2.3.2";
 
 struct TConfig {
+    // The program's home folder, with a trailing separator; not stored: whoever makes the
+    // settings sets it.
+    std::string Home;
     std::string Version = ProgramVersion;
     TAttitudeConfig Attitudes;
     TCurrentGameConfig CurrentGame;
@@ -168,26 +171,26 @@ struct TConfig {
     TStructGridConfig StructGrid;
     friend bool operator==(const TConfig&, const TConfig&) = default;
 
-    // Reads ProgramDir + "hexquire.ini". Throws EFileError when the file cannot be
+    // Reads Home + "hexquire.ini". Throws EFileError when the file cannot be
     // opened (nothing is read) and ENaN at a bad number (what came before it is kept).
     void Load();
-    // Replaces ProgramDir + "hexquire.ini"; throws EFileError.
+    // Replaces Home + "hexquire.ini"; throws EFileError.
     void Save() const;
 
     void ReadLines(const TStringList& lines);
     TStringList WriteLines() const;
 };
 
-// The program's settings, read at start-up and written at exit.
-extern TConfig Config;
-// The program's home folder, with a trailing separator.
-extern std::string ProgramDir;
-
-// ProgramDir + the game's name, without a trailing separator.
-std::string GameFolder(const std::string& gameName);
+// The home folder + the game's name, without a trailing separator.
+std::string GameFolder(const std::string& home, const std::string& gameName);
 // How a report file is listed in the game's settings: the bare name for a file directly
 // in the game folder, the path as given otherwise; ReportPath turns it back into a path.
-std::string ReportEntry(const std::string& gameName, const std::string& path);
-std::string ReportPath(const std::string& gameName, const std::string& entry);
+std::string ReportEntry(const std::string& home, const std::string& gameName,
+                        const std::string& path);
+std::string ReportPath(const std::string& home, const std::string& gameName,
+                       const std::string& entry);
+// ReportPath of each entry, in their order.
+std::vector<std::string> ReportPaths(const std::string& home, const std::string& gameName,
+                                     const std::vector<std::string>& entries);
 
 } // namespace hq

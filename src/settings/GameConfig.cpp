@@ -6,20 +6,31 @@
 
 namespace hq {
 
-std::string GameFolder(const std::string& gameName) {
-    return (std::filesystem::path(ProgramDir) / gameName).string();
+std::string GameFolder(const std::string& home, const std::string& gameName) {
+    return (std::filesystem::path(home) / gameName).string();
 }
 
-std::string ReportEntry(const std::string& gameName, const std::string& path) {
-    return MakeRelativePath(GameFolder(gameName), path);
+std::string ReportEntry(const std::string& home, const std::string& gameName,
+                        const std::string& path) {
+    return MakeRelativePath(GameFolder(home, gameName), path);
 }
 
-std::string ReportPath(const std::string& gameName, const std::string& entry) {
-    return MakeFullPath(GameFolder(gameName), entry);
+std::string ReportPath(const std::string& home, const std::string& gameName,
+                       const std::string& entry) {
+    return MakeFullPath(GameFolder(home, gameName), entry);
 }
 
-static std::string GameIniPath(const std::string& gameName) {
-    return (std::filesystem::path(GameFolder(gameName)) / "game.ini").string();
+std::vector<std::string> ReportPaths(const std::string& home, const std::string& gameName,
+                                     const std::vector<std::string>& entries) {
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (const std::string& entry : entries)
+        paths.push_back(ReportPath(home, gameName, entry));
+    return paths;
+}
+
+static std::string GameIniPath(const std::string& gameFolder) {
+    return (std::filesystem::path(gameFolder) / "game.ini").string();
 }
 
 void TCurrentGameConfig::ReadLines(const TStringList& lines) {
@@ -36,15 +47,15 @@ TStringList TCurrentGameConfig::WriteLines(const std::string& gameFolder) const 
     return lines;
 }
 
-void TCurrentGameConfig::Load(const std::string& gameName) {
+void TCurrentGameConfig::Load(const std::string& gameFolder) {
     Clear();
-    const auto lines = LoadLines(GameIniPath(gameName));
+    const auto lines = LoadLines(GameIniPath(gameFolder));
     if (!lines) return; // a game that was never saved has no settings yet
     ReadLines(*lines);
 }
 
-void TCurrentGameConfig::Save(const std::string& gameName) const {
-    SaveLines(GameIniPath(gameName), WriteLines(GameFolder(gameName)));
+void TCurrentGameConfig::Save(const std::string& gameFolder) const {
+    SaveLines(GameIniPath(gameFolder), WriteLines(gameFolder));
 }
 
 } // namespace hq

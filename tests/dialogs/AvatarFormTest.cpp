@@ -16,16 +16,16 @@ class AvatarDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        const std::string pack = ProgramDir + "Avatars/forest";
+        const std::string pack = settings.Home + "Avatars/forest";
         std::filesystem::create_directories(pack);
-        std::filesystem::create_directories(ProgramDir + "Avatars/empty");
+        std::filesystem::create_directories(settings.Home + "Avatars/empty");
         SaveLines(pack + "/pack.nfo", {"Forest Folk [ff] by Ann"});
         Picture(50, 50, Qt::red).save(QString::fromStdString(pack + "/archer.png"));
         Picture(100, 60, Qt::blue).save(QString::fromStdString(pack + "/druid.bmp"));
         SaveFile(pack + "/broken.png", "not a picture");
         Form().LoadAvatarPacks();
         Game().AvFilters.clear();
-        Config.CurrentGame.ExportPacks.clear();
+        settings.CurrentGame.ExportPacks.clear();
     }
     static QImage Picture(int w, int h, Qt::GlobalColor color) {
         QImage image(w, h, QImage::Format_RGB32);
@@ -137,7 +137,7 @@ TEST_F(AvatarDialogTest, MovingTheFirstFilterDownLetsTheSecondWin) {
 }
 
 TEST_F(AvatarDialogTest, ExportedPacksAreStoredInTheGameSettings) {
-    Config.CurrentGame.ExportPacks = {"ff"};
+    settings.CurrentGame.ExportPacks = {"ff"};
     Run<TAvatarForm>(Form().AvatarsAction, [&](TAvatarForm& d) {
         EXPECT_EQ(d.ExportLV->count(), 1);
         EXPECT_EQ(d.PrivateLV->count(), 2);
@@ -147,7 +147,7 @@ TEST_F(AvatarDialogTest, ExportedPacksAreStoredInTheGameSettings) {
         EXPECT_EQ(d.SelectedPack()->Key, "bin");
         d.MovePack(d.ItemOfPack("ff"));
     });
-    EXPECT_EQ(Config.CurrentGame.ExportPacks, std::vector<std::string>{"bin"});
+    EXPECT_EQ(settings.CurrentGame.ExportPacks, std::vector<std::string>{"bin"});
     CloseAndSave();
     EXPECT_TRUE(HasLine(GameFileLines("game.ini"), "ExportPacks=\"bin\""));
 }

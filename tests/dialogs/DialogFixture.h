@@ -71,7 +71,7 @@ protected:
         mithril->Plural = "mithril";
         mithril->Type = 7;
         mithril->Unseen = true;
-        std::filesystem::create_directories(GameFolder(game.Name));
+        std::filesystem::create_directories(GameFolder(settings.Home, game.Name));
         ClearDialogDrivers();
         ClearNextColors();
     }
@@ -105,7 +105,7 @@ protected:
     // Closes the main window as the player does, which saves the game's files and the
     // settings; returns the lines of one of them.
     void CloseAndSave() {
-        Config.MainWin.ConfirmSave = false;
+        settings.MainWin.ConfirmSave = false;
         Form().close();
     }
     std::vector<std::string> GameFileLines(const std::string& file) {

@@ -76,15 +76,15 @@ TEST_F(DialogTest, AProduceSkillAndMaterialAreChosenByName) {
 }
 
 TEST_F(DialogTest, HiddenTypesStayHiddenAndAnEditedTypeShowsAgain) {
-    Config.ItemEdit.Filters = {};
+    settings.ItemEdit.Filters = {};
     Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
         d.TypeFilters->Buttons[3]->click(); // hide horses
         const auto codes = ListedCodes(d);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "HORS"), 0);
         d.TypeFilters->Buttons[5]->click(); // hide weaponry
     });
-    EXPECT_EQ(Config.ItemEdit.Filters[3], 1);
-    EXPECT_EQ(Config.ItemEdit.Filters[5], 1);
+    EXPECT_EQ(settings.ItemEdit.Filters[3], 1);
+    EXPECT_EQ(settings.ItemEdit.Filters[5], 1);
     Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
         EXPECT_FALSE(d.TypeFilters->Buttons[3]->isChecked());
         const auto codes = ListedCodes(d);
@@ -98,10 +98,10 @@ TEST_F(DialogTest, HiddenTypesStayHiddenAndAnEditedTypeShowsAgain) {
         const auto shown = ListedCodes(d);
         EXPECT_EQ(std::count(shown.begin(), shown.end(), "HORS"), 1);
     });
-    EXPECT_EQ(Config.ItemEdit.Filters[3], 0);
+    EXPECT_EQ(settings.ItemEdit.Filters[3], 0);
     EXPECT_EQ(wagon->Type, 3);
     CloseAndSave();
-    const auto ini = LoadLines(ProgramDir + "hexquire.ini").value_or(TStringList{});
+    const auto ini = LoadLines(settings.Home + "hexquire.ini").value_or(TStringList{});
     EXPECT_TRUE(HasLine(ini, "Filters=0,0,0,0,0,1,0,0,0"));
 }
 

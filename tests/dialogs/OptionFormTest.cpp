@@ -32,7 +32,7 @@ class OptionDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        TCurrentGameConfig& g = Config.CurrentGame;
+        TCurrentGameConfig& g = settings.CurrentGame;
         g.FixedMap = true;
         g.MaxX = 30; // even, as an older settings file may say
         g.MaxY = 31;
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(OptionDialogTest, OkWithoutChangesOnlyMakesTheWorldWidthEven) {
-    const TConfig before = Config;
+    const TConfig before = settings;
     Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
         EXPECT_EQ(d.XMapEdit->text(), "31");
         EXPECT_TRUE(d.XMapEdit->isEnabled()); // not autodetected
@@ -64,11 +64,11 @@ TEST_F(OptionDialogTest, OkWithoutChangesOnlyMakesTheWorldWidthEven) {
     });
     TConfig expected = before;
     expected.CurrentGame.MaxX = 31;
-    EXPECT_TRUE(Config.CurrentGame == expected.CurrentGame);
-    EXPECT_TRUE(Config.Attitudes == before.Attitudes);
-    EXPECT_TRUE(Config.MiniMap == before.MiniMap);
-    EXPECT_TRUE(Config.Manager == before.Manager);
-    EXPECT_TRUE(Config.MainWin == before.MainWin);
+    EXPECT_TRUE(settings.CurrentGame == expected.CurrentGame);
+    EXPECT_TRUE(settings.Attitudes == before.Attitudes);
+    EXPECT_TRUE(settings.MiniMap == before.MiniMap);
+    EXPECT_TRUE(settings.Manager == before.Manager);
+    EXPECT_TRUE(settings.MainWin == before.MainWin);
     EXPECT_TRUE(Orders().empty());
 }
 
@@ -81,9 +81,9 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
             d.YMapEdit->setText("20");
             d.OkBtn->click();
         });
-        EXPECT_EQ(Config.CurrentGame.MaxX, maxX) << typed;
-        EXPECT_EQ(Config.CurrentGame.MaxY, 19);
-        EXPECT_TRUE(Config.CurrentGame.FixedMap);
+        EXPECT_EQ(settings.CurrentGame.MaxX, maxX) << typed;
+        EXPECT_EQ(settings.CurrentGame.MaxY, 19);
+        EXPECT_TRUE(settings.CurrentGame.FixedMap);
     }
     // An empty size is refused: what came before it is stored, the size is not.
     Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
@@ -91,8 +91,8 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
         d.KeepEdit->setValue(7);
         d.OkBtn->click();
     });
-    EXPECT_EQ(Config.CurrentGame.MaxX, 47);
-    EXPECT_EQ(Config.Manager.KeepReps, 7);
+    EXPECT_EQ(settings.CurrentGame.MaxX, 47);
+    EXPECT_EQ(settings.Manager.KeepReps, 7);
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error).size(), 1);
     // Autodetect: the edits rest, and the main window measures the world again.
     Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
@@ -101,8 +101,8 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
         EXPECT_FALSE(d.YMapEdit->isEnabled());
         d.OkBtn->click();
     });
-    EXPECT_FALSE(Config.CurrentGame.FixedMap);
-    EXPECT_EQ(Config.CurrentGame.MaxX, Form().WorldOf(0).MaxX);
+    EXPECT_FALSE(settings.CurrentGame.FixedMap);
+    EXPECT_EQ(settings.CurrentGame.MaxX, Form().WorldOf(0).MaxX);
 }
 
 TEST_F(OptionDialogTest, ThePasswordIsDottedUntilAskedFor) {
@@ -144,7 +144,7 @@ TEST_F(OptionDialogTest, EachNewPasswordSendsItsOrder) {
 }
 
 TEST_F(OptionDialogTest, ColoursChangeOnlyOnOkAndOnlyTheirOwnSlot) {
-    const TConfig before = Config;
+    const TConfig before = settings;
     auto recolour = [&](TOptionForm& d) {
         ASSERT_EQ(d.TerrainBox->count(), 3);
         EXPECT_EQ(d.TerrainBox->item(0)->text(), "unknown");
@@ -160,8 +160,8 @@ TEST_F(OptionDialogTest, ColoursChangeOnlyOnOkAndOnlyTheirOwnSlot) {
         recolour(d);
         d.CancelBtn->click();
     });
-    EXPECT_TRUE(Config.MiniMap == before.MiniMap);
-    EXPECT_TRUE(Config.Attitudes == before.Attitudes);
+    EXPECT_TRUE(settings.MiniMap == before.MiniMap);
+    EXPECT_TRUE(settings.Attitudes == before.Attitudes);
     Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
         recolour(d);
         d.ConfirmSaveCheck->setChecked(false);
@@ -171,16 +171,16 @@ TEST_F(OptionDialogTest, ColoursChangeOnlyOnOkAndOnlyTheirOwnSlot) {
         d.OkBtn->click();
     });
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(Config.MiniMap.TerrainColors[i],
+        EXPECT_EQ(settings.MiniMap.TerrainColors[i],
                   i == 3 ? 0x030201 : before.MiniMap.TerrainColors[i])
             << i;
-    EXPECT_EQ(Config.Attitudes.Colors[2], 0x060504);
-    EXPECT_TRUE(Config.Attitudes.OverDefault[2]);
+    EXPECT_EQ(settings.Attitudes.Colors[2], 0x060504);
+    EXPECT_TRUE(settings.Attitudes.OverDefault[2]);
     // The open game paints with the new colours at once.
     EXPECT_EQ(Game().Colors.Colors[2], 0x060504);
-    EXPECT_TRUE(Config.MainWin.MarkAvUnits);
+    EXPECT_TRUE(settings.MainWin.MarkAvUnits);
     CloseAndSave();
-    const auto ini = LoadLines(ProgramDir + "hexquire.ini").value_or(TStringList{});
+    const auto ini = LoadLines(settings.Home + "hexquire.ini").value_or(TStringList{});
     EXPECT_TRUE(HasLine(ini, "MarkAvUnits=1"));
     EXPECT_TRUE(HasLine(ini, "MoveReps=" + std::to_string(!before.Manager.MoveReps)));
     const auto gameIni = GameFileLines("game.ini");

@@ -35,12 +35,12 @@ TEST_F(DialogTest, ClearingTransportDisablesItsValuesButKeepsThem) {
 }
 
 TEST_F(DialogTest, HiddenObjectTypesStayHiddenUntilAnEditShowsThem) {
-    Config.StructEdit.Filters = {};
+    settings.StructEdit.Filters = {};
     TStructData* towerType = tower->Data;
     Run<TStructEditForm>(Form().StructEditAction, [&](TStructEditForm& d) {
         d.TypeFilters->Buttons[1]->click(); // hide forts
     });
-    EXPECT_EQ(Config.StructEdit.Filters[1], 1);
+    EXPECT_EQ(settings.StructEdit.Filters[1], 1);
     Run<TStructEditForm>(Form().StructEditAction, [&](TStructEditForm& d) {
         EXPECT_FALSE(d.TypeFilters->Buttons[1]->isChecked());
         d.SelectStruct(*towerType);
@@ -48,7 +48,7 @@ TEST_F(DialogTest, HiddenObjectTypesStayHiddenUntilAnEditShowsThem) {
         EXPECT_TRUE(d.TypeFilters->Buttons[1]->isChecked());
         EXPECT_EQ(d.SelectedStruct(), towerType);
     });
-    EXPECT_EQ(Config.StructEdit.Filters[1], 0);
+    EXPECT_EQ(settings.StructEdit.Filters[1], 0);
     EXPECT_EQ(towerType->Type, 1);
 }
 

@@ -40,7 +40,6 @@ struct TScratch {
         Dir = base / ("hexquire-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(Dir, ec);
         if (ec) Fail("cannot create " + Dir.string() + ": " + ec.message());
-        ProgramDir = Dir.string() + "/";
     }
     ~TScratch() {
         std::error_code ec;
@@ -63,20 +62,26 @@ std::string Shipped(std::string_view name) {
 TGame* Open = nullptr;
 std::unique_ptr<TGame> OwnedGame; // the open game unless it is the default one
 
-// The settings as at the program's start, and the game's copy of the attitude colours.
-void ResetProgramState(TGame& game) {
+// The settings as at the program's start, in the scratch folder as the home folder.
+const TConfig& ShippedSettings() {
     static const TConfig shipped = [] {
         TConfig c;
+        c.Home = Scratch().Dir.string() + "/";
         c.ReadLines(SplitLines(Shipped("hexquire.ini")));
         return c;
     }();
-    Config = shipped;
-    game.Colors = AttitudeColorsOf(Config.Attitudes);
+    return shipped;
 }
 
-std::string SavedText(const TGame& game, void (*save)(const TGame&, const std::string&)) {
+// The game's copy of the settings' attitude colours.
+void ResetProgramState(TGame& game) {
+    game.Colors = AttitudeColorsOf(ShippedSettings().Attitudes);
+}
+
+std::string SavedText(const TGame& game,
+                      void (*save)(const TGame&, const std::string&, std::string_view)) {
     const std::string path = ScratchPath("check");
-    save(game, path);
+    save(game, path, ShippedSettings().Version);
     return LoadFile(path).value_or("");
 }
 
@@ -301,11 +306,11 @@ void ShowMaps() {
 }
 
 void SaveGameDataFile(const std::string& path) {
-    SaveGameData(*Open, path);
+    SaveGameData(*Open, path, ShippedSettings().Version);
 }
 
 void SaveMapHistoryFile(const std::string& path) {
-    SaveMapHistory(*Open, path);
+    SaveMapHistory(*Open, path, ShippedSettings().Version);
 }
 
 void SaveHistory(const std::string& gameData, const std::string& mapHistory) {
@@ -357,21 +362,19 @@ void Paint(const TGridModel& grid) {
 } // namespace
 
 bool ProgramSettingsRoundTrip(std::string_view text, std::vector<std::string>& written) {
-    Scratch();
     TGrids grids;
-    Config = TConfig{};
-    Config.UnitGrid.Grid = &grids.Units;
-    Config.StructGrid.Grid = &grids.Structs;
+    TConfig config;
+    config.UnitGrid.Grid = &grids.Units;
+    config.StructGrid.Grid = &grids.Structs;
     bool ok = true;
     try {
-        Config.ReadLines(SplitLines(text));
+        config.ReadLines(SplitLines(text));
     } catch (const std::exception&) {
         ok = false;
     }
     Paint(grids.Units);
     Paint(grids.Structs);
-    written = Config.WriteLines();
-    Config = TConfig{};
+    written = config.WriteLines();
     return ok;
 }
 
@@ -383,7 +386,7 @@ bool GameSettingsRoundTrip(std::string_view text, std::vector<std::string>& writ
     } catch (const std::exception&) {
         ok = false;
     }
-    written = game.WriteLines(GameFolder("fuzz"));
+    written = game.WriteLines(GameFolder(ShippedSettings().Home, "fuzz"));
     return ok;
 }
 

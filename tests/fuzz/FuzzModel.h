@@ -18,7 +18,8 @@ inline std::string_view InputText(const uint8_t* data, size_t size) {
 }
 
 // A file in this process's scratch folder, which lies on a memory file system where
-// there is one and goes away at exit. The program's home folder is set to it.
+// there is one and goes away at exit. The settings the harnesses use have it as their home
+// folder.
 std::string ScratchPath(const std::string& name);
 // Writes bytes into a scratch file and returns its path.
 std::string WriteScratch(const std::string& name, std::string_view bytes);

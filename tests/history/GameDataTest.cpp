@@ -87,19 +87,18 @@ protected:
     }
 };
 
-TEST_F(GameDataTest, EmptyGameWritesTheSkeleton) {
-    SaveGameData(*game, Path("game.dat"));
-    EXPECT_EQ(Text(Path("game.dat")),
-              "Data file: Version " + Config.Version +
-                  "\r\n\r\n[Avatars]\r\n\r\n[Factions]\r\n0, \"\", 0, "
-                  "0\r\n\r\n[Items]\r\n\r\n[Skills]\r\n\r\n[Structs]\r\n\r\n"
-                  "[Terrain]\r\n\r\n[Weather]\r\n\r\n");
+TEST_F(GameDataTest, EmptyGameWritesTheSkeletonWithTheVersionGiven) {
+    SaveGameData(*game, Path("game.dat"), "9.8.7");
+    EXPECT_EQ(Text(Path("game.dat")), "Data file: Version 9.8.7"
+                                      "\r\n\r\n[Avatars]\r\n\r\n[Factions]\r\n0, \"\", 0, "
+                                      "0\r\n\r\n[Items]\r\n\r\n[Skills]\r\n\r\n[Structs]\r\n\r\n"
+                                      "[Terrain]\r\n\r\n[Weather]\r\n\r\n");
 }
 
 TEST_F(GameDataTest, WritesTheLineShapes) {
     FillHistory();
     const std::string path = Path("game.dat");
-    SaveGameData(*game, path);
+    SaveGameData(*game, path, ProgramVersion);
     EXPECT_EQ(LineStarting(path, "\"mypack"),
               "\"mypack/archer\", \"*Archer, *\", \"Iron. Wolves\", \"\"");
     EXPECT_EQ(LineStarting(path, "\"/elf"), "\"/elf\", \"\", \"\", \"*LEAD*\"");
@@ -124,9 +123,9 @@ TEST_F(GameDataTest, WritesTheLineShapes) {
 TEST_F(GameDataTest, RoundTripKeepsEveryRecordAndValue) {
     FillHistory();
     const std::string first = Path("first.dat"), second = Path("second.dat");
-    SaveGameData(*game, first);
+    SaveGameData(*game, first, ProgramVersion);
     Reload(first);
-    SaveGameData(*game, second);
+    SaveGameData(*game, second, ProgramVersion);
     EXPECT_EQ(Text(second), Text(first));
 
     TTurn& h = H();
@@ -185,7 +184,7 @@ TEST_F(GameDataTest, RealsHaveOneDecimal) {
     H().FindOrAddTerrain("b")->MoveRate = 0.96;
     H().FindOrAddWeather("c")->MoveRate = -1.5;
     const std::string path = Path("game.dat");
-    SaveGameData(*game, path);
+    SaveGameData(*game, path, ProgramVersion);
     EXPECT_EQ(LineStarting(path, "\"a\""), "\"a\", 0, 0.2, 0");
     EXPECT_EQ(LineStarting(path, "\"b\""), "\"b\", 0, 1.0, 0");
     Reload(path);
@@ -201,7 +200,7 @@ TEST_F(GameDataTest, DoubleQuotesInValuesBecomeSingleQuotes) {
     item->Weight = 50;
     H().FindOrAddSkill("COMB", 1)->Description = "Say \"hello\",\r\nthen fight.";
     const std::string path = Path("game.dat");
-    SaveGameData(*game, path);
+    SaveGameData(*game, path, ProgramVersion);
     Reload(path);
     EXPECT_EQ(H().Factions[1]->Name, "The 'Best' Traders");
     EXPECT_EQ(H().Items.Find("HORS")->Name, "'horse'");
@@ -294,7 +293,7 @@ std::string Join(const std::vector<std::string>& fields) {
 TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
     FillHistory();
     const std::string good = Path("good.dat");
-    SaveGameData(*game, good);
+    SaveGameData(*game, good, ProgramVersion);
     const TStringList lines = *LoadLines(good);
     // Flags read anything as a value, so only the other numbers can be bad.
     const std::map<std::string, std::set<size_t>> flags = {{"[Items]", {9, 11}},
@@ -317,7 +316,7 @@ TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
             TStringList before(lines.begin(), lines.begin() + static_cast<long>(i));
             SaveLines(Path("before.dat"), before);
             Reload(Path("before.dat"));
-            SaveGameData(*game, Path("expected.dat"));
+            SaveGameData(*game, Path("expected.dat"), ProgramVersion);
 
             TStringList bad = lines;
             std::vector<std::string> badFields = fields;
@@ -327,7 +326,7 @@ TEST_F(GameDataTest, BadNumberInAnyLineKeepsExactlyTheLinesBefore) {
             Reload(Path("bad.dat"));
             ASSERT_EQ(game->HistoryProblems.size(), 1u);
             EXPECT_EQ(game->HistoryProblems[0].Line, static_cast<int>(i + 1));
-            SaveGameData(*game, Path("actual.dat"));
+            SaveGameData(*game, Path("actual.dat"), ProgramVersion);
             EXPECT_EQ(Text(Path("actual.dat")), Text(Path("expected.dat")));
         }
     }
@@ -404,7 +403,7 @@ TEST_F(GameDataTest, RecordTwiceIsOneRecordFromItsLastLine) {
 
 TEST_F(GameDataTest, SaveFailuresReachTheCaller) {
     const std::string path = Path("game.dat");
-    EXPECT_THROW(SaveGameData(*game, Path("no/such/folder/game.dat")), EFileError);
+    EXPECT_THROW(SaveGameData(*game, Path("no/such/folder/game.dat"), ProgramVersion), EFileError);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

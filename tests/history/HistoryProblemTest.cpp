@@ -3,6 +3,7 @@
 #include "history/HistoryProblems.h"
 #include "history/MapHistory.h"
 #include "model/Region.h"
+#include "settings/Config.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST_F(HistoryProblemTest, AFileThatCannotBeReadIsNeverReplaced) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Line, 0);
     EXPECT_NE(HistoryProblemText(problems[0]).find("cannot be read"), std::string::npos);
-    EXPECT_THROW(SaveMapHistory(*game, Path("game.map")), EFileError);
+    EXPECT_THROW(SaveMapHistory(*game, Path("game.map"), ProgramVersion), EFileError);
     EXPECT_TRUE(std::filesystem::is_directory(Path("game.map")));
 }
 
@@ -106,7 +107,7 @@ TEST_F(HistoryProblemTest, AFileThatCannotBeReadIsNeverReplaced) {
 struct TFileKind {
     const char* Name;
     std::vector<THistoryProblem> (*Load)(TGame&, const std::string&);
-    void (*Save)(const TGame&, const std::string&);
+    void (*Save)(const TGame&, const std::string&, std::string_view);
     const std::string* Damaged;
 };
 
@@ -122,17 +123,17 @@ TEST_F(HistoryProblemTest, AnIncompleteHistoryIsKeptOnceBesideTheNewFile) {
         Write(path, *kind.Damaged);
         NewGame();
         kind.Load(*game, path);
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         EXPECT_EQ(Text(bak), *kind.Damaged);
         // What the game read is written whole, and read whole again.
         const std::string written = Text(path);
         EXPECT_NE(written, *kind.Damaged);
         // Saved once more: the file is the game's own now, nothing more to keep.
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         EXPECT_FALSE(std::filesystem::exists(path + ".bak1"));
         NewGame();
         EXPECT_TRUE(kind.Load(*game, path).empty());
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         EXPECT_EQ(Text(path), written);
         EXPECT_FALSE(std::filesystem::exists(path + ".bak1"));
         std::filesystem::remove(bak);
@@ -152,13 +153,13 @@ TEST_F(HistoryProblemTest, AnOlderCopyIsNeverOverwritten) {
         EXPECT_NE(
             HistoryProblemText(problems[0]).find("kept as \"" + std::string(kind.Name) + ".bak1\""),
             std::string::npos);
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         EXPECT_EQ(Text(bak), "older");
         EXPECT_EQ(Text(path + ".bak1"), *kind.Damaged);
 
         // A save that failed after the copy was made makes no second copy.
         Write(path, *kind.Damaged);
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         EXPECT_FALSE(std::filesystem::exists(path + ".bak2"));
         for (const char* n : {"", "1"})
             std::filesystem::remove(bak + n);
@@ -170,13 +171,13 @@ TEST_F(HistoryProblemTest, AWholeHistoryOrAnotherFileIsJustReplaced) {
         SCOPED_TRACE(kind.Name);
         const std::string path = Path(kind.Name);
         NewGame();
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         ASSERT_TRUE(kind.Load(*game, path).empty());
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         // The damaged file read is not the one written.
         Write(Path("damaged"), *kind.Damaged);
         kind.Load(*game, Path("damaged"));
-        kind.Save(*game, path);
+        kind.Save(*game, path, ProgramVersion);
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             EXPECT_EQ(entry.path().extension().string().rfind(".bak", 0), std::string::npos)
                 << entry.path();

@@ -89,23 +89,23 @@ protected:
     std::string SaveFilledMaps(const std::string& name) {
         FillMaps();
         const std::string path = Path(name);
-        SaveMapHistory(*game, path);
+        SaveMapHistory(*game, path, ProgramVersion);
         Reload(path);
-        SaveMapHistory(*game, path);
+        SaveMapHistory(*game, path, ProgramVersion);
         return path;
     }
 };
 
-TEST_F(MapHistoryTest, EmptyHistoryWritesTheSkeleton) {
-    SaveMapHistory(*game, Path("game.map"));
-    EXPECT_EQ(Text(Path("game.map")), "Map file: Version " + Config.Version +
-                                          "\r\n\r\n[Overworld]\r\n\r\n[Underworld]\r\n\r\n");
+TEST_F(MapHistoryTest, EmptyHistoryWritesTheSkeletonWithTheVersionGiven) {
+    SaveMapHistory(*game, Path("game.map"), "9.8.7");
+    EXPECT_EQ(Text(Path("game.map")), "Map file: Version 9.8.7"
+                                      "\r\n\r\n[Overworld]\r\n\r\n[Underworld]\r\n\r\n");
 }
 
 TEST_F(MapHistoryTest, WritesTheLineShapes) {
     FillMaps();
     const std::string path = Path("game.map");
-    SaveMapHistory(*game, path);
+    SaveMapHistory(*game, path, ProgramVersion);
     EXPECT_EQ(LineStarting(path, "12, 34,"),
               "12, 34, 1, 0, \"plain\", \"Xyz\", \"Abc\", 2, 5000, 13, 1200, 40, 3, 8, 3000, HUMN. "
               "Exits: \"N 12 32\", \"NE 13 33\", \"S 12 36\",. Wanted: \"10 HORS 50\", \"-1 GRAI "
@@ -127,9 +127,9 @@ TEST_F(MapHistoryTest, WritesTheLineShapes) {
 TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
     FillMaps();
     const std::string first = Path("first.map"), second = Path("second.map");
-    SaveMapHistory(*game, first);
+    SaveMapHistory(*game, first, ProgramVersion);
     Reload(first);
-    SaveMapHistory(*game, second);
+    SaveMapHistory(*game, second, ProgramVersion);
     // Only the comma left by a ship at the end of an object list is gone.
     const TStringList written = *LoadLines(first), again = *LoadLines(second);
     ASSERT_EQ(written.size(), again.size());
@@ -141,7 +141,7 @@ TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
             EXPECT_EQ(again[i], w);
     }
     Reload(second);
-    SaveMapHistory(*game, first);
+    SaveMapHistory(*game, first, ProgramVersion);
     EXPECT_EQ(Text(first), Text(second));
 
     TTurn& h = H();
@@ -256,7 +256,7 @@ TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
             EXPECT_EQ(problems[0].Line, open ? static_cast<int>(cutLines.size()) : 0);
             EXPECT_EQ(problems[0].File, Path("cut.map"));
         }
-        SaveMapHistory(*game, Path("again.map"));
+        SaveMapHistory(*game, Path("again.map"), ProgramVersion);
         const TStringList again = *LoadLines(Path("again.map"));
         // Every region line whose text lies before the cut is written again
         // unchanged, in its own section.
@@ -317,7 +317,7 @@ TEST_F(MapHistoryTest, BadNumberAnywhereEndsOnlyItsLevel) {
         SaveLines(Path("expected.map"), expected);
         Reload(Path("expected.map"));
         ASSERT_TRUE(game->HistoryProblems.empty());
-        SaveMapHistory(*game, Path("expected.again"));
+        SaveMapHistory(*game, Path("expected.again"), ProgramVersion);
 
         for (const std::string& variant : WithEachNumberBad(lines[i])) {
             SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + variant);
@@ -328,7 +328,7 @@ TEST_F(MapHistoryTest, BadNumberAnywhereEndsOnlyItsLevel) {
             Reload(Path("bad.map"));
             ASSERT_EQ(game->HistoryProblems.size(), 1u);
             EXPECT_EQ(game->HistoryProblems[0].Line, static_cast<int>(i + 1));
-            SaveMapHistory(*game, Path("bad.again"));
+            SaveMapHistory(*game, Path("bad.again"), ProgramVersion);
             EXPECT_EQ(Text(Path("bad.again")), Text(Path("expected.again")));
         }
     }
@@ -403,7 +403,7 @@ TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorys) {
     EXPECT_EQ(over.FindRegion(13, 33)->TurnNum, 0);
     EXPECT_EQ(H().Underworld->FindRegion(1, 1)->TurnNum, 0);
     // And so they are written back: turn 0, as every history record.
-    SaveMapHistory(*game, Path("again.map"));
+    SaveMapHistory(*game, Path("again.map"), ProgramVersion);
     EXPECT_EQ(LineStarting(Path("again.map"), "13, 33,"),
               "13, 33, 0, 0, \"forest\", \"Y\", \"\", 0");
     EXPECT_EQ(LineStarting(Path("again.map"), "1, 1,"), "1, 1, 0, 0, \"cavern\", \"D\", \"\", 0");
@@ -412,7 +412,7 @@ TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorys) {
 TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {
     // The map file names records that the game data file brought.
     H().FindOrAddTerrain("plain")->ImageIndex = 1;
-    SaveGameData(*game, Path("game.dat"));
+    SaveGameData(*game, Path("game.dat"), ProgramVersion);
     Write(Path("game.map"), "[Overworld]\n1, 1, 0, 0, \"plain\", \"A\", \"\", 0\n\n");
     NewGame();
     LoadGameData(*game, Path("game.dat"));
@@ -425,7 +425,8 @@ TEST_F(MapHistoryTest, MissingFileAndFolder) {
     // A game without history yet: nothing to tell.
     EXPECT_TRUE(LoadMapHistory(*game, Path("none.map")).empty());
     EXPECT_TRUE(H().Overworld->IsEmpty());
-    EXPECT_THROW(SaveMapHistory(*game, Path("no/such/folder/game.map")), EFileError);
+    EXPECT_THROW(SaveMapHistory(*game, Path("no/such/folder/game.map"), ProgramVersion),
+                 EFileError);
 }
 
 } // namespace

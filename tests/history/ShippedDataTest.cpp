@@ -1,5 +1,6 @@
 #include "HistoryFixture.h"
 #include "history/GameData.h"
+#include "settings/Config.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -140,10 +141,10 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
 
 TEST_F(ShippedDataTest, SavedAgainReadsTheSame) {
     LoadGameData(*game, ShippedData);
-    SaveGameData(*game, Path("once.dat"));
+    SaveGameData(*game, Path("once.dat"), ProgramVersion);
     NewGame();
     LoadGameData(*game, Path("once.dat"));
-    SaveGameData(*game, Path("twice.dat"));
+    SaveGameData(*game, Path("twice.dat"), ProgramVersion);
     EXPECT_EQ(Text(Path("twice.dat")), Text(Path("once.dat")));
     EXPECT_EQ(H().Skills.size(), 210u);
 }

@@ -22,7 +22,7 @@ protected:
         TSnapshot s;
         for (const std::string f : {"game.dat", "game.map", "game.ini"})
             s[f] = LoadFile(GameFile(Game, f));
-        s["hexquire.ini"] = LoadFile(ProgramDir + "hexquire.ini");
+        s["hexquire.ini"] = LoadFile(settings.Home + "hexquire.ini");
         return s;
     }
     // A game of its own: the sample game's world under the name "Real", so that it needs
@@ -30,8 +30,8 @@ protected:
     void OpenGame() {
         Form();
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
-        TGameManager manager(prompts, Form().GameSlot());
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, Form().GameSlot()));
+        TGameManager manager(prompts, settings, Form().GameSlot());
         manager.Open();
         ASSERT_TRUE(manager.Rename(Game));
         manager.SaveSelectedSettings();
@@ -48,7 +48,7 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     if (!OpenRealGame("neworigins-faction3", Game))
         GTEST_SKIP()
             << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
-    ASSERT_TRUE(Config.MainWin.ConfirmSave); // as the program ships it
+    ASSERT_TRUE(settings.MainWin.ConfirmSave); // as the program ships it
     Form().show();
     // Reading saved the history it folded; closing must write it again.
     fs::remove(GameFile(Game, "game.map"));
@@ -76,7 +76,7 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     Form().PrevTurn();
     Form().HexMap->SetSelected(3, 5);
     Form().ToolbarItm->trigger();
-    ASSERT_FALSE(Config.MainWin.Toolbar);
+    ASSERT_FALSE(settings.MainWin.Toolbar);
     TMessageBox::ResetTestHooks();
     TMessageBox::SetNextAnswer(false);
     EXPECT_TRUE(Form().close());
@@ -87,21 +87,21 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
 
 TEST_F(MainCloseTest, WithoutConfirmSaveClosingSavesWithoutAsking) {
     OpenGame();
-    Config.MainWin.ConfirmSave = false;
-    Config.MainWin.SplitterPos = 123;
+    settings.MainWin.ConfirmSave = false;
+    settings.MainWin.SplitterPos = 123;
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 0);
     EXPECT_TRUE(fs::exists(GameFile(Game, "game.map")));
-    EXPECT_NE(LoadFile(ProgramDir + "hexquire.ini")->find("SplitterPos=123"), std::string::npos);
+    EXPECT_NE(LoadFile(settings.Home + "hexquire.ini")->find("SplitterPos=123"), std::string::npos);
 }
 
 TEST_F(MainCloseTest, NothingIsAskedOrSavedWithoutAGame) {
     Form().show();
-    const std::optional<std::string> ini = LoadFile(ProgramDir + "hexquire.ini");
-    Config.MainWin.SplitterPos = 321;
+    const std::optional<std::string> ini = LoadFile(settings.Home + "hexquire.ini");
+    settings.MainWin.SplitterPos = 321;
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 0);
-    EXPECT_EQ(LoadFile(ProgramDir + "hexquire.ini"), ini);
+    EXPECT_EQ(LoadFile(settings.Home + "hexquire.ini"), ini);
 }
 
 // A file that cannot be written: a folder stands where it should go.
@@ -122,9 +122,9 @@ TEST_F(MainCloseTest, WriteFailuresAreShownAndHistoryOrSettingsFailuresKeepThePr
         SetUp();
         fs::remove_all(home.path());
         fs::create_directories(home.path());
-        PrepareHome(ProgramDir);
+        PrepareHome(settings.Home);
         OpenGame();
-        Config.MainWin.ConfirmSave = false;
+        settings.MainWin.ConfirmSave = false;
         const fs::path blocked = home.path() / c.Blocked;
         fs::remove(blocked);
         fs::create_directories(blocked / "in the way");

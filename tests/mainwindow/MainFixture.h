@@ -48,14 +48,14 @@ public:
     std::vector<std::string> errors;
 };
 
-// A home folder laid out as the program lays it out, and a main window on it. The window
-// loads the settings the home folder ships; the game manager opens only when asked.
+// A home folder laid out as the program lays it out, the program's settings of it, and a
+// main window on them. The window loads the settings the home folder ships; the game
+// manager opens only when asked.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDir_ = ProgramDir;
-        ProgramDir = home.path().string() + "/";
-        PrepareHome(ProgramDir);
+        settings = HomeSettings();
+        PrepareHome(settings.Home);
         SetHeadlessDialogs(true);
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
@@ -63,8 +63,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        Config = TConfig{};
-        ProgramDir = savedDir_;
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
         ClearManagerDrivers();
@@ -73,10 +71,21 @@ protected:
 
     TMainForm& Form() {
         if (!form) {
-            form = std::make_unique<TMainForm>();
+            form = std::make_unique<TMainForm>(settings);
             form->AutoOpenManager = false;
         }
         return *form;
+    }
+    // Settings as the program makes them at its start, before the window reads the file.
+    TConfig HomeSettings() const {
+        TConfig fresh;
+        fresh.Home = home.path().string() + "/";
+        return fresh;
+    }
+    // The program started again: the window closed, and new settings for the next one.
+    void Restart() {
+        form.reset();
+        settings = HomeSettings();
     }
 
     // Copies the reports of a shared folder into the mail folder, oldest first.
@@ -117,7 +126,7 @@ protected:
     }
 
     std::string GameFile(const std::string& game, const std::string& file) const {
-        return ProgramDir + game + "/" + file;
+        return GameFolder(settings.Home, game) + "/" + file;
     }
 
     // The screenshots the build keeps for looking at.
@@ -128,10 +137,8 @@ protected:
 
     TempDir home;
     TempDir mail;
+    TConfig settings; // the program's own, which the window works on
     std::unique_ptr<TMainForm> form;
-
-private:
-    std::string savedDir_;
 };
 
 } // namespace hq::test

@@ -18,7 +18,7 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     TMainForm& f = Form();
     ShowWindow(700, 900);
     ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
-    EXPECT_EQ(Config.CurrentGame.MaxX, 15);
+    EXPECT_EQ(settings.CurrentGame.MaxX, 15);
     ASSERT_EQ(Form().Game()->CurMap(0)->MinX, 0);
     ASSERT_EQ(Form().Game()->CurMap(0)->MaxX, 15);
     EXPECT_EQ(f.HexMap->ColCount(), 16);
@@ -78,7 +78,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     for (const TCase c : {TCase{0, false}, TCase{1, false}, TCase{2, true}}) {
         SCOPED_TRACE(c.FogType);
         TerrainOnly();
-        Config.Map.FogType = c.FogType;
+        settings.Map.FogType = c.FogType;
         f.HexMap->Redraw();
         const QImage picture = MapPicture();
         EXPECT_EQ(PixelAtHex(picture, hex.x(), hex.y()), TerrainPixel(*old, c.Fogged));
@@ -122,7 +122,7 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     EXPECT_FALSE(f.UnderBtn->isChecked());
     const int surfaceCols = f.HexMap->ColCount();
     f.UnderBtn->click();
-    EXPECT_EQ(Config.Map.Level, 1);
+    EXPECT_EQ(settings.Map.Level, 1);
     EXPECT_TRUE(f.UnderBtn->isChecked());
     // The shown area follows the underworld's map.
     TMapLevel expected;
@@ -147,9 +147,9 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     ASSERT_TRUE(f.grab().save(ScreenshotPath("mainwindow-underworld.png")));
 
     f.PrevTurn();
-    EXPECT_EQ(Config.Map.Level, 1);
+    EXPECT_EQ(settings.Map.Level, 1);
     EXPECT_TRUE(f.UnderBtn->isChecked());
     f.UnderBtn->click();
-    EXPECT_EQ(Config.Map.Level, 0);
+    EXPECT_EQ(settings.Map.Level, 0);
     EXPECT_EQ(f.HexMap->ColCount(), surfaceCols);
 }

@@ -42,7 +42,7 @@ QStringList Items(const QMenu& menu) {
 
 void OpenSample(TMainForm& form) {
     QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, form.GameSlot()));
+    ASSERT_TRUE(CreateSampleGame(prompts, form.Settings(), form.GameSlot()));
     form.ShowOpenGame();
 }
 
@@ -169,25 +169,25 @@ TEST_F(MainWindowTest, LayoutChangesAreStoredInTheSettingsAtOnce) {
                            {f.InfoPanelItm, f.InfoPanel, &TMainWinConfig::InfoPanel}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Item->text().toStdString());
-        ASSERT_TRUE(Config.MainWin.*c.Setting); // as the program ships it
+        ASSERT_TRUE(settings.MainWin.*c.Setting); // as the program ships it
         EXPECT_TRUE(c.Item->isChecked());
         c.Item->trigger();
         EXPECT_FALSE(c.Item->isChecked());
-        EXPECT_FALSE(Config.MainWin.*c.Setting);
+        EXPECT_FALSE(settings.MainWin.*c.Setting);
         EXPECT_FALSE(c.Area->isVisible());
         c.Item->trigger();
-        EXPECT_TRUE(Config.MainWin.*c.Setting);
+        EXPECT_TRUE(settings.MainWin.*c.Setting);
         EXPECT_TRUE(c.Area->isVisible());
     }
     f.InfoPControl->setCurrentIndex(1);
-    EXPECT_EQ(Config.MainWin.MainTab, 1);
+    EXPECT_EQ(settings.MainWin.MainTab, 1);
 
     // The splitter: the units panel's height.
     EXPECT_EQ(f.UnitsPanel->height(), 200);
     const QList<int> sizes = f.Splitter->sizes();
     f.Splitter->setSizes({sizes[0] + 50, sizes[1] - 50});
     emit f.Splitter->splitterMoved(sizes[0] + 50, 1);
-    EXPECT_EQ(Config.MainWin.SplitterPos, 150);
+    EXPECT_EQ(settings.MainWin.SplitterPos, 150);
     EXPECT_EQ(f.UnitsPanel->height(), 150);
 }
 
@@ -196,10 +196,10 @@ TEST_F(MainWindowTest, ApplySettingsPutsTheSettingsIntoTheControls) {
     OpenSample(f);
     f.resize(1200, 800);
     f.show();
-    Config.MainWin.Toolbar = false;
-    Config.MainWin.UnitTools = false;
-    Config.MainWin.MainTab = 1;
-    Config.MainWin.SplitterPos = 260;
+    settings.MainWin.Toolbar = false;
+    settings.MainWin.UnitTools = false;
+    settings.MainWin.MainTab = 1;
+    settings.MainWin.SplitterPos = 260;
     f.ApplySettings();
     QApplication::processEvents();
     EXPECT_FALSE(f.ToolBar->isVisible());
@@ -209,8 +209,8 @@ TEST_F(MainWindowTest, ApplySettingsPutsTheSettingsIntoTheControls) {
     EXPECT_EQ(f.InfoPControl->currentIndex(), 1);
     EXPECT_EQ(f.UnitsPanel->height(), 260);
     // Putting them in stores nothing back.
-    EXPECT_EQ(Config.MainWin.SplitterPos, 260);
-    EXPECT_EQ(Config.MainWin.MainTab, 1);
+    EXPECT_EQ(settings.MainWin.SplitterPos, 260);
+    EXPECT_EQ(settings.MainWin.MainTab, 1);
 }
 
 TEST_F(MainWindowTest, TheManagerOpensOnceTheWindowIsShownAndAgainWhenThePlayerReturns) {
@@ -265,8 +265,8 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
         SCOPED_TRACE(c.Name);
         form.reset();
         TMessageBox::ResetTestHooks();
-        fs::remove(ProgramDir + "hexquire.ini");
-        if (c.Settings) SaveFile(ProgramDir + "hexquire.ini", *c.Settings);
+        fs::remove(settings.Home + "hexquire.ini");
+        if (c.Settings) SaveFile(settings.Home + "hexquire.ini", *c.Settings);
         QLocale::setDefault(QLocale(QLocale::German));
         TMainForm& f = Form();
         const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
@@ -279,9 +279,9 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
     }
     // What was read before the bad number stays.
     form.reset();
-    SaveFile(ProgramDir + "hexquire.ini", "[Main Window]\r\nToolbar=1\r\nSplitterPos=wide\r\n");
+    SaveFile(settings.Home + "hexquire.ini", "[Main Window]\r\nToolbar=1\r\nSplitterPos=wide\r\n");
     Form();
-    EXPECT_TRUE(Config.MainWin.Toolbar);
+    EXPECT_TRUE(settings.MainWin.Toolbar);
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     TMainForm& f = Form();
     {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, Form().GameSlot()));
     }
     Form().GameSlot().reset(); // the sample stays selected with its reports
     f.show();

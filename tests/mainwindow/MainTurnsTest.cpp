@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     ASSERT_NE(known, nullptr);
     const QPoint hex = f.GameToHex(known->X, known->Y);
     f.HexMap->SetSelected(hex.x(), hex.y());
-    EXPECT_EQ(Config.CurrentGame.Selected, (TPoint{known->X, known->Y}));
+    EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{known->X, known->Y}));
 
     // Previous Turn from the newest: the second entry, the older date, the same hex.
     f.PrevTurnAction->trigger();
@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     EXPECT_EQ(Form().Game()->CurIndex, 2);
     EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
     EXPECT_EQ(f.windowTitle(), "Hexquire - January, Year 2 of Real");
-    EXPECT_EQ(Config.Map.Level, 0);
-    EXPECT_EQ(Config.CurrentGame.Selected, (TPoint{known->X, known->Y}));
+    EXPECT_EQ(settings.Map.Level, 0);
+    EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{known->X, known->Y}));
     const QPoint again = f.GameToHex(known->X, known->Y);
     EXPECT_EQ(f.HexMap->Selected(), (TMapPoint{again.x(), again.y()}));
     EXPECT_TRUE(f.NextTurnAction->isEnabled());

@@ -22,7 +22,7 @@ protected:
     // The sample game, read and shown as after the game manager.
     void OpenSampleGame() {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, Form().GameSlot()));
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, Form().GameSlot()));
         Form().ShowOpenGame();
     }
     QImage MapPicture() { return Form().HexMap->grab().toImage(); }
@@ -60,12 +60,13 @@ protected:
         });
     }
     // No overlay over the hexes' centres, where the checks look.
-    static void TerrainOnly() {
-        const int level = Config.Map.Level;
-        const int hexSize = Config.Map.HexSize;
-        Config.Map = TMapConfig{};
-        Config.Map.Level = level;
-        Config.Map.HexSize = hexSize;
+    void TerrainOnly() {
+        TMapConfig& map = settings.Map;
+        const int level = map.Level;
+        const int hexSize = map.HexSize;
+        map = TMapConfig{};
+        map.Level = level;
+        map.HexSize = hexSize;
     }
     void MoveMouseTo(int x, int y) {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,

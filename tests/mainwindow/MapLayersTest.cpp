@@ -126,7 +126,7 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
         TerrainOnly();
         f.HexMap->Redraw();
         const QImage plain = MapPicture();
-        c.Set(Config.Map);
+        c.Set(settings.Map);
         f.MapButtons->ApplySettings();
         f.HexMap->Redraw();
         const QImage layered = MapPicture();
@@ -136,12 +136,13 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
         ASSERT_TRUE(f.grab().save(ScreenshotPath(QString("map-layer-%1.png").arg(c.Name))));
     }
     // Everything at once, as the settings ship.
-    Config.Map.FogType = 1;
-    Config.Map.List = 0;
-    Config.Map.SettlIcon = Config.Map.SettlText = 1;
-    Config.Map.Flags = Config.Map.SelfFlag = Config.Map.OtherFlags = true;
-    Config.Map.MICs = Config.Map.MicMonster = Config.Map.MicGate = Config.Map.MicBattle = true;
-    Config.Map.Structs = true;
+    settings.Map.FogType = 1;
+    settings.Map.List = 0;
+    settings.Map.SettlIcon = settings.Map.SettlText = 1;
+    settings.Map.Flags = settings.Map.SelfFlag = settings.Map.OtherFlags = true;
+    settings.Map.MICs = settings.Map.MicMonster = settings.Map.MicGate = settings.Map.MicBattle =
+        true;
+    settings.Map.Structs = true;
     f.MapButtons->ApplySettings();
     f.HexMap->Redraw();
     ASSERT_TRUE(f.grab().save(ScreenshotPath("map-layer-all.png")));
@@ -171,7 +172,7 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
         std::function<void()> Do;
         std::function<bool()> Expect;
     };
-    const TMapConfig& s = Config.Map;
+    const TMapConfig& s = settings.Map;
     // Every change redraws the whole map.
     int overlays = 0;
     auto draw = f.HexMap->OnDrawExtra;
@@ -220,12 +221,12 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
         EXPECT_GT(overlays, 100);
     }
     // The buttons come back from the settings; a list keeps the others disabled.
-    TMapConfig shown = Config.Map;
-    Config.Map = TMapConfig{};
+    TMapConfig shown = settings.Map;
+    settings.Map = TMapConfig{};
     t.ApplySettings();
     EXPECT_FALSE(t.ListBtn->isChecked());
     EXPECT_TRUE(t.FogBtn->isEnabled());
-    Config.Map = shown;
+    settings.Map = shown;
     t.ApplySettings();
     EXPECT_TRUE(t.ProductsItm->isChecked());
     EXPECT_TRUE(t.WagesItm->isChecked());
@@ -246,7 +247,7 @@ TEST_F(MapLayersTest, WithoutAGameTheLayerButtonsAreDisabledAndAllHaveNames) {
     }
     OpenSampleGame();
     for (QToolButton* b : f.MapButtons->Buttons())
-        EXPECT_EQ(b->isEnabled(), Config.Map.List == 0 || b == f.MapButtons->ListBtn);
+        EXPECT_EQ(b->isEnabled(), settings.Map.List == 0 || b == f.MapButtons->ListBtn);
 }
 
 // The map tells screen readers and the tooltip which region is where.

@@ -105,12 +105,12 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Config.CurrentGame.Selected = c.Remembered;
+        settings.CurrentGame.Selected = c.Remembered;
         f.SetMapLevel(c.Level);
         const TRegion* expected = c.Expected();
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(f.HexMap->Selected(), HexOf(*expected));
-        EXPECT_EQ(Config.CurrentGame.Selected, (TPoint{expected->X, expected->Y}));
+        EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{expected->X, expected->Y}));
         // And it is shown: the selected hex lies in the window.
         const TMapPoint c2 =
             f.HexMap->Geometry().HexToClient(HexOf(*expected).X, HexOf(*expected).Y);
@@ -118,7 +118,7 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
     }
     // Without units of the player: the region nearest the middle of the known world.
     f.Game()->CurTurn().Factions[1]->Units.clear();
-    Config.CurrentGame.Selected = {5000, 5000};
+    settings.CurrentGame.Selected = {5000, 5000};
     f.SetMapLevel(0);
     const TMap& m = *f.Game()->CurMap(0);
     const TRegion* r = f.RegionAtHex(f.HexMap->Selected().X, f.HexMap->Selected().Y);

@@ -64,7 +64,7 @@ TEST_F(MapViewsTest, ZoomStepsThroughTheHexSizesKeepingSelectionAndCentre) {
         c.Do();
         QApplication::processEvents();
         EXPECT_EQ(f.HexMap->HexSize(), c.HexSize);
-        EXPECT_EQ(Config.Map.HexSize, c.HexSize);
+        EXPECT_EQ(settings.Map.HexSize, c.HexSize);
         EXPECT_EQ(f.HexMap->Selected(), hex);
         // The view's centre stays on the hex it was on.
         const TMapPoint centre = CentreHex();
@@ -108,7 +108,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
         find.FindEdit->setText(c.Text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(find.FindEdit, &enter);
-        EXPECT_EQ(Config.Map.Level, c.Level);
+        EXPECT_EQ(settings.Map.Level, c.Level);
         EXPECT_TRUE(f.UnderBtn->isChecked() == (c.Level == 1));
         EXPECT_EQ(f.HexMap->Selected(), HexOf(*c.Expected));
         const TMapPoint at =
@@ -129,7 +129,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     ASSERT_TRUE(unit);
     find.FindEdit->setText(QString::number(unit->Num));
     EXPECT_TRUE(find.FindNext());
-    EXPECT_EQ(Config.Map.Level, 0);
+    EXPECT_EQ(settings.Map.Level, 0);
     EXPECT_EQ(f.HexMap->Selected(), HexOf(*unit->Region));
     EXPECT_EQ(f.UnitGrid->CurrentData(), unit);
 }
@@ -171,17 +171,17 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     OpenSampleGame();
     ShowWindow(800, 600);
     TMainForm& f = Form();
-    Config.MiniMap.Width = 320;
-    Config.MiniMap.Height = 240;
-    Config.MiniMap.X = 40;
-    Config.MiniMap.Y = 50;
+    settings.MiniMap.Width = 320;
+    settings.MiniMap.Height = 240;
+    settings.MiniMap.X = 40;
+    settings.MiniMap.Y = 50;
     f.MiniMapAction->trigger();
     ASSERT_NE(Mini(), nullptr);
     QApplication::processEvents();
     TCylinderMap& mini = *Mini()->MiniMap;
     EXPECT_EQ(Mini()->windowTitle(), "Map");
     EXPECT_TRUE(Mini()->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(Config.MiniMap.Visible && Config.MiniMap.MiniMapShown);
+    EXPECT_TRUE(settings.MiniMap.Visible && settings.MiniMap.MiniMapShown);
     EXPECT_EQ(mini.ColCount(), f.HexMap->ColCount());
     EXPECT_EQ(mini.RowCount(), f.HexMap->RowCount());
     EXPECT_EQ(mini.FirstOdd(), f.HexMap->FirstOdd());
@@ -194,7 +194,8 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     // In the buffer: the frame is drawn over it on the window only.
     const TMapPoint c = mini.Geometry().HexToBuffer(HexOf(*r).X, HexOf(*r).Y);
     EXPECT_EQ(mini.Buffer().pixel(c.X, c.Y) | 0xff000000u,
-              IntToColor(Config.MiniMap.TerrainColors[r->Terrain->ImageIndex]).rgb() | 0xff000000u);
+              IntToColor(settings.MiniMap.TerrainColors[r->Terrain->ImageIndex]).rgb() |
+                  0xff000000u);
     const int cornerRow = f.HexMap->FirstOdd() ? 1 : 0;
     const TMapPoint corner = mini.Geometry().HexToBuffer(0, cornerRow);
     const QRect buffer(QPoint(0, 0), mini.Buffer().size());
@@ -231,9 +232,9 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     f.MiniMapAction->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Mini(), nullptr);
-    EXPECT_FALSE(Config.MiniMap.Visible || Config.MiniMap.MiniMapShown);
-    EXPECT_EQ(Config.MiniMap.Width, 300);
-    EXPECT_EQ(Config.MiniMap.Height, 222);
+    EXPECT_FALSE(settings.MiniMap.Visible || settings.MiniMap.MiniMapShown);
+    EXPECT_EQ(settings.MiniMap.Width, 300);
+    EXPECT_EQ(settings.MiniMap.Height, 222);
     f.MiniMapAction->trigger();
     ASSERT_NE(Mini(), nullptr);
     EXPECT_EQ(Mini()->size(), QSize(300, 222));
@@ -246,8 +247,8 @@ TEST_F(MapViewsTest, TheMiniMapFrameIsCutAtTheWorldsEdges) {
     ShowWindow(800, 600);
     TMainForm& f = Form();
     ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
-    Config.MiniMap.Width = 600;
-    Config.MiniMap.Height = 400;
+    settings.MiniMap.Width = 600;
+    settings.MiniMap.Height = 400;
     f.MiniMapAction->trigger();
     QApplication::processEvents();
     TCylinderMap& mini = *Mini()->MiniMap;
@@ -288,12 +289,11 @@ TEST_F(MapViewsTest, LayersZoomAndMiniMapComeBackAfterARestart) {
     f.MapButtons->ObjectBtn->click();
     f.ZoomOutAction->trigger();
     f.MiniMapAction->trigger();
-    const TMapConfig layers = Config.Map;
+    const TMapConfig layers = settings.Map;
     TMessageBox::SetNextAnswer(true);
     ASSERT_TRUE(f.close());
 
-    form.reset();
-    Config = TConfig{};
+    Restart();
     QueueManagerDriver([](TManagerForm& dialog) {
         dialog.ReadBtn->click();
         dialog.CloseBtn->click();
@@ -303,7 +303,7 @@ TEST_F(MapViewsTest, LayersZoomAndMiniMapComeBackAfterARestart) {
     ASSERT_NE(again.Game(), nullptr);
     again.show();
     QApplication::processEvents();
-    EXPECT_EQ(Config.Map, layers);
+    EXPECT_EQ(settings.Map, layers);
     EXPECT_EQ(again.HexMap->HexSize(), 32);
     EXPECT_TRUE(again.MapButtons->TextBtn->isChecked());
     EXPECT_TRUE(again.MapButtons->WagesItm->isChecked());

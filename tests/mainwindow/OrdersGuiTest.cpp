@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(OrdersGuiTest, UnitMenuIsBuiltForOwnAndOtherUnits) {
-    Config.UnitGrid.RepeatingOrders = true;
+    settings.UnitGrid.RepeatingOrders = true;
     SelectUnit(captain);
     Menu().BuildUnitMenu(*captain);
     EXPECT_TRUE(Menu().TravelItm->menuAction()->isEnabled());

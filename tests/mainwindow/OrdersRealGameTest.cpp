@@ -155,7 +155,7 @@ TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
     QMenu* menu = OpenUnitMenu(sailors);
     ASSERT_TRUE(menu);
     Menu().RepeatingItm->trigger(); // the player wants the orders to repeat
-    EXPECT_TRUE(Config.UnitGrid.RepeatingOrders);
+    EXPECT_TRUE(settings.UnitGrid.RepeatingOrders);
     menu = OpenUnitMenu(sailors);
     EXPECT_TRUE(Menu().SailItm->isEnabled()) << "in a ship, with the sailing skill";
     EXPECT_FALSE(Menu().MoveItm->isEnabled()) << "in a ship without a leave order";

@@ -154,7 +154,7 @@ protected:
         exit->Terrain = feb.FindOrAddTerrain("plain");
 
         Form().GameSlot() = std::move(game);
-        Config.CurrentGame.Selected = {10, 12};
+        settings.CurrentGame.Selected = {10, 12};
         Form().ShowOpenGame();
     }
 

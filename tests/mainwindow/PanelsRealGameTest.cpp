@@ -58,8 +58,8 @@ bool Save(QWidget* w, const QString& path) {
 // The command line reads and writes the settings without a unit grid: the program's grid
 // keeps every column afterwards, and a layout the program saved survives it.
 TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
-    auto cliRoundTrip = [] {
-        TConfig cli;
+    auto cliRoundTrip = [this] {
+        TConfig cli = HomeSettings();
         cli.Load();
         cli.Save();
     };
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
 
     Form().UnitGrid->AllCols(5)->SetVisible(false);
     Form().UnitGrid->AllCols(2)->SetWidth(120);
-    Config.Save();
+    settings.Save();
     form.reset();
     cliRoundTrip();
     EXPECT_EQ(Form().UnitGrid->VisibleColCount(), 14);
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
 // gets its height back when the window grows again.
 TEST_F(MainWindowTest, SmallWindowKeepsTheMapUsable) {
     TMainForm& f = Form();
-    Config.MainWin.SplitterPos = 400;
+    settings.MainWin.SplitterPos = 400;
     f.ApplySettings();
     for (const auto& [w, h] : {std::pair{1200, 900}, std::pair{640, 480}, std::pair{300, 200}}) {
         f.resize(w, h);
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, SmallWindowKeepsTheMapUsable) {
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(f.UnitsPanel->height(), 400);
-    EXPECT_EQ(Config.MainWin.SplitterPos, 400) << "shrinking is no choice of the player";
+    EXPECT_EQ(settings.MainWin.SplitterPos, 400) << "shrinking is no choice of the player";
 }
 
 // A real game clicked through: hexes of the current turn, an older and an archived one
@@ -217,8 +217,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     grid.AllCols(TUnitListPanel::ucMonsters)->SetVisible(false);
     TMessageBox::SetNextAnswer(true);
     ASSERT_TRUE(f.close());
-    form.reset();
-    Config = TConfig{};
+    Restart();
     QueueManagerDriver([](TManagerForm& d) {
         d.ReadBtn->click();
         d.CloseBtn->click();
@@ -244,7 +243,7 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     TMainForm& f = ShowWindow(Form());
     ASSERT_TRUE(f.UnderBtn->isEnabled());
     f.UnderBtn->click();
-    ASSERT_EQ(Config.Map.Level, 1);
+    ASSERT_EQ(settings.Map.Level, 1);
     const TGame& game = *f.Game();
     const TMap& under = *game.CurMap(1);
     TRegion* below = FindRegion(under, [&](const TRegion& r) {
@@ -265,5 +264,5 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     EXPECT_TRUE(listed);
     f.UnderBtn->click();
     SelectHex(f, *below); // the same coordinates on the surface are another region
-    EXPECT_EQ(Config.Map.Level, 0);
+    EXPECT_EQ(settings.Map.Level, 0);
 }

@@ -141,5 +141,5 @@ TEST_F(PanelTest, ObjectDoubleClickFiltersTheUnitList) {
 
 TEST_F(PanelTest, RegionTablePageIsRemembered) {
     Region().RegionTables->setCurrentIndex(2);
-    EXPECT_EQ(Config.MainWin.RegionTab, 2);
+    EXPECT_EQ(settings.MainWin.RegionTab, 2);
 }

@@ -103,7 +103,7 @@ TEST_F(PanelTest, SelectedUnitIsShownAndKeptThroughARefresh) {
 TEST_F(PanelTest, LongItemTypesNameTheItems) {
     Choose(List().RegionCombo, "*");
     List().LongITBtn->click();
-    EXPECT_TRUE(Config.UnitGrid.LongITs);
+    EXPECT_TRUE(settings.UnitGrid.LongITs);
     TPowerGrid& g = *Form().UnitGrid;
     QImage image(200, 20, QImage::Format_ARGB32);
     QPainter p(&image);

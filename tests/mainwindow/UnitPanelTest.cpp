@@ -284,7 +284,7 @@ TEST_F(UnitPageTest, ControlsHaveNames) {
         names << p.UnitTabs->tabText(i);
     EXPECT_EQ(names, (QStringList{"Skills", "Messages", "Orders", "Weight", "Flags"}));
     p.UnitTabs->setCurrentIndex(TUnitPanel::utWeight);
-    EXPECT_EQ(Config.MainWin.UnitTab, TUnitPanel::utWeight);
+    EXPECT_EQ(settings.MainWin.UnitTab, TUnitPanel::utWeight);
 }
 
 // Leaving a changed edit for another control takes the change; leaving the window does not.

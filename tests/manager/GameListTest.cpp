@@ -7,14 +7,15 @@ using namespace hq::test;
 
 TEST_F(ManagerTest, NewGameMakesItsFolderAndSelectsIt) {
     ASSERT_TRUE(manager.NewGame(std::string("Wanderers")));
-    EXPECT_EQ(Config.Manager.Games, (std::vector<std::string>{"Wanderers"}));
+    EXPECT_EQ(config.Manager.Games, (std::vector<std::string>{"Wanderers"}));
     EXPECT_EQ(manager.SelectedGame(), "Wanderers");
     EXPECT_TRUE(Exists(Folder("Wanderers") + "/orders"));
-    EXPECT_EQ(*LoadFile(Folder("Wanderers") + "/game.dat"), *LoadFile(ProgramDir + "hexquire.dat"));
+    EXPECT_EQ(*LoadFile(Folder("Wanderers") + "/game.dat"),
+              *LoadFile(config.Home + "hexquire.dat"));
 
     // A cancelled name dialog makes nothing.
     EXPECT_FALSE(manager.NewGame(std::nullopt));
-    EXPECT_EQ(Config.Manager.Games.size(), 1u);
+    EXPECT_EQ(config.Manager.Games.size(), 1u);
     EXPECT_EQ(manager.SelectedGame(), "Wanderers");
     EXPECT_FALSE(Exists(Folder("new game")));
 }
@@ -22,11 +23,12 @@ TEST_F(ManagerTest, NewGameMakesItsFolderAndSelectsIt) {
 // Whatever happens to the other settings at exit, a game made, renamed or removed, or a
 // report moved into its folder, is on disk at once; the settings file keeps its other lines.
 TEST_F(ManagerTest, TheGameListIsSavedWhenItChanges) {
-    const std::string ini = ProgramDir + "hexquire.ini";
+    const std::string ini = config.Home + "hexquire.ini";
     SaveFile(ini, "[Main Window]\r\nSplitterPos=5\r\n\r\n[Map]\r\nFlags=1\r\n\r\n[Game Manager]\r\n"
                   "KeepReps=3\r\nGameIndex=-1\r\nGames=\r\n\r\n[MiniMap]\r\nVisible=1\r\n");
     const auto onDisk = [&] {
         TConfig c;
+        c.Home = config.Home;
         c.Load();
         return c.Manager;
     };
@@ -45,13 +47,13 @@ TEST_F(ManagerTest, TheGameListIsSavedWhenItChanges) {
     EXPECT_EQ(onDisk().GameIndex, -1);
 
     manager.SelectGame(0);
-    Config.Manager.MoveReps = true;
+    config.Manager.MoveReps = true;
     manager.AddReports({WriteReport("a.rep", 5)});
     TCurrentGameConfig a;
-    a.Load("A");
+    a.Load(Folder("A"));
     EXPECT_EQ(a.Reports, (std::vector<std::string>{"may_1.rep"}));
     manager.DelReport("may_1.rep");
-    a.Load("A");
+    a.Load(Folder("A"));
     EXPECT_TRUE(a.Reports.empty());
 }
 
@@ -61,7 +63,7 @@ TEST_F(ManagerTest, NewGameRefusesAnExistingFolder) {
     ASSERT_EQ(prompts.warnings.size(), 1u);
     EXPECT_EQ(prompts.warnings[0],
               "Game folder \"" + Folder("Old") + "\" already exists. Please rename it first.");
-    EXPECT_TRUE(Config.Manager.Games.empty());
+    EXPECT_TRUE(config.Manager.Games.empty());
 }
 
 TEST_F(ManagerTest, NamesThatAreNoFolderNamesAreRefused) {
@@ -72,7 +74,7 @@ TEST_F(ManagerTest, NamesThatAreNoFolderNamesAreRefused) {
         EXPECT_FALSE(manager.Rename(bad)) << bad;
         EXPECT_EQ(prompts.errors.size(), 2u) << bad;
     }
-    EXPECT_EQ(Config.Manager.Games, (std::vector<std::string>{"Good"}));
+    EXPECT_EQ(config.Manager.Games, (std::vector<std::string>{"Good"}));
     EXPECT_FALSE(Exists(home.path().parent_path().string() + "/escape"));
     std::set<std::string> made;
     for (const auto& entry : std::filesystem::directory_iterator(home.path()))
@@ -84,7 +86,7 @@ TEST_F(ManagerTest, RenameMovesTheFolderAndTheOpenGame) {
     ASSERT_TRUE(manager.NewGame(std::string("Before")));
     game = std::make_unique<TGame>("Before");
     ASSERT_TRUE(manager.Rename("After"));
-    EXPECT_EQ(Config.Manager.Games[0], "After");
+    EXPECT_EQ(config.Manager.Games[0], "After");
     EXPECT_EQ(game->Name, "After");
     EXPECT_TRUE(Exists(Folder("After") + "/game.dat"));
     EXPECT_FALSE(Exists(Folder("Before")));
@@ -94,18 +96,18 @@ TEST_F(ManagerTest, RenameMovesTheFolderAndTheOpenGame) {
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_EQ(prompts.errors[0], "Cannot rename game folder " + Folder("After") +
                                      ". Possibly folder " + Folder("Taken") + " already exists.");
-    EXPECT_EQ(Config.Manager.Games[0], "After");
+    EXPECT_EQ(config.Manager.Games[0], "After");
 }
 
 TEST_F(ManagerTest, KillGameAsksAndKeepsTheFolder) {
     ASSERT_TRUE(manager.NewGame(std::string("Doomed")));
     EXPECT_FALSE(manager.KillGame());
     EXPECT_EQ(prompts.questions.back(), "Are you sure want to remove Doomed from gamelist?");
-    EXPECT_EQ(Config.Manager.Games.size(), 1u);
+    EXPECT_EQ(config.Manager.Games.size(), 1u);
     prompts.answers = {true};
     EXPECT_TRUE(manager.KillGame());
-    EXPECT_TRUE(Config.Manager.Games.empty());
-    EXPECT_EQ(Config.Manager.GameIndex, -1);
+    EXPECT_TRUE(config.Manager.Games.empty());
+    EXPECT_EQ(config.Manager.GameIndex, -1);
     EXPECT_FALSE(manager.HasSelection());
     EXPECT_TRUE(Exists(Folder("Doomed")));
 }
@@ -114,8 +116,8 @@ TEST_F(ManagerTest, ChangingGamesSavesAndLoadsTheirSettings) {
     ASSERT_TRUE(manager.NewGame(std::string("A")));
     manager.AddReports({WriteReport("a.rep", 5)});
     ASSERT_TRUE(manager.NewGame(std::string("B"))); // saves A's settings on the way
-    EXPECT_TRUE(Config.CurrentGame.Reports.empty());
+    EXPECT_TRUE(config.CurrentGame.Reports.empty());
     manager.SelectGame(0);
-    ASSERT_EQ(Config.CurrentGame.Reports.size(), 1u);
+    ASSERT_EQ(config.CurrentGame.Reports.size(), 1u);
     EXPECT_EQ(manager.Rows()[0].Date, "may 1");
 }

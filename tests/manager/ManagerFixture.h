@@ -81,22 +81,15 @@ inline std::string CutShortReport(int turn) {
            "\nBattles during turn:\nA (1) attacks B (2) in plain (1,1) in X!\n";
 }
 
-// A home folder of its own with the empty default data, and fresh settings, for every test;
-// reports arrive in a mail folder.
+// A home folder of its own with the empty default data, and fresh settings in it, for every
+// test; reports arrive in a mail folder.
 class ManagerHomeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDir_ = ProgramDir;
-        savedConfig_ = Config;
-        Config = TConfig{};
-        Config.Manager.GameIndex = -1;
-        Config.Manager.KeepReps = 1;
-        ProgramDir = home.path().string() + "/";
-        SaveFile(ProgramDir + "hexquire.dat", EmptyGameData);
-    }
-    void TearDown() override {
-        Config = savedConfig_;
-        ProgramDir = savedDir_;
+        config.Home = home.path().string() + "/";
+        config.Manager.GameIndex = -1;
+        config.Manager.KeepReps = 1;
+        SaveFile(config.Home + "hexquire.dat", EmptyGameData);
     }
 
     std::string WriteReport(const std::string& name, int turn) {
@@ -104,23 +97,20 @@ protected:
         SaveFile(path, SmallReport(turn));
         return path;
     }
-    std::string Folder(const std::string& game) const { return ProgramDir + game; }
+    std::string Folder(const std::string& game) const { return GameFolder(config.Home, game); }
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
     TempDir home;
     TempDir mail;                // where the player's reports arrive
+    TConfig config;              // the program's settings
     std::unique_ptr<TGame> game; // the open game, as the main window holds it
-
-private:
-    std::string savedDir_;
-    TConfig savedConfig_;
 };
 
 // The game manager in such a home, its questions answered by the test.
 class ManagerTest : public ManagerHomeTest {
 protected:
     FakePrompts prompts;
-    TGameManager manager{prompts, game};
+    TGameManager manager{prompts, config, game};
 };
 
 } // namespace hq::test

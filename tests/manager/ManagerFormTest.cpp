@@ -43,14 +43,13 @@ protected:
     void TearDown() override {
         form.reset();
         game.reset();
-        ManagerHomeTest::TearDown();
         SetHeadlessDialogs(false);
         TMessageBox::ResetTestHooks();
         TFileDialog::ResetTestHooks();
     }
 
     TManagerForm& Open() {
-        form = std::make_unique<TManagerForm>(Res(), game);
+        form = std::make_unique<TManagerForm>(Res(), config, game);
         return *form;
     }
     void MakeGame(const QString& name) {
@@ -113,7 +112,7 @@ TEST_F(ManagerFormTest, NewGameAsksForItsName) {
     // Choosing a game in the list selects it.
     form->GameCombo->setCurrentIndex(0);
     emit form->GameCombo->activated(0);
-    EXPECT_EQ(Config.Manager.GameIndex, 0);
+    EXPECT_EQ(config.Manager.GameIndex, 0);
 }
 
 TEST_F(ManagerFormTest, RenameAndKillGame) {
@@ -147,7 +146,7 @@ TEST_F(ManagerFormTest, RenameAndKillGame) {
     form->KillBtn->click();
     EXPECT_EQ(form->GameCombo->count(), 0);
     EXPECT_EQ(form->GameCombo->currentIndex(), -1);
-    EXPECT_EQ(Config.Manager.GameIndex, -1);
+    EXPECT_EQ(config.Manager.GameIndex, -1);
     EXPECT_FALSE(form->RenameBtn->isEnabled());
     EXPECT_FALSE(form->AddBtn->isEnabled());
     EXPECT_TRUE(fs::exists(Folder("After"))); // the folder stays
@@ -156,7 +155,7 @@ TEST_F(ManagerFormTest, RenameAndKillGame) {
 TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
     Open();
     MakeGame("G");
-    Config.Manager.LastDir = mail.path().string();
+    config.Manager.LastDir = mail.path().string();
     SaveFile(mail.file("letter.txt"), "Dear friend,\r\nno report here.\r\n");
     Add({Q(WriteReport("a.rep", 10)), Q(mail.file("letter.txt")), Q(WriteReport("b.rep", 12)),
          Q(WriteReport("c.rep", 11))});
@@ -174,18 +173,18 @@ TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
     form->RepGrid->SelectCell(0, 1);
     form->DelBtn->click();
     EXPECT_EQ(Shown().size(), 3u);
-    EXPECT_EQ(Config.CurrentGame.Reports.size(), 3u);
+    EXPECT_EQ(config.CurrentGame.Reports.size(), 3u);
     EXPECT_TRUE(fs::exists(m + "c.rep"));
 
     // Moved in, a report takes its turn's name; a cancelled dialog still checks the list.
-    Config.Manager.MoveReps = true;
-    Config.Manager.WarnRemDup = true;
+    config.Manager.MoveReps = true;
+    config.Manager.WarnRemDup = true;
     Add({Q(WriteReport("again.rep", 12))});
     EXPECT_EQ(Shown().front(), "|dec 1|dec_1.rep");
     EXPECT_EQ(
         TMessageBox::ShownTexts(TMessageKind::Warning),
         QStringList{"Found multiple reports for same turn. Duplicates was removed from the list."});
-    Config.Manager.PromptRemWrong = true;
+    config.Manager.PromptRemWrong = true;
     TMessageBox::SetNextAnswer(true);
     Add({});
     EXPECT_EQ(Shown().size(), 2u); // the letter is gone
@@ -241,7 +240,7 @@ TEST_F(ManagerFormTest, PasteReportFollowsTheClipboard) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"|may 1|clipboard.tmp"}));
     EXPECT_TRUE(fs::exists(Folder("G") + "/clipboard.tmp"));
 
-    Config.Manager.MoveReps = true;
+    config.Manager.MoveReps = true;
     clipboard.setText(Q(SmallReport(6)));
     form->PasteBtn->click();
     EXPECT_EQ(Shown().front(), "|jun 1|jun_1.rep");
@@ -350,13 +349,13 @@ TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
     EXPECT_EQ(form->ProgressBar->value(), 100);
     EXPECT_TRUE(TMessageBox::Shown().empty());
     // The game's settings are saved on the way out.
-    Config.CurrentGame.Clear();
-    Config.CurrentGame.Load("G");
-    EXPECT_EQ(Config.CurrentGame.Reports.size(), 1u);
+    config.CurrentGame.Clear();
+    config.CurrentGame.Load(Folder("G"));
+    EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
 }
 
 TEST_F(ManagerFormTest, DetailButtonShowsAndHidesTheLog) {
-    Config.Manager.Details = false;
+    config.Manager.Details = false;
     Open();
     form->show();
     QApplication::processEvents();
@@ -364,12 +363,12 @@ TEST_F(ManagerFormTest, DetailButtonShowsAndHidesTheLog) {
     EXPECT_FALSE(form->LogPane->isVisible());
     form->DetailBtn->click();
     QApplication::processEvents();
-    EXPECT_TRUE(Config.Manager.Details);
+    EXPECT_TRUE(config.Manager.Details);
     EXPECT_TRUE(form->LogPane->isVisible());
     EXPECT_EQ(form->width(), narrow + form->LogPane->width() + 10);
     form->DetailBtn->click();
     QApplication::processEvents();
-    EXPECT_FALSE(Config.Manager.Details);
+    EXPECT_FALSE(config.Manager.Details);
     EXPECT_EQ(form->width(), narrow);
     TMessageBox::SetNextAnswer(true);
     form->reject();
@@ -387,9 +386,9 @@ TEST_F(ManagerFormTest, RealReportsAndScreenshot) {
         fs::copy_file(source / name, mail.path() / name);
         files << Q(mail.file(name));
     }
-    Config.Manager.MoveReps = true;
-    Config.Manager.KeepReps = 3;
-    Config.Manager.Details = true;
+    config.Manager.MoveReps = true;
+    config.Manager.KeepReps = 3;
+    config.Manager.Details = true;
     Open();
     MakeGame("New Origins");
     Add(files);

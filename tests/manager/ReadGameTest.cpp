@@ -25,7 +25,7 @@ protected:
             entries.push_back(entry);
         }
         manager.DropArchived(); // what an earlier reading folded
-        Config.CurrentGame.Reports = entries;
+        config.CurrentGame.Reports = entries;
         manager.RefreshReportList();
         return entries;
     }
@@ -49,12 +49,12 @@ TEST_F(ReadGameTest, FailedReportsCostNoOtherReport) {
         {"oof", 1, {"archive", "ok", "failed"}, 2}, {"ooo", 2, {"archive", "ok", "ok"}, 3},
         {"ff", 1, {"failed", "failed"}, 0},
     };
-    Config.Manager.DelOldReps = true;
+    config.Manager.DelOldReps = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern + " keep " + std::to_string(c.keep));
         fs::remove(Folder("G") + "/game.map");
         game.reset();
-        Config.Manager.KeepReps = c.keep;
+        config.Manager.KeepReps = c.keep;
         const auto entries = AddTurns(c.pattern);
         manager.ReadGame();
         std::vector<std::string> statuses;
@@ -82,7 +82,7 @@ TEST_F(ReadGameTest, FailedReportsCostNoOtherReport) {
 }
 
 TEST_F(ReadGameTest, AHistoryThatCannotBeSavedKeepsTheOldReports) {
-    Config.Manager.DelOldReps = true;
+    config.Manager.DelOldReps = true;
     const auto entries = AddTurns("oo");
     fs::create_directories(Folder("G") + "/game.map/in the way");
     manager.ReadGame();
@@ -94,7 +94,7 @@ TEST_F(ReadGameTest, AHistoryThatCannotBeSavedKeepsTheOldReports) {
     EXPECT_NE(prompts.errors[0].find("were not deleted"), std::string::npos) << prompts.errors[0];
     EXPECT_TRUE(Exists(Folder("G") + "/t1.rep"));
     ASSERT_TRUE(manager.Close());
-    EXPECT_EQ(Config.CurrentGame.Reports, entries); // still listed, read again next time
+    EXPECT_EQ(config.CurrentGame.Reports, entries); // still listed, read again next time
 }
 
 TEST_F(ReadGameTest, ReadingNothingKeepsTheOpenGame) {

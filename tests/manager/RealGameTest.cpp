@@ -38,9 +38,9 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
     ASSERT_EQ(copies.size(), 14u);
     std::sort(copies.begin(), copies.end());
 
-    Config.Manager.MoveReps = true;
-    Config.Manager.DelOldReps = true;
-    Config.Manager.KeepReps = 3;
+    config.Manager.MoveReps = true;
+    config.Manager.DelOldReps = true;
+    config.Manager.KeepReps = 3;
     ASSERT_TRUE(manager.NewGame(std::string("Real")));
     manager.AddReports(copies);
     std::vector<std::string> names;
@@ -60,10 +60,10 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
         EXPECT_FALSE(StartsWith(line, "    ")) << line;
     const std::string before = DumpNow(*game);
 
-    SaveGameData(*game, Folder("Real") + "/game.dat");
-    SaveMapHistory(*game, Folder("Real") + "/game.map");
+    SaveGameData(*game, Folder("Real") + "/game.dat", ProgramVersion);
+    SaveMapHistory(*game, Folder("Real") + "/game.map", ProgramVersion);
     ASSERT_TRUE(manager.Close());
-    EXPECT_EQ(Config.CurrentGame.Reports,
+    EXPECT_EQ(config.CurrentGame.Reports,
               (std::vector<std::string>{"dec_1.rep", "jan_2.rep", "feb_2.rep"}));
     EXPECT_FALSE(Exists(Folder("Real") + "/nov_1.rep"));
 

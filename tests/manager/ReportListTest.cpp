@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(ReportListTest, MovedReportsAreNamedAfterTheirTurn) {
-    Config.Manager.MoveReps = true;
+    config.Manager.MoveReps = true;
     SaveFile(Folder("G") + "/jun_12.rep", "taken");
     SaveFile(Folder("G") + "/jun_120.rep", "taken");
     const std::string moved =
@@ -52,7 +52,7 @@ TEST_F(ReportListTest, ListShowsNewestFirstAndFailedLast) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"nov 1|", "oct 1|", "|failed", "|failed"}));
     // Not answered Yes: the failed files stay listed.
     EXPECT_EQ(prompts.questions.size(), 0u);
-    Config.Manager.PromptRemWrong = true;
+    config.Manager.PromptRemWrong = true;
     prompts.answers = {true};
     manager.CheckReportList();
     EXPECT_EQ(prompts.questions.back(), "Some files not recognised as reports or failed to load. "
@@ -61,10 +61,10 @@ TEST_F(ReportListTest, ListShowsNewestFirstAndFailedLast) {
 }
 
 TEST_F(ReportListTest, DuplicateTurnsKeepTheFileListedLast) {
-    Config.Manager.WarnRemDup = true;
+    config.Manager.WarnRemDup = true;
     manager.AddReports(
         {WriteReport("first.rep", 7), WriteReport("other.rep", 8), WriteReport("second.rep", 7)});
-    EXPECT_EQ(Config.CurrentGame.Reports,
+    EXPECT_EQ(config.CurrentGame.Reports,
               (std::vector<std::string>{mail.file("other.rep"), mail.file("second.rep")}));
     ASSERT_EQ(prompts.warnings.size(), 1u);
     EXPECT_EQ(prompts.warnings[0],
@@ -77,27 +77,27 @@ TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
     EXPECT_FALSE(TGameManager::CanPaste(std::string(241, 'x') + "Atlantis Report For:"));
     EXPECT_FALSE(TGameManager::CanPaste(""));
 
-    Config.Manager.MoveReps = true;
+    config.Manager.MoveReps = true;
     manager.PasteReport(SmallReport(3));
-    EXPECT_EQ(Config.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep"}));
-    Config.Manager.MoveReps = false;
+    EXPECT_EQ(config.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep"}));
+    config.Manager.MoveReps = false;
     manager.PasteReport(SmallReport(4));
-    EXPECT_EQ(Config.CurrentGame.Reports.back(), "clipboard.tmp");
+    EXPECT_EQ(config.CurrentGame.Reports.back(), "clipboard.tmp");
     EXPECT_EQ(manager.Rows().back().Date, "apr 1");
 }
 
 // The same report pasted twice counts once, and no paste overwrites an earlier one.
 TEST_F(ReportListTest, PastingTwiceCountsOnce) {
-    Config.Manager.WarnRemDup = true;
-    Config.Manager.KeepReps = 2;
+    config.Manager.WarnRemDup = true;
+    config.Manager.KeepReps = 2;
     for (const bool move : {false, true}) {
         SCOPED_TRACE(move ? "moved" : "where pasted");
-        Config.Manager.MoveReps = move;
-        Config.CurrentGame.Reports.clear();
+        config.Manager.MoveReps = move;
+        config.CurrentGame.Reports.clear();
         prompts.warnings.clear();
         manager.PasteReport(SmallReport(3));
         manager.PasteReport(SmallReport(3));
-        ASSERT_EQ(Config.CurrentGame.Reports.size(), 1u);
+        ASSERT_EQ(config.CurrentGame.Reports.size(), 1u);
         EXPECT_EQ(prompts.warnings.size(), 1u);
         manager.PasteReport(SmallReport(4));
         ASSERT_EQ(manager.Rows().size(), 2u);
@@ -129,15 +129,15 @@ TEST_F(ReportListTest, ATemplateBesideTheReportGivesItsOrders) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.move ? "moved" : "where it lies") + ", " +
                      c.templateText.substr(0, 9));
-        Config.Manager.MoveReps = c.move;
-        Config.CurrentGame.Reports.clear();
+        config.Manager.MoveReps = c.move;
+        config.CurrentGame.Reports.clear();
         SaveFile(mail.file("report.27"), report);
         SaveFile(mail.file("template.27"), c.templateText);
         manager.AddReports({mail.file("report.27")});
-        ASSERT_EQ(Config.CurrentGame.Reports.size(), 1u);
+        ASSERT_EQ(config.CurrentGame.Reports.size(), 1u);
         if (c.move) {
             // One file per turn in the game folder, the template appended.
-            EXPECT_EQ(Config.CurrentGame.Reports[0], "mar_1.rep");
+            EXPECT_EQ(config.CurrentGame.Reports[0], "mar_1.rep");
             EXPECT_EQ(LoadFile(Folder("G") + "/mar_1.rep")->substr(0, report.size()), report);
             EXPECT_FALSE(Exists(mail.file("report.27")));
             EXPECT_FALSE(Exists(mail.file("template.27")));
@@ -151,8 +151,8 @@ TEST_F(ReportListTest, ATemplateBesideTheReportGivesItsOrders) {
     }
 
     // A report that holds its own template keeps it.
-    Config.Manager.MoveReps = false;
-    Config.CurrentGame.Reports.clear();
+    config.Manager.MoveReps = false;
+    config.CurrentGame.Reports.clear();
     SaveFile(mail.file("report.28"), full);
     SaveFile(mail.file("template.28"),
              "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nstudy COMB\n\n#end\n");
@@ -177,7 +177,7 @@ TEST_F(ReportListTest, EachFileIsIdentifiedOnce) {
 }
 
 TEST_F(ReportListTest, ReadingFoldsAllButTheNewest) {
-    Config.Manager.DelOldReps = true;
+    config.Manager.DelOldReps = true;
     const std::string oldest = WriteReport("10.rep", 10), middle = WriteReport("11.rep", 11);
     manager.AddReports({WriteReport("12.rep", 12), oldest, middle});
     std::vector<int> progress;
@@ -189,7 +189,7 @@ TEST_F(ReportListTest, ReadingFoldsAllButTheNewest) {
     EXPECT_FALSE(Exists(oldest));
     EXPECT_FALSE(Exists(middle));
     ASSERT_TRUE(manager.Close());
-    EXPECT_EQ(Config.CurrentGame.Reports, (std::vector<std::string>{mail.file("12.rep")}));
+    EXPECT_EQ(config.CurrentGame.Reports, (std::vector<std::string>{mail.file("12.rep")}));
 }
 
 TEST_F(ReportListTest, TheNewestReadableReportAlwaysStaysATurn) {
@@ -201,7 +201,7 @@ TEST_F(ReportListTest, TheNewestReadableReportAlwaysStaysATurn) {
     manager.AddReports({WriteReport("1.rep", 1), WriteReport("2.rep", 2), WriteReport("3.rep", 3),
                         mail.file("broken.rep")});
     for (const auto& c : cases) {
-        Config.Manager.KeepReps = c.keep;
+        config.Manager.KeepReps = c.keep;
         manager.ReadGame();
         EXPECT_EQ(game->Turns.size() - 1, c.turnsLeft) << "keep " << c.keep;
         EXPECT_EQ(game->CurTurn().Num, 3) << "keep " << c.keep;
@@ -225,16 +225,16 @@ TEST_F(ReportListTest, ClosingWithoutAGameReadsOrAsks) {
 
 TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
     manager.AddReports({WriteReport("5.rep", 5)});
-    Config.CurrentGame.Server = "server of G";
+    config.CurrentGame.Server = "server of G";
     manager.ReadGame();
     ASSERT_TRUE(manager.NewGame(std::string("Other")));
-    Config.CurrentGame.Server = "server of Other";
+    config.CurrentGame.Server = "server of Other";
     ASSERT_TRUE(manager.Close());
     // The open game is still G, and its settings are G's again.
     EXPECT_EQ(game->Name, "G");
-    EXPECT_EQ(Config.CurrentGame.Server, "server of G");
-    EXPECT_EQ(Config.CurrentGame.Reports.size(), 1u);
+    EXPECT_EQ(config.CurrentGame.Server, "server of G");
+    EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
     TCurrentGameConfig other;
-    other.Load("Other");
+    other.Load(Folder("Other"));
     EXPECT_EQ(other.Server, "server of Other");
 }

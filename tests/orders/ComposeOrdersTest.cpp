@@ -5,7 +5,6 @@
 #include "orders/KeptOrders.h"
 #include "orders/OrderText.h"
 #include "orders/OrdersReader.h"
-#include "settings/Config.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -113,13 +112,12 @@ TEST(ComposeOrdersTest, AvatarDescribeLines) {
     filter->PackKey = "bin";
     filter->AvatarName = "ogre";
     w.Game.AvFilters.push_back(std::move(filter));
-    const auto savedPacks = Config.CurrentGame.ExportPacks;
-    Config.CurrentGame.ExportPacks = {"bin"};
-    EXPECT_EQ(ComposeOrders(w.Game)[6], "  describe unit \"Ogres [#a bin/ogre]\"");
-    Config.CurrentGame.ExportPacks.clear(); // not exported: a tag it carries goes
+    TComposeOptions exported;
+    exported.ExportPacks = {"bin"};
+    EXPECT_EQ(ComposeOrders(w.Game, exported)[6], "  describe unit \"Ogres [#a bin/ogre]\"");
+    // Not exported: a tag it carries goes.
     w.Game.PlayerFaction()->Units.front()->Description = "Ogres [#a bin/ogre]";
     EXPECT_EQ(ComposeOrders(w.Game)[6], "  describe unit \"Ogres \"");
-    Config.CurrentGame.ExportPacks = savedPacks;
 }
 
 TEST(OrderTextTest, OrdersOfTheMenu) {
@@ -202,21 +200,21 @@ TEST(OrdersReaderTest, ReadsUnitsBackAsTheTemplateReaderDoes) {
 
 TEST(KeptOrdersTest, EditsSurviveClosingAndComeBackInsteadOfTheTemplate) {
     TempDir home;
-    const std::string saved = ProgramDir;
-    ProgramDir = home.path().string() + "/";
+    const std::string folder = home.file("test");
     {
         TOrdersWorld w;
         TUnit* u = w.Unit(w.Own, w.Region(1, 1), 1, "A");
         u->Orders = {"work"};
-        SaveKeptOrders(w.Game);
-        EXPECT_EQ(KeptOrdersPath(w.Game), ProgramDir + "test/orders/jun_1.ord");
-        EXPECT_EQ(*LoadFile(KeptOrdersPath(w.Game)), "#atlantis 27 \"secret\"\n\n\n; plain (1,1) "
-                                                     "in Skottskog\n\nunit 1; A\n  work\n\n#end\n");
+        SaveKeptOrders(w.Game, folder);
+        EXPECT_EQ(KeptOrdersPath(w.Game, folder), folder + "/orders/jun_1.ord");
+        EXPECT_EQ(*LoadFile(KeptOrdersPath(w.Game, folder)),
+                  "#atlantis 27 \"secret\"\n\n\n; plain (1,1) in Skottskog\n\nunit 1; A\n"
+                  "  work\n\n#end\n");
     }
     TOrdersWorld again; // the game read again: the template's orders
     TUnit* u = again.Unit(again.Own, again.Region(1, 1), 1, "A");
     u->Orders = {"tax"};
-    const TKeptOrders kept = LoadKeptOrders(again.Game);
+    const TKeptOrders kept = LoadKeptOrders(again.Game, folder);
     EXPECT_TRUE(kept.Found);
     EXPECT_TRUE(kept.Changed);
     ASSERT_EQ(u->Orders.size(), 1u);
@@ -226,8 +224,7 @@ TEST(KeptOrdersTest, EditsSurviveClosingAndComeBackInsteadOfTheTemplate) {
     // An older turn shown is not where kept orders are read.
     again.Game.AddTurn(7);
     again.Game.SetCurrent(1);
-    EXPECT_FALSE(LoadKeptOrders(again.Game).Found);
-    ProgramDir = saved;
+    EXPECT_FALSE(LoadKeptOrders(again.Game, folder).Found);
 }
 
 } // namespace

@@ -19,15 +19,14 @@ namespace {
 
 TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
     TempDir home, mail;
-    const std::string savedDir = ProgramDir;
-    ProgramDir = home.path().string() + "/";
-    PrepareHome(ProgramDir);
+    PrepareHome(home.path().string() + "/");
     test::TQuietPrompts prompts;
     for (const TRepStyle style : {TRepStyle::Standard, TRepStyle::NewOrigins}) {
         const bool standard = style == TRepStyle::Standard;
         SCOPED_TRACE(standard ? "standard" : "New Origins");
-        Config = TConfig{};
-        Config.Load();
+        TConfig config;
+        config.Home = home.path().string() + "/";
+        config.Load();
         TRepGenOptions o;
         o.Seed = 7;
         o.Width = o.Height = 48;
@@ -38,7 +37,7 @@ TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
         std::ofstream(report, std::ios::binary) << GenerateReport(o);
         std::unique_ptr<TGame> game;
         {
-            TGameManager manager(prompts, game);
+            TGameManager manager(prompts, config, game);
             manager.Open();
             ASSERT_TRUE(manager.NewGame(std::string(standard ? "standard" : "neworigins")));
             manager.AddReports({report});
@@ -52,8 +51,6 @@ TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
         for (const TOrderProblem& p : CheckOrdersText(text, rules, game.get()))
             ADD_FAILURE() << FormatProblem("generated", p);
     }
-    Config = TConfig{};
-    ProgramDir = savedDir;
 }
 
 } // namespace

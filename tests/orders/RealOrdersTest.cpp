@@ -100,12 +100,11 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     const auto shared = Shared();
     if (!shared) GTEST_SKIP() << "HEXQUIRE_SHARED does not hold the real reports";
     TempDir home, mail;
-    const std::string savedDir = ProgramDir;
-    ProgramDir = home.path().string() + "/";
-    PrepareHome(ProgramDir);
-    Config = TConfig{};
-    Config.Load();
-    Config.Manager.KeepReps = 3;
+    TConfig config;
+    config.Home = home.path().string() + "/";
+    PrepareHome(config.Home);
+    config.Load();
+    config.Manager.KeepReps = 3;
     std::vector<std::string> copies;
     const std::vector<fs::path> reps = Reports(*shared / GetParam());
     for (const fs::path& rep : reps) {
@@ -115,7 +114,7 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     test::TQuietPrompts prompts;
     std::unique_ptr<TGame> game;
     {
-        TGameManager manager(prompts, game);
+        TGameManager manager(prompts, config, game);
         manager.Open();
         ASSERT_TRUE(manager.NewGame(std::string("real")));
         manager.AddReports(copies);
@@ -130,13 +129,11 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     EXPECT_EQ(composed.front(),
               SplitLines(TemplateOf(newest)).front().substr(0, composed.front().size()))
         << "the header keeps the faction and the password";
-    const TRuleSet rules = RuleSetOfGame(*game);
+    const TRuleSet rules =
+        RuleSetOfGame(*game, ReportPaths(config.Home, game->Name, config.CurrentGame.Reports));
     EXPECT_EQ(rules, RuleSetOfLines(SplitLineViews(newest)));
     for (const TOrderProblem& p : CheckOrdersText(text, rules, game.get()))
         ADD_FAILURE() << FormatProblem("composed", p);
-    game.reset();
-    Config = TConfig{};
-    ProgramDir = savedDir;
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, RealOrdersTest, ::testing::ValuesIn(Folders),

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
+#include "settings/Config.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_F(OwnTurnTest, FailedReportLeavesTheGameAsItWas) {
         while (game->Turns.size() > 1)
             MergeIntoHistory(game->Turns[1].get());
         TempDir dir;
-        SaveMapHistory(*game, dir.file("game.map"));
+        SaveMapHistory(*game, dir.file("game.map"), ProgramVersion);
         EXPECT_TRUE(Contains(*LoadFile(dir.file("game.map")), "Hopewell"));
     }
 }
@@ -192,7 +193,7 @@ TEST_F(OwnTurnTest, ExitToTheNexusHexBeforeTheNexusBlockSurvivesFolding) {
     EXPECT_EQ(hmap.FindRegion(1, 1)->Exits[6], real);
 
     TempDir dir;
-    SaveMapHistory(*game, dir.file("game.map"));
+    SaveMapHistory(*game, dir.file("game.map"), ProgramVersion);
     const std::string saved = *LoadFile(dir.file("game.map"));
     EXPECT_TRUE(Contains(saved, "0, 0, 0, 0, \"plain\", \"Realland\"")) << saved;
     EXPECT_TRUE(Contains(saved, "\"NW 0 0\"")) << saved;

@@ -32,16 +32,14 @@ TConfig Filled() {
     return c;
 }
 
-std::string ProgramDirBefore;
-
+// Settings of a home folder of the test's own.
 class ConfigFileTest : public ::testing::Test {
 protected:
     TempDir dir;
-    void SetUp() override {
-        ProgramDirBefore = ProgramDir;
-        ProgramDir = dir.path().string() + "/";
+    TConfig InHome(TConfig c = {}) const {
+        c.Home = dir.path().string() + "/";
+        return c;
     }
-    void TearDown() override { ProgramDir = ProgramDirBefore; }
 };
 
 TConfig Read(const std::string& text, TConfig c = {}) {
@@ -52,9 +50,9 @@ TConfig Read(const std::string& text, TConfig c = {}) {
 } // namespace
 
 TEST_F(ConfigFileTest, EveryStoredFieldSurvivesTheFile) {
-    const TConfig saved = Filled();
+    const TConfig saved = InHome(Filled());
     saved.Save();
-    TConfig loaded;
+    TConfig loaded = InHome();
     loaded.Load();
     EXPECT_EQ(loaded, saved);
     EXPECT_EQ(loaded.Manager.LastDir, "/home/p/mail \"in\"/");
@@ -170,14 +168,14 @@ TEST(ConfigTest, SectionSearchAndReadRules) {
 }
 
 TEST_F(ConfigFileTest, BadNumberStopsReadingAndMissingFileReadsNothing) {
-    TConfig c;
+    TConfig c = InHome();
     try {
         c.Load();
         FAIL() << "a missing file loaded";
     } catch (const EFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("hexquire.ini"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(dir.file("hexquire.ini")), std::string::npos);
     }
-    EXPECT_EQ(c, TConfig{});
+    EXPECT_EQ(c, InHome());
 
     SaveLines(dir.file("hexquire.ini"), {"[Attitudes]", "Colors=255", "", "[Main Window]",
                                          "Toolbar=1", "MainTab=first", "", "[Map]", "FogType=2"});
@@ -193,8 +191,9 @@ TEST_F(ConfigFileTest, BadNumberStopsReadingAndMissingFileReadsNothing) {
 }
 
 TEST_F(ConfigFileTest, SaveFailureIsAFileError) {
-    ProgramDir = dir.file("missing") + "/";
-    EXPECT_THROW(TConfig{}.Save(), EFileError);
+    TConfig c;
+    c.Home = dir.file("missing") + "/";
+    EXPECT_THROW(c.Save(), EFileError);
 }
 
 TEST(ConfigTest, ShippedSettingsReadBackAsWritten) {

@@ -9,16 +9,13 @@ using namespace hq;
 
 namespace {
 
+// A home folder holding the game "Old World".
 class GameConfigTest : public ::testing::Test {
 protected:
     TempDir dir;
-    std::string before;
-    void SetUp() override {
-        before = ProgramDir;
-        ProgramDir = dir.path().string() + "/";
-        std::filesystem::create_directory(dir.path() / "Old World");
-    }
-    void TearDown() override { ProgramDir = before; }
+    const std::string home = dir.path().string() + "/";
+    const std::string oldWorld = GameFolder(home, "Old World");
+    void SetUp() override { std::filesystem::create_directory(oldWorld); }
 };
 
 } // namespace
@@ -30,9 +27,9 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
     saved.MaxX = 63;
     saved.MaxY = 31;
     saved.Selected = {23, 13};
-    saved.Reports = {GameFolder("Old World") + "/jun_12.rep", "/mail/report.txt"};
+    saved.Reports = {oldWorld + "/jun_12.rep", "/mail/report.txt"};
     saved.ExportPacks = {"elves", "dwarves"};
-    saved.Save("Old World");
+    saved.Save(oldWorld);
 
     EXPECT_EQ(*LoadFile(dir.file("Old World/game.ini")),
               "[Game]\r\nVersion=2.3.2\r\nServer=\"atlantis@example.org \"\"main\"\"\"\r\n"
@@ -41,13 +38,13 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
               "ExportPacks=\"elves\", \"dwarves\"\r\n");
 
     TCurrentGameConfig loaded;
-    loaded.Load("Old World");
+    loaded.Load(oldWorld);
     TCurrentGameConfig want = saved;
     want.Reports = {"jun_12.rep", "/mail/report.txt"};
     EXPECT_EQ(loaded, want);
-    EXPECT_EQ(ReportPath("Old World", loaded.Reports[0]), dir.file("Old World/jun_12.rep"));
-    EXPECT_EQ(ReportPath("Old World", loaded.Reports[1]), "/mail/report.txt");
-    EXPECT_EQ(ReportEntry("Old World", dir.file("Old World/jun_12.rep")), "jun_12.rep");
+    EXPECT_EQ(ReportPaths(home, "Old World", loaded.Reports),
+              (std::vector<std::string>{dir.file("Old World/jun_12.rep"), "/mail/report.txt"}));
+    EXPECT_EQ(ReportEntry(home, "Old World", dir.file("Old World/jun_12.rep")), "jun_12.rep");
 }
 
 TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
@@ -59,7 +56,7 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
     c.Selected = {4, 2};
     c.Reports = {"a.rep"};
     c.ExportPacks = {"p"};
-    c.Load("New Game"); // no folder, no file, no error
+    c.Load(GameFolder(home, "New Game")); // no folder, no file, no error
     EXPECT_EQ(c.Server, "");
     EXPECT_FALSE(c.FixedMap);
     EXPECT_TRUE(c.Reports.empty());
@@ -70,7 +67,7 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
 
     SaveLines(dir.file("Old World/game.ini"), {"[Game]", "Version=2.3.2", "MaxX=10"});
     c.Reports = {"a.rep"};
-    c.Load("Old World");
+    c.Load(oldWorld);
     EXPECT_TRUE(c.Reports.empty());
     EXPECT_EQ(c.MaxX, 10);
     EXPECT_EQ(c.MaxY, 0);
@@ -78,6 +75,6 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
 }
 
 TEST_F(GameConfigTest, SavingIntoAMissingFolderFails) {
-    EXPECT_THROW(TCurrentGameConfig{}.Save("No Such Game"), EFileError);
+    EXPECT_THROW(TCurrentGameConfig{}.Save(GameFolder(home, "No Such Game")), EFileError);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "No Such Game"));
 }
