@@ -106,6 +106,30 @@ struct TJsonFactionRef {
 };
 
 struct TJsonReport {
+    // Empties the report, keeping the room its lists have.
+    void Reset() {
+        TJsonReport fresh;
+        auto keep = [](auto& from, auto& to) {
+            from.clear();
+            from.swap(to);
+        };
+        keep(Attitudes, fresh.Attitudes);
+        keep(SkillReports, fresh.SkillReports);
+        keep(Errors, fresh.Errors);
+        keep(Events, fresh.Events);
+        keep(Battles, fresh.Battles);
+        keep(BattleLines, fresh.BattleLines);
+        keep(Statistics, fresh.Statistics);
+        keep(Regions, fresh.Regions);
+        keep(Exits, fresh.Exits);
+        keep(Objects, fresh.Objects);
+        keep(Units, fresh.Units);
+        keep(Items, fresh.Items);
+        keep(Skills, fresh.Skills);
+        keep(Orders, fresh.Orders);
+        *this = std::move(fresh);
+    }
+
     // Header.
     std::string_view Name;
     std::int64_t Num = JsonMissing;

@@ -43,6 +43,14 @@ template <class T> std::span<const T> Part(const std::vector<T>& list, TJsonRang
 
 } // namespace
 
+// The walked report, kept for each thread: a report's lists, of some thousand entries,
+// would otherwise be allocated anew, and fresh pages cost more than the walk.
+static TJsonReport& Storage() {
+    thread_local TJsonReport report;
+    report.Reset();
+    return report;
+}
+
 // Builds the turn from the walked report through the text reader's own steps, in the
 // order the text reader takes them, so that records, regions and units come out alike.
 class TJsonReportReader {
@@ -70,7 +78,7 @@ private:
     TSkillData* Skill(const TJsonSkill& j);
 
     TReportReader Text;
-    TJsonReport Rep;
+    TJsonReport& Rep = Storage();
     int OwnWithoutOrders = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "model/WordTables.h"
 #include "report/RepRead.h"
 
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <simdjson.h>
@@ -52,12 +51,15 @@ bool Bool(od::value v) {
     return Missing(v.get_bool().get(b)) ? false : b;
 }
 
+using TKey = const od::raw_json_string&;
+
 template <class Source, class F> void Fields(Source&& v, F&& f) {
     od::object o;
     if (Missing(v.get_object().get(o))) return;
     for (auto field : o) {
-        std::string_view key;
-        if (const error_code e = field.unescaped_key().get(key)) Broken(e);
+        // Keys are compared as they stand: a key with escapes is none the reader knows.
+        od::raw_json_string key;
+        if (const error_code e = field.key().get(key)) Broken(e);
         od::value value;
         if (const error_code e = field.value().get(value)) Broken(e);
         f(key, value);
@@ -74,18 +76,9 @@ template <class F> void Elements(od::value v, F&& f) {
     }
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-template <class Table> int WordIndex(const Table& table, std::string_view word) {
-    for (size_t n = 1; n < table.size(); ++n)
-        if (SameWord(table[n], word)) return static_cast<int>(n);
+int Direction(std::string_view name) {
+    for (int n = 1; n <= 6; ++n)
+        if (DirNames[n] == name) return n;
     return 0;
 }
 
@@ -105,7 +98,7 @@ class TWalk {
 public:
     explicit TWalk(TJsonReport& report) : R(report) {}
 
-    void Top(std::string_view key, od::value v) {
+    void Top(TKey key, od::value v) {
         if (key == "name")
             R.Name = Str(v);
         else if (key == "number")
@@ -139,7 +132,7 @@ public:
     }
 
     void Date(od::value v) {
-        Fields(v, [&](std::string_view key, od::value d) {
+        Fields(v, [&](TKey key, od::value d) {
             if (key == "month")
                 R.Month = Str(d);
             else if (key == "year")
@@ -150,7 +143,7 @@ public:
 private:
     // The player's mail address stays unread: the program neither shows nor keeps it.
     void Administrative(od::value v) {
-        Fields(v, [&](std::string_view key, od::value a) {
+        Fields(v, [&](TKey key, od::value a) {
             if (key != "password") return;
             R.Password = Str(a);
             R.HasPassword = R.Password.data() != nullptr;
@@ -158,7 +151,7 @@ private:
     }
 
     void Engine(od::value v) {
-        Fields(v, [&](std::string_view key, od::value e) {
+        Fields(v, [&](TKey key, od::value e) {
             if (key == "version")
                 R.Engine = Str(e);
             else if (key == "ruleset")
@@ -171,7 +164,7 @@ private:
     }
 
     void Points(od::value v) {
-        Fields(v, [&](std::string_view key, od::value p) {
+        Fields(v, [&](TKey key, od::value p) {
             if (key == "war")
                 R.War = Int(p);
             else if (key == "trade")
@@ -185,17 +178,21 @@ private:
 
     void Attitudes(od::value v) {
         R.HasAttitudes = true;
-        Fields(v, [&](std::string_view key, od::value list) {
+        Fields(v, [&](TKey key, od::value list) {
             if (key == "default") {
                 R.DefaultAttitude = Str(list);
                 return;
             }
-            const int attitude = WordIndex(AttitudeNames, key);
+            static constexpr std::string_view keys[] = {"",        "hostile",  "unfriendly",
+                                                        "neutral", "friendly", "ally"};
+            int attitude = 0;
+            for (int n = 1; n <= 5; ++n)
+                if (key == keys[n]) attitude = n;
             if (!attitude) return;
             Elements(list, [&](od::value f) {
                 TJsonFactionRef ref;
                 ref.Attitude = attitude;
-                Fields(f, [&](std::string_view k, od::value x) {
+                Fields(f, [&](TKey k, od::value x) {
                     if (k == "number")
                         ref.Num = Int(x);
                     else if (k == "name")
@@ -209,11 +206,11 @@ private:
     void Messages(od::value v, std::vector<TJsonMessage>& list) {
         Elements(v, [&](od::value m) {
             TJsonMessage message;
-            Fields(m, [&](std::string_view key, od::value x) {
+            Fields(m, [&](TKey key, od::value x) {
                 if (key == "message")
                     message.Text = Str(x);
                 else if (key == "unit")
-                    Fields(x, [&](std::string_view k, od::value u) {
+                    Fields(x, [&](TKey k, od::value u) {
                         if (k == "number") message.Unit = Int(u);
                     });
             });
@@ -224,7 +221,7 @@ private:
     void Battles(od::value v) {
         Elements(v, [&](od::value b) {
             TJsonRange lines;
-            Fields(b, [&](std::string_view key, od::value x) {
+            Fields(b, [&](TKey key, od::value x) {
                 if (key != "report") return;
                 lines = Collect(R.BattleLines, [&] {
                     Elements(x, [&](od::value l) { R.BattleLines.push_back(Str(l)); });
@@ -236,7 +233,7 @@ private:
 
     TJsonSkill Skill(od::value v) {
         TJsonSkill s;
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             if (key == "name")
                 s.Name = Str(x);
             else if (key == "tag")
@@ -259,7 +256,7 @@ private:
             i.Entry = text;
             return i;
         }
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             if (key == "name")
                 i.Name = Str(x);
             else if (key == "plural")
@@ -286,7 +283,7 @@ private:
     }
 
     void Coordinates(od::value v, TJsonRef& ref) {
-        Fields(v, [&](std::string_view key, od::value c) {
+        Fields(v, [&](TKey key, od::value c) {
             if (key == "x")
                 ref.X = Int(c);
             else if (key == "y")
@@ -299,7 +296,7 @@ private:
     }
 
     // A key of a region reference: true when it was one.
-    bool RefField(std::string_view key, od::value v, TJsonRef& ref) {
+    bool RefField(TKey key, od::value v, TJsonRef& ref) {
         if (key == "coordinates")
             Coordinates(v, ref);
         else if (key == "terrain")
@@ -307,7 +304,7 @@ private:
         else if (key == "province")
             ref.Province = Str(v);
         else if (key == "settlement")
-            Fields(v, [&](std::string_view k, od::value s) {
+            Fields(v, [&](TKey k, od::value s) {
                 if (k == "name")
                     ref.Town = Str(s);
                 else if (k == "size")
@@ -320,21 +317,21 @@ private:
 
     void Exit(od::value v) {
         TJsonExit exit;
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             if (key == "direction")
-                exit.Dir = WordIndex(DirNames, Str(x));
+                exit.Dir = Direction(Str(x));
             else if (key == "region")
-                Fields(x, [&](std::string_view k, od::value r) { RefField(k, r, exit.Ref); });
+                Fields(x, [&](TKey k, od::value r) { RefField(k, r, exit.Ref); });
         });
         R.Exits.push_back(exit);
     }
 
     void Region(od::value v) {
         TJsonRegion r;
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             if (RefField(key, x, r.Ref)) return;
             if (key == "population")
-                Fields(x, [&](std::string_view k, od::value p) {
+                Fields(x, [&](TKey k, od::value p) {
                     if (k == "amount")
                         r.Peasants = Int(p);
                     else if (k == "race")
@@ -343,7 +340,7 @@ private:
             else if (key == "tax")
                 r.Silver = Int(x);
             else if (key == "wages")
-                Fields(x, [&](std::string_view k, od::value w) {
+                Fields(x, [&](TKey k, od::value w) {
                     if (k == "amount")
                         r.Wages = Whole(w);
                     else if (k == "max")
@@ -352,11 +349,11 @@ private:
             else if (key == "entertainment")
                 r.Entertainment = Int(x);
             else if (key == "gate")
-                Fields(x, [&](std::string_view k, od::value g) {
+                Fields(x, [&](TKey k, od::value g) {
                     if (k == "number") r.Gate = Int(g);
                 });
             else if (key == "markets")
-                Fields(x, [&](std::string_view k, od::value m) {
+                Fields(x, [&](TKey k, od::value m) {
                     if (k == "wanted")
                         r.Wanted = Items(m);
                     else if (k == "for_sale")
@@ -381,7 +378,7 @@ private:
 
     void Object(od::value v) {
         TJsonObject o;
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             if (key == "name")
                 o.Name = Str(x);
             else if (key == "number")
@@ -405,7 +402,7 @@ private:
         std::string_view name;
         Elements(v, [&](od::value ship) {
             ++kinds;
-            Fields(ship, [&](std::string_view key, od::value x) {
+            Fields(ship, [&](TKey key, od::value x) {
                 if (key == "name")
                     name = Str(x);
                 else if (key == "number")
@@ -419,7 +416,7 @@ private:
         static constexpr std::pair<std::string_view, int> keys[] = {{"taxing", 1}, {"avoid", 2},
                                                                     {"behind", 3}, {"holding", 4},
                                                                     {"guard", 5},  {"no_aid", 6}};
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             for (const auto& [name, flag] : keys)
                 if (key == name) u.Flags[flag] = Bool(x);
             if (key == "reveal") {
@@ -444,7 +441,7 @@ private:
         Elements(v, [&](od::value o) {
             std::string_view order;
             std::vector<std::string_view> inner;
-            Fields(o, [&](std::string_view key, od::value x) {
+            Fields(o, [&](TKey key, od::value x) {
                 if (key == "order")
                     order = Str(x);
                 else if (key == "nested")
@@ -457,7 +454,7 @@ private:
 
     void Unit(od::value v) {
         TJsonUnit u;
-        Fields(v, [&](std::string_view key, od::value x) {
+        Fields(v, [&](TKey key, od::value x) {
             if (key == "name")
                 u.Name = Str(x);
             else if (key == "number")
@@ -467,7 +464,7 @@ private:
             else if (key == "own_unit")
                 u.Own = Bool(x);
             else if (key == "faction")
-                Fields(x, [&](std::string_view k, od::value f) {
+                Fields(x, [&](TKey k, od::value f) {
                     if (k == "name")
                         u.FactionName = Str(f);
                     else if (k == "number")
@@ -481,7 +478,7 @@ private:
                 u.HasCombatSpell = true;
                 u.CombatSpell = Skill(x);
             } else if (key == "skills")
-                Fields(x, [&](std::string_view k, od::value s) {
+                Fields(x, [&](TKey k, od::value s) {
                     if (k == "known")
                         u.Skills = SkillList(s);
                     else if (k == "can_study")
@@ -501,19 +498,31 @@ private:
 } // namespace
 
 struct TJsonParse::TState {
-    od::parser Parser;
-    simdjson::padded_string Text;
+    simdjson::padded_string_view Text;
 };
+
+// The text with the parser's padding after it, in room kept for the next report.
+static simdjson::padded_string_view Padded(std::string_view text) {
+    thread_local std::string room;
+    room.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::copy(text.begin(), text.end(), room.begin());
+    return simdjson::padded_string_view(room.data(), text.size(), room.size());
+}
+
+// One parser for each thread: its buffers, grown to the largest report, stay for the next.
+static od::parser& Parser() {
+    thread_local od::parser parser;
+    return parser;
+}
 
 TJsonParse::TJsonParse() : state_(std::make_unique<TState>()) {}
 TJsonParse::~TJsonParse() = default;
 
 std::optional<bool> TJsonParse::WalkToDate(std::string_view head, TJsonReport& report) {
-    state_->Text = simdjson::padded_string(head);
+    state_->Text = Padded(head);
     od::document doc;
     od::object top;
-    if (state_->Parser.iterate(state_->Text).get(doc) || doc.get_object().get(top))
-        return std::nullopt;
+    if (Parser().iterate(state_->Text).get(doc) || doc.get_object().get(top)) return std::nullopt;
     TWalk walk(report);
     try {
         for (auto field : top) {
@@ -531,17 +540,17 @@ std::optional<bool> TJsonParse::WalkToDate(std::string_view head, TJsonReport& r
 }
 
 void TJsonParse::Walk(std::string_view text, TJsonReport& report) {
-    state_->Text = simdjson::padded_string(text);
+    state_->Text = Padded(text);
     od::document doc;
-    if (const error_code e = state_->Parser.iterate(state_->Text).get(doc))
+    if (const error_code e = Parser().iterate(state_->Text).get(doc))
         throw EWrongRep(std::string("This is no JSON report: ") + simdjson::error_message(e));
     od::object top;
     if (doc.get_object().get(top))
         throw EWrongRep("This JSON holds no Atlantis report: it is no object.");
     TWalk walk(report);
     for (auto field : top) {
-        std::string_view key;
-        if (const error_code e = field.unescaped_key().get(key)) Broken(e);
+        od::raw_json_string key;
+        if (const error_code e = field.key().get(key)) Broken(e);
         od::value value;
         if (const error_code e = field.value().get(value)) Broken(e);
         walk.Top(key, value);
