@@ -503,6 +503,7 @@ struct TJsonParse::TState {
 
 // The text with the parser's padding after it, in room kept for the next report.
 static simdjson::padded_string_view Padded(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte order mark
     thread_local std::string room;
     room.resize(text.size() + simdjson::SIMDJSON_PADDING);
     std::copy(text.begin(), text.end(), room.begin());
@@ -545,7 +546,7 @@ void TJsonParse::Walk(std::string_view text, TJsonReport& report) {
     if (const error_code e = Parser().iterate(state_->Text).get(doc))
         throw EWrongRep(std::string("This is no JSON report: ") + simdjson::error_message(e));
     od::object top;
-    if (doc.get_object().get(top))
+    if (Missing(doc.get_object().get(top)))
         throw EWrongRep("This JSON holds no Atlantis report: it is no object.");
     TWalk walk(report);
     for (auto field : top) {
