@@ -85,6 +85,32 @@ void BM_ReadReport(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadReport)->Unit(benchmark::kMillisecond);
 
+// The largest real report that has a JSON twin, copied out of the shared folder: range 0
+// reads the text, 1 the JSON.
+void BM_ReadSharedTwin(benchmark::State& state) {
+    const fs::path shared = fs::path(HEXQUIRE_SHARED_DIR) / "reports" / "neworigins-faction3";
+    const std::string name = state.range(0) == 0 ? "turn14.rep" : "turn14.json";
+    std::error_code ec;
+    if (!fs::is_regular_file(shared / name, ec)) {
+        state.SkipWithError("no shared reports: configure with -DHEXQUIRE_SHARED_DIR");
+        return;
+    }
+    const fs::path file = BenchFolder() / name;
+    fs::copy_file(shared / name, file, fs::copy_options::overwrite_existing);
+    for (auto _ : state) {
+        auto game = std::make_unique<TGame>("bench");
+        TStringList log;
+        if (ReadReport(*game, file.string(), log) != rrRead)
+            state.SkipWithError("the shared report did not read cleanly");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+    state.SetLabel(name);
+}
+BENCHMARK(BM_ReadSharedTwin)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadGame(benchmark::State& state) {
     const int keep = static_cast<int>(state.range(0));
     const auto& files = GameFiles();

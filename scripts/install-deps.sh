@@ -5,6 +5,7 @@ set -euo pipefail
 # clang and libclang-rt-14-dev (libFuzzer and the sanitizers' runtimes) build the fuzz harnesses;
 # desktop-file-utils and appstream validate what the install puts on the desktop.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+          libsimdjson-dev
           clang libclang-rt-14-dev desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do

@@ -81,39 +81,46 @@ TRegion* TReportReader::DetachedRegion(TMap& map, bool underworld, int x, int y,
     return r;
 }
 
+TTerrainData* TReportReader::TerrainRecord(std::string_view name) {
+    // As with items: a few terrains, named by every exit.
+    TTerrainData* terrain = TerrainsByName.Get(
+        name, [&](std::string_view n) { return Turn->FindOrAddTerrain(std::string(n)); });
+    terrain->Unseen = false;
+    return terrain;
+}
+
+TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) {
+    TLineCursor t(text);
+    TRegionRefParts parts;
+    parts.Terrain = t.Before(" (");
+    TTerrainData* terrain = TerrainRecord(parts.Terrain);
+    parts.X = t.Number();
+    t.Before(",");
+    parts.Y = t.Number();
+    if (!IsValidCoordinate(parts.X, parts.Y))
+        throw EOutOfRange("Coordinates outside any world in \"" + std::string(text) + "\"");
+    parts.Underworld = Contains(t.Before("in "), "underworld");
+    parts.Name = t.Item();
+    if (Contains(t.Rest(), "contains")) {
+        t.Before("contains ");
+        if (Contains(t.Rest(), " [")) {
+            parts.Settled = true;
+            parts.TownName = t.Before(" [");
+            const std::string_view type = t.Before("]");
+            for (int n = 1; n <= 3; ++n)
+                if (type == TownTypeNames[n]) parts.TownType = n;
+        }
+    }
+    return PlaceRegion(parts, terrain, ref);
+}
+
 // The record of this turn that a region reference writes into. A block always
 // gets its own; an exit or battle naming a region of another turn gets a copy
 // of it (an exit only when it tells something new), so that no reference ever
 // writes into a record its turn does not own.
-TRegion* TReportReader::ReadRegionHeader(std::string_view text, TRegionRef ref) {
-    TLineCursor t(text);
-    const std::string_view terrainName = t.Before(" (");
-    // As with items: a few terrains, named by every exit.
-    TTerrainData* terrain = TerrainsByName.Get(terrainName, [&](std::string_view name) {
-        return Turn->FindOrAddTerrain(std::string(name));
-    });
-    terrain->Unseen = false;
-    const int x = t.Number();
-    t.Before(",");
-    const int y = t.Number();
-    if (!IsValidCoordinate(x, y))
-        throw EOutOfRange("Coordinates outside any world in \"" + std::string(text) + "\"");
-    const bool underworld = Contains(t.Before("in "), "underworld");
-    const std::string_view name = t.Item();
-    bool settled = false; // a settlement cut off by a wrapped line must not empty a known name
-    std::string_view townName;
-    int townType = 0;
-    if (Contains(t.Rest(), "contains")) {
-        t.Before("contains ");
-        if (Contains(t.Rest(), " [")) {
-            settled = true;
-            townName = t.Before(" [");
-            const std::string_view type = t.Before("]");
-            for (int n = 1; n <= 3; ++n)
-                if (type == TownTypeNames[n]) townType = n;
-        }
-    }
-
+TRegion* TReportReader::PlaceRegion(const TRegionRefParts& parts, TTerrainData* terrain,
+                                    TRegionRef ref) {
+    const auto [terrainName, x, y, underworld, name, settled, townName, townType] = parts;
     TMap& map = Turn->Map(underworld);
     const bool full = ref == TRegionRef::Block;
     const bool nexus = terrainName == NexusTerrain;

@@ -1,5 +1,6 @@
 #include "report/ReportReader.h"
 
+#include "report/JsonReportReader.h"
 #include "report/RepRead.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
@@ -185,10 +186,7 @@ int TReportReader::ReadDate() {
     return DateLineTurn(GetLine());
 }
 
-void TReportReader::ReadHeader() {
-    SkipCommentLines();
-    NextLine();
-    const int turn = ReadDate();
+void TReportReader::StartTurn(int turn) {
     // A second turn of one month would mix two reports' units in one game.
     for (const auto& t : Game.Turns)
         if (t->Num == turn)
@@ -198,6 +196,13 @@ void TReportReader::ReadHeader() {
     Previous = &Game.CurTurn();
     Turn = &Game.AddTurn(turn);
     Player = Turn->PlayerFaction();
+}
+
+void TReportReader::ReadHeader() {
+    SkipCommentLines();
+    NextLine();
+    const int turn = ReadDate();
+    StartTurn(turn);
     PrevLine();
 
     TTrace t(GetLine());
@@ -245,18 +250,7 @@ static size_t KeyLine(const std::vector<std::string_view>& lines) {
 int TReportReader::Read(const std::string& name) {
     int result = rrRead;
     LogLine("Reading " + name);
-    // Each step keeps going after a missing number; anything else ends the reading.
-    auto step = [&](const std::function<void()>& body) {
-        if (result == rrFailed) return;
-        try {
-            body();
-        } catch (const ENaN& e) {
-            LogError(e.what());
-        } catch (const std::exception& e) {
-            LogError(e.what());
-            result = rrFailed;
-        }
-    };
+    auto step = [&](const std::function<void()>& body) { Step(result, body); };
     step([&] {
         RepIndex = static_cast<int>(KeyLine(RepLines));
         if (!LinesRemain()) throw EWrongRep("This maybe not an Atlantis report - wrong header.");
@@ -323,6 +317,27 @@ int TReportReader::Read(const std::string& name) {
             ReadMessages(&TTurn::Events, &TUnit::Events);
         }
     });
+    result = Finish(result);
+    RepLines.clear();
+    ownedLines_.clear();
+    text_ = TFileBytes();
+    return result;
+}
+
+void TReportReader::Step(int& result, const std::function<void()>& body) {
+    // Each step keeps going after a missing number; anything else ends the reading.
+    if (result == rrFailed) return;
+    try {
+        body();
+    } catch (const ENaN& e) {
+        LogError(e.what());
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        result = rrFailed;
+    }
+}
+
+int TReportReader::Finish(int result) {
     if (result == rrFailed && Turn) {
         // Nothing outside the turn refers to it: its regions, units and records
         // are its own, and no other turn was made from it.
@@ -340,13 +355,19 @@ int TReportReader::Read(const std::string& name) {
         }
     }
     LogLine("");
-    RepLines.clear();
-    ownedLines_.clear();
-    text_ = TFileBytes();
     return result;
 }
 
 int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log) {
+    // A JSON report given as lines is whole again when they are joined.
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !IsBlank(l); });
+    if (first != lines.end() && StartsWith(TrimLeftView(*first), "{")) {
+        std::string text;
+        for (const auto& l : lines)
+            text.append(l).push_back('\n');
+        if (IsJsonReport(text)) return ReadJsonReport(game, text, name, log);
+    }
     TReportReader reader(game, std::move(lines), log);
     return reader.Read(name);
 }
@@ -367,6 +388,7 @@ int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
         log.push_back("");
         return rrFailed;
     }
+    if (IsJsonReport(text->view())) return ReadJsonReport(game, text->view(), fileName, log);
     TReportReader reader(game, std::move(*text), log);
     return reader.Read(fileName);
 }
@@ -397,6 +419,14 @@ int ReportTurn(const std::string& fileName) {
         file.read(text.data() + had, static_cast<std::streamsize>(chunk));
         text.resize(had + static_cast<size_t>(file.gcount()));
         const bool whole = !file;
+        if (IsJsonReport(text)) {
+            // No string of the document holds a line end: cut there, no value is cut.
+            const std::string_view head =
+                whole ? std::string_view(text)
+                      : std::string_view(text).substr(0, text.find_last_of("\r\n") + 1);
+            if (const std::optional<int> turn = JsonReportTurn(head, whole)) return *turn;
+            continue;
+        }
         std::string_view complete = text;
         if (!whole) // a line cut by the block's end is not read yet
             complete = complete.substr(0, complete.find_last_of("\r\n") + 1);

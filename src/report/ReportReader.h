@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -22,6 +24,20 @@ class TGameBackup;
 // Where a region reference stands: a block header describes the region, an exit
 // or a battle only names it.
 enum class TRegionRef { Block, Exit, Battle };
+// A region reference taken apart: "terrain (x,y[,underworld]) in Province[, contains Town [type]]".
+struct TRegionRefParts {
+    std::string_view Terrain;
+    int X = 0;
+    int Y = 0;
+    bool Underworld = false;
+    std::string_view Name;
+    bool Settled = false; // it names a settlement
+    std::string_view TownName;
+    int TownType = 0;
+};
+// The region of a battle's opening line ("... in terrain (x,y) in Province!"), if it names one.
+std::optional<std::string> BattleRegionRef(const std::string& line);
+
 // An item entry taken apart: "2 swords [SWOR] at $50" gives 2, "swords", "SWOR" and 50.
 struct TItemText {
     int Amount = 1;
@@ -144,6 +160,9 @@ public:
     int Read(const std::string& name);
 
 private:
+    // The JSON report's reader builds the turn through the same steps.
+    friend class TJsonReportReader;
+
     // Line access.
     std::string_view GetLine() const {
         if (RepIndex >= LineCount() || RepIndex < 0) [[unlikely]]
@@ -164,6 +183,13 @@ private:
 
     // Header and turn sections.
     void ReadHeader();
+    // Adds the report's turn, keeping what a failure must put back; raises EWrongRep
+    // when the game already holds the month.
+    void StartTurn(int turn);
+    // Runs one section; a missing number is logged, anything else fails the report.
+    void Step(int& result, const std::function<void()>& body);
+    // Takes a failed report's turn out again and logs the outcome; returns the result.
+    int Finish(int result);
     int ReadDate();
     void SkipCommentLines();
     void ReadSkillReports();
@@ -179,6 +205,8 @@ private:
     void ReadRegions();
     void ReadRegion(int blockEnd);
     TRegion* ReadRegionHeader(std::string_view text, TRegionRef ref);
+    TRegion* PlaceRegion(const TRegionRefParts& parts, TTerrainData* terrain, TRegionRef ref);
+    TTerrainData* TerrainRecord(std::string_view name);
     TRegion* DetachedRegion(TMap& map, bool underworld, int x, int y, bool nexus);
     void ReadWeather(TRegion& r);
     TWeatherData* WeatherRecord(std::string_view name);

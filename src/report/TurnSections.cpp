@@ -107,7 +107,7 @@ void TReportReader::ReadMessages(TStringList TTurn::*turnList, TMessageList TUni
 
 // The region a battle's opening line names: "terrain (x,y[,level]) in Province"
 // between the last " in " before its coordinates and the closing "!".
-static std::optional<std::string> BattleRegionRef(const std::string& line) {
+std::optional<std::string> BattleRegionRef(const std::string& line) {
     if (line.empty() || line.back() != '!') return std::nullopt;
     size_t coords = std::string::npos;
     for (size_t p = line.rfind('('); p != std::string::npos && p > 0; p = line.rfind('(', p - 1)) {

@@ -315,3 +315,30 @@ TEST_F(CliTest, DumpReadsTheTemplateBesideTheReport) {
     EXPECT_EQ(dump["password"].Str(), "secret");
     EXPECT_EQ((*RegionAt(dump, 0, 10, 12))["units"][0]["orders"][0].Str(), "study COMB");
 }
+
+// JSON reports are told by their content, and a mixed list is read oldest first.
+TEST_F(CliTest, DumpReadsJsonAndTextReportsTogether) {
+    const std::string april = Write("april.json", R"j({
+  "date": {"month": "April", "year": 3}, "name": "Wanderers", "number": 27,
+  "attitudes": {"default": "neutral"}, "unclaimed_silver": 300,
+  "regions": [{"coordinates": {"label": "surface", "x": 10, "y": 12, "z": 1},
+    "province": "Hopewell", "terrain": "plain",
+    "units": [{"faction": {"name": "Wanderers", "number": 27}, "name": "Scout",
+      "number": 5, "own_unit": true, "orders": [{"order": "study COMB"}],
+      "items": [{"amount": 2, "name": "man", "plural": "men", "tag": "MAN"}]}]}]
+})j");
+    const std::string march = Write("march.txt", FixtureReport("March, Year 3", 20, 22));
+    const CliRun run = Cli({"dump", "--keep", "2", april, march});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const JsonValue dump = ParseJson(run.out);
+    EXPECT_EQ(dump["date"].Str(), "April, Year 3");
+    EXPECT_EQ(dump["unclaimed"].Int(), 300);
+    const JsonValue* fromJson = RegionAt(dump, 0, 10, 12);
+    ASSERT_NE(fromJson, nullptr);
+    ASSERT_EQ((*fromJson)["units"].size(), 1u);
+    EXPECT_EQ((*fromJson)["units"][0]["orders"][0].Str(), "study COMB");
+    const JsonValue* fromText = RegionAt(dump, 0, 20, 22);
+    ASSERT_NE(fromText, nullptr);
+    EXPECT_EQ((*fromText)["town"].Str(), "Newport");
+    EXPECT_LT(run.err.find("march.txt"), run.err.find("april.json")) << run.err;
+}

@@ -289,6 +289,25 @@ void ReadReports(const std::vector<std::string>& paths, int keep) {
     ReadReportsIntoGame(*Open, files, keep, log);
 }
 
+void ReadReportsOfInput(std::string_view input, const std::string& extension) {
+    constexpr size_t MaxReports = 4;
+    std::vector<std::string> paths;
+    for (size_t start = 0; start <= input.size();) {
+        size_t end = paths.size() + 1 < MaxReports ? input.find('\f', start) : input.npos;
+        if (end == input.npos) end = input.size();
+        paths.push_back(WriteScratch("report" + std::to_string(paths.size()) + extension,
+                                     input.substr(start, end - start)));
+        start = end + 1;
+    }
+    OpenDefaultGame();
+    ReadReports(paths, 1);
+    ShowMaps();
+    // Only the map: writing the default data's records each time would cost more than
+    // reading a report, and the game data harness covers their writer.
+    SaveMapHistoryFile(ScratchPath("game.map"));
+    FinishInput();
+}
+
 void FoldOldestTurn() {
     if (Open->Turns.size() > 1) MergeIntoHistory(Open->Turns[1].get());
 }

@@ -43,6 +43,11 @@ void LoadMapHistoryFile(const std::string& path);
 // Reads reports into the open game as the game manager does: oldest first, the newest
 // `keep` staying turns and each older one folded into the history.
 void ReadReports(const std::vector<std::string>& paths, int keep);
+// The report harnesses' run: up to four reports of the input, split at form feeds, each
+// written into a scratch file named with the extension, read into the default game as
+// the game manager reads them (keeping one turn); then the maps are laid out as the main
+// map shows them and the map history is written as at exit.
+void ReadReportsOfInput(std::string_view input, const std::string& extension);
 // Folds the oldest report turn into the history, as reading one more report would.
 void FoldOldestTurn();
 // Lays out both levels of the open game's current turn as the main map shows them after

@@ -1,8 +1,9 @@
 // hq_fuzz_seeds OUT [REPORTS]: writes the fuzz harnesses' seed corpora into OUT/<harness>:
-// small generated reports of both server styles, "game.dat" and "game.map" of games read
-// from generated reports, the shipped data and settings files and a "game.ini". With
-// REPORTS, a folder of real games (one folder of turnNN.rep per game), their reports are
-// copied too and each game's first turns give one more "game.dat" and "game.map".
+// small generated reports of both server styles, small JSON reports of both formats,
+// "game.dat" and "game.map" of games read from generated reports, the shipped data and
+// settings files and a "game.ini". With REPORTS, a folder of real games (one folder of
+// turnNN.rep per game), their reports (and the shorter JSON twins) are copied too and each
+// game's first turns give one more "game.dat" and "game.map".
 #include "FuzzModel.h"
 #include "settings/ShippedFiles.h"
 #include "text/MyStrings.h"
@@ -53,6 +54,77 @@ void WriteReports(const fs::path& dir) {
         const std::string second = GenerateReport(GameTurnOptions(o, 2, 1));
         Write(dir / (name + "-two-months.rep"), first + '\f' + second);
         Write(dir / (name + "-same-month.rep"), first + '\f' + first.substr(0, first.size() / 2));
+    }
+}
+
+// A small JSON report of a month, in the current servers' format or the older one (no
+// format version, the treasury as item texts).
+std::string JsonReport(const std::string& month, bool older) {
+    const std::string statistics =
+        older ? R"j(["2 leaders [LEAD]", "unlimited men [MAN]"])j"
+              : R"j([{"amount": 2, "name": "leader", "plural": "leaders", "tag": "LEAD"}])j";
+    return R"j({"administrative": {"email": "seed@example.invalid", "password": "pw"},
+"attitudes": {"ally": [{"name": "Friends", "number": 12}], "default": "neutral",
+ "hostile": [{"name": "Raiders", "number": 9}]},
+"battles": [{"report": ["Scout (5) attacks Pack (40) in plain (10,12) in Hopewell!", "",
+ "Attackers:", "- Scout (5):", "  - sword [SWOR] (slashing melee attack)"], "type": "battle"}],
+"date": {"month": ")j" +
+           month + R"j(", "year": 3},
+"engine": {)j" +
+           (older ? "" : R"j("json_report_version": "1.0.1 (beta)", )j") +
+           R"j("ruleset": "NewOrigins", "version": "5.2.5 (beta)"},
+"errors": [{"message": "GIVE: Nonexistant target (99).", "unit": {"name": "Scout", "number": 5}}],
+"events": [{"message": "Reward of 50 silver."}, {"message": "Claims $10.", "unit": {"number": 5}}],
+"name": "Wanderers", "number": 27,
+"regions": [{"coordinates": {"label": "surface", "x": 10, "y": 12, "z": 1},
+ "entertainment": 100,
+ "exits": [{"direction": "North", "region": {"coordinates": {"label": "surface", "x": 10,
+  "y": 10, "z": 1}, "province": "Atlantic Ocean", "terrain": "ocean"}},
+  {"direction": "Southeast", "region": {"coordinates": {"label": "underworld", "x": 0,
+  "y": 0, "z": 2}, "province": "Deep", "terrain": "cavern",
+  "settlement": {"name": "Oakham", "size": "village"}}}],
+ "gate": {"number": 4, "open": 1},
+ "markets": {"for_sale": [{"amount": 20, "name": "man", "plural": "men", "price": 40, "tag": "MAN"}],
+  "wanted": [{"amount": 10, "name": "grain", "plural": "grain", "price": 21, "tag": "GRAI"}]},
+ "population": {"amount": 400, "race": "men"},
+ "products": [{"amount": 23, "name": "grain", "plural": "grain", "tag": "GRAI"}],
+ "province": "Hopewell", "settlement": {"name": "Newport", "size": "town"},
+ "structures": [{"incomplete": 7, "name": "Keep", "number": 1, "type": "Tower",
+  "units": [{"faction": {"name": "Friends", "number": 12}, "flags": {"guard": true},
+   "items": [{"amount": 1, "name": "man", "plural": "men", "tag": "MAN"}],
+   "name": "Guard", "number": 6}]},
+  {"fleet": true, "name": "Ship", "number": 100, "type": "Fleet",
+   "ships": [{"name": "Longship", "number": 1, "plural": "Longships"}]}],
+ "tax": 2000, "terrain": "plain",
+ "units": [{"description": "Our scout", "faction": {"name": "Wanderers", "number": 27},
+  "flags": {"behind": true, "reveal": "faction", "consume": "unit"},
+  "items": [{"amount": 2, "name": "man", "plural": "men", "tag": "MAN"}],
+  "combat_spell": {"name": "fire", "tag": "FIRE"},
+  "skills": {"known": [{"level": 1, "name": "combat", "skill_days": 30, "tag": "COMB"}],
+   "can_study": [{"name": "combat", "tag": "COMB"}]},
+  "name": "Scout", "number": 5, "own_unit": true,
+  "orders": [{"order": "@work"}, {"nested": [{"order": "study comb"}], "order": "TURN"},
+   {"order": "ENDTURN"}]},
+  {"items": [{"amount": 3, "name": "wolf", "plural": "wolves", "tag": "WOLF"}],
+   "name": "Pack", "number": 40}],
+ "wages": {"amount": 15.4, "max": 1500}},
+ {"coordinates": {"label": "nexus", "x": 0, "y": 0, "z": 0}, "province": "The Void",
+  "terrain": "nexus"}],
+"skill_reports": [{"description": "Fighting.", "level": 1, "name": "combat", "tag": "COMB"}],
+"statistics": )j" +
+           statistics + R"j(,
+"type": {"magic": 2, "war": 1},
+"unclaimed_silver": 500}
+)j";
+}
+
+void WriteJsonReports(const fs::path& dir) {
+    for (bool older : {false, true}) {
+        const std::string name = older ? "older" : "current";
+        const std::string first = JsonReport("March", older);
+        Write(dir / (name + ".json"), first);
+        Write(dir / (name + "-two-months.json"), first + '\f' + JsonReport("April", older));
+        Write(dir / (name + "-same-month.json"), first + '\f' + first.substr(0, first.size() / 2));
     }
 }
 
@@ -111,6 +183,9 @@ void WriteSettings(const fs::path& out) {
     WriteDataSections(out / "gamedat", "hexquire", data);
 }
 
+// As long as the JSON harness's inputs (see scripts/fuzz.sh).
+constexpr std::uintmax_t JsonSeedSize = 16384;
+
 void CopyRealGames(const fs::path& out, const fs::path& shared) {
     std::error_code ec;
     if (!fs::is_directory(shared, ec)) {
@@ -123,8 +198,15 @@ void CopyRealGames(const fs::path& out, const fs::path& shared) {
     std::sort(games.begin(), games.end());
     for (const fs::path& game : games) {
         std::vector<std::string> reports;
-        for (const auto& e : fs::directory_iterator(game))
+        for (const auto& e : fs::directory_iterator(game)) {
             if (e.path().extension() == ".rep") reports.push_back(e.path().string());
+            // The JSON twins of the first months: later ones are too long to fuzz well.
+            if (e.path().extension() == ".json" && fs::file_size(e.path()) <= JsonSeedSize)
+                fs::copy_file(e.path(),
+                              out / "json" /
+                                  (game.filename().string() + "-" + e.path().filename().string()),
+                              fs::copy_options::overwrite_existing);
+        }
         std::sort(reports.begin(), reports.end());
         const std::string name = game.filename().string();
         for (const auto& r : reports)
@@ -145,9 +227,11 @@ int main(int argc, char** argv) {
     }
     try {
         const fs::path out = argv[1];
-        for (const char* harness : {"report", "gamedat", "gamemap", "programini", "gameini"})
+        for (const char* harness :
+             {"report", "json", "gamedat", "gamemap", "programini", "gameini"})
             fs::create_directories(out / harness);
         WriteReports(out / "report");
+        WriteJsonReports(out / "json");
         WriteGeneratedHistory(out);
         WriteSettings(out);
         if (argc == 3) CopyRealGames(out, argv[2]);

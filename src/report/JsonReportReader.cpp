@@ -1,0 +1,441 @@
+#include "report/JsonReportReader.h"
+
+#include "model/WordTables.h"
+#include "report/JsonReportWalk.h"
+#include "report/RepRead.h"
+#include "report/ReportReader.h"
+#include "text/AtlaDate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <span>
+
+namespace hq {
+
+namespace {
+
+// A count or number of the report, as Bounded takes those of the text.
+int Count(std::int64_t value, std::string_view what) {
+    if (value == JsonMissing) throw ENaN("Number expected, but not found in " + std::string(what));
+    if (value < 0 || value > MaxReportNumber)
+        throw EOutOfRange("Number out of range in " + std::string(what));
+    return static_cast<int>(value);
+}
+
+int DateTurn(std::string_view month, std::int64_t year) {
+    bool known = false;
+    for (int m = 1; m <= 12; ++m)
+        known = known || MonthNames[m] == month;
+    if (!known || year < 1 || year > MaxYear)
+        throw EWrongRep("The report's date cannot be read: \"" + std::string(month) + ", Year " +
+                        (year == JsonMissing ? std::string() : std::to_string(year)) + "\"");
+    return DateToTurn(std::string(month), static_cast<int>(year));
+}
+
+std::string UnitName(std::int64_t num) {
+    return "unit " + (num == JsonMissing ? std::string("without number") : std::to_string(num));
+}
+
+template <class T> std::span<const T> Part(const std::vector<T>& list, TJsonRange range) {
+    return std::span<const T>(list).subspan(range.Begin, range.End - range.Begin);
+}
+
+} // namespace
+
+// The walked report, kept for each thread: a report's lists, of some thousand entries,
+// would otherwise be allocated anew, and fresh pages cost more than the walk.
+static TJsonReport& Storage() {
+    thread_local TJsonReport report;
+    report.Reset();
+    return report;
+}
+
+// Builds the turn from the walked report through the text reader's own steps, in the
+// order the text reader takes them, so that records, regions and units come out alike.
+class TJsonReportReader {
+public:
+    TJsonReportReader(TGame& game, TStringList& log) : Text(game, TStringList(), log) {}
+
+    int Read(std::string_view json, const std::string& name);
+
+private:
+    void ReadHeader();
+    void ReadAttitudes();
+    void ReadRegions();
+    void ReadRegion(const TJsonRegion& j);
+    void ReadMarkets(TRegion& r, const TJsonRegion& j);
+    void ReadObject(TRegion& r, const TJsonObject& j);
+    void ReadUnit(TRegion& r, TStruct* object, const TJsonUnit& j);
+    void CheckUnit(const TJsonUnit& j) const;
+    void ReadMessages(const std::vector<TJsonMessage>& list, TStringList TTurn::*turnList,
+                      TMessageList TUnit::*unitList);
+    void ReadBattles();
+    void ReadStatistics();
+    TRegion* PlaceRegion(const TJsonRef& ref, TRegionRef kind);
+    TItemData* Item(const TJsonItem& j);
+    void ReadItems(TItemList& list, TJsonRange range);
+    TSkillData* Skill(const TJsonSkill& j);
+
+    TReportReader Text;
+    TJsonReport& Rep = Storage();
+    int OwnWithoutOrders = 0;
+};
+
+int TJsonReportReader::Read(std::string_view json, const std::string& name) {
+    int result = rrRead;
+    Text.LogLine("Reading " + name);
+    TJsonParse parse;
+    auto step = [&](const std::function<void()>& body) { Text.Step(result, body); };
+    step([&] { parse.Walk(json, Rep); });
+    step([&] {
+        Text.LogLine("..Report header");
+        ReadHeader();
+    });
+    step([&] {
+        if (Rep.SkillReports.empty()) return;
+        Text.LogLine("..Skill reports");
+        for (const TJsonSkill& s : Rep.SkillReports)
+            Skill(s)->Description = s.Description;
+    });
+    step([&] {
+        if (!Rep.HasAttitudes) throw ENaN("Warning! Attitudes not found!");
+        Text.LogLine("..Attitudes");
+        ReadAttitudes();
+    });
+    step([&] {
+        if (Rep.Unclaimed == JsonMissing) throw ENaN("Warning! Unclaimed silver not found!");
+        Text.LogLine("..Unclaimed silver");
+        Text.Turn->Unclaimed = Count(Rep.Unclaimed, "the unclaimed silver");
+    });
+    step([&] { ReadRegions(); });
+    step([&] {
+        if (Rep.HasPassword) Text.Game.Password = Rep.Password;
+        if (OwnWithoutOrders > 0)
+            throw ENaN("Warning! Orders of " + std::to_string(OwnWithoutOrders) +
+                       " own unit(s) not found!");
+    });
+    step([&] {
+        Text.IndexUnits();
+        if (Rep.Errors.empty()) return;
+        Text.LogLine("..Errors");
+        ReadMessages(Rep.Errors, &TTurn::Errors, &TUnit::Errors);
+    });
+    step([&] {
+        if (Rep.Battles.empty()) return;
+        Text.LogLine("..Battles section");
+        ReadBattles();
+    });
+    step([&] {
+        if (Rep.Events.empty()) return;
+        Text.LogLine("..Events");
+        ReadMessages(Rep.Events, &TTurn::Events, &TUnit::Events);
+    });
+    step([&] { ReadStatistics(); });
+    return Text.Finish(result);
+}
+
+void TJsonReportReader::ReadHeader() {
+    Text.StartTurn(DateTurn(Rep.Month, Rep.Year));
+    if (!Rep.Engine.empty() || !Rep.RuleSet.empty())
+        Text.LogLine(
+            "..Engine " + std::string(Rep.Engine) + ", " + std::string(Rep.RuleSet) + " " +
+            std::string(Rep.RuleSetVersion) + ", JSON format " +
+            (Rep.Format.empty() ? std::string("of the older servers") : std::string(Rep.Format)));
+    TFaction* player = Text.Player;
+    player->Name = Rep.Name;
+    player->Num = Count(Rep.Num, "the faction's number");
+    player->Data = Text.Turn->FindFactionData(player->Num);
+    TTurn& turn = *Text.Turn;
+    turn.WarPoints = Count(Rep.War, "the war points");
+    turn.TradePoints = Count(Rep.Trade, "the trade points");
+    turn.MagicPoints = Count(Rep.Magic, "the magic points");
+    turn.MartialPoints = Count(Rep.Martial, "the martial points");
+}
+
+void TJsonReportReader::ReadAttitudes() {
+    TGame& game = Text.Game;
+    for (int n = 1; n <= 5; ++n)
+        if (Rep.DefaultAttitude.size() == AttitudeNames[n].size() &&
+            std::equal(Rep.DefaultAttitude.begin(), Rep.DefaultAttitude.end(),
+                       AttitudeNames[n].begin(), [](unsigned char a, unsigned char b) {
+                           return std::tolower(a) == std::tolower(b);
+                       }))
+            Text.Player->SetAttitude(n, game.Colors);
+    // The text lists the attitudes from hostile up, and the factions come in that order.
+    std::stable_sort(Rep.Attitudes.begin(), Rep.Attitudes.end(),
+                     [](const auto& a, const auto& b) { return a.Attitude < b.Attitude; });
+    for (const TJsonFactionRef& f : Rep.Attitudes) {
+        TFaction* faction = Text.Turn->FindOrAddFaction(Count(f.Num, "an attitude's faction"));
+        faction->Name = f.Name;
+        faction->SetAttitude(f.Attitude, game.Colors);
+    }
+}
+
+TItemData* TJsonReportReader::Item(const TJsonItem& j) {
+    TItemData* item = Text.ItemsByCode.Get(
+        j.Tag, [&](std::string_view code) { return Text.Turn->FindOrAddItem(std::string(code)); });
+    // Unlike the text, which shows one of them, the JSON tells both forms.
+    if (!j.Name.empty() && item->Name != j.Name) item->Name = j.Name;
+    if (!j.Plural.empty() && item->Plural != j.Plural) item->Plural = j.Plural;
+    item->Unseen = false;
+    return item;
+}
+
+TSkillData* TJsonReportReader::Skill(const TJsonSkill& j) {
+    return Text.SkillRecord({j.Name, j.Tag, Count(j.Level, "a skill's level"), 0});
+}
+
+TRegion* TJsonReportReader::PlaceRegion(const TJsonRef& ref, TRegionRef kind) {
+    TTerrainData* terrain = Text.TerrainRecord(ref.Terrain);
+    TRegionRefParts parts;
+    parts.Terrain = ref.Terrain;
+    if (ref.X == JsonMissing || ref.Y == JsonMissing)
+        throw ENaN("Coordinates expected, but not found in a region of \"" +
+                   std::string(ref.Province) + "\"");
+    if (!IsValidCoordinate(ref.X, ref.Y))
+        throw EOutOfRange("Coordinates outside any world in a region of \"" +
+                          std::string(ref.Province) + "\"");
+    parts.X = static_cast<int>(ref.X);
+    parts.Y = static_cast<int>(ref.Y);
+    // Levels below the first underworld count as it, as the text's word does.
+    parts.Underworld =
+        ref.Label.empty() ? ref.Z != JsonMissing && ref.Z >= 2 : ref.Label == "underworld";
+    parts.Name = ref.Province;
+    parts.Settled = !ref.Town.empty();
+    parts.TownName = ref.Town;
+    for (int n = 1; n <= 3; ++n)
+        if (ref.TownSize == TownTypeNames[n]) parts.TownType = n;
+    return Text.PlaceRegion(parts, terrain, kind);
+}
+
+void TJsonReportReader::ReadRegions() {
+    if (!Rep.HasRegions) Text.LogLine("..No regions");
+    int count = 0;
+    for (const TJsonRegion& r : Rep.Regions) {
+        try {
+            ReadRegion(r);
+            ++count;
+        } catch (const ENaN& e) {
+            Text.LogError(e.what());
+        }
+    }
+    if (count > 0)
+        Text.LogLine("..Found " + std::to_string(count) + (count == 1 ? " Region" : " Regions"));
+}
+
+void TJsonReportReader::ReadItems(TItemList& list, TJsonRange range) {
+    const auto items = Part(Rep.Items, range);
+    for (const TJsonItem& i : items) {
+        if (i.Amount != JsonUnlimited) Count(i.Amount, "an item's amount");
+        Count(i.Price, "an item's price");
+    }
+    list.clear();
+    list.reserve(items.size());
+    for (const TJsonItem& i : items)
+        list.push_back({Item(i), static_cast<int>(i.Amount), static_cast<int>(i.Price)});
+}
+
+void TJsonReportReader::ReadMarkets(TRegion& r, const TJsonRegion& j) {
+    ReadItems(r.Wanted, j.Wanted);
+    ReadItems(r.ForSale, j.ForSale);
+    if (j.Peasants != JsonMissing) {
+        // The population names its race as the plural of an item on sale, as in the text.
+        const std::string_view word = j.Race.empty() ? std::string_view("men") : j.Race;
+        TItemData* race = nullptr;
+        for (const TItem& i : r.ForSale)
+            if (i.Data->Plural == word) race = i.Data;
+        for (const TItem& i : r.ForSale)
+            if (!race && i.Data->Name.substr(0, 3) == word.substr(0, 3)) race = i.Data;
+        if (race) r.Race = race;
+    }
+}
+
+void TJsonReportReader::ReadRegion(const TJsonRegion& j) {
+    const std::string where = "the region of \"" + std::string(j.Ref.Province) + "\"";
+    TRegion* r = PlaceRegion(j.Ref, TRegionRef::Block);
+    if (j.Peasants != JsonMissing) {
+        r->Peasants = Count(j.Peasants, where);
+        r->Silver = Count(j.Silver, where);
+    }
+    if (j.Wages != JsonMissing) {
+        r->Wages = Count(j.Wages, where);
+        r->MaxWages = Count(j.MaxWages, where);
+    }
+    ReadMarkets(*r, j);
+    if (j.Entertainment != JsonMissing) r->Entertainment = Count(j.Entertainment, where);
+    ReadItems(r->Products, j.Products);
+    for (const TJsonExit& e : Part(Rep.Exits, j.Exits)) {
+        if (e.Dir < 1 || e.Dir > 6) continue;
+        // An exit beyond any world is left out; the region goes on.
+        try {
+            r->Exits[e.Dir] = PlaceRegion(e.Ref, TRegionRef::Exit);
+        } catch (const EOutOfRange& x) {
+            Text.LogError(x.what());
+        }
+    }
+    if (j.Gate != 0) r->Gate = Count(j.Gate, where);
+    for (const TJsonUnit& u : Part(Rep.Units, j.Units))
+        ReadUnit(*r, nullptr, u);
+    for (const TJsonObject& o : Part(Rep.Objects, j.Objects))
+        ReadObject(*r, o);
+    Text.CarryOver(*r);
+}
+
+void TJsonReportReader::ReadObject(TRegion& r, const TJsonObject& j) {
+    auto object = std::make_unique<TStruct>();
+    object->Name = j.Name;
+    object->Num = Count(j.Num, "the object \"" + std::string(j.Name) + "\"");
+    object->Needs = Count(j.Needs, "the object \"" + std::string(j.Name) + "\"");
+    object->Data = Text.Turn->FindOrAddStruct(std::string(j.Ship.empty() ? j.Type : j.Ship));
+    object->Data->Unseen = false;
+    TStruct* raw = object.get();
+    r.Structs.push_back(std::move(object));
+    for (const TJsonUnit& u : Part(Rep.Units, j.Units))
+        ReadUnit(r, raw, u);
+}
+
+// Raises before anything of the unit enters the turn.
+void TJsonReportReader::CheckUnit(const TJsonUnit& j) const {
+    const std::string what = UnitName(j.Num);
+    Count(j.Num, what);
+    if (j.FactionNum != JsonMissing) Count(j.FactionNum, what);
+    for (const TJsonItem& i : Part(Rep.Items, j.Items))
+        Count(i.Amount, what);
+    for (const TJsonSkill& s : Part(Rep.Skills, j.Skills)) {
+        Count(s.Level, what);
+        Count(s.Days, what);
+    }
+    for (const TJsonSkill& s : Part(Rep.Skills, j.CanStudy))
+        Count(s.Level, what);
+    if (j.HasCombatSpell) Count(j.CombatSpell.Level, what);
+}
+
+void TJsonReportReader::ReadUnit(TRegion& region, TStruct* object, const TJsonUnit& j) {
+    CheckUnit(j);
+    TTurn& turn = *Text.Turn;
+    TFaction* faction = turn.Factions[0].get();
+    if (j.FactionNum != JsonMissing) {
+        faction = turn.FindOrAddFaction(static_cast<int>(j.FactionNum));
+        faction->Name = j.FactionName;
+    }
+    auto owned = std::make_unique<TUnit>();
+    TUnit* unit = owned.get();
+    unit->Name = j.Name;
+    unit->Num = static_cast<int>(j.Num);
+    faction->Units.push_back(std::move(owned));
+    const auto items = Part(Rep.Items, j.Items);
+    unit->Items.reserve(items.size());
+    for (const TJsonItem& i : items)
+        unit->Items.push_back({Item(i), static_cast<int>(i.Amount), 0});
+    unit->Flags = j.Flags;
+    unit->Consume = j.Consume;
+    unit->Faction = faction;
+    unit->Region = &region;
+    unit->Struct = object;
+    unit->Description = j.Description;
+    for (const TJsonSkill& s : Part(Rep.Skills, j.Skills))
+        unit->Skills.push_back({Skill(s), static_cast<int>(s.Days)});
+    if (j.HasCombatSpell) unit->CombatSpell = Skill(j.CombatSpell);
+    for (const TJsonSkill& s : Part(Rep.Skills, j.CanStudy))
+        unit->CanStudy.push_back({Skill(s), 0});
+    // A skill the unit knows is studied at its next level.
+    for (TSkill& e : unit->CanStudy) {
+        for (const TSkill& known : unit->Skills) {
+            if (known.Data->Code != e.Data->Code) continue;
+            const std::string name = e.Data->Name;
+            e.Data = turn.FindOrAddSkill(e.Data->Code, known.Data->Level + 1);
+            e.Data->Name = name;
+            break;
+        }
+    }
+    if (faction == Text.Player) {
+        if (!j.HasOrders) ++OwnWithoutOrders;
+        for (std::string_view order : Part(Rep.Orders, j.Orders))
+            if (!IsBlank(StripComment(order))) unit->Orders.push_back(TrimLeftView(order));
+    }
+    // Kept turns hold tens of thousands of units: no spare capacity.
+    unit->Items.shrink_to_fit();
+    unit->Skills.shrink_to_fit();
+    unit->CanStudy.shrink_to_fit();
+    unit->Orders.shrink_to_fit();
+    region.LocalFaction(*faction)->Units.push_back(unit);
+    if (object) object->Units.push_back(unit);
+}
+
+void TJsonReportReader::ReadMessages(const std::vector<TJsonMessage>& list,
+                                     TStringList TTurn::*turnList, TMessageList TUnit::*unitList) {
+    const auto& byNum = Text.UnitsByNum;
+    for (const TJsonMessage& m : list) {
+        if (m.Unit == JsonMissing) {
+            (Text.Turn->*turnList).emplace_back(m.Text);
+            continue;
+        }
+        const TShortText message(m.Text);
+        auto it =
+            std::lower_bound(byNum.begin(), byNum.end(), m.Unit,
+                             [](const auto& entry, std::int64_t n) { return entry.first < n; });
+        for (; it != byNum.end() && it->first == m.Unit; ++it)
+            (it->second->*unitList).push_back(message);
+    }
+}
+
+void TJsonReportReader::ReadBattles() {
+    for (const TJsonRange& b : Rep.Battles) {
+        const auto lines = Part(Rep.BattleLines, b);
+        if (lines.empty()) continue;
+        const auto ref = BattleRegionRef(std::string(lines.front()));
+        if (!ref) continue;
+        // A battle beyond any world is left out with its lines.
+        TRegion* region = nullptr;
+        try {
+            region = Text.ReadRegionHeader(*ref, TRegionRef::Battle);
+        } catch (const EOutOfRange& e) {
+            Text.LogError(e.what());
+        }
+        if (!region) continue;
+        if (!Text.BattlesRead.count(region) || !region->Battle) {
+            region->Battle = std::make_unique<TStringList>();
+            Text.BattlesRead.insert(region);
+        }
+        region->Battle->insert(region->Battle->end(), lines.begin(), lines.end());
+    }
+}
+
+void TJsonReportReader::ReadStatistics() {
+    // The faction's treasury names its items, in the older servers' format as text.
+    for (const TJsonItem& s : Rep.Statistics) {
+        if (s.Entry.empty()) {
+            if (!s.Tag.empty()) Item(s);
+            continue;
+        }
+        try {
+            Text.ReadItemData(SplitItem(s.Entry));
+        } catch (const ENaN& e) {
+            Text.LogError(e.what());
+        }
+    }
+}
+
+bool IsJsonReport(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{' &&
+           text.find("\"date\"") != std::string_view::npos;
+}
+
+int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log) {
+    TJsonReportReader reader(game, log);
+    return reader.Read(text, name);
+}
+
+std::optional<int> JsonReportTurn(std::string_view head, bool whole) {
+    TJsonParse parse;
+    TJsonReport report;
+    const std::optional<bool> found = parse.WalkToDate(head, report);
+    if (!found) return whole ? std::optional<int>(0) : std::nullopt;
+    if (!*found) return 0;
+    return DateTurn(report.Month, report.Year);
+}
+
+} // namespace hq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "text/MyStrings.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hq {
+
+class TGame;
+
+// Whether a text is the server's JSON report rather than a text report: its first
+// character but blanks opens an object, and it names a report's date.
+bool IsJsonReport(std::string_view text);
+
+// Reads a JSON report into a new turn of the game, as ReadReport reads a text report: the
+// same turn, the same log lines for its sections, the same ReadResult.
+int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log);
+
+// The turn of the date of a JSON report's head, read no further than its "date" object;
+// nothing when the head ends before it, 0 when the whole text holds no date. Raises
+// EWrongRep for a date that names no month or year.
+std::optional<int> JsonReportTurn(std::string_view head, bool whole);
+
+} // namespace hq

@@ -1,0 +1,10 @@
+// The JSON report reader, as the report harness runs the text reader: up to four JSON
+// reports, split at form feeds (which no JSON document holds unescaped).
+#include "FuzzModel.h"
+
+using namespace hq::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ReadReportsOfInput(InputText(data, size), ".json");
+    return 0;
+}

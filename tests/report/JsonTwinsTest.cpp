@@ -1,0 +1,215 @@
+// The shared reports that have a JSON twin: the JSON makes the turn and the history that
+// the text makes, but for what only the JSON tells (see the README's section on it).
+#include "MiniJson.h"
+#include "ModelDump.h"
+#include "TempDir.h"
+#include "history/GameData.h"
+#include "history/MapHistory.h"
+#include "manager/ReportReading.h"
+#include "model/Game.h"
+#include "report/RepRead.h"
+#include "text/TextFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+
+using namespace hq;
+using namespace hq::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each folder of the shared reports with its twins: the .rep and .json of each turn.
+struct TTwins {
+    std::string Name;
+    std::vector<fs::path> Text, Json;
+};
+
+std::vector<TTwins> TwinFolders() {
+    const char* shared = std::getenv("HEXQUIRE_SHARED");
+    std::error_code ec;
+    if (!shared || !fs::is_directory(fs::path(shared) / "reports", ec)) return {};
+    std::vector<TTwins> folders;
+    for (const auto& dir : fs::directory_iterator(fs::path(shared) / "reports")) {
+        if (!dir.is_directory()) continue;
+        TTwins t{dir.path().filename().string(), {}, {}};
+        for (const auto& f : fs::directory_iterator(dir.path())) {
+            fs::path rep = f.path();
+            rep.replace_extension(".rep");
+            if (f.path().extension() == ".json" && fs::exists(rep)) t.Json.push_back(f.path());
+        }
+        std::sort(t.Json.begin(), t.Json.end());
+        for (const auto& j : t.Json)
+            t.Text.push_back(fs::path(j).replace_extension(".rep"));
+        if (!t.Json.empty()) folders.push_back(std::move(t));
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const TTwins& a, const TTwins& b) { return a.Name < b.Name; });
+    return folders;
+}
+
+#define REQUIRE_TWINS(folders)                                                                     \
+    if ((folders).empty())                                                                         \
+    GTEST_SKIP() << "No shared reports with JSON twins: set HEXQUIRE_SHARED to the folder "        \
+                    "holding reports/ (ctest sets it to the shared folder)"
+
+// Copies of the files in a folder of their own: reading never touches the shared ones.
+std::vector<std::string> CopyInto(const TempDir& dir, const std::vector<fs::path>& files) {
+    std::vector<std::string> copies;
+    for (const auto& f : files) {
+        copies.push_back(dir.file(f.filename().string()));
+        fs::copy_file(f, copies.back(), fs::copy_options::overwrite_existing);
+    }
+    return copies;
+}
+
+std::string Dump(const TGame& game) {
+    std::ostringstream out;
+    DumpCurrentTurn(out, game, rrRead);
+    return out.str();
+}
+
+// The battle as the text reader keeps it, which takes an indented line for the
+// continuation of the one above.
+std::vector<std::string> JoinedAsText(const JsonValue& lines) {
+    std::vector<std::string> joined;
+    for (const auto& l : lines.elements) {
+        const std::string& s = l.text;
+        if (!joined.empty() && !s.empty() && s[0] == ' ' && !IsBlank(s))
+            joined.back() += ' ' + Trim(s);
+        else
+            joined.push_back(s);
+    }
+    return joined;
+}
+
+// What only the JSON tells: both names of an item, where the text shows one, and the
+// name of a ship under construction, which the text prefixes with "unfinished".
+bool OnlyJsonTells(const std::string& path, const JsonValue& text) {
+    const bool itemName =
+        path.starts_with("items[]") && (path.ends_with(".name") || path.ends_with(".plural"));
+    return itemName && (text.text.empty() || text.text.starts_with("unfinished "));
+}
+
+// Compares two dumps field by field; every difference but those allowed is a failure.
+void Compare(const JsonValue& text, const JsonValue& json, const std::string& path) {
+    if (path.ends_with(".battle") && text.IsArray() && json.IsArray()) {
+        std::vector<std::string> lines;
+        for (const auto& l : text.elements)
+            lines.push_back(l.text);
+        EXPECT_EQ(lines, JoinedAsText(json)) << path;
+        return;
+    }
+    ASSERT_EQ(text.kind, json.kind) << path;
+    if (text.IsObject()) {
+        ASSERT_EQ(text.Keys(), json.Keys()) << path;
+        for (const auto& [key, value] : text.members)
+            Compare(value, json[key], path + "." + key);
+    } else if (text.IsArray()) {
+        ASSERT_EQ(text.size(), json.size()) << path;
+        for (size_t i = 0; i < text.size(); ++i)
+            Compare(text[i], json[i], path + "[]");
+    } else if (!OnlyJsonTells(path.substr(1), text)) {
+        EXPECT_EQ(text.text, json.text) << path;
+        EXPECT_EQ(text.number, json.number) << path;
+        EXPECT_EQ(text.boolean, json.boolean) << path;
+    }
+}
+
+// An item line of "game.data": CODE, "name", "plural", and the rest.
+struct TItemLine {
+    std::string Code, Name, Plural, Rest;
+};
+
+std::optional<TItemLine> SplitItemLine(const std::string& line) {
+    const size_t name = line.find(", \""), plural = line.find("\", \"", name + 3);
+    if (name == std::string::npos || plural == std::string::npos) return std::nullopt;
+    const size_t rest = line.find("\", ", plural + 4);
+    if (rest == std::string::npos) return std::nullopt;
+    return TItemLine{line.substr(0, name), line.substr(name + 3, plural - name - 3),
+                     line.substr(plural + 4, rest - plural - 4), line.substr(rest + 3)};
+}
+
+// The game data files line by line: the item names only the JSON tells may differ.
+void CompareGameData(const std::string& textFile, const std::string& jsonFile) {
+    const auto text = SplitLines(LoadFile(textFile).value_or(""));
+    const auto json = SplitLines(LoadFile(jsonFile).value_or(""));
+    ASSERT_EQ(text.size(), json.size());
+    bool items = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i].starts_with("[")) items = text[i] == "[Items]";
+        const auto t = items ? SplitItemLine(text[i]) : std::nullopt;
+        const auto j = items ? SplitItemLine(json[i]) : std::nullopt;
+        if (!t || !j) {
+            EXPECT_EQ(text[i], json[i]);
+            continue;
+        }
+        EXPECT_EQ(t->Code, j->Code);
+        EXPECT_EQ(t->Rest, j->Rest) << t->Code;
+        if (!t->Name.empty() && !t->Name.starts_with("unfinished ")) {
+            EXPECT_EQ(t->Name, j->Name);
+        }
+        if (!t->Plural.empty()) {
+            EXPECT_EQ(t->Plural, j->Plural) << t->Code;
+        }
+    }
+}
+
+} // namespace
+
+TEST(JsonTwinsTest, EachTwinDumpsAsItsText) {
+    const auto folders = TwinFolders();
+    REQUIRE_TWINS(folders);
+    size_t twins = 0;
+    for (const auto& folder : folders) {
+        TempDir dir;
+        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
+        for (size_t i = 0; i < text.size(); ++i) {
+            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
+            TGame fromText("text"), fromJson("json");
+            TStringList log;
+            ASSERT_EQ(ReadReport(fromText, text[i], log), rrRead);
+            ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
+            Compare(ParseJson(Dump(fromText)), ParseJson(Dump(fromJson)), "");
+            ++twins;
+        }
+    }
+    EXPECT_GT(twins, 0u);
+}
+
+// A game read from each folder's JSON reports and one read from its text reports, keeping
+// three turns, write the same history and show the same newest turn.
+TEST(JsonTwinsTest, AGameOfJsonReportsKeepsTheSameHistory) {
+    const auto folders = TwinFolders();
+    REQUIRE_TWINS(folders);
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.Name);
+        TempDir dir;
+        auto read = [&](const std::vector<fs::path>& files, const std::string& name) {
+            auto game = std::make_unique<TGame>(name);
+            TStringList log;
+            const fs::path sub = dir.path() / name;
+            fs::create_directories(sub);
+            std::vector<std::string> copies;
+            for (const auto& f : files) {
+                copies.push_back((sub / f.filename()).string());
+                fs::copy_file(f, copies.back());
+            }
+            ReadReportsIntoGame(*game, OrderReportsOldestFirst(copies), 3, log);
+            SaveGameData(*game, (sub / "game.dat").string());
+            SaveMapHistory(*game, (sub / "game.map").string());
+            return game;
+        };
+        const auto fromText = read(folder.Text, "text");
+        const auto fromJson = read(folder.Json, "json");
+        EXPECT_EQ(fromJson->Turns.size(), fromText->Turns.size());
+        const auto textMap = SplitLines(LoadFile(dir.file("text/game.map")).value_or(""));
+        EXPECT_EQ(SplitLines(LoadFile(dir.file("json/game.map")).value_or("")), textMap);
+        CompareGameData(dir.file("text/game.dat"), dir.file("json/game.dat"));
+        Compare(ParseJson(Dump(*fromText)), ParseJson(Dump(*fromJson)), "");
+    }
+}
