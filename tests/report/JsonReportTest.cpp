@@ -223,8 +223,8 @@ TEST_F(JsonReportTest, TheMailAddressGoesNowhere) {
     std::ostringstream dump;
     DumpCurrentTurn(dump, *game, rrRead);
     MergeIntoHistory(game->Turns[1].get());
-    SaveGameData(*game, dir.file("game.dat"));
-    SaveMapHistory(*game, dir.file("game.map"));
+    SaveGameData(*game, dir.file("game.dat"), "test");
+    SaveMapHistory(*game, dir.file("game.map"), "test");
     const std::string secret = "secret.player";
     EXPECT_EQ(Log().find(secret), std::string::npos);
     EXPECT_EQ(dump.str().find(secret), std::string::npos);

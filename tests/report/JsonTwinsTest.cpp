@@ -200,8 +200,8 @@ TEST(JsonTwinsTest, AGameOfJsonReportsKeepsTheSameHistory) {
                 fs::copy_file(f, copies.back());
             }
             ReadReportsIntoGame(*game, OrderReportsOldestFirst(copies), 3, log);
-            SaveGameData(*game, (sub / "game.dat").string());
-            SaveMapHistory(*game, (sub / "game.map").string());
+            SaveGameData(*game, (sub / "game.dat").string(), "test");
+            SaveMapHistory(*game, (sub / "game.map").string(), "test");
             return game;
         };
         const auto fromText = read(folder.Text, "text");
