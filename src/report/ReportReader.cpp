@@ -68,15 +68,25 @@ int Bounded(int value, std::string_view line) {
     return value;
 }
 
+// Mail programs and pasting add blanks at line ends, and no line of a report needs its
+// own: the reader never sees them, so they change nothing.
+static void TrimLineEnds(std::vector<std::string_view>& lines) {
+    for (std::string_view& line : lines)
+        while (!line.empty() && IsSpace(line.back()))
+            line.remove_suffix(1);
+}
+
 TReportReader::TReportReader(TGame& game, TFileBytes text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
     RepLines = SplitLineViews(text_.view());
+    TrimLineEnds(RepLines);
     Contiguous = true;
 }
 
 TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
     : Game(game), ownedLines_(std::move(lines)), Log(log) {
     RepLines.assign(ownedLines_.begin(), ownedLines_.end());
+    TrimLineEnds(RepLines);
 }
 
 TReportReader::~TReportReader() = default;
@@ -91,9 +101,10 @@ bool TReportReader::FindFromHere(std::string_view key, int limit) {
     const int start = std::max(RepIndex, 0);
     if (start >= end) return false;
     const TSearchKey search(key);
-    if (Contiguous) {
-        // The lines stand in order in one text, parted only by line ends, which no key
-        // holds: one search over the whole range finds the first line that has the key.
+    // The lines stand in order in one text, parted by line ends and the blanks cut off
+    // before them, which no key holds at its ends: one search over the whole range finds
+    // the first line that has the key.
+    if (Contiguous && !key.empty() && !IsSpace(key.front()) && !IsSpace(key.back())) {
         const char* const from = RepLines[start].data();
         const std::string_view range(
             from, static_cast<size_t>(RepLines[end - 1].data() + RepLines[end - 1].size() - from));
@@ -145,10 +156,8 @@ std::string_view TReportReader::ReadLongLine(std::string& buffer) {
     buffer.clear();
     buffer.reserve(size);
     buffer += first;
-    for (int i = start; i < RepIndex; ++i) {
-        buffer += ' ';
-        buffer += TrimView(RepLines[i]);
-    }
+    for (int i = start; i < RepIndex; ++i)
+        AppendWrapped(buffer, RepLines[i]);
     return buffer;
 }
 

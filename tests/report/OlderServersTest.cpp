@@ -137,7 +137,8 @@ TEST_F(OlderServersTest, OlderFormsReadInFull) {
              EXPECT_EQ(r->Structs[1]->Data->Name, "Longboat");
              EXPECT_EQ(r->Structs[1]->Needs, 7);
          }},
-        // The name keeps its blank; the report shows a second one before the number.
+        // The name keeps its blank; the report shows a second one before the number. At a
+        // line's end the blank is lost: mail adds and drops blanks there.
         {"names that end in a blank",
          [] {
              std::string text = Report(OlderBlock(
@@ -165,7 +166,7 @@ TEST_F(OlderServersTest, OlderFormsReadInFull) {
              EXPECT_EQ(UnitNum(66).Faction->Attitude, 5);
              EXPECT_EQ(Turn().FindOrAddFaction(13)->Name, "Kin ");
              EXPECT_EQ(UnitNum(77).Name,
-                       "A unit with a long name that ends in a blank and wraps right after it ");
+                       "A unit with a long name that ends in a blank and wraps right after it");
              EXPECT_EQ(UnitNum(77).Faction, Player());
              EXPECT_EQ(Region(10, 12)->Structs[0]->Name, "Great Ship ");
              EXPECT_EQ(UnitNum(55).Name, "Sailors ");
