@@ -2,6 +2,7 @@
 
 #include "report/RepRead.h"
 #include "text/AtlaDate.h"
+#include "text/QuotedPrintable.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -69,24 +70,73 @@ int Bounded(int value, std::string_view line) {
 }
 
 // Mail programs and pasting add blanks at line ends, and no line of a report needs its
-// own: the reader never sees them, so they change nothing.
-static void TrimLineEnds(std::vector<std::string_view>& lines) {
-    for (std::string_view& line : lines)
+// own: the reader never sees them, so they change nothing. Returns the last line that
+// then ends in "=", a soft break of quoted-printable mail perhaps; npos when none does.
+static size_t TrimLineEnds(std::vector<std::string_view>& lines) {
+    size_t softBreak = std::string_view::npos;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view& line = lines[i];
         while (!line.empty() && IsSpace(line.back()))
             line.remove_suffix(1);
+        if (!line.empty() && line.back() == '=') softBreak = i;
+    }
+    return softBreak;
+}
+
+// The "Atlantis Report For:" line, or else the first line naming "Report For:" (the
+// lines end when there is none): mail headers above the report may quote the phrase.
+static size_t KeyLine(const std::vector<std::string_view>& lines) {
+    size_t first = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!Contains(lines[i], "Report For:")) continue;
+        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:")) return i;
+        first = std::min(first, i);
+    }
+    return first;
+}
+
+// The text of lines that a mail program sent quoted-printable, decoded: when the mail's
+// headers before the report say so, or when the text plainly is. Reports hold "=" of
+// their own (attitude markers, ";====" rules): a text in which one "=" is no escape is
+// never decoded.
+static std::optional<std::string> DecodedMail(const std::vector<std::string_view>& lines,
+                                              size_t softBreak) {
+    size_t body = QuotedPrintableBody(lines, KeyLine(lines));
+    if (body != std::string_view::npos) {
+        if (!HasOnlyEscapes(lines, body)) return std::nullopt;
+    } else {
+        // The soft break alone settles most texts, so that the whole one is seldom checked.
+        if (softBreak == std::string_view::npos || !HasOnlyEscapes(lines[softBreak]) ||
+            !PlainlyQuotedPrintable(lines, 0))
+            return std::nullopt;
+        body = 0;
+    }
+    return DecodeQuotedPrintable(lines, body);
+}
+
+// The lines as the reader takes them: blanks cut off their ends and, from quoted-printable
+// mail, decoded into storage. Whether they were decoded.
+static bool TakeLines(std::vector<std::string_view>& lines, std::string& storage) {
+    std::optional<std::string> decoded = DecodedMail(lines, TrimLineEnds(lines));
+    if (!decoded) return false;
+    storage = std::move(*decoded);
+    lines = SplitLineViews(storage);
+    TrimLineEnds(lines);
+    return true;
 }
 
 TReportReader::TReportReader(TGame& game, TFileBytes text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
     RepLines = SplitLineViews(text_.view());
-    TrimLineEnds(RepLines);
+    if (TakeLines(RepLines, decoded_)) text_ = TFileBytes();
     Contiguous = true;
 }
 
 TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
     : Game(game), ownedLines_(std::move(lines)), Log(log) {
     RepLines.assign(ownedLines_.begin(), ownedLines_.end());
-    TrimLineEnds(RepLines);
+    Contiguous = TakeLines(RepLines, decoded_);
+    if (Contiguous) ownedLines_.clear();
 }
 
 TReportReader::~TReportReader() = default;
@@ -239,18 +289,6 @@ void TReportReader::ReadUnclaimed() {
     Turn->Unclaimed = Bounded(t.Number(), t.Text);
 }
 
-// The "Atlantis Report For:" line, or else the first line naming "Report For:" (the
-// lines end when there is none): mail headers above the report may quote the phrase.
-static size_t KeyLine(const std::vector<std::string_view>& lines) {
-    size_t first = lines.size();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!Contains(lines[i], "Report For:")) continue;
-        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:")) return i;
-        first = std::min(first, i);
-    }
-    return first;
-}
-
 int TReportReader::Read(const std::string& name) {
     int result = rrRead;
     LogLine("Reading " + name);
@@ -352,6 +390,7 @@ int TReportReader::Read(const std::string& name) {
     RepLines.clear();
     ownedLines_.clear();
     text_ = TFileBytes();
+    decoded_ = std::string();
     return result;
 }
 
@@ -409,7 +448,10 @@ int ReportTurn(const std::string& fileName) {
         std::string_view complete = text;
         if (!whole) // a line cut by the block's end is not read yet
             complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
-        if (const std::optional<int> turn = HeaderTurn(SplitLineViews(complete))) return *turn;
+        std::vector<std::string_view> lines = SplitLineViews(complete);
+        std::string decoded;
+        TakeLines(lines, decoded);
+        if (const std::optional<int> turn = HeaderTurn(lines)) return *turn;
         if (whole) {
             if (!Contains(text, "Report For:")) return 0;
             throw EEndOfRep("Read after end of report");

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -87,7 +88,7 @@ protected:
     std::array<std::string, 2> DumpsOfText(const std::string& text) {
         std::array<std::string, 2> dumps;
         const std::string path = scratch.file("report.rep");
-        SaveFile(path, text);
+        std::ofstream(path, std::ios::binary) << text;
         NewGame("t");
         TStringList unused;
         dumps[0] = Dump(ReadReport(*game, path, unused));
@@ -442,6 +443,31 @@ TEST_F(RealReportsTest, BlanksAtLineEndsChangeNoDump) {
                 EXPECT_EQ(dump, asIs);
         }
     });
+}
+
+// A report saved from a mail program, quoted-printable, reads as the report: under the
+// mail's headers always, without them when the text plainly is encoded (soft breaks and
+// escapes; the reports' own lines are short, so only some get soft breaks).
+TEST_F(RealReportsTest, QuotedPrintableMailChangesNoDump) {
+    const auto folders = ReportFolders();
+    REQUIRE_REPORTS(folders);
+    size_t plainlyEncoded = 0;
+    ForEachCleanReport(folders, [&](const std::string& path, const std::string& asIs) {
+        const std::string text = *LoadFile(path);
+        const std::string mail = QuotedPrintableMail(text);
+        std::string crLfHeaders;
+        for (const std::string& line : SplitLines(QuotedPrintableHeaders))
+            crLfHeaders += line + "\r\n";
+        for (const std::string& dump : DumpsOfText(QuotedPrintableHeaders + mail))
+            EXPECT_EQ(dump, asIs) << "with the headers";
+        for (const std::string& dump : DumpsOfText(crLfHeaders + QuotedPrintableMail(text, "\r\n")))
+            EXPECT_EQ(dump, asIs) << "with the headers and the mail's line ends";
+        if (!Contains(mail, "=\n") || (!Contains(mail, "=3D") && !Contains(mail, "=20"))) return;
+        ++plainlyEncoded;
+        for (const std::string& dump : DumpsOfText(mail))
+            EXPECT_EQ(dump, asIs) << "without the headers";
+    });
+    EXPECT_GT(plainlyEncoded, 0u);
 }
 
 // All of a folder's reports with three kept: the rest folded, and the newest maps
