@@ -240,6 +240,15 @@ static int DateLineTurn(std::string_view line) {
     return DateToTurn(month, year);
 }
 
+// The name of the faction line "Wanderers (27) (War 1, Trade 2, Magic 2)"; the cursor is
+// left on the number.
+static std::string FactionOfLine(TTrace& t) {
+    if (!Contains(t.Text, "(")) return t.Before(" ");
+    std::string name = t.Before(" (");
+    t.AfterLast(")");
+    return name;
+}
+
 int TReportReader::ReadDate() {
     return DateLineTurn(GetLine());
 }
@@ -260,14 +269,7 @@ void TReportReader::ReadHeader() {
     PrevLine();
 
     TTrace t(GetLine());
-    std::string name;
-    if (Contains(t.Text, "(")) {
-        name = t.Before(" (");
-        t.AfterLast(")");
-    } else {
-        name = t.Before(" ");
-    }
-    Player->Name = name;
+    Player->Name = FactionOfLine(t);
     Player->Num = Bounded(t.Number(), t.Text);
     Player->Data = Turn->FindFactionData(Player->Num);
 
@@ -419,17 +421,40 @@ int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
     return reader.Read(fileName);
 }
 
-// The turn of the date under the "Report For:" line: 0 when there is no such
-// line, nothing when the lines end before the date.
-static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
+// The faction line under the "Report For:" line, with the date line after it; nothing
+// when there is no such line or the lines end before the date.
+static std::optional<size_t> FactionLine(const std::vector<std::string_view>& lines) {
     size_t i = KeyLine(lines);
     if (i == lines.size()) return std::nullopt;
     ++i;
     while (i < lines.size() && IsBlank(StripComment(lines[i])))
         ++i;
-    ++i; // the faction line
-    if (i >= lines.size()) return std::nullopt;
-    return DateLineTurn(lines[i]);
+    if (i + 1 >= lines.size()) return std::nullopt;
+    return i;
+}
+
+static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
+    const std::optional<size_t> faction = FactionLine(lines);
+    if (!faction) return std::nullopt;
+    return DateLineTurn(lines[*faction + 1]);
+}
+
+std::optional<TReportHeader> ReadReportHeader(std::string_view text) {
+    std::vector<std::string_view> lines = SplitLineViews(text);
+    std::string decoded;
+    TakeLines(lines, decoded);
+    const std::optional<size_t> faction = FactionLine(lines);
+    if (!faction) return std::nullopt;
+    try {
+        TTrace t(lines[*faction]);
+        FactionOfLine(t);
+        TReportHeader header;
+        header.Faction = Bounded(t.Number(), t.Text);
+        header.Turn = DateLineTurn(lines[*faction + 1]);
+        return header;
+    } catch (const EError&) {
+        return std::nullopt;
+    }
 }
 
 int ReportTurn(const std::string& fileName) {
