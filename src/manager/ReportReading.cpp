@@ -5,6 +5,7 @@
 #include "report/RepRead.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 
 namespace hq {
@@ -42,16 +43,22 @@ void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log) {
 
 static int ReadOne(TGame& game, const std::string& path, TStringList& log) {
     std::optional<std::string> text;
+    std::string leftOut; // why a template beside the report is not the report's
     try {
-        text = ReportWithTemplateBeside(path);
+        text = ReportWithTemplateBeside(path, &leftOut);
     } catch (const std::exception& e) {
         log.push_back("Reading " + path);
         log.push_back(std::string("    ") + e.what());
         log.push_back("");
         return rrFailed;
     }
-    if (text) return ReadReportLines(game, SplitLines(*text), path, log);
-    return ReadReport(game, path, log);
+    const size_t first = log.size();
+    const int result =
+        text ? ReadReportLines(game, SplitLines(*text), path, log) : ReadReport(game, path, log);
+    // Told under the reading's first line, among the reader's own remarks.
+    if (!leftOut.empty() && log.size() > first)
+        log.insert(log.begin() + static_cast<std::ptrdiff_t>(first) + 1, "    " + leftOut);
+    return result;
 }
 
 static bool HasTurn(const TGame& game, const TTurn* turn) {

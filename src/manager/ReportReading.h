@@ -30,8 +30,9 @@ enum class TReportOutcome { Read, Errors, Failed, Archived };
 // as turns and folding each older one into the history as soon as enough newer ones have
 // been read. A report that fails adds nothing and counts for nothing, and at least one
 // report always stays a turn. A report without an orders template of its own gets the one
-// beside it (see ReportWithTemplateBeside). onRead tells each file's outcome when it has
-// been read, and again (Archived) when its turn is folded.
+// beside it (see ReportWithTemplateBeside); the log tells why one is left out. onRead
+// tells each file's outcome when it has been read, and again (Archived) when its turn is
+// folded.
 std::vector<TReportOutcome>
 ReadReportsIntoGame(TGame& game, const std::vector<TReportFile>& files, int keepReps,
                     TStringList& log,

@@ -3,6 +3,7 @@
 #include "text/Errors.h"
 #include "text/MyStrings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,15 @@ int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TSt
 // the lines or there is no faction.
 int ReadTemplateLines(TGame& game, TFaction* own, const std::vector<std::string_view>& lines,
                       size_t header);
+
+// What a report's header tells: its faction's number and its turn.
+struct TReportHeader {
+    int Faction = 0;
+    int Turn = 0;
+};
+// The header of a report's text as the reader reads it; nothing when the text holds no
+// report or its header cannot be read.
+std::optional<TReportHeader> ReadReportHeader(std::string_view text);
 
 // The turn number of a report file's date: 0 when it is no report, -1 when it
 // cannot be opened. A date that cannot be read raises EWrongRep or EEndOfRep.

@@ -3,6 +3,7 @@
 #include "report/JsonReportReader.h"
 #include "report/RepRead.h"
 #include "text/AtlaDate.h"
+#include "text/QuotedPrintable.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -69,15 +70,74 @@ int Bounded(int value, std::string_view line) {
     return value;
 }
 
+// Mail programs and pasting add blanks at line ends, and no line of a report needs its
+// own: the reader never sees them, so they change nothing. Returns the last line that
+// then ends in "=", a soft break of quoted-printable mail perhaps; npos when none does.
+static size_t TrimLineEnds(std::vector<std::string_view>& lines) {
+    size_t softBreak = std::string_view::npos;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view& line = lines[i];
+        while (!line.empty() && IsSpace(line.back()))
+            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '=') softBreak = i;
+    }
+    return softBreak;
+}
+
+// The "Atlantis Report For:" line, or else the first line naming "Report For:" (the
+// lines end when there is none): mail headers above the report may quote the phrase.
+static size_t KeyLine(const std::vector<std::string_view>& lines) {
+    size_t first = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!Contains(lines[i], "Report For:")) continue;
+        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:")) return i;
+        first = std::min(first, i);
+    }
+    return first;
+}
+
+// The text of lines that a mail program sent quoted-printable, decoded: when the mail's
+// headers before the report say so, or when the text plainly is. Reports hold "=" of
+// their own (attitude markers, ";====" rules): a text in which one "=" is no escape is
+// never decoded.
+static std::optional<std::string> DecodedMail(const std::vector<std::string_view>& lines,
+                                              size_t softBreak) {
+    size_t body = QuotedPrintableBody(lines, KeyLine(lines));
+    if (body != std::string_view::npos) {
+        if (!HasOnlyEscapes(lines, body)) return std::nullopt;
+    } else {
+        // The soft break alone settles most texts, so that the whole one is seldom checked.
+        if (softBreak == std::string_view::npos || !HasOnlyEscapes(lines[softBreak]) ||
+            !PlainlyQuotedPrintable(lines, 0))
+            return std::nullopt;
+        body = 0;
+    }
+    return DecodeQuotedPrintable(lines, body);
+}
+
+// The lines as the reader takes them: blanks cut off their ends and, from quoted-printable
+// mail, decoded into storage. Whether they were decoded.
+static bool TakeLines(std::vector<std::string_view>& lines, std::string& storage) {
+    std::optional<std::string> decoded = DecodedMail(lines, TrimLineEnds(lines));
+    if (!decoded) return false;
+    storage = std::move(*decoded);
+    lines = SplitLineViews(storage);
+    TrimLineEnds(lines);
+    return true;
+}
+
 TReportReader::TReportReader(TGame& game, TFileBytes text, TStringList& log)
     : Game(game), text_(std::move(text)), Log(log) {
     RepLines = SplitLineViews(text_.view());
+    if (TakeLines(RepLines, decoded_)) text_ = TFileBytes();
     Contiguous = true;
 }
 
 TReportReader::TReportReader(TGame& game, TStringList lines, TStringList& log)
     : Game(game), ownedLines_(std::move(lines)), Log(log) {
     RepLines.assign(ownedLines_.begin(), ownedLines_.end());
+    Contiguous = TakeLines(RepLines, decoded_);
+    if (Contiguous) ownedLines_.clear();
 }
 
 TReportReader::~TReportReader() = default;
@@ -92,9 +152,10 @@ bool TReportReader::FindFromHere(std::string_view key, int limit) {
     const int start = std::max(RepIndex, 0);
     if (start >= end) return false;
     const TSearchKey search(key);
-    if (Contiguous) {
-        // The lines stand in order in one text, parted only by line ends, which no key
-        // holds: one search over the whole range finds the first line that has the key.
+    // The lines stand in order in one text, parted by line ends and the blanks cut off
+    // before them, which no key holds at its ends: one search over the whole range finds
+    // the first line that has the key.
+    if (Contiguous && !key.empty() && !IsSpace(key.front()) && !IsSpace(key.back())) {
         const char* const from = RepLines[start].data();
         const std::string_view range(
             from, static_cast<size_t>(RepLines[end - 1].data() + RepLines[end - 1].size() - from));
@@ -146,10 +207,8 @@ std::string_view TReportReader::ReadLongLine(std::string& buffer) {
     buffer.clear();
     buffer.reserve(size);
     buffer += first;
-    for (int i = start; i < RepIndex; ++i) {
-        buffer += ' ';
-        buffer += TrimView(RepLines[i]);
-    }
+    for (int i = start; i < RepIndex; ++i)
+        AppendWrapped(buffer, RepLines[i]);
     return buffer;
 }
 
@@ -182,6 +241,15 @@ static int DateLineTurn(std::string_view line) {
     return DateToTurn(month, year);
 }
 
+// The name of the faction line "Wanderers (27) (War 1, Trade 2, Magic 2)"; the cursor is
+// left on the number.
+static std::string FactionOfLine(TTrace& t) {
+    if (!Contains(t.Text, "(")) return t.Before(" ");
+    std::string name = t.Before(" (");
+    t.AfterLast(")");
+    return name;
+}
+
 int TReportReader::ReadDate() {
     return DateLineTurn(GetLine());
 }
@@ -206,14 +274,7 @@ void TReportReader::ReadHeader() {
     PrevLine();
 
     TTrace t(GetLine());
-    std::string name;
-    if (Contains(t.Text, "(")) {
-        name = t.Before(" (");
-        t.AfterLast(")");
-    } else {
-        name = t.Before(" ");
-    }
-    Player->Name = name;
+    Player->Name = FactionOfLine(t);
     Player->Num = Bounded(t.Number(), t.Text);
     Player->Data = Turn->FindFactionData(Player->Num);
 
@@ -233,18 +294,6 @@ void TReportReader::ReadUnclaimed() {
     TTrace t(GetLine());
     t.Before(": ");
     Turn->Unclaimed = Bounded(t.Number(), t.Text);
-}
-
-// The "Atlantis Report For:" line, or else the first line naming "Report For:" (the
-// lines end when there is none): mail headers above the report may quote the phrase.
-static size_t KeyLine(const std::vector<std::string_view>& lines) {
-    size_t first = lines.size();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!Contains(lines[i], "Report For:")) continue;
-        if (StartsWith(TrimLeftView(lines[i]), "Atlantis Report For:")) return i;
-        first = std::min(first, i);
-    }
-    return first;
 }
 
 int TReportReader::Read(const std::string& name) {
@@ -355,6 +404,10 @@ int TReportReader::Finish(int result) {
         }
     }
     LogLine("");
+    RepLines.clear();
+    ownedLines_.clear();
+    text_ = TFileBytes();
+    decoded_ = std::string();
     return result;
 }
 
@@ -393,17 +446,40 @@ int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
     return reader.Read(fileName);
 }
 
-// The turn of the date under the "Report For:" line: 0 when there is no such
-// line, nothing when the lines end before the date.
-static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
+// The faction line under the "Report For:" line, with the date line after it; nothing
+// when there is no such line or the lines end before the date.
+static std::optional<size_t> FactionLine(const std::vector<std::string_view>& lines) {
     size_t i = KeyLine(lines);
     if (i == lines.size()) return std::nullopt;
     ++i;
     while (i < lines.size() && IsBlank(StripComment(lines[i])))
         ++i;
-    ++i; // the faction line
-    if (i >= lines.size()) return std::nullopt;
-    return DateLineTurn(lines[i]);
+    if (i + 1 >= lines.size()) return std::nullopt;
+    return i;
+}
+
+static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
+    const std::optional<size_t> faction = FactionLine(lines);
+    if (!faction) return std::nullopt;
+    return DateLineTurn(lines[*faction + 1]);
+}
+
+std::optional<TReportHeader> ReadReportHeader(std::string_view text) {
+    std::vector<std::string_view> lines = SplitLineViews(text);
+    std::string decoded;
+    TakeLines(lines, decoded);
+    const std::optional<size_t> faction = FactionLine(lines);
+    if (!faction) return std::nullopt;
+    try {
+        TTrace t(lines[*faction]);
+        FactionOfLine(t);
+        TReportHeader header;
+        header.Faction = Bounded(t.Number(), t.Text);
+        header.Turn = DateLineTurn(lines[*faction + 1]);
+        return header;
+    } catch (const EError&) {
+        return std::nullopt;
+    }
 }
 
 int ReportTurn(const std::string& fileName) {
@@ -430,7 +506,10 @@ int ReportTurn(const std::string& fileName) {
         std::string_view complete = text;
         if (!whole) // a line cut by the block's end is not read yet
             complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
-        if (const std::optional<int> turn = HeaderTurn(SplitLineViews(complete))) return *turn;
+        std::vector<std::string_view> lines = SplitLineViews(complete);
+        std::string decoded;
+        TakeLines(lines, decoded);
+        if (const std::optional<int> turn = HeaderTurn(lines)) return *turn;
         if (whole) {
             if (!Contains(text, "Report For:")) return 0;
             throw EEndOfRep("Read after end of report");

@@ -227,8 +227,9 @@ private:
     TFaction* Player = nullptr; // the turn's player's faction
     TFileBytes text_;           // the report, when read as one text
     TStringList ownedLines_;    // the report, when given as lines
+    std::string decoded_;       // the report, when decoded from quoted-printable mail
     std::vector<std::string_view> RepLines;
-    bool Contiguous = false; // RepLines are views in order into text_
+    bool Contiguous = false; // RepLines are views in order into text_ or decoded_
     int RepIndex = 0;
     int ErrorCount = 0;
     TStringList& Log;

@@ -250,7 +250,7 @@ void TReportReader::ReadObject(TRegion& region) {
     while (LinesRemain()) {
         const std::string_view line = GetLine();
         if (IsBlank(line) || IsObjectUnitLine(line)) break;
-        text += line;
+        AppendWrapped(text, line);
         NextLine();
     }
     TTrace t(text);

@@ -215,6 +215,13 @@ std::string_view StripComment(std::string_view text) {
     return text.substr(0, text.find(';'));
 }
 
+void AppendWrapped(std::string& text, std::string_view continuation) {
+    while (!text.empty() && IsSpace(text.back()))
+        text.pop_back();
+    text += ' ';
+    text += TrimView(continuation);
+}
+
 static size_t CountOf(std::string_view text, std::string_view part) {
     size_t n = 0;
     for (size_t p = text.find(part); p != std::string_view::npos; p = text.find(part, p + 1))

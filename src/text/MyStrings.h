@@ -227,6 +227,10 @@ std::string TrimLeft(std::string_view text);
 std::string_view TrimView(std::string_view text);
 std::string_view TrimLeftView(std::string_view text);
 std::string_view StripComment(std::string_view text);
+// Joins a continuation line to a wrapped line with one blank between them, whatever
+// blanks the line ends with or the continuation is indented by: readers take numbers
+// only right after their delimiters.
+void AppendWrapped(std::string& text, std::string_view continuation);
 inline bool Contains(std::string_view text, std::string_view part) {
     return FindPart(text, TSearchKey(part)) != std::string_view::npos;
 }

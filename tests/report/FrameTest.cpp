@@ -209,6 +209,42 @@ TEST_F(FrameTest, ReadReportLoadsAFileWithAnyLineEnds) {
     EXPECT_EQ(game->Turns.size(), 2u);
 }
 
+// Mail programs and pasting leave blanks at line ends: the report reads as without them,
+// wrapped lines too.
+TEST_F(FrameTest, BlanksAtLineEndsChangeNothing) {
+    std::string block = Block(10, 12, "plain", "Hopewell",
+                              "* Guards (5), Wanderers (27), avoiding,\n"
+                              "  500 swords [SWOR], 2 men [MAN].\n");
+    block.replace(block.find("  For Sale: 20 men [MAN] at $40.\n"), 33,
+                  "  For Sale: 20 men [MAN] at $40, 30 wood [WOOD] at\n    $75.\n");
+    std::string plain = Report(block, "unit 5\nwork\n");
+    plain.replace(plain.find("Ally : none."), 12, "Ally : Friends (12).");
+    auto dump = [&] {
+        std::ostringstream out;
+        DumpCurrentTurn(out, *game, rrRead);
+        return out.str();
+    };
+    ASSERT_EQ(Read(plain), rrRead) << LogText();
+    const std::string asIs = dump();
+    for (const std::string end : {" ", "\t", "   "}) {
+        SCOPED_TRACE("\"" + end + "\"");
+        NewGame("t");
+        std::string text;
+        for (const std::string& line : SplitLines(plain))
+            text += line + end + "\n";
+        EXPECT_EQ(Read(text), rrRead) << LogText();
+        ASSERT_NE(Unit(5), nullptr);
+        ASSERT_EQ(Unit(5)->Items.size(), 2u);
+        EXPECT_EQ(Unit(5)->Items[0].Amount, 500);
+        EXPECT_TRUE(Unit(5)->Flags[2]);
+        EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
+        ASSERT_EQ(Region(10, 12)->ForSale.size(), 2u);
+        EXPECT_EQ(Region(10, 12)->ForSale[1].Price, 75);
+        EXPECT_EQ(Turn().FindOrAddFaction(12)->Attitude, 5);
+        EXPECT_EQ(dump(), asIs);
+    }
+}
+
 // A report read from its file and the same report given as lines make the same turn and
 // the same log. The file's lines stand in one text, which the reader searches as a whole:
 // keys a block lacks, keys that only a unit line holds, the template's heading in a unit

@@ -1,6 +1,7 @@
 // Reports in the forms of older servers and other rule sets: whole-number wages, no
 // peasant race, ships as objects of their own, unit lines without weight and capacity,
-// names that end in a blank, lines before the report's key line.
+// names that end in a blank, lines before the report's key line, object lines wrapped
+// anywhere.
 #include "ReportFixture.h"
 
 #include <functional>
@@ -116,7 +117,28 @@ TEST_F(OlderServersTest, OlderFormsReadInFull) {
              EXPECT_EQ(r->Structs[1]->Units, TUnitList{&UnitNum(56)});
              EXPECT_EQ(UnitNum(55).Skills.size(), 1u);
          }},
-        // The name keeps its blank; the report shows a second one before the number.
+        // 4.0.9 wraps object lines anywhere, even between "needs" and its number, and
+        // indents the continuation by any run of blanks.
+        {"object lines wrapped before a number or the type",
+         Report(OlderBlock("+ Sea Hawk [105] : Galleon, needs\n"
+                           "  12.\n"
+                           "  * Sailors (55), Wanderers (27), 4 men [MAN].\n"
+                           "\n"
+                           "+ Swan [106] :\n"
+                           "      Longboat, needs\n"
+                           "\t7.\n")),
+         [&] {
+             const TRegion* r = Region(10, 12);
+             ASSERT_EQ(r->Structs.size(), 2u);
+             EXPECT_EQ(r->Structs[0]->Name, "Sea Hawk");
+             EXPECT_EQ(r->Structs[0]->Data->Name, "Galleon");
+             EXPECT_EQ(r->Structs[0]->Needs, 12);
+             EXPECT_EQ(r->Structs[0]->Units, TUnitList{&UnitNum(55)});
+             EXPECT_EQ(r->Structs[1]->Data->Name, "Longboat");
+             EXPECT_EQ(r->Structs[1]->Needs, 7);
+         }},
+        // The name keeps its blank; the report shows a second one before the number. At a
+        // line's end the blank is lost: mail adds and drops blanks there.
         {"names that end in a blank",
          [] {
              std::string text = Report(OlderBlock(
@@ -144,7 +166,7 @@ TEST_F(OlderServersTest, OlderFormsReadInFull) {
              EXPECT_EQ(UnitNum(66).Faction->Attitude, 5);
              EXPECT_EQ(Turn().FindOrAddFaction(13)->Name, "Kin ");
              EXPECT_EQ(UnitNum(77).Name,
-                       "A unit with a long name that ends in a blank and wraps right after it ");
+                       "A unit with a long name that ends in a blank and wraps right after it");
              EXPECT_EQ(UnitNum(77).Faction, Player());
              EXPECT_EQ(Region(10, 12)->Structs[0]->Name, "Great Ship ");
              EXPECT_EQ(UnitNum(55).Name, "Sailors ");

@@ -3,6 +3,7 @@
 #include "MiniJson.h"
 #include "ModelDump.h"
 #include "ReportFixture.h"
+#include "TempDir.h"
 #include "manager/ReportReading.h"
 #include "model/WordTables.h"
 #include "text/TextFile.h"
@@ -12,6 +13,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -74,7 +77,40 @@ protected:
         return result == rrRead;
     }
 
+    // The dump of the game's current turn.
+    std::string Dump(int result) const {
+        std::ostringstream out;
+        DumpCurrentTurn(out, *game, result);
+        return out.str();
+    }
+
+    // The dumps of a report's text read from a file and given as lines, each in a fresh game.
+    std::array<std::string, 2> DumpsOfText(const std::string& text) {
+        std::array<std::string, 2> dumps;
+        const std::string path = scratch.file("report.rep");
+        std::ofstream(path, std::ios::binary) << text;
+        NewGame("t");
+        TStringList unused;
+        dumps[0] = Dump(ReadReport(*game, path, unused));
+        NewGame("t");
+        dumps[1] = Dump(ReadReportLines(*game, SplitLines(text), path, unused));
+        return dumps;
+    }
+
+    // Calls body with the path and the dump of every report that reads cleanly alone.
+    void ForEachCleanReport(
+        const std::vector<Folder>& folders,
+        const std::function<void(const std::string& path, const std::string& dump)>& body) {
+        for (const Folder& folder : folders)
+            for (const std::string& path : folder.reports) {
+                SCOPED_TRACE(Short(path));
+                if (ReadAlone(path)) body(path, Dump(rrRead));
+            }
+    }
+
     std::array<TMap*, 2> CurMaps() const { return {game->CurMap(0), game->CurMap(1)}; }
+
+    TempDir scratch;
 
     static std::vector<TUnit*> UnitsOf(TRegion& r) {
         std::vector<TUnit*> units;
@@ -390,6 +426,48 @@ TEST_F(RealReportsTest, DumpOfEveryReportShowsTheModel) {
             }
         }
     }
+}
+
+// Mail programs and pasting leave blanks at line ends: a report reads as without them.
+TEST_F(RealReportsTest, BlanksAtLineEndsChangeNoDump) {
+    const auto folders = ReportFolders();
+    REQUIRE_REPORTS(folders);
+    ForEachCleanReport(folders, [&](const std::string& path, const std::string& asIs) {
+        const TStringList lines = *LoadLines(path);
+        for (const std::string end : {" ", "\t", "   "}) {
+            SCOPED_TRACE("\"" + end + "\" at each line's end");
+            std::string text;
+            for (const std::string& line : lines)
+                text += line + end + "\n";
+            for (const std::string& dump : DumpsOfText(text))
+                EXPECT_EQ(dump, asIs);
+        }
+    });
+}
+
+// A report saved from a mail program, quoted-printable, reads as the report: under the
+// mail's headers always, without them when the text plainly is encoded (soft breaks and
+// escapes; the reports' own lines are short, so only some get soft breaks).
+TEST_F(RealReportsTest, QuotedPrintableMailChangesNoDump) {
+    const auto folders = ReportFolders();
+    REQUIRE_REPORTS(folders);
+    size_t plainlyEncoded = 0;
+    ForEachCleanReport(folders, [&](const std::string& path, const std::string& asIs) {
+        const std::string text = *LoadFile(path);
+        const std::string mail = QuotedPrintableMail(text);
+        std::string crLfHeaders;
+        for (const std::string& line : SplitLines(QuotedPrintableHeaders))
+            crLfHeaders += line + "\r\n";
+        for (const std::string& dump : DumpsOfText(QuotedPrintableHeaders + mail))
+            EXPECT_EQ(dump, asIs) << "with the headers";
+        for (const std::string& dump : DumpsOfText(crLfHeaders + QuotedPrintableMail(text, "\r\n")))
+            EXPECT_EQ(dump, asIs) << "with the headers and the mail's line ends";
+        if (!Contains(mail, "=\n") || (!Contains(mail, "=3D") && !Contains(mail, "=20"))) return;
+        ++plainlyEncoded;
+        for (const std::string& dump : DumpsOfText(mail))
+            EXPECT_EQ(dump, asIs) << "without the headers";
+    });
+    EXPECT_GT(plainlyEncoded, 0u);
 }
 
 // All of a folder's reports with three kept: the rest folded, and the newest maps

@@ -89,6 +89,42 @@ inline std::string NexusBlock(const std::string& exits, const std::string& units
            exits + "\n" + units + "\n";
 }
 
+// The text as a mail program sends it quoted-printable: "=", bytes outside printable ASCII
+// and a blank or tab at a line's end as escapes, and lines broken by soft breaks to at
+// most 76 characters; each line ended by eol.
+inline std::string QuotedPrintableMail(std::string_view text, std::string_view eol = "\n") {
+    std::string out;
+    for (const std::string& line : SplitLines(text)) {
+        std::string part;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            const bool atEnd = i + 1 == line.size() && (c == ' ' || c == '\t');
+            std::string piece(1, static_cast<char>(c));
+            if (c == '=' || c > 126 || (c < ' ' && c != '\t') || atEnd) {
+                static constexpr char hex[] = "0123456789ABCDEF";
+                piece = {'=', hex[c >> 4], hex[c & 15]};
+            }
+            if (part.size() + piece.size() > 75) {
+                out += part + "=";
+                out += eol;
+                part.clear();
+            }
+            part += piece;
+        }
+        out += part;
+        out += eol;
+    }
+    return out;
+}
+
+// The headers of a mail whose body is quoted-printable, up to the blank line before it.
+inline const std::string QuotedPrintableHeaders = "From: server@example.org\n"
+                                                  "Subject: Turn report\n"
+                                                  "MIME-Version: 1.0\n"
+                                                  "Content-Type: text/plain; charset=us-ascii\n"
+                                                  "Content-Transfer-Encoding: quoted-printable\n"
+                                                  "\n";
+
 // A fresh game per test, as the game manager makes one before reading.
 class ReportTest : public ::testing::Test {
 protected:

@@ -116,6 +116,55 @@ TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
     }
 }
 
+// The template beside a report gives its orders only when it is of the report's faction
+// and turn; otherwise the report reads without it and the log says why.
+TEST_F(ReportReadingTest, ATemplateBesideOfAnotherFactionOrTurnIsLeftOut) {
+    const std::string orders = "#atlantis 27 \"secret\"\n\nunit 5\nwork\n#end\n";
+    auto dated = [&](const std::string& head) { return head + "\n" + orders; };
+    const struct Case {
+        std::string name, pair, date, beside;
+        std::string why; // a part of the log's remark; empty when the template is read
+    } cases[] = {
+        {"its own", "27", "March, Year 3", orders, ""},
+        {"of its turn by its own header", "27", "March, Year 3",
+         dated("Atlantis Report For:\nWanderers (27)\nMarch, Year 3\n"), ""},
+        // The server numbers the pair after the faction.
+        {"numbered after the faction", "27", "April, Year 3", orders, ""},
+        {"another faction's", "27", "March, Year 3",
+         "#atlantis 12 \"secret\"\n\nunit 5\nwork\n#end\n", "it is faction 12's"},
+        {"without a faction", "27", "March, Year 3", "unit 5\nwork\n#end\n", "no \"#atlantis\""},
+        {"of another turn by its own header", "27", "March, Year 3",
+         dated("Atlantis Report For:\nWanderers (27)\nApril, Year 3\n"),
+         "of April, Year 3, the report of March, Year 3"},
+        {"of another turn by a date above it", "27", "March, Year 3",
+         dated("; Orders for February, Year 3"), "of February, Year 3"},
+        {"of another turn by its number", "26", "March, Year 3", orders, "its number 26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string report =
+            ReportOf(c.date, Block(10, 12, "plain", "Hopewell", "* Scout (5), Wanderers (27).\n"));
+        SaveFile(dir.file("report." + c.pair), report.substr(0, report.find("\nOrders Template")));
+        SaveFile(dir.file("template." + c.pair), c.beside);
+        NewGame("t");
+        log.clear();
+        ReadReportsIntoGame(*game, OrderReportsOldestFirst({dir.file("report." + c.pair)}), 1, log);
+        ASSERT_NE(Unit(5), nullptr) << LogText();
+        EXPECT_EQ(Unit(5)->Orders, c.why.empty() ? TStringList{"work"} : TStringList{})
+            << LogText();
+        EXPECT_EQ(LogHas("is not read: "), !c.why.empty()) << LogText();
+        if (c.why.empty()) continue;
+        EXPECT_TRUE(LogHas(c.why)) << LogText();
+        // Under the reading's first line.
+        EXPECT_EQ(log[1].rfind("    The orders template template." + c.pair +
+                                   " beside the report is not read: ",
+                               0),
+                  0u)
+            << LogText();
+    }
+}
+
 // Nothing is shared between games: two read side by side, report by report, each
 // keep their own turns, maps, factions and attitudes.
 TEST(TwoGamesTest, ReadSideBySideKeepTheirOwnTurns) {
