@@ -1,6 +1,7 @@
 #include "controls/PowerGrid.h"
 
 #include "controls/PowerGridAccessible.h"
+#include "controls/ReaderEvents.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -163,7 +164,7 @@ void TPowerGrid::GridChanged() {
 }
 
 void TPowerGrid::TellAccessibility() {
-    if (!TPowerGridAccessible::Listening()) return;
+    if (!TReaderEvents::Listening()) return;
     if (!tablePending_) {
         // A refill writes many cells; one reset when it is done is enough.
         tablePending_ = true;
@@ -173,7 +174,7 @@ void TPowerGrid::TellAccessibility() {
                                                    QAccessibleTableModelChangeEvent::ModelReset);
             if (!QAccessible::isActive()) // else the reader's side tells the table itself
                 QAccessible::queryAccessibleInterface(this)->tableInterface()->modelChange(&reset);
-            TPowerGridAccessible::Tell(reset);
+            TReaderEvents::Tell(reset);
         });
     }
     if (Col() == toldCol_ && Row() == toldRow_) return;
@@ -184,11 +185,11 @@ void TPowerGrid::TellAccessibility() {
     const int child = table->ChildIndex(Row() - FixedRows(), Col());
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(child);
-    TPowerGridAccessible::Tell(selection);
+    TReaderEvents::Tell(selection);
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(child);
-        TPowerGridAccessible::Tell(focus);
+        TReaderEvents::Tell(focus);
     }
 }
 

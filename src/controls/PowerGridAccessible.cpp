@@ -1,5 +1,6 @@
 #include "controls/PowerGridAccessible.h"
 
+#include "controls/AccessibleLeaf.h"
 #include "controls/PowerGrid.h"
 
 #include <QPointer>
@@ -14,28 +15,16 @@ bool HasHeader(const TPowerGrid& grid) {
 
 // One cell, or a header cell (row -1). It reads the grid whenever asked, so it stays
 // right while the grid sorts and filters; it is invalid once its place is gone.
-class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TGridCellAccessible : public TAccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     TGridCellAccessible(TPowerGrid* grid, int row, int column)
-        : grid_(grid), row_(row), column_(column) {}
+        : TAccessibleLeaf(grid), grid_(grid), row_(row), column_(column) {}
 
     bool isValid() const override {
         if (!grid_ || column_ < 0 || column_ >= grid_->VisibleColCount()) return false;
         if (row_ < 0) return row_ == -1 && HasHeader(*grid_);
         return row_ < grid_->ViewRowCount() - grid_->FixedRows();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        QAccessibleInterface* t = parent();
-        return t ? t->window() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
@@ -44,7 +33,6 @@ public:
                                           : QString();
         return QString::fromLatin1(grid_->Cells(column_, row_ + grid_->FixedRows()));
     }
-    void setText(QAccessible::Text, const QString&) override {} // read-only
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect r = grid_->CellRect(column_, row_ < 0 ? 0 : row_ + grid_->FixedRows());
@@ -123,15 +111,6 @@ void TPowerGridAccessible::Install() {
         return true;
     }();
     (void)installed;
-}
-
-bool TPowerGridAccessible::Listening() {
-    return QAccessible::isActive() || EventSink;
-}
-
-void TPowerGridAccessible::Tell(QAccessibleEvent& event) {
-    if (EventSink) EventSink(event);
-    QAccessible::updateAccessibility(&event);
 }
 
 TPowerGrid* TPowerGridAccessible::Grid() const {

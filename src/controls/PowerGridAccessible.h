@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPair>
-#include <functional>
 
 namespace hq {
 
@@ -22,11 +21,6 @@ public:
 
     // Registers the factory that gives every TPowerGrid this interface; once is enough.
     static void Install();
-    // Passes an event to the screen reader, and to the sink when one listens.
-    static void Tell(QAccessibleEvent& event);
-    static bool Listening();
-    // Tests listen here: no screen reader runs on a headless desktop.
-    static inline std::function<void(QAccessibleEvent&)> EventSink;
 
     TPowerGrid* Grid() const;
 

@@ -1,6 +1,7 @@
 #include "controls/PowerGridAccessible.h"
 
 #include "PowerGridWindow.h"
+#include "controls/ReaderEvents.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,9 +24,9 @@ struct TListen {
     TListen() {
         Events.clear();
         EventChildren.clear();
-        TPowerGridAccessible::EventSink = Record;
+        TReaderEvents::Sink = Record;
     }
-    ~TListen() { TPowerGridAccessible::EventSink = nullptr; }
+    ~TListen() { TReaderEvents::Sink = nullptr; }
 };
 
 // The shown unit list with its accessible table.
