@@ -26,12 +26,21 @@ public:
         return row_ < grid_->ViewRowCount() - grid_->FixedRows();
     }
 
+    // The row with its column names is the description, for a reader that reads a row
+    // out cell by cell without saying which is which.
     QString text(QAccessible::Text t) const override {
-        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
-        if (row_ < 0)
-            return t == QAccessible::Name ? QString::fromLatin1(grid_->Cells(column_, 0))
-                                          : QString();
-        return QString::fromLatin1(grid_->Cells(column_, row_ + grid_->FixedRows()));
+        if (!isValid() || !Table()) return {};
+        switch (t) {
+        case QAccessible::Name:
+            return row_ < 0 ? QString::fromLatin1(grid_->Cells(column_, 0))
+                            : Table()->CellText(row_, column_);
+        case QAccessible::Value:
+            return row_ < 0 ? QString() : Table()->CellText(row_, column_);
+        case QAccessible::Description:
+            return row_ < 0 ? QString() : Table()->rowDescription(row_);
+        default:
+            return {};
+        }
     }
     QRect rect() const override {
         if (!isValid()) return {};
@@ -184,8 +193,28 @@ QAccessibleInterface* TPowerGridAccessible::cellAt(int row, int column) const {
 }
 
 QString TPowerGridAccessible::columnDescription(int column) const {
-    if (column < 0 || column >= columnCount()) return {};
-    return QString::fromLatin1(Grid()->AllCells(Grid()->Cols(column)->Index(), 0));
+    if (column < 0 || column >= columnCount() || !HasHeader(*Grid())) return {};
+    return QString::fromLatin1(Grid()->Cells(column, 0));
+}
+
+QString TPowerGridAccessible::CellText(int row, int column) const {
+    TPowerGrid* g = Grid();
+    const int viewRow = row + g->FixedRows();
+    QString text = QString::fromLatin1(g->Cells(column, viewRow));
+    const QString picture = g->OnPictureText ? g->OnPictureText(column, viewRow) : QString();
+    if (!picture.isEmpty()) text += text.isEmpty() ? picture : ", " + picture;
+    return text;
+}
+
+QString TPowerGridAccessible::rowDescription(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    QStringList parts;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString text = CellText(row, c);
+        const QString name = columnDescription(c);
+        if (!text.isEmpty()) parts << (name.isEmpty() ? text : name + ": " + text);
+    }
+    return parts.join(", ");
 }
 
 QList<int> TPowerGridAccessible::selectedRows() const {
