@@ -32,7 +32,8 @@ struct TDeferred {
     }
 };
 
-enum TKeyMove { kmWest = hdNW + 1, kmEast, kmCentre, kmNone }; // or a THexDir
+// What a key does: a THexDir, or one of these.
+enum TKeyMove { kmWest = hdNW + 1, kmEast, kmCentre, kmNone };
 
 // What a key does to the selection. The keypad's keys step by where they sit (8 north,
 // 9 north-east), Num Lock on or off, so they come first.
@@ -287,9 +288,10 @@ void TCylinderMap::resizeEvent(QResizeEvent*) {
 void TCylinderMap::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    const bool taken = modifiers == Qt::ControlModifier ? ScrollKey(event->key())
-                       : modifiers == Qt::NoModifier    ? StepKey(event->key(), keypad)
-                                                        : false;
+    const bool scroll = modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
+    const bool taken = scroll                        ? ScrollKey(event->key())
+                       : modifiers == Qt::NoModifier ? StepKey(event->key(), keypad)
+                                                     : false;
     if (!taken) QWidget::keyPressEvent(event);
 }
 

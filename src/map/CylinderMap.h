@@ -66,8 +66,8 @@ using THexTextEvent = std::function<QString(TCylinderMap& sender, int hx, int hy
 // Up and Down go north and south, Left and Right west and east along the hex's row band
 // (TCylinderGeometry::SideStep), and the keypad's keys go where they sit: 8 N, 9 NE,
 // 3 SE, 2 S, 1 SW, 7 NW, 4 and 6 as Left and Right. The selection wraps east-west and
-// stops at the top and bottom row. Ctrl+arrows scroll by 10 pixels; Home and keypad 5
-// centre the selection.
+// stops at the top and bottom row. Ctrl+arrows (or Shift+arrows) scroll by 10 pixels;
+// Home and keypad 5 centre the selection.
 class TCylinderMap : public QWidget {
     Q_OBJECT
 
@@ -181,7 +181,7 @@ private:
     void StopDrag();
     int WantedScale() const;
     void SelectionChanged();
-    // Ctrl+arrows scroll; the rest of the keys move the selection. False: not a key of these.
+    // Ctrl+ or Shift+arrows scroll; plain keys move the selection. False: not a key of these.
     bool ScrollKey(int key);
     bool StepKey(int key, bool keypad);
     // Selects the neighbour that way, as a click on it would, and scrolls it into view.

@@ -146,7 +146,7 @@ TEST_F(CylinderMapTest, DoubleClickSelectsOnceThenCentres) {
     EXPECT_EQ(map.Selected(), under);
 }
 
-TEST_F(CylinderMapTest, CtrlArrowsScrollByTenPixelsAndLeaveTheSelection) {
+TEST_F(CylinderMapTest, CtrlOrShiftArrowsScrollByTenPixelsAndLeaveTheSelection) {
     const int mapWidth = map.Geometry().MapWidth();
     struct {
         TMapPoint From;
@@ -162,14 +162,15 @@ TEST_F(CylinderMapTest, CtrlArrowsScrollByTenPixelsAndLeaveTheSelection) {
     };
     map.SetSelected(3, 5);
     selects.clear();
-    for (const auto& c : cases) {
-        map.MoveMap(c.From.X, c.From.Y);
-        moves.clear();
-        Key(map, c.Key, Qt::ControlModifier);
-        EXPECT_EQ((TMapPoint{View().Left, View().Top}), c.View) << c.Key;
-        ASSERT_EQ(moves.size(), 1u);
-        EXPECT_EQ(moves[0], c.Asked);
-    }
+    for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier})
+        for (const auto& c : cases) {
+            map.MoveMap(c.From.X, c.From.Y);
+            moves.clear();
+            Key(map, c.Key, modifier);
+            EXPECT_EQ((TMapPoint{View().Left, View().Top}), c.View) << c.Key;
+            ASSERT_EQ(moves.size(), 1u);
+            EXPECT_EQ(moves[0], c.Asked);
+        }
     EXPECT_EQ(map.Selected(), (TMapPoint{3, 5}));
     EXPECT_TRUE(selects.empty());
     map.SetSelected(9, 11);
