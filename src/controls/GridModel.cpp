@@ -77,7 +77,7 @@ void TGridModel::SetColCount(int count) {
         allCols_.pop_back();
     }
     ClampCurrent();
-    GridChanged();
+    ShapeChanged();
 }
 
 TPowerGridCol* TGridModel::AllCols(int dataCol) const {
@@ -98,7 +98,7 @@ void TGridModel::SetRowCount(int count) {
         allRows_.back()->Color = defaultRowColor_;
     }
     allRows_.resize(n);
-    GridChanged();
+    ShapeChanged();
 }
 
 void TGridModel::SetFixedRows(int fixed) {
@@ -106,7 +106,7 @@ void TGridModel::SetFixedRows(int fixed) {
     if (fixed == fixedRows_) return;
     fixedRows_ = fixed;
     SetDisplayRows(fixedRows_ + std::max<int>(static_cast<int>(rows_.size()), 1));
-    GridChanged();
+    ShapeChanged();
 }
 
 TPowerGridRow* TGridModel::AllRows(int row) {
@@ -135,7 +135,7 @@ TPowerGridRow& TGridModel::AddRow() {
     rows_.clear();
     auto& row = allRows_.emplace_back(std::make_unique<TPowerGridRow>());
     row->Color = defaultRowColor_;
-    GridChanged();
+    ShapeChanged();
     return *row;
 }
 
@@ -203,6 +203,11 @@ bool TGridModel::CellSelected(int col, int row) const {
 void* TGridModel::CurrentData() const {
     const TPowerGridRow* r = row_ >= fixedRows_ ? Rows(row_) : nullptr;
     return r ? r->Data : nullptr;
+}
+
+void TGridModel::ShapeChanged() {
+    ++shapeRevision_;
+    GridChanged();
 }
 
 void TGridModel::SetDisplayRows(int count) {
@@ -281,7 +286,7 @@ void TGridModel::ShowColumn(TPowerGridCol& col) {
     const int pos = std::min(col.index_, VisibleColCount());
     cols_.insert(cols_.begin() + pos, &col);
     col.visible_ = true;
-    GridChanged();
+    ShapeChanged();
     if (sortBy_ >= pos) SetSortBy(sortBy_ + 1);
 }
 
@@ -291,7 +296,7 @@ void TGridModel::HideColumn(TPowerGridCol& col) {
     cols_.erase(cols_.begin() + pos);
     col.visible_ = false;
     ClampCurrent();
-    GridChanged();
+    ShapeChanged();
     if (pos == sortBy_)
         SetSortBy(0);
     else if (pos < sortBy_)
@@ -312,7 +317,7 @@ void TGridModel::MoveColumn(TPowerGridCol& col, int p) {
         return;
     }
     if (sortCol) sortBy_ = sortCol->Position();
-    GridChanged();
+    ShapeChanged();
 }
 
 void TGridModel::ResizeColumn(TPowerGridCol& col, int width) {

@@ -175,6 +175,10 @@ public:
     // the sort column already; then tell OnSelectCell what is under the current row.
     void HeaderClick(int viewCol);
 
+    // Counts the changes of which rows and columns are on screen and in what order (not of
+    // texts, widths or the current cell), for views that keep objects for cells.
+    int ShapeRevision() const { return shapeRevision_; }
+
     TPowerGridOptions Options() const { return options_; }
     void SetOptions(TPowerGridOptions options);
     bool HasOption(TPowerGridOption option) const { return (options_ & option) != 0; }
@@ -225,6 +229,7 @@ private:
     // Sorts view rows [l, r] by their keys (GridSort.cpp), width keys a row.
     void QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width, int l, int r,
                    int direction) const;
+    void ShapeChanged();
     void SetDisplayRows(int count);
     void ClampCurrent();
     void TellCurrentRow();
@@ -247,6 +252,7 @@ private:
     int row_ = 1;
     int anchorCol_ = 0;
     int anchorRow_ = 1;
+    int shapeRevision_ = 0;
 };
 
 } // namespace hq

@@ -92,7 +92,7 @@ void TGridModel::RefreshRows() {
     SetDisplayRows(fixedRows_ + std::max<int>(static_cast<int>(rows_.size()), 1));
     if (sorted_) Sort();
     TellCurrentRow();
-    GridChanged();
+    ShapeChanged();
 }
 
 void TGridModel::SetSorted(bool sorted) {
@@ -152,7 +152,7 @@ void TGridModel::Sort() {
             sorted[i] = rows_[order[i]];
         rows_ = std::move(sorted);
     }
-    GridChanged();
+    ShapeChanged();
 }
 
 // Hoare's partition around the middle row, tracked by index as rows move; the smaller

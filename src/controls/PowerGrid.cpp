@@ -1,6 +1,7 @@
 #include "controls/PowerGrid.h"
 
 #include "controls/PowerGridAccessible.h"
+#include "controls/ReaderEvents.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -163,19 +164,34 @@ void TPowerGrid::GridChanged() {
 }
 
 void TPowerGrid::TellAccessibility() {
-    if (!TPowerGridAccessible::Listening()) return;
-    if (!tablePending_) {
-        // A refill writes many cells; one reset when it is done is enough.
+    if (!TReaderEvents::Listening()) {
+        toldShape_ = ShapeRevision(); // no reader holds cells of it
+        return;
+    }
+    if (ShapeRevision() != toldShape_ && !tablePending_) {
+        // A refill writes many cells; one reset when it is done is enough. The current cell
+        // is told after it, so that the reader asks for a cell that lives.
         tablePending_ = true;
         QTimer::singleShot(0, this, [this] {
             tablePending_ = false;
-            QAccessibleTableModelChangeEvent reset(this,
-                                                   QAccessibleTableModelChangeEvent::ModelReset);
-            if (!QAccessible::isActive()) // else the reader's side tells the table itself
-                QAccessible::queryAccessibleInterface(this)->tableInterface()->modelChange(&reset);
-            TPowerGridAccessible::Tell(reset);
+            TellTable();
+            TellCurrent();
         });
     }
+    if (!tablePending_) TellCurrent();
+}
+
+void TPowerGrid::TellTable() {
+    if (ShapeRevision() == toldShape_) return;
+    toldShape_ = ShapeRevision();
+    toldRow_ = -1; // the old cells are gone: the reader needs the current one anew
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    if (!QAccessible::isActive()) // else the reader's side tells the table itself
+        QAccessible::queryAccessibleInterface(this)->tableInterface()->modelChange(&reset);
+    TReaderEvents::Tell(reset);
+}
+
+void TPowerGrid::TellCurrent() {
     if (Col() == toldCol_ && Row() == toldRow_) return;
     toldCol_ = Col();
     toldRow_ = Row();
@@ -184,11 +200,11 @@ void TPowerGrid::TellAccessibility() {
     const int child = table->ChildIndex(Row() - FixedRows(), Col());
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(child);
-    TPowerGridAccessible::Tell(selection);
+    TReaderEvents::Tell(selection);
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(child);
-        TPowerGridAccessible::Tell(focus);
+        TReaderEvents::Tell(focus);
     }
 }
 

@@ -35,7 +35,8 @@ using TGridDrawState = unsigned; // a set of TGridDrawStateFlag
 //         }
 //     };
 // col and row are view coordinates; Cols(col)->Index() is the data column and
-// Rows(row)->Data the row's object.
+// Rows(row)->Data the row's object. A picture that tells something the cell's text does
+// not gets words for screen readers from OnPictureText.
 class TPowerGrid : public QAbstractScrollArea, public TGridModel {
     Q_OBJECT
 
@@ -74,6 +75,9 @@ public:
     QColor ToQColor(TColor color) const;
 
     TDrawCellEvent OnDrawCell;
+    // What a screen reader hears of a picture that OnDrawCell puts into a data cell (view
+    // coordinates), after the cell's text; empty for none.
+    std::function<QString(int col, int row)> OnPictureText;
     std::function<void(int col, int row)> OnDblClick; // on a data row
 
     QSize sizeHint() const override;
@@ -104,9 +108,12 @@ private:
     void RefreshColumnMenu();
     void MoveCurrent(int col, int row, bool extend);
 
-    // Tells a screen reader that the current cell moved (at once) and that the table
-    // changed (once the events of the moment are through).
+    // Tells a screen reader that the current cell moved (at once) and that rows or columns
+    // changed (once the events of the moment are through, and the current cell after that).
+    // Cells keep their objects until rows or columns change, as item views keep theirs.
     void TellAccessibility();
+    void TellTable();
+    void TellCurrent();
 
     void DrawHeaderCell(QPainter& p, int col, const TGridRect& cell);
     void DrawDataCell(QPainter& p, int col, int row, const TGridRect& cell);
@@ -124,6 +131,7 @@ private:
     bool dragCursor_ = false;
     int toldCol_ = -1; // the current cell a screen reader was last told of
     int toldRow_ = -1;
+    int toldShape_ = -1; // the ShapeRevision a screen reader was last told of
     bool tablePending_ = false;
 };
 

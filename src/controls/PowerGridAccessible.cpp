@@ -1,5 +1,6 @@
 #include "controls/PowerGridAccessible.h"
 
+#include "controls/AccessibleLeaf.h"
 #include "controls/PowerGrid.h"
 
 #include <QPointer>
@@ -14,37 +15,33 @@ bool HasHeader(const TPowerGrid& grid) {
 
 // One cell, or a header cell (row -1). It reads the grid whenever asked, so it stays
 // right while the grid sorts and filters; it is invalid once its place is gone.
-class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TGridCellAccessible : public TAccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     TGridCellAccessible(TPowerGrid* grid, int row, int column)
-        : grid_(grid), row_(row), column_(column) {}
+        : TAccessibleLeaf(grid), grid_(grid), row_(row), column_(column) {}
 
     bool isValid() const override {
         if (!grid_ || column_ < 0 || column_ >= grid_->VisibleColCount()) return false;
         if (row_ < 0) return row_ == -1 && HasHeader(*grid_);
         return row_ < grid_->ViewRowCount() - grid_->FixedRows();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        QAccessibleInterface* t = parent();
-        return t ? t->window() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+    // The row with its column names is the description, for a reader that reads a row
+    // out cell by cell without saying which is which.
     QString text(QAccessible::Text t) const override {
-        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
-        if (row_ < 0)
-            return t == QAccessible::Name ? QString::fromLatin1(grid_->Cells(column_, 0))
-                                          : QString();
-        return QString::fromLatin1(grid_->Cells(column_, row_ + grid_->FixedRows()));
+        if (!isValid() || !Table()) return {};
+        switch (t) {
+        case QAccessible::Name:
+            return row_ < 0 ? QString::fromLatin1(grid_->Cells(column_, 0))
+                            : Table()->CellText(row_, column_);
+        case QAccessible::Value:
+            return row_ < 0 ? QString() : Table()->CellText(row_, column_);
+        case QAccessible::Description:
+            return row_ < 0 ? QString() : Table()->rowDescription(row_);
+        default:
+            return {};
+        }
     }
-    void setText(QAccessible::Text, const QString&) override {} // read-only
     QRect rect() const override {
         if (!isValid()) return {};
         const QRect r = grid_->CellRect(column_, row_ < 0 ? 0 : row_ + grid_->FixedRows());
@@ -125,15 +122,6 @@ void TPowerGridAccessible::Install() {
     (void)installed;
 }
 
-bool TPowerGridAccessible::Listening() {
-    return QAccessible::isActive() || EventSink;
-}
-
-void TPowerGridAccessible::Tell(QAccessibleEvent& event) {
-    if (EventSink) EventSink(event);
-    QAccessible::updateAccessibility(&event);
-}
-
 TPowerGrid* TPowerGridAccessible::Grid() const {
     return static_cast<TPowerGrid*>(widget());
 }
@@ -205,8 +193,28 @@ QAccessibleInterface* TPowerGridAccessible::cellAt(int row, int column) const {
 }
 
 QString TPowerGridAccessible::columnDescription(int column) const {
-    if (column < 0 || column >= columnCount()) return {};
-    return QString::fromLatin1(Grid()->AllCells(Grid()->Cols(column)->Index(), 0));
+    if (column < 0 || column >= columnCount() || !HasHeader(*Grid())) return {};
+    return QString::fromLatin1(Grid()->Cells(column, 0));
+}
+
+QString TPowerGridAccessible::CellText(int row, int column) const {
+    TPowerGrid* g = Grid();
+    const int viewRow = row + g->FixedRows();
+    QString text = QString::fromLatin1(g->Cells(column, viewRow));
+    const QString picture = g->OnPictureText ? g->OnPictureText(column, viewRow) : QString();
+    if (!picture.isEmpty()) text += text.isEmpty() ? picture : ", " + picture;
+    return text;
+}
+
+QString TPowerGridAccessible::rowDescription(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    QStringList parts;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString text = CellText(row, c);
+        const QString name = columnDescription(c);
+        if (!text.isEmpty()) parts << (name.isEmpty() ? text : name + ": " + text);
+    }
+    return parts.join(", ");
 }
 
 QList<int> TPowerGridAccessible::selectedRows() const {

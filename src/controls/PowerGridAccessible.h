@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPair>
-#include <functional>
 
 namespace hq {
 
@@ -11,7 +10,9 @@ class TPowerGrid;
 
 // What a screen reader learns of a grid: a table of the rows on screen (filtered and
 // sorted as shown) and the visible columns in view order, with the header captions as
-// column descriptions and the current row as the selection.
+// column descriptions (none without a header) and the current row as the selection. A
+// row's description reads it with its column names; a cell's name is its text and the
+// words for its picture (TPowerGrid::OnPictureText).
 //
 // Table rows and columns count from 0 without the header: table row r is view row
 // r + FixedRows. The header cells are children too, as column headers, before the cells.
@@ -22,11 +23,6 @@ public:
 
     // Registers the factory that gives every TPowerGrid this interface; once is enough.
     static void Install();
-    // Passes an event to the screen reader, and to the sink when one listens.
-    static void Tell(QAccessibleEvent& event);
-    static bool Listening();
-    // Tests listen here: no screen reader runs on a headless desktop.
-    static inline std::function<void(QAccessibleEvent&)> EventSink;
 
     TPowerGrid* Grid() const;
 
@@ -45,7 +41,7 @@ public:
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
     QString columnDescription(int column) const override;
-    QString rowDescription(int) const override { return {}; }
+    QString rowDescription(int row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override;
     int columnCount() const override;
@@ -64,6 +60,8 @@ public:
     QAccessibleInterface* CellInterface(int row, int column) const;
     // The child index of a cell as child() counts.
     int ChildIndex(int row, int column) const;
+    // What a data cell reads: its text, then the words for its picture.
+    QString CellText(int row, int column) const;
 
 private:
     void DropCells() const;

@@ -66,6 +66,7 @@ TUnitListPanel::TUnitListPanel(TMainForm& form)
         DrawCell(p, col, row, txt);
     };
     grid_.OnSelectCell = [this](int, int row, bool& canSelect) { SelectCell(row, canSelect); };
+    grid_.OnPictureText = [this](int col, int row) { return PictureText(col, row); };
     viewport_ = grid_.viewport();
     viewport_->installEventFilter(this);
 }
@@ -352,6 +353,17 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         if (more) label += "...";
         write(QString::number(n) + " " + ToQString(label));
     }
+}
+
+// The words for what DrawCell shows as pictures only: the warning and the owner's flag.
+QString TUnitListPanel::PictureText(int col, int row) const {
+    const auto* unit = grid_.Rows(row) ? grid_.Rows(row)->DataAs<TUnit>() : nullptr;
+    if (!unit) return {};
+    const int i = grid_.Cols(col)->Index();
+    if (i == ucUnitNr && HasOrderProblems && HasOrderProblems(*unit)) return "orders have problems";
+    const TStruct* s = unit->Struct;
+    if (i == ucObject && s && !s->Units.empty() && s->Units.front() == unit) return "owner";
+    return {};
 }
 
 void TUnitListPanel::SelectCell(int row, bool& canSelect) {

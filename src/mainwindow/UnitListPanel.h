@@ -96,6 +96,7 @@ private:
     void RegionComboChange();
     void DrawCell(QPainter& p, int col, int row, QRect& txt);
     void SelectCell(int row, bool& canSelect);
+    QString PictureText(int col, int row) const;
     void GridMouseDown(const QPoint& pos, bool right);
 
     TMainForm& form_;

@@ -202,6 +202,36 @@ TMapPoint TCylinderGeometry::NormalizeSelection(int hx, int hy) const {
     return {hx, hy};
 }
 
+bool TCylinderGeometry::Neighbour(TMapPoint hex, THexDir dir, TMapPoint& next) const {
+    static constexpr TMapPoint Steps[6] = {{0, -2}, {1, -1}, {1, 1}, {0, 2}, {-1, 1}, {-1, -1}};
+    const TMapPoint step = Steps[dir];
+    if (!RowInGrid(hex.Y + step.Y)) return false;
+    next = {WrapCol(hex.X + step.X), hex.Y + step.Y};
+    return true;
+}
+
+THexDir TCylinderGeometry::SideStep(TMapPoint hex, bool east) const {
+    const bool down = Parity(hex.Y) == 0 && RowInGrid(hex.Y + 1);
+    if (east) return down ? hdSE : hdNE;
+    return down ? hdSW : hdNW;
+}
+
+TMapPoint TCylinderGeometry::OriginShowing(int hx, int hy) const {
+    TMapPoint c = HexToClient(WrapCol(hx), hy);
+    if (!FitsWidth()) { // the copy nearest the window's middle
+        const int w = MapWidth();
+        c.X += FloorDiv(width_ / 2 - c.X + w / 2, w) * w;
+    }
+    // How far the view must move for [c - half, c + half] to lie in [0, size).
+    auto shift = [](int centre, int half, int size) {
+        if (2 * half >= size) return centre - size / 2;
+        if (centre - half < 0) return centre - half;
+        if (centre + half >= size) return centre + half - size + 1;
+        return 0;
+    };
+    return {view_.Left + shift(c.X, half_, width_), view_.Top + shift(c.Y, halfHeight_, height_)};
+}
+
 std::array<TMapPoint, 6> TCylinderGeometry::HexCorners(int cx, int cy) const {
     return {{{cx - half_, cy},
              {cx - quarter_, cy + halfHeight_},

@@ -155,6 +155,17 @@ public:
         return hy == selected_.Y && WrapCol(hx) == selected_.X;
     }
 
+    // Moving from hex to hex. Neighbour gives the hex one step away, its column wrapped;
+    // false past the top or bottom row.
+    bool Neighbour(TMapPoint hex, THexDir dir, TMapPoint& next) const;
+    // Of the two neighbours on one side, the one in the same band of doubled rows (2k and
+    // 2k + 1), so that steps that way run along a row and a step back returns; the other
+    // one where the band's lies off the grid.
+    THexDir SideStep(TMapPoint hex, bool east) const;
+    // The top-left to give MoveMap so that the whole hex is in the window, the view moved
+    // as little as may be: the view's own top-left when the hex is in it already.
+    TMapPoint OriginShowing(int hx, int hy) const;
+
     // Outline of the hex centred at (cx, cy): left vertex first, then counter-clockwise on
     // screen (down-left, down-right, right, up-right, up-left).
     std::array<TMapPoint, 6> HexCorners(int cx, int cy) const;

@@ -1,5 +1,6 @@
 #include "map/CylinderMap.h"
 
+#include "controls/ReaderEvents.h"
 #include "map/HandCursor.h"
 #include "map/MapAccessible.h"
 
@@ -30,6 +31,33 @@ struct TDeferred {
         if (Count < static_cast<int>(Hexes.size())) Hexes[Count++] = {hx, hy};
     }
 };
+
+// What a key does: a THexDir, or one of these.
+enum TKeyMove { kmWest = hdNW + 1, kmEast, kmCentre, kmNone };
+
+// What a key does to the selection. The keypad's keys step by where they sit (8 north,
+// 9 north-east), Num Lock on or off, so they come first.
+int KeyMove(int key, bool keypad) {
+    static const struct {
+        int Key;
+        bool Keypad;
+        int Move;
+    } keys[] = {
+        {Qt::Key_8, true, hdN},          {Qt::Key_9, true, hdNE},
+        {Qt::Key_PageUp, true, hdNE},    {Qt::Key_3, true, hdSE},
+        {Qt::Key_PageDown, true, hdSE},  {Qt::Key_2, true, hdS},
+        {Qt::Key_1, true, hdSW},         {Qt::Key_End, true, hdSW},
+        {Qt::Key_7, true, hdNW},         {Qt::Key_Home, true, hdNW},
+        {Qt::Key_4, true, kmWest},       {Qt::Key_6, true, kmEast},
+        {Qt::Key_5, true, kmCentre},     {Qt::Key_Clear, true, kmCentre},
+        {Qt::Key_Up, false, hdN},        {Qt::Key_Down, false, hdS},
+        {Qt::Key_Left, false, kmWest},   {Qt::Key_Right, false, kmEast},
+        {Qt::Key_Home, false, kmCentre},
+    };
+    for (const auto& k : keys)
+        if (k.Key == key && (keypad || !k.Keypad)) return k.Move;
+    return kmNone;
+}
 
 } // namespace
 
@@ -115,15 +143,21 @@ void TCylinderMap::SelectHex(int hx, int hy) {
     SelectionChanged();
 }
 
+// The focus moves to the new hex's own object, so that a reader speaks it as it speaks a
+// newly focused control; a description change alone goes unheard by some.
 void TCylinderMap::SelectionChanged() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (!TReaderEvents::Listening()) return;
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(0);
+        TReaderEvents::Tell(focus);
+    }
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    TReaderEvents::Tell(description);
 }
 
-QString TCylinderMap::SelectedHexText() {
-    const TMapPoint s = geo_.Selected();
-    return OnDescribeHex ? OnDescribeHex(*this, s.X, s.Y) : QString();
+QString TCylinderMap::HexText(int hx, int hy) {
+    return OnDescribeHex ? OnDescribeHex(*this, hx, hy) : QString();
 }
 
 void TCylinderMap::MoveMap(int x, int y) {
@@ -252,26 +286,61 @@ void TCylinderMap::resizeEvent(QResizeEvent*) {
 }
 
 void TCylinderMap::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    const bool scroll = modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier;
+    const bool taken = scroll                        ? ScrollKey(event->key())
+                       : modifiers == Qt::NoModifier ? StepKey(event->key(), keypad)
+                                                     : false;
+    if (!taken) QWidget::keyPressEvent(event);
+}
+
+bool TCylinderMap::ScrollKey(int key) {
     const TMapRect& v = geo_.ViewRect();
-    switch (event->key()) {
-    case Qt::Key_Home:
-        CenterOn(geo_.Selected().X, geo_.Selected().Y);
-        break;
+    switch (key) {
     case Qt::Key_Left:
         MoveMap(v.Left - 10, v.Top);
-        break;
+        return true;
     case Qt::Key_Up:
         MoveMap(v.Left, v.Top - 10);
-        break;
+        return true;
     case Qt::Key_Right:
         MoveMap(v.Left + 10, v.Top);
-        break;
+        return true;
     case Qt::Key_Down:
         MoveMap(v.Left, v.Top + 10);
-        break;
+        return true;
     default:
-        QWidget::keyPressEvent(event);
+        return false;
     }
+}
+
+bool TCylinderMap::StepKey(int key, bool keypad) {
+    const int move = KeyMove(key, keypad);
+    const TMapPoint s = geo_.Selected();
+    switch (move) {
+    case kmNone:
+        return false;
+    case kmCentre:
+        CenterOn(s.X, s.Y);
+        return true;
+    case kmWest:
+    case kmEast:
+        return Step(geo_.SideStep(s, move == kmEast));
+    default:
+        return Step(static_cast<THexDir>(move));
+    }
+}
+
+bool TCylinderMap::Step(THexDir dir) {
+    TMapPoint next;
+    if (!geo_.Neighbour(geo_.Selected(), dir, next)) return true; // the edge: nothing further
+    SyncSize();
+    const TMapPoint origin = geo_.OriginShowing(next.X, next.Y);
+    const TMapRect& v = geo_.ViewRect();
+    if (origin.X != v.Left || origin.Y != v.Top) MoveMap(origin.X, origin.Y);
+    SelectHex(next.X, next.Y);
+    return true;
 }
 
 void TCylinderMap::mousePressEvent(QMouseEvent* event) {

@@ -60,8 +60,14 @@ using THexTextEvent = std::function<QString(TCylinderMap& sender, int hx, int hy
 // the buffer's pixels, opaque, after OnDrawHex.
 //
 // Mouse: left click selects, double click centres the selection (hmDblClickCenter), right
-// drag scrolls (hmRightBtnDrag) or right press centres (hmRightBtnCenter). Keys: arrows
-// scroll by 10 pixels, Home centres the selection.
+// drag scrolls (hmRightBtnDrag) or right press centres (hmRightBtnCenter).
+//
+// Keys move the selection to a neighbour as a click on it would, scrolling it into view:
+// Up and Down go north and south, Left and Right west and east along the hex's row band
+// (TCylinderGeometry::SideStep), and the keypad's keys go where they sit: 8 N, 9 NE,
+// 3 SE, 2 S, 1 SW, 7 NW, 4 and 6 as Left and Right. The selection wraps east-west and
+// stops at the top and bottom row. Ctrl+arrows (or Shift+arrows) scroll by 10 pixels;
+// Home and keypad 5 centre the selection.
 class TCylinderMap : public QWidget {
     Q_OBJECT
 
@@ -80,7 +86,8 @@ public:
     TZoomEvent OnZoom;
     // The tooltip of the hex under the mouse; none when it answers an empty text.
     THexTextEvent OnHexHint;
-    // The selected hex as a screen reader reads it (the accessible description).
+    // A hex as a screen reader reads it: the selected one is the map's accessible
+    // description, and the name of the child that has the focus once a key moved it.
     THexTextEvent OnDescribeHex;
 
     // Sizes, conversions (HexToClient, ClientToHex, WrapCol, ...) and the scroll state
@@ -137,8 +144,8 @@ public:
     void SetPixelScale(int scale);
     // The buffer as drawn, at PixelScale pixels per map pixel.
     const QImage& Buffer() const { return buffer_; }
-    // What the map says of its selected hex to screen readers.
-    QString SelectedHexText();
+    // What the map says of a hex (wrapped column) to screen readers, through OnDescribeHex.
+    QString HexText(int hx, int hy);
 
     // Draws the chosen edges (in THexDir order) of the hex centred at (cx, cy) with the
     // painter's current pen.
@@ -174,6 +181,11 @@ private:
     void StopDrag();
     int WantedScale() const;
     void SelectionChanged();
+    // Ctrl+ or Shift+arrows scroll; plain keys move the selection. False: not a key of these.
+    bool ScrollKey(int key);
+    bool StepKey(int key, bool keypad);
+    // Selects the neighbour that way, as a click on it would, and scrolls it into view.
+    bool Step(THexDir dir);
 
     TCylinderGeometry geo_;
     QImage buffer_;

@@ -3,6 +3,7 @@
 #include "GridFixture.h"
 #include "settings/Config.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace hq;
@@ -204,6 +205,34 @@ TEST(GridModelTest, SelectionAsksFirstAndRefreshTellsTheCurrentRow) {
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_EQ(g.CurrentData(), &f.objects[2]);
+}
+
+// A view keeps its cell objects while the shape stays: moving the cursor, writing a text
+// or widening a column must not count as new rows.
+TEST(GridModelTest, ShapeRevisionCountsOnlyRowAndColumnChanges) {
+    struct {
+        const char* Name;
+        std::function<void(TGridModel&)> Do;
+        bool Shape;
+    } cases[] = {
+        {"select", [](TGridModel& g) { g.SelectCell(1, 3); }, false},
+        {"write a cell", [](TGridModel& g) { g.SetCells(0, 1, "z"); }, false},
+        {"widen", [](TGridModel& g) { g.Cols(0)->SetWidth(90); }, false},
+        {"options", [](TGridModel& g) { g.SetOptions(pgoRangeSelect); }, false},
+        {"refresh", [](TGridModel& g) { g.RefreshRows(); }, true},
+        {"reverse", [](TGridModel& g) { g.HeaderClick(0); }, true},
+        {"add a row", [](TGridModel& g) { g.AddRow(); }, true},
+        {"hide", [](TGridModel& g) { g.AllCols(1)->SetVisible(false); }, true},
+        {"move", [](TGridModel& g) { g.Cols(1)->MoveTo(0); }, true},
+        {"no header", [](TGridModel& g) { g.SetFixedRows(0); }, true},
+    };
+    for (const auto& c : cases) {
+        TGridFixture f;
+        f.Fill({"Name", "Men"}, {{"c", "1"}, {"a", "2"}, {"b", "3"}});
+        const int before = f.grid.ShapeRevision();
+        c.Do(f.grid);
+        EXPECT_EQ(f.grid.ShapeRevision() != before, c.Shape) << c.Name;
+    }
 }
 
 TEST(GridModelTest, RangeSelectGrowsFromTheAnchor) {

@@ -6,6 +6,7 @@
 #include "mainwindow/MiniMapForm.h"
 #include "model/Region.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -218,6 +219,12 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     QApplication::sendEvent(&mini, &press);
     EXPECT_EQ(f.HexMap->Selected(), selected);
     EXPECT_EQ(CentreHex(), target);
+    // So does a step with the keys: the main map looks at the neighbour.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&mini, &down);
+    EXPECT_EQ(mini.Selected(), (TMapPoint{target.X, target.Y + 2}));
+    EXPECT_EQ(f.HexMap->Selected(), selected);
+    EXPECT_EQ(CentreHex(), mini.Selected());
 
     // Changing the level redraws it for the other level's grid.
     f.UnderBtn->click();

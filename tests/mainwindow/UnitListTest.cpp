@@ -55,6 +55,27 @@ TEST_F(PanelTest, UnitRowShowsCountsByItemTypeAndObject) {
     EXPECT_EQ(row.Texts, expected);
 }
 
+// What the list shows as pictures only is read out in words: the captain owns the ship,
+// the rider rides in it; the warning marks orders with problems.
+TEST_F(PanelTest, UnitPicturesReadAsWords) {
+    List().HasOrderProblems = [this](const TUnit& u) { return &u == rider; };
+    Choose(List().RegionCombo, "*");
+    TPowerGrid& g = *Form().UnitGrid;
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
+    auto read = [&](const TUnit* unit, int col) {
+        for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
+            if (g.Rows(r)->Data == unit)
+                return table->cellAt(r - g.FixedRows(), g.AllCols(col)->Position())
+                    ->text(QAccessible::Name)
+                    .toStdString();
+        return std::string("<not listed>");
+    };
+    EXPECT_EQ(read(captain, TUnitListPanel::ucObject), "Wolf Wave, owner");
+    EXPECT_EQ(read(rider, TUnitListPanel::ucObject), "Wolf Wave");
+    EXPECT_EQ(read(rider, TUnitListPanel::ucUnitNr), "102, orders have problems");
+    EXPECT_EQ(read(captain, TUnitListPanel::ucUnitNr), "101");
+}
+
 // A region entry lists that region only; "<selected region>" follows the map.
 TEST_F(PanelTest, RegionChoiceNarrowsTheList) {
     Choose(List().RegionCombo, "Skottskog (14,12)");

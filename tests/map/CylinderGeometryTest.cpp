@@ -493,3 +493,73 @@ TEST(CylinderGeometry, OutlinePixelsCloseTheHexAndMeetTheNeighbours) {
         }
     }
 }
+
+// Steps go to the hex next door, wrap at the seam and stop at the top and bottom row.
+TEST(CylinderGeometry, NeighboursWrapEastWestAndEndAtTheRows) {
+    const TCylinderGeometry g = Make(16, 30, 400, 300);
+    struct {
+        TMapPoint From;
+        THexDir Dir;
+        bool Exists;
+        TMapPoint To;
+    } cases[] = {
+        {{5, 11}, hdN, true, {5, 9}},   {{5, 11}, hdNE, true, {6, 10}},
+        {{5, 11}, hdSE, true, {6, 12}}, {{5, 11}, hdS, true, {5, 13}},
+        {{5, 11}, hdSW, true, {4, 12}}, {{5, 11}, hdNW, true, {4, 10}},
+        {{15, 3}, hdNE, true, {0, 2}},  {{0, 2}, hdSW, true, {15, 3}}, // across the seam
+        {{3, 1}, hdN, false, {}},       {{2, 0}, hdNW, false, {}},     // the top row
+        {{1, 29}, hdS, false, {}},      {{1, 29}, hdSE, false, {}},    // the bottom row
+        {{0, 28}, hdS, false, {}},
+    };
+    for (const auto& c : cases) {
+        TMapPoint next{-1, -1};
+        EXPECT_EQ(g.Neighbour(c.From, c.Dir, next), c.Exists) << c.From.X << "," << c.From.Y;
+        if (c.Exists) {
+            EXPECT_EQ(next, c.To) << c.From.X << "," << c.From.Y << " dir " << c.Dir;
+        }
+    }
+}
+
+// East and west keep to one band of two doubled rows, so that a walk runs along a row and
+// comes back the way it went; a band cut off by the last row turns up instead.
+TEST(CylinderGeometry, SideStepsRunAlongTheRowBand) {
+    TCylinderGeometry g = Make(16, 29, 400, 300);
+    EXPECT_EQ(g.SideStep({4, 10}, true), hdSE);
+    EXPECT_EQ(g.SideStep({5, 11}, true), hdNE);
+    EXPECT_EQ(g.SideStep({4, 10}, false), hdSW);
+    EXPECT_EQ(g.SideStep({5, 11}, false), hdNW);
+    EXPECT_EQ(g.SideStep({0, 28}, true), hdNE) << "row 29 lies off the grid";
+    EXPECT_EQ(g.SideStep({0, 0}, false), hdSW);
+    TMapPoint at{0, 0};
+    std::set<int> rows;
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(g.Neighbour(at, g.SideStep(at, true), at));
+        rows.insert(at.Y);
+    }
+    EXPECT_EQ(at, (TMapPoint{0, 0})) << "once around the world";
+    EXPECT_EQ(rows, (std::set<int>{0, 1}));
+    ASSERT_TRUE(g.Neighbour(at, g.SideStep(at, true), at));
+    ASSERT_TRUE(g.Neighbour(at, g.SideStep(at, false), at));
+    EXPECT_EQ(at, (TMapPoint{0, 0})) << "a step back returns";
+}
+
+// The view moves only as far as it must for the whole hex to show, towards the nearest
+// copy of its column. Column c spans map pixels 36c to 36c + 48, row r's centre lies at
+// 36 + 21r.
+TEST(CylinderGeometry, OriginShowingMovesTheViewLeast) {
+    TCylinderGeometry g = Make(16, 30, 400, 300);
+    struct {
+        TMapPoint View, Hex, Origin;
+    } cases[] = {
+        {{100, 100}, {3, 11}, {100, 100}},  // in the window already
+        {{100, 100}, {2, 12}, {72, 100}},   // its west vertex was cut off
+        {{100, 100}, {12, 12}, {100, 100}}, // its east vertex at 480 is the window's last but 19
+        {{100, 100}, {13, 11}, {117, 100}}, {{100, 100}, {3, 21}, {100, 199}}, // south
+        {{100, 100}, {4, 0}, {100, 15}},                                       // north: row 0's top
+        {{0, 100}, {15, 11}, {-36, 100}}, // west across the seam is nearer than east
+    };
+    for (const auto& c : cases) {
+        g.MoveMap(c.View.X, c.View.Y);
+        EXPECT_EQ(g.OriginShowing(c.Hex.X, c.Hex.Y), c.Origin) << c.Hex.X << "," << c.Hex.Y;
+    }
+}

@@ -1,5 +1,8 @@
 #include "map/CylinderMap.h"
 
+#include "controls/ReaderEvents.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -32,8 +35,8 @@ void Click(QWidget& w, QPoint pos) {
     Mouse(w, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
 }
 
-void Key(QWidget& w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+void Key(QWidget& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&w, &e);
 }
 
@@ -143,7 +146,7 @@ TEST_F(CylinderMapTest, DoubleClickSelectsOnceThenCentres) {
     EXPECT_EQ(map.Selected(), under);
 }
 
-TEST_F(CylinderMapTest, KeysScrollByTenPixels) {
+TEST_F(CylinderMapTest, CtrlOrShiftArrowsScrollByTenPixelsAndLeaveTheSelection) {
     const int mapWidth = map.Geometry().MapWidth();
     struct {
         TMapPoint From;
@@ -157,17 +160,174 @@ TEST_F(CylinderMapTest, KeysScrollByTenPixels) {
         {{mapWidth - 4, 0}, Qt::Key_Right, {6, 0}, {mapWidth + 6, 0}},
         {{50, 0}, Qt::Key_Up, {50, 0}, {50, -10}}, // stops at the top
     };
-    for (const auto& c : cases) {
-        map.MoveMap(c.From.X, c.From.Y);
-        moves.clear();
-        Key(map, c.Key);
-        EXPECT_EQ((TMapPoint{View().Left, View().Top}), c.View) << c.Key;
-        ASSERT_EQ(moves.size(), 1u);
-        EXPECT_EQ(moves[0], c.Asked);
-    }
+    map.SetSelected(3, 5);
+    selects.clear();
+    for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier})
+        for (const auto& c : cases) {
+            map.MoveMap(c.From.X, c.From.Y);
+            moves.clear();
+            Key(map, c.Key, modifier);
+            EXPECT_EQ((TMapPoint{View().Left, View().Top}), c.View) << c.Key;
+            ASSERT_EQ(moves.size(), 1u);
+            EXPECT_EQ(moves[0], c.Asked);
+        }
+    EXPECT_EQ(map.Selected(), (TMapPoint{3, 5}));
+    EXPECT_TRUE(selects.empty());
     map.SetSelected(9, 11);
     Key(map, Qt::Key_Home);
     EXPECT_EQ(map.Geometry().HexToClient(9, 11), (TMapPoint{200, 150}));
+}
+
+// Arrows and the keypad (Num Lock on or off) select a neighbour as a click on it would.
+TEST_F(CylinderMapTest, KeysMoveTheSelectionToANeighbour) {
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    struct {
+        TMapPoint From;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        TMapPoint To; // From again: no step
+    } cases[] = {
+        {{5, 11}, Qt::Key_Up, {}, {5, 9}},
+        {{5, 11}, Qt::Key_Down, {}, {5, 13}},
+        {{5, 11}, Qt::Key_Right, {}, {6, 10}}, // odd rows step up, even ones down
+        {{5, 11}, Qt::Key_Left, {}, {4, 10}},
+        {{4, 10}, Qt::Key_Right, {}, {5, 11}},
+        {{4, 10}, Qt::Key_Left, {}, {3, 11}},
+        {{5, 11}, Qt::Key_8, pad, {5, 9}},
+        {{5, 11}, Qt::Key_9, pad, {6, 10}},
+        {{5, 11}, Qt::Key_3, pad, {6, 12}},
+        {{5, 11}, Qt::Key_2, pad, {5, 13}},
+        {{5, 11}, Qt::Key_1, pad, {4, 12}},
+        {{5, 11}, Qt::Key_7, pad, {4, 10}},
+        {{5, 11}, Qt::Key_4, pad, {4, 10}},
+        {{5, 11}, Qt::Key_6, pad, {6, 10}},
+        {{5, 11}, Qt::Key_PageUp, pad, {6, 10}}, // keypad 9 without Num Lock
+        {{5, 11}, Qt::Key_Home, pad, {4, 10}},   // keypad 7
+        {{5, 11}, Qt::Key_End, pad, {4, 12}},    // keypad 1
+        {{5, 11}, Qt::Key_PageDown, pad, {6, 12}},
+        {{5, 11}, Qt::Key_Up, pad, {5, 9}},
+        {{15, 3}, Qt::Key_Right, {}, {0, 2}}, // across the seam and back
+        {{0, 2}, Qt::Key_Left, {}, {15, 3}},
+        {{3, 1}, Qt::Key_Up, {}, {3, 1}}, // the top row
+        {{2, 0}, Qt::Key_9, pad, {2, 0}},
+        {{1, 29}, Qt::Key_Down, {}, {1, 29}}, // the bottom row
+        {{1, 29}, Qt::Key_3, pad, {1, 29}},
+        {{5, 11}, Qt::Key_9, {}, {5, 11}}, // digits off the keypad are no steps
+        {{5, 11}, Qt::Key_PageUp, {}, {5, 11}},
+        {{5, 11}, Qt::Key_Up, Qt::AltModifier, {5, 11}},
+    };
+    for (const auto& c : cases) {
+        map.SetSelected(c.From.X, c.From.Y);
+        selects.clear();
+        Key(map, c.Key, c.Modifiers);
+        EXPECT_EQ(map.Selected(), c.To) << c.From.X << "," << c.From.Y << " key " << c.Key;
+        EXPECT_EQ(selects, c.To == c.From ? std::vector<TMapPoint>{} : std::vector{c.To})
+            << c.From.X << "," << c.From.Y << " key " << c.Key;
+    }
+}
+
+// The view follows a selection that leaves it, and the new hex is drawn outlined.
+TEST_F(CylinderMapTest, TheViewFollowsTheKeys) {
+    map.MoveMap(100, 100);
+    const TMapPoint start = map.Geometry().ClientToHex(200, 150);
+    map.SetSelected(start.X, start.Y);
+    moves.clear();
+    Key(map, Qt::Key_Down);
+    EXPECT_TRUE(moves.empty()) << "the hex below is in the window";
+    for (int i = 0; i < 10; ++i)
+        Key(map, Qt::Key_Right);
+    for (int i = 0; i < 8; ++i)
+        Key(map, Qt::Key_Down);
+    EXPECT_FALSE(moves.empty());
+    const TCylinderGeometry& g = map.Geometry();
+    const TMapPoint s = map.Selected();
+    EXPECT_EQ(s.X, g.WrapCol(start.X + 10));
+    EXPECT_EQ(s.Y, start.Y + 18);
+    TMapPoint c = g.HexToClient(s.X, s.Y);
+    if (c.X < 0) c.X += g.MapWidth();
+    EXPECT_GE(c.X - g.Half(), 0);
+    EXPECT_LT(c.X + g.Half(), map.width());
+    EXPECT_LT(c.Y + g.HalfHeight(), map.height());
+    EXPECT_EQ(g.ClientToHex(c.X, c.Y), s);
+    const QImage shot = Shot();
+    EXPECT_EQ(shot.pixelColor(c.X, c.Y - g.HalfHeight()), map.SelectColor());
+    EXPECT_EQ(DifferingPixels(shot, FullRedrawShot()), 0);
+}
+
+namespace {
+
+struct TTold {
+    QAccessible::Event Type;
+    QAccessibleInterface* Target; // the map, or the child the event names
+};
+std::vector<TTold> Told;
+
+// Takes what the map tells a screen reader.
+struct TReader {
+    TReader() {
+        Told.clear();
+        TReaderEvents::Sink = [](QAccessibleEvent& e) {
+            Told.push_back({e.type(), e.accessibleInterface()});
+        };
+    }
+    ~TReader() { TReaderEvents::Sink = nullptr; }
+};
+
+} // namespace
+
+// Each step moves the focus to the new hex's own object, named as the owner words the hex,
+// and the map's description follows.
+TEST_F(CylinderMapTest, ScreenReadersHearTheHexTheKeysReach) {
+    map.OnDescribeHex = [](TCylinderMap&, int hx, int hy) {
+        return QString("forest (%1,%2)").arg(hx).arg(hy);
+    };
+    map.show();
+    map.activateWindow();
+    map.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(map.hasFocus());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&map);
+    ASSERT_NE(a, nullptr);
+    map.SetSelected(15, 3);
+    TReader reader;
+    Key(map, Qt::Key_Right);
+    ASSERT_EQ(Told.size(), 2u);
+    EXPECT_EQ(Told[0].Type, QAccessible::Focus);
+    QAccessibleInterface* hex = Told[0].Target;
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(hex->parent(), a);
+    EXPECT_EQ(a->indexOfChild(hex), 0);
+    EXPECT_EQ(hex->text(QAccessible::Name), "forest (0,2)");
+    EXPECT_TRUE(hex->state().focused);
+    EXPECT_TRUE(hex->state().selected);
+    EXPECT_EQ(Told[1].Type, QAccessible::DescriptionChanged);
+    EXPECT_EQ(Told[1].Target, a);
+    EXPECT_EQ(a->text(QAccessible::Description), "forest (0,2)");
+    EXPECT_EQ(a->text(QAccessible::Name), "Map");
+
+    Key(map, Qt::Key_8, Qt::KeypadModifier);
+    ASSERT_EQ(Told.size(), 4u);
+    QAccessibleInterface* next = Told[2].Target;
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, hex) << "a reader hears focus move only to another object";
+    EXPECT_EQ(next->text(QAccessible::Name), "forest (0,0)");
+    EXPECT_EQ(a->text(QAccessible::Description), "forest (0,0)");
+    EXPECT_EQ(a->indexOfChild(hex), -1) << "the old hex is no longer the child";
+    EXPECT_FALSE(hex->state().focused);
+    EXPECT_EQ(hex->text(QAccessible::Name), "forest (0,2)");
+    QRect shown = next->rect();
+    shown.moveTopLeft(map.mapFromGlobal(shown.topLeft()));
+    EXPECT_TRUE(shown.contains(ToQt(map.Geometry().HexToClient(0, 0))));
+
+    Told.clear();
+    Key(map, Qt::Key_Up);
+    Key(map, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(Told.empty()) << "neither a step against the top nor a scroll moves the hex";
+    // Selected from elsewhere, the map has no focus to give.
+    map.clearFocus();
+    map.SetSelected(4, 4);
+    ASSERT_EQ(Told.size(), 1u);
+    EXPECT_EQ(Told[0].Type, QAccessible::DescriptionChanged);
 }
 
 TEST_F(CylinderMapTest, RightDragScrollsWithTheHandCursor) {
