@@ -177,7 +177,7 @@ void TMapToolbar::Clicked() {
     if (applying_) return;
     Store();
     UpdateEnabled();
-    if (OnChange) OnChange();
+    emit changed();
 }
 
 void TMapToolbar::Store() {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <functional>
 #include <string>
 
 class QComboBox;
@@ -13,15 +12,18 @@ class QToolButton;
 
 namespace hq {
 
-class TMainForm;
+class TAvatarImages;
+class TGameDocument;
 class TPowerGrid;
+class TResForm;
 struct TFaction;
 struct TRegion;
 struct TUnit;
 
 // The unit list below the map: the units of the current turn, of every region or of one,
 // of every faction or of one, with their item counts by type and the object they are in.
-// It fills the unit tool panel with its choices and drives the main window's UnitGrid.
+// It fills the unit tool panel with its choices and drives the grid it is given; its
+// current row is the document's current unit. A right click on a row opens the unit menu.
 class TUnitListPanel : public QObject {
     Q_OBJECT
 
@@ -46,7 +48,8 @@ public:
         ucCount
     };
 
-    explicit TUnitListPanel(TMainForm& form);
+    TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidget* toolPanel,
+                   const TResForm& res, const TAvatarImages& avatars, QMenu* unitMenu);
 
     // Column widths before the settings say otherwise.
     static int DefaultWidth(int column);
@@ -60,25 +63,16 @@ public:
     void FillRegionCombo();
     // The list shows the units of the hex selected on the map.
     bool FollowsSelection() const;
+    // Narrows the list to the units inside an object (until the list is shown anew).
+    void ShowObjectUnits(int objectNum);
+    // "Long item types" as the settings say.
+    void ApplySettings();
 
     static std::string FactionText(const TFaction& faction);
     // The faction number of the chosen faction entry: -1 for "*", 0 for "<unknown>".
     int ChosenFaction() const;
     // Game coordinates of the chosen region entry; x = -1 for "*".
     QPoint ChosenRegion() const;
-
-    // Whether a unit has an avatar (0 none, 1 found, 2 its picture is missing); the
-    // avatar packs come later, until then no unit has one.
-    std::function<int(const TUnit&)> AvatarState;
-    // The order menu of a unit, opened by a right click on its row; none until the
-    // order commands come.
-    std::function<QMenu*(TUnit&)> UnitMenu;
-    // Give mode picks the target of a give order by a click on its row.
-    std::function<void(TUnit&)> OnGiveTarget;
-    // A right click on a row leaves give mode without giving.
-    std::function<void()> OnGiveCancel;
-    // Units whose orders have problems are marked in their number's cell.
-    std::function<bool(const TUnit&)> HasOrderProblems;
 
     QComboBox* FactionCombo = nullptr;
     QToolButton* MyFactionBtn = nullptr;
@@ -90,7 +84,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateControls(QWidget* panel);
+    // Everything may have changed: the choices are filled again and the list rebuilt.
+    void ShowAnew();
     void AddRegionUnits(const TRegion* region, int factionNum);
     TRegion* FindRegionEntry(int index) const;
     void RegionComboChange();
@@ -98,8 +94,11 @@ private:
     void SelectCell(int row, bool& canSelect);
     void GridMouseDown(const QPoint& pos, bool right);
 
-    TMainForm& form_;
+    TGameDocument& doc_;
     TPowerGrid& grid_;
+    const TResForm& res_;
+    const TAvatarImages& avatars_;
+    QMenu* unitMenu_;
     QObject* viewport_ = nullptr; // the grid's, whose mouse presses are watched
     bool refreshing_ = false;
 };

@@ -153,15 +153,15 @@ protected:
         TRegion* exit = feb.Overworld->AddRegion(16, 12);
         exit->Terrain = feb.FindOrAddTerrain("plain");
 
-        Form().GameSlot() = std::move(game);
+        Form(); // reads the settings file before the selection is set
         settings.CurrentGame.Selected = {10, 12};
-        Form().ShowOpenGame();
+        Form().Document().SetGame(std::move(game));
     }
 
     // Selects a hex by its game coordinates, as a click on the map does.
     void SelectHex(int x, int y) {
-        const QPoint hex = Form().GameToHex(x, y);
-        Form().HexMap->SetSelected(hex.x(), hex.y());
+        const QPoint hex = Form().Document().GameToHex(x, y);
+        Form().HexMap()->SetSelected(hex.x(), hex.y());
     }
     // Chooses a combo entry as the player does.
     static void Choose(QComboBox* combo, const QString& text) {
@@ -173,14 +173,14 @@ protected:
     // The units listed, as their numbers in view order.
     std::vector<int> Listed() const {
         std::vector<int> nums;
-        const TPowerGrid& g = *form->UnitGrid;
+        const TPowerGrid& g = *form->UnitGrid();
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
             nums.push_back(static_cast<const TUnit*>(g.Rows(r)->Data)->Num);
         return nums;
     }
     // Makes the grid row of a unit current, as a click does.
     void SelectUnit(const TUnit* unit) {
-        TPowerGrid& g = *Form().UnitGrid;
+        TPowerGrid& g = *Form().UnitGrid();
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
             if (g.Rows(r)->Data == unit) {
                 g.SelectCell(0, r);
@@ -193,9 +193,9 @@ protected:
         return a ? a->text(QAccessible::Name) : QString();
     }
 
-    TRegionPanel& Region() { return *Form().RegionPanel; }
-    TUnitPanel& UnitPage() { return *Form().UnitPanel; }
-    TUnitListPanel& List() { return *Form().UnitList; }
+    TRegionPanel& Region() { return *Form().RegionPanel(); }
+    TUnitPanel& UnitPage() { return *Form().UnitPanel(); }
+    TUnitListPanel& List() { return *Form().UnitList(); }
 
     TItemData *humans, *leader, *horse, *wagon, *sword, *silver, *grain, *wolf;
     TFaction *player, *trader, *monsters;
