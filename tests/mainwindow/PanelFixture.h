@@ -35,12 +35,7 @@ inline std::vector<std::string> Column(const TPowerGrid& g, int col) {
 //           a monster unit; an empty tower
 //   (14,12) "Skottskog", no settlement: the trader's scouts
 //   (16,12) an exit only
-class PanelTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Build();
-    }
+struct PanelWorld {
 
     TItemData* Item(TTurn& t, const std::string& code, const std::string& name,
                     const std::string& plural, int type, int weight = 0, int capacity = 0,
@@ -89,7 +84,7 @@ protected:
         return PlaceUnit(f, std::move(u));
     }
 
-    void Build() {
+    std::unique_ptr<TGame> Build() {
         auto game = std::make_unique<TGame>("Panels");
         TTurn& history = game->HistoryTurn();
         TRegion* archive = Region(history, 10, 10, "plain", "Oldmoor");
@@ -153,9 +148,24 @@ protected:
         TRegion* exit = feb.Overworld->AddRegion(16, 12);
         exit->Terrain = feb.FindOrAddTerrain("plain");
 
+        return game;
+    }
+
+    TItemData *humans, *leader, *horse, *wagon, *sword, *silver, *grain, *wolf;
+    TFaction *player, *trader, *monsters;
+    TRegion *older, *city, *plainRegion;
+    TStruct *ship, *tower;
+    TUnit *captain, *rider, *caravan, *stranger, *beasts, *scouts;
+};
+
+// The world above in a main window, the city selected.
+class PanelTest : public MainWindowTest, public PanelWorld {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
         Form(); // reads the settings file before the selection is set
         settings.CurrentGame.Selected = {10, 12};
-        Form().Document().SetGame(std::move(game));
+        Form().Document().SetGame(Build());
     }
 
     // Selects a hex by its game coordinates, as a click on the map does.
@@ -196,12 +206,6 @@ protected:
     TRegionPanel& Region() { return *Form().RegionPanel(); }
     TUnitPanel& UnitPage() { return *Form().UnitPanel(); }
     TUnitListPanel& List() { return *Form().UnitList(); }
-
-    TItemData *humans, *leader, *horse, *wagon, *sword, *silver, *grain, *wolf;
-    TFaction *player, *trader, *monsters;
-    TRegion *older, *city, *plainRegion;
-    TStruct *ship, *tower;
-    TUnit *captain, *rider, *caravan, *stranger, *beasts, *scouts;
 };
 
 } // namespace hq::test
