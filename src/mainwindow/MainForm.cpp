@@ -1,5 +1,6 @@
 #include "mainwindow/MainForm.h"
 
+#include "controls/HelpContext.h"
 #include "avatars/AvatarImages.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
@@ -46,10 +47,6 @@ constexpr int MinUnitsPanelHeight = 30;
 // The least of the map that still shows a few hexes around the selection.
 constexpr int MinMapHeight = 160;
 constexpr int MinMapWidth = 240;
-
-void SetHelpContext(QWidget* w, int context) {
-    w->setProperty("HelpContext", context);
-}
 
 } // namespace
 
@@ -106,7 +103,7 @@ void TMainForm::CreateAreas() {
     mapUnits->setSpacing(0);
 
     mapToolPanel_ = new QWidget(mapUnitsPanel_);
-    SetHelpContext(mapToolPanel_, 3);
+    SetHelpContext(mapToolPanel_, THelpContext::Map);
     auto* mapTools = new QHBoxLayout(mapToolPanel_);
     mapTools->setContentsMargins(2, 0, 6, 0);
     mapToolbar_ = new QToolBar(mapToolPanel_);
@@ -132,9 +129,9 @@ void TMainForm::CreateAreas() {
                              " border-bottom: 1px solid palette(dark); }");
     hexMap_ = new TCylinderMap(splitter_);
     hexMap_->setMinimumSize(MinMapWidth, MinMapHeight);
-    SetHelpContext(hexMap_, 3);
+    SetHelpContext(hexMap_, THelpContext::Map);
     unitsPanel_ = new QWidget(splitter_);
-    SetHelpContext(unitsPanel_, 5);
+    SetHelpContext(unitsPanel_, THelpContext::Units);
     unitsPanel_->setMinimumHeight(MinUnitsPanelHeight);
     auto* units = new QVBoxLayout(unitsPanel_);
     units->setContentsMargins(0, 0, 0, 0);
@@ -159,9 +156,9 @@ void TMainForm::CreateAreas() {
     info->setContentsMargins(0, 0, 0, 0);
     infoPControl_ = new QTabWidget(infoPanel_);
     regionSheet_ = new QWidget;
-    SetHelpContext(regionSheet_, 7);
+    SetHelpContext(regionSheet_, THelpContext::Region);
     unitSheet_ = new QWidget;
-    SetHelpContext(unitSheet_, 8);
+    SetHelpContext(unitSheet_, THelpContext::Unit);
     CreatePanels();
     infoPControl_->addTab(regionSheet_, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
     infoPControl_->addTab(unitSheet_, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "mainwindow/HelpForm.h"
 #include "map/MapFind.h"
 
@@ -85,11 +86,10 @@ public:
     // Writes the shown level, all of its known area with the current layers, as a PNG.
     bool ExportMap(const QString& file);
 
-    // Opens help at a context number (0: the contents).
-    void ShowHelp(int context);
+    void ShowHelp(THelpContext context);
     // The help context of a widget: its own or its nearest parent's "HelpContext" property
-    // (0 when none).
-    static int HelpContextOf(QWidget* widget);
+    // (the contents when none).
+    static THelpContext HelpContextOf(QWidget* widget);
     // The help window, while it is open.
     THelpForm* HelpWindow() const { return help_; }
 

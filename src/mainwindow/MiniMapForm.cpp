@@ -1,5 +1,6 @@
 #include "mainwindow/MiniMapForm.h"
 
+#include "controls/HelpContext.h"
 #include "mainwindow/GameDocument.h"
 #include "map/CylinderMap.h"
 #include "model/Game.h"
@@ -21,7 +22,7 @@ TMiniMapForm::TMiniMapForm(TGameDocument& document, TCylinderMap& mainMap, QWidg
     setAccessibleName("Map");
     setAccessibleDescription("The whole level at a glance; the red frame is the main map's view");
     setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("HelpContext", 3);
+    SetHelpContext(this, THelpContext::Map);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     MiniMap = new TCylinderMap(this);

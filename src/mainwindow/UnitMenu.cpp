@@ -1,5 +1,6 @@
 #include "mainwindow/UnitMenu.h"
 
+#include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "mainwindow/GameDocument.h"
@@ -52,7 +53,7 @@ TUnitMenu::TUnitMenu(TGameDocument& document, const TResForm& res, QWidget* dial
     auto icon = [&res](int picture) { return res.BtnImages.Icon(picture); };
     UnitGridMenu = new QMenu(dialogParent);
     UnitGridMenu->setAccessibleName("Orders of the unit");
-    UnitGridMenu->setProperty("HelpContext", 6);
+    SetHelpContext(UnitGridMenu, THelpContext::UnitOrders);
     RepeatingItm = UnitGridMenu->addAction("Repeating Orders");
     RepeatingItm->setCheckable(true);
     RepeatingItm->setChecked(doc_.RepeatingOrders());

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, EveryDialogOpensFromItsCommandOnARealGame) {
         QueueDialogDriver([&](QDialog& d) {
             opened = true;
             EXPECT_EQ(d.windowTitle(), c.Caption);
-            EXPECT_EQ(TMainForm::HelpContextOf(&d), c.HelpContext);
+            EXPECT_EQ(static_cast<int>(TMainForm::HelpContextOf(&d)), c.HelpContext);
             EXPECT_EQ(UnnamedControls(d), std::vector<std::string>{});
             DialogScreenshot(d, c.Shot);
         });

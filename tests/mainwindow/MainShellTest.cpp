@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
     // The game manager answers its own context.
     QString managerPage;
     QueueManagerDriver([&](TManagerForm& dialog) {
-        EXPECT_EQ(TMainForm::HelpContextOf(dialog.RepGrid), 1);
+        EXPECT_EQ(static_cast<int>(TMainForm::HelpContextOf(dialog.RepGrid)), 1);
         pressF1(dialog.ReadBtn);
         managerPage = f.HelpWindow() ? f.HelpWindow()->CurrentPage() : QString();
         dialog.CloseBtn->click();
@@ -329,13 +329,13 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
 TEST(HelpPagesTest, EveryContextHasAPageAndEveryLinkWorks) {
     QStringList pages = {"contents.html", "index.html"};
     for (int context : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
-        const QString page = THelpForm::PageOfContext(context);
+        const QString page = THelpForm::PageOfContext(static_cast<THelpContext>(context));
         EXPECT_NE(page, "contents.html") << context;
         EXPECT_FALSE(pages.contains(page)) << context << " shares " << page.toStdString();
         pages << page;
     }
-    EXPECT_EQ(THelpForm::PageOfContext(0), "contents.html");
-    EXPECT_EQ(THelpForm::PageOfContext(4), "contents.html");
+    EXPECT_EQ(THelpForm::PageOfContext(THelpContext::Contents), "contents.html");
+    EXPECT_EQ(THelpForm::PageOfContext(static_cast<THelpContext>(4)), "contents.html");
     const QRegularExpression link("href=\"([^\"]*)\"");
     for (const QString& page : pages) {
         SCOPED_TRACE(page.toStdString());

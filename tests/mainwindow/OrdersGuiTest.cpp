@@ -194,7 +194,7 @@ TEST_F(OrdersGuiTest, HelpKeyOpensTheOrderPages) {
                  {amount.AmountEdit, 6},
                  {window.OrderMemo, 13}};
     for (const auto& c : cases)
-        EXPECT_EQ(TMainForm::HelpContextOf(c.Widget), c.Context)
+        EXPECT_EQ(static_cast<int>(TMainForm::HelpContextOf(c.Widget)), c.Context)
             << c.Widget->accessibleName().toStdString();
 }
 
