@@ -135,8 +135,8 @@ void BM_UnitListHeaderClick(benchmark::State& state) {
     Form->UnitList()->RefreshUnits();
     TPowerGrid& grid = *Form->UnitGrid();
     // Alternates between two columns, so that every click sorts by another one.
-    const int columns[] = {grid.AllCols(TUnitListPanel::ucMen)->Position(),
-                           grid.AllCols(TUnitListPanel::ucUnit)->Position()};
+    const int columns[] = {grid.AllCols(Col(TUnitColumn::Men))->Position(),
+                           grid.AllCols(Col(TUnitColumn::Unit))->Position()};
     int k = 0;
     for (auto _ : state)
         grid.HeaderClick(columns[k++ % 2]);

@@ -81,7 +81,8 @@ void TMainForm::CreateActions() {
             [this] { ToggleArea(infoPanelItm_, infoPanel_, settings_.MainWin.InfoPanel); });
 
     helpContentsItm_ = new QAction(res_->BtnImages.Icon(TResForm::btHelp), "Help Contents", this);
-    connect(helpContentsItm_, &QAction::triggered, this, [this] { ShowHelp(THelpContext::Contents); });
+    connect(helpContentsItm_, &QAction::triggered, this,
+            [this] { ShowHelp(THelpContext::Contents); });
     aboutItm_ = new QAction("About", this);
     connect(aboutItm_, &QAction::triggered, this, [this] { ShowAbout(); });
 }

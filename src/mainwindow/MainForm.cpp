@@ -1,8 +1,8 @@
 #include "mainwindow/MainForm.h"
 
-#include "controls/HelpContext.h"
 #include "avatars/AvatarImages.h"
 #include "controls/Dialogs.h"
+#include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
@@ -68,8 +68,6 @@ TMainForm::TMainForm(TConfig& settings, QWidget* parent)
     // Numbers in the game's files use "." whatever the desktop's language says.
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");
-    CreateUnitGrid();
-    CreateStructGrid();
     connect(doc_, &TGameDocument::gameChanged, this, [this] { ShowOpenGame(); });
     connect(doc_, &TGameDocument::turnChanged, this, [this] { TurnShown(); });
     connect(doc_, &TGameDocument::mapModeChanged, this,
@@ -172,40 +170,8 @@ void TMainForm::CreateAreas() {
     setCentralWidget(central);
 }
 
-// Captions and formats as the unit list fills them.
-void TMainForm::CreateUnitGrid() {
-    static const char* const captions[] = {"Faction",  "Faction Nr", "Unit",       "Unit Nr",
-                                           "Men",      "Monsters",   "Horses",     "Wagons",
-                                           "Weaponry", "Silver",     "Materials",  "Goods",
-                                           "Object",   "Object Nr",  "Object Type"};
-    for (int i = 0; i < unitGrid_->ColCount(); ++i)
-        unitGrid_->SetAllCells(i, 0, captions[i]);
-    unitGrid_->RefreshRows();
-}
-
-void TMainForm::CreateStructGrid() {
-    static const char* const captions[] = {"Name", "Num",      "Group", "Needs",
-                                           "Load", "Capacity", "Men",   "Size"};
-    for (int i = 0; i < structGrid_->ColCount(); ++i)
-        structGrid_->SetAllCells(i, 0, captions[i]);
-    structGrid_->RefreshRows();
-}
-
 void TMainForm::LoadSettings() {
-    // The grids' columns exist before their layout is read.
-    unitGrid_->SetColCount(15);
-    for (int i = 1; i < 14; ++i)
-        if (i != 2 && i != 12) unitGrid_->AllCols(i)->Format = cfNumber;
-    for (int i = 0; i < 15; ++i)
-        unitGrid_->AllCols(i)->SetWidth(TUnitListPanel::DefaultWidth(i));
-    unitGrid_->SetColor(clBlack);
-    unitGrid_->SetDefaultRowColor(clWhite);
-    unitGrid_->SetStickySelect(true);
-    structGrid_->SetColCount(8);
-    for (int i = 1; i < 8; ++i)
-        if (i != 2) structGrid_->AllCols(i)->Format = cfNumber;
-    structGrid_->SetSorted(false);
-
+    // The grids' columns exist by now (their panels made them), before their layout is read.
     // The settings file is read into defaults; only the home folder stays.
     TConfig fresh;
     fresh.Home = settings_.Home;

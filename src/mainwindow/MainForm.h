@@ -191,8 +191,6 @@ private:
     void ApplyPanelSettings();
     // Keeps the map at a usable size: the unit list gives way first.
     void FitSplitter();
-    void CreateUnitGrid();
-    void CreateStructGrid();
 
     // MainActions.cpp: commands, menus and tool bar.
     void CreateActions();

@@ -140,11 +140,17 @@ void TRegionPanel::CreateTables() {
 
     StructGrid = new TPowerGrid;
     StructGrid->setAccessibleName("Objects");
-    StructGrid->SetColCount(8);
     // The name with its picture, the type's name, and numbers.
+    static const char* const captions[] = {"Name", "Num",      "Group", "Needs",
+                                           "Load", "Capacity", "Men",   "Size"};
     const int widths[] = {90, 36, 64, 36, 36, 44, 36, 36};
-    for (int c = 0; c < 8; ++c)
+    constexpr int name = 0, group = 2;
+    StructGrid->SetColCount(8);
+    for (int c = 0; c < 8; ++c) {
         StructGrid->AllCols(c)->SetWidth(widths[c]);
+        if (c != name && c != group) StructGrid->AllCols(c)->Format = cfNumber;
+        StructGrid->SetAllCells(c, 0, captions[c]);
+    }
     StructGrid->SetSorted(false);
     StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != 0) return;

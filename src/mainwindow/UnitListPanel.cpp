@@ -64,6 +64,7 @@ TUnitListPanel::TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidge
     : QObject(toolPanel), doc_(document), grid_(grid), res_(res), avatars_(avatars),
       unitMenu_(unitMenu) {
     CreateControls(toolPanel);
+    CreateColumns();
     grid_.setAccessibleName("Units");
     grid_.OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         DrawCell(p, col, row, txt);
@@ -93,7 +94,7 @@ void TUnitListPanel::ApplySettings() {
 }
 
 void TUnitListPanel::ShowObjectUnits(int objectNum) {
-    const int column = ucObjectNr;
+    const int column = Col(TUnitColumn::ObjectNr);
     for (int i = grid_.Filters.Count() - 1; i >= 0; --i)
         if (grid_.Filters[i].Column == column) grid_.Filters.Delete(i);
     grid_.Filters.Add(column, fcEqual, std::to_string(objectNum));
@@ -143,21 +144,43 @@ void TUnitListPanel::CreateControls(QWidget* panel) {
     });
 }
 
-int TUnitListPanel::DefaultWidth(int column) {
+int TUnitListPanel::DefaultWidth(TUnitColumn column) {
+    using C = TUnitColumn;
     switch (column) {
-    case ucFaction:
-    case ucUnit:
-    case ucObject:
+    case C::Faction:
+    case C::Unit:
+    case C::Object:
         return 110;
-    case ucObjectType:
+    case C::ObjectType:
         return 80;
-    case ucFactionNr:
-    case ucUnitNr:
-    case ucObjectNr:
+    case C::FactionNr:
+    case C::UnitNr:
+    case C::ObjectNr:
         return 56;
     default:
         return 40; // the item types, headed by their pictures
     }
+}
+
+void TUnitListPanel::CreateColumns() {
+    static const char* const captions[] = {"Faction",  "Faction Nr", "Unit",       "Unit Nr",
+                                           "Men",      "Monsters",   "Horses",     "Wagons",
+                                           "Weaponry", "Silver",     "Materials",  "Goods",
+                                           "Object",   "Object Nr",  "Object Type"};
+    static_assert(std::size(captions) == Col(TUnitColumn::Count));
+    grid_.SetColCount(Col(TUnitColumn::Count));
+    for (int i = 0; i < Col(TUnitColumn::Count); ++i) {
+        const auto column = static_cast<TUnitColumn>(i);
+        const bool text = column == TUnitColumn::Faction || column == TUnitColumn::Unit ||
+                          column == TUnitColumn::Object || column == TUnitColumn::ObjectType;
+        if (!text) grid_.AllCols(i)->Format = cfNumber;
+        grid_.AllCols(i)->SetWidth(DefaultWidth(column));
+        grid_.SetAllCells(i, 0, captions[i]);
+    }
+    grid_.SetColor(clBlack);
+    grid_.SetDefaultRowColor(clWhite);
+    grid_.SetStickySelect(true);
+    grid_.RefreshRows();
 }
 
 std::string TUnitListPanel::FactionText(const TFaction& faction) {
@@ -287,20 +310,21 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             const TFaction* f = u->Faction;
             if (factionNum != -1 && (!f || f->Num != factionNum)) continue;
             TPowerGridRow& row = grid_.AddRow();
-            row.Texts.resize(ucCount);
+            row.Texts.resize(Col(TUnitColumn::Count));
             if (f) {
-                row.Texts[ucFaction] = f->Name;
-                if (f->Num != 0) row.Texts[ucFactionNr] = std::to_string(f->Num);
+                row.Texts[Col(TUnitColumn::Faction)] = f->Name;
+                if (f->Num != 0) row.Texts[Col(TUnitColumn::FactionNr)] = std::to_string(f->Num);
                 row.Color = f->EffectiveColor(game->Colors);
             }
-            row.Texts[ucUnit] = u->Name;
-            row.Texts[ucUnitNr] = std::to_string(u->Num);
+            row.Texts[Col(TUnitColumn::Unit)] = u->Name;
+            row.Texts[Col(TUnitColumn::UnitNr)] = std::to_string(u->Num);
             for (int type = itMen; type <= 8; ++type)
-                row.Texts[ucMen + type - itMen] = std::to_string(CountItems(*u, type));
+                row.Texts[Col(TUnitColumn::Men) + type - itMen] =
+                    std::to_string(CountItems(*u, type));
             if (const TStruct* s = u->Struct) {
-                row.Texts[ucObject] = s->Name;
-                row.Texts[ucObjectNr] = std::to_string(s->Num);
-                if (s->Data) row.Texts[ucObjectType] = s->Data->Name;
+                row.Texts[Col(TUnitColumn::Object)] = s->Name;
+                row.Texts[Col(TUnitColumn::ObjectNr)] = std::to_string(s->Num);
+                if (s->Data) row.Texts[Col(TUnitColumn::ObjectType)] = s->Data->Name;
             }
             row.Data = u;
         }
@@ -318,7 +342,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
     const TResForm& res = res_;
     if (row < grid_.FixedRows()) {
         // The item-type columns are headed by pictures.
-        if (i >= ucMen && i <= ucGoods) {
+        if (i >= Col(TUnitColumn::Men) && i <= Col(TUnitColumn::Goods)) {
             res.BtnImages.Draw(p, txt.left() + 1, txt.top() - 1, TResForm::btItemTypes + i - 3);
             txt.setLeft(txt.right() + 1);
         }
@@ -333,11 +357,11 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         p.restore();
         txt.setLeft(txt.right() + 1);
     };
-    if (i == ucUnitNr && doc_.HasProblems(*unit)) {
+    if (i == Col(TUnitColumn::UnitNr) && doc_.HasProblems(*unit)) {
         // The unit page's messages tell what is wrong with its orders.
         res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btWarning);
         txt.setLeft(txt.left() + 17);
-    } else if (i == ucObject && unit->Struct) {
+    } else if (i == Col(TUnitColumn::Object) && unit->Struct) {
         const TStruct& s = *unit->Struct;
         if (!s.Units.empty() && s.Units.front() == unit)
             DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
@@ -345,7 +369,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
             res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
                                TResForm::btObjectTypes + s.Data->Type);
         txt.setLeft(txt.left() + 17);
-    } else if (i == ucUnit && doc_.Settings().MainWin.MarkAvUnits && doc_.Game() &&
+    } else if (i == Col(TUnitColumn::Unit) && doc_.Settings().MainWin.MarkAvUnits && doc_.Game() &&
                avatars_.State(doc_.Game()->AvFilters, *unit) != 0) {
         const QRect r = txt;
         write(QString::fromLatin1(grid_.Cells(col, row)));
@@ -356,7 +380,8 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
             {r.right() + 1 - 4, r.top()}, {r.right() + 1, r.top() + 4}, {r.right() + 1, r.top()}};
         p.drawPolygon(corner, 3);
         p.restore();
-    } else if (i >= ucMen && i <= ucGoods && doc_.Settings().UnitGrid.LongITs) {
+    } else if (i >= Col(TUnitColumn::Men) && i <= Col(TUnitColumn::Goods) &&
+               doc_.Settings().UnitGrid.LongITs) {
         const int type = i - 3;
         const int n = CountItems(*unit, type);
         if (n <= 0) return;

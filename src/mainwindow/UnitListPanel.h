@@ -24,35 +24,39 @@ struct TUnit;
 // of every faction or of one, with their item counts by type and the object they are in.
 // It fills the unit tool panel with its choices and drives the grid it is given; its
 // current row is the document's current unit. A right click on a row opens the unit menu.
+// The unit grid's data columns. Men .. Goods count the items of types 1 .. 8.
+enum class TUnitColumn {
+    Faction,
+    FactionNr,
+    Unit,
+    UnitNr,
+    Men,
+    Monsters,
+    Horses,
+    Wagons,
+    Weaponry,
+    Silver,
+    Materials,
+    Goods,
+    Object,
+    ObjectNr,
+    ObjectType,
+    Count
+};
+// The grid's index of a column.
+constexpr int Col(TUnitColumn column) {
+    return static_cast<int>(column);
+}
+
 class TUnitListPanel : public QObject {
     Q_OBJECT
 
 public:
-    // The unit grid's data columns.
-    enum TColumn {
-        ucFaction,
-        ucFactionNr,
-        ucUnit,
-        ucUnitNr,
-        ucMen,
-        ucMonsters,
-        ucHorses,
-        ucWagons,
-        ucWeaponry,
-        ucSilver,
-        ucMaterials,
-        ucGoods,
-        ucObject,
-        ucObjectNr,
-        ucObjectType,
-        ucCount
-    };
-
     TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidget* toolPanel,
                    const TResForm& res, const TAvatarImages& avatars, QMenu* unitMenu);
 
     // Column widths before the settings say otherwise.
-    static int DefaultWidth(int column);
+    static int DefaultWidth(TUnitColumn column);
 
     // Rebuilds the list from the choices and shows the current row's unit. The unit shown
     // before stays current when it is still listed.
@@ -85,6 +89,8 @@ protected:
 
 private:
     void CreateControls(QWidget* panel);
+    // The grid's columns, their captions, formats and widths, before the settings are read.
+    void CreateColumns();
     // Everything may have changed: the choices are filled again and the list rebuilt.
     void ShowAnew();
     void AddRegionUnits(const TRegion* region, int factionNum);

@@ -160,12 +160,12 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     const TFaction* player = game.PlayerFaction();
     EXPECT_EQ(f.UnitGrid()->ViewRowCount() - 1, static_cast<int>(player->Units.size()));
     TPowerGrid& grid = *f.UnitGrid();
-    grid.HeaderClick(grid.AllCols(TUnitListPanel::ucUnitNr)->Position());
-    grid.HeaderClick(grid.AllCols(TUnitListPanel::ucUnitNr)->Position());
+    grid.HeaderClick(grid.AllCols(Col(TUnitColumn::UnitNr))->Position());
+    grid.HeaderClick(grid.AllCols(Col(TUnitColumn::UnitNr))->Position());
     EXPECT_EQ(grid.SortOrder(), soDescending);
     for (int r = 2; r < grid.ViewRowCount(); ++r)
-        EXPECT_GE(std::stoi(grid.Rows(r - 1)->Text(TUnitListPanel::ucUnitNr)),
-                  std::stoi(grid.Rows(r)->Text(TUnitListPanel::ucUnitNr)));
+        EXPECT_GE(std::stoi(grid.Rows(r - 1)->Text(Col(TUnitColumn::UnitNr))),
+                  std::stoi(grid.Rows(r)->Text(Col(TUnitColumn::UnitNr))));
     f.UnitList()->LongITBtn->click();
     EXPECT_TRUE(Save(f.UnitsPanel(), ScreenshotPath("unit-list.png")));
 
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     page.UnitTabs->setCurrentIndex(TUnitPanel::utWeight);
     region.RegionTables->setCurrentIndex(2);
     page.RepeatingCheck->click();
-    grid.AllCols(TUnitListPanel::ucMonsters)->SetVisible(false);
+    grid.AllCols(Col(TUnitColumn::Monsters))->SetVisible(false);
     TMessageBox::SetNextAnswer(true);
     ASSERT_TRUE(f.close());
     Restart();
@@ -229,10 +229,10 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     EXPECT_EQ(again.RegionPanel()->RegionTables->currentIndex(), 2);
     EXPECT_TRUE(again.UnitList()->LongITBtn->isChecked());
     EXPECT_TRUE(again.UnitPanel()->RepeatingCheck->isChecked());
-    EXPECT_FALSE(again.UnitGrid()->AllCols(TUnitListPanel::ucMonsters)->Visible());
+    EXPECT_FALSE(again.UnitGrid()->AllCols(Col(TUnitColumn::Monsters))->Visible());
     EXPECT_EQ(again.UnitGrid()->SortOrder(), soDescending);
     EXPECT_EQ(again.UnitGrid()->Cols(again.UnitGrid()->SortBy())->Index(),
-              TUnitListPanel::ucUnitNr);
+              Col(TUnitColumn::UnitNr));
 }
 
 // The underworld of a game with one: its regions show on the region page and list their

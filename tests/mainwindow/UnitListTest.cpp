@@ -35,7 +35,7 @@ TEST_F(PanelTest, AllFactionsAndRegionsListEveryDescribedUnit) {
     const TPowerGrid& g = *Form().UnitGrid();
     for (int r = 1; r < g.ViewRowCount(); ++r) {
         const auto* u = static_cast<const TUnit*>(g.Rows(r)->Data);
-        EXPECT_EQ(g.Rows(r)->Text(TUnitListPanel::ucFactionNr),
+        EXPECT_EQ(g.Rows(r)->Text(Col(TUnitColumn::FactionNr)),
                   u == beasts ? "" : std::to_string(u->Faction->Num));
         EXPECT_EQ(g.Rows(r)->Color, u->Faction->EffectiveColor(Form().Game()->Colors));
     }
@@ -118,8 +118,8 @@ TEST_F(PanelTest, LongItemTypesNameTheItems) {
             }
         return QRect();
     };
-    EXPECT_TRUE(textRect(rider, TUnitListPanel::ucHorses).isEmpty()) << "written by the list";
-    EXPECT_EQ(textRect(rider, TUnitListPanel::ucWeaponry), QRect(0, 0, 100, 16))
+    EXPECT_TRUE(textRect(rider, Col(TUnitColumn::Horses)).isEmpty()) << "written by the list";
+    EXPECT_EQ(textRect(rider, Col(TUnitColumn::Weaponry)), QRect(0, 0, 100, 16))
         << "left to the grid";
 }
 
@@ -128,10 +128,10 @@ TEST_F(PanelTest, ItemTypeHeadersArePictures) {
     TPowerGrid& g = *Form().UnitGrid();
     QImage image(200, 20, QImage::Format_ARGB32);
     QPainter p(&image);
-    for (int col = 0; col < TUnitListPanel::ucCount; ++col) {
+    for (int col = 0; col < Col(TUnitColumn::Count); ++col) {
         QRect txt(0, 0, 60, 16);
         g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, 0);
-        const bool picture = col >= TUnitListPanel::ucMen && col <= TUnitListPanel::ucGoods;
+        const bool picture = col >= Col(TUnitColumn::Men) && col <= Col(TUnitColumn::Goods);
         EXPECT_EQ(txt.isEmpty(), picture) << col;
     }
 }

@@ -234,7 +234,7 @@ TEST_F(UnitPageTest, RenamingAddsTheOrderAndRefreshesTheList) {
     EXPECT_EQ(caravan->Orders, (TStringList{"name unit \"Wagoners\""}));
     EXPECT_EQ(UnitPage().Unit(), caravan);
     TPowerGrid& g = *Form().UnitGrid();
-    EXPECT_EQ(g.Rows(g.Row())->Text(TUnitListPanel::ucUnit), "Wagoners");
+    EXPECT_EQ(g.Rows(g.Row())->Text(Col(TUnitColumn::Unit)), "Wagoners");
 }
 
 // An edited description keeps the avatar tag, which the edit never showed.
