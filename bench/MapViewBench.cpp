@@ -8,6 +8,7 @@
 #include "MapFrames.h"
 #include "PerFrame.h"
 #include "history/GameData.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MiniMapForm.h"
 #include "map/CylinderMap.h"
@@ -192,13 +193,12 @@ void MakeMiniMapWindow() {
             r->FullInfo = true;
             r->Terrain = turn.FindOrAddTerrain(terrains[(x * 7 + y * 3) % 6]);
         }
-    window.GameSlot() = std::move(game);
     settings.CurrentGame.FixedMap = true;
     settings.CurrentGame.MaxX = 255;
     settings.CurrentGame.MaxY = 255;
     settings.MiniMap.Width = 800;
     settings.MiniMap.Height = 560;
-    window.ShowOpenGame();
+    window.Document().SetGame(std::move(game));
     window.ToggleMiniMap();
     QApplication::processEvents();
 }

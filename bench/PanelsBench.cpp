@@ -8,6 +8,7 @@
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
@@ -110,13 +111,13 @@ TUnit* MakeRichUnit(TGame& game) {
 }
 
 void ChooseAll() {
-    Form->UnitList->RegionCombo->setCurrentIndex(0);
-    Form->UnitList->FactionCombo->setCurrentIndex(0);
+    Form->UnitList()->RegionCombo->setCurrentIndex(0);
+    Form->UnitList()->FactionCombo->setCurrentIndex(0);
 }
 
 void BM_RegionPanel(benchmark::State& state) {
     for (auto _ : state)
-        Form->ShowRegion(BusyRegion);
+        Form->RegionPanel()->ShowRegion(*BusyRegion);
     state.counters["objects"] = static_cast<double>(BusyRegion->Structs.size());
 }
 BENCHMARK(BM_RegionPanel)->Apply(bench::PerFrame)->Unit(benchmark::kMicrosecond);
@@ -124,18 +125,18 @@ BENCHMARK(BM_RegionPanel)->Apply(bench::PerFrame)->Unit(benchmark::kMicrosecond)
 void BM_UnitListAll(benchmark::State& state) {
     ChooseAll();
     for (auto _ : state)
-        Form->RefreshUnits();
-    state.counters["units"] = Form->UnitGrid->ViewRowCount() - 1;
+        Form->UnitList()->RefreshUnits();
+    state.counters["units"] = Form->UnitGrid()->ViewRowCount() - 1;
 }
 BENCHMARK(BM_UnitListAll)->Apply(bench::PerFrame);
 
 void BM_UnitListHeaderClick(benchmark::State& state) {
     ChooseAll();
-    Form->RefreshUnits();
-    TPowerGrid& grid = *Form->UnitGrid;
+    Form->UnitList()->RefreshUnits();
+    TPowerGrid& grid = *Form->UnitGrid();
     // Alternates between two columns, so that every click sorts by another one.
-    const int columns[] = {grid.AllCols(TUnitListPanel::ucMen)->Position(),
-                           grid.AllCols(TUnitListPanel::ucUnit)->Position()};
+    const int columns[] = {grid.AllCols(Col(TUnitColumn::Men))->Position(),
+                           grid.AllCols(Col(TUnitColumn::Unit))->Position()};
     int k = 0;
     for (auto _ : state)
         grid.HeaderClick(columns[k++ % 2]);
@@ -145,7 +146,7 @@ BENCHMARK(BM_UnitListHeaderClick)->Apply(bench::PerFrame);
 
 void BM_UnitPanel(benchmark::State& state) {
     for (auto _ : state)
-        Form->UnitPanel->ShowUnit(*RichUnit);
+        Form->UnitPanel()->ShowUnit(*RichUnit);
     state.counters["items"] = static_cast<double>(RichUnit->Items.size());
     state.counters["skills"] = static_cast<double>(RichUnit->Skills.size());
 }
@@ -166,10 +167,10 @@ int main(int argc, char** argv) {
         TMainForm form(settings);
         Form = &form;
         form.AutoOpenManager = false;
-        form.GameSlot() = ReadWorld();
-        BusyRegion = MakeBusyRegion(*form.Game());
-        RichUnit = MakeRichUnit(*form.Game());
-        form.ShowOpenGame();
+        std::unique_ptr<TGame> game = ReadWorld();
+        BusyRegion = MakeBusyRegion(*game);
+        RichUnit = MakeRichUnit(*game);
+        form.Document().SetGame(std::move(game));
         form.resize(1400, 900);
         benchmark::RunSpecifiedBenchmarks();
         Form = nullptr;

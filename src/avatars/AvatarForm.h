@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/HelpContext.h"
+
 #include <QDialog>
 #include <QListWidget>
 #include <functional>
@@ -52,7 +54,7 @@ public:
     TAvatarForm(TFilters& filters, std::vector<std::string>& exportPacks,
                 const TAvatarImages& images, const TResForm& res, QWidget* parent = nullptr);
 
-    int HelpContext() const { return 14; }
+    int HelpContext() const { return static_cast<int>(THelpContext::Avatars); }
     void done(int result) override;
 
     // The pack of a list item, and the item of a pack key (in either list).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/HelpContext.h"
+
 #include <QDialog>
 #include <array>
 
@@ -26,7 +28,7 @@ class TFactionForm : public QDialog {
 public:
     explicit TFactionForm(TGame& game, QWidget* parent = nullptr);
 
-    int HelpContext() const { return 9; }
+    int HelpContext() const { return static_cast<int>(THelpContext::Factions); }
     void done(int result) override;
     // Makes the row of a faction current.
     bool SelectFaction(int num);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "dialogs/TypeListEditor.h"
 
 class QCheckBox;
@@ -24,7 +25,7 @@ public:
     TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& settings,
                   QWidget* parent = nullptr);
 
-    int HelpContext() const { return 10; }
+    int HelpContext() const { return static_cast<int>(THelpContext::ItemEditor); }
     // Shows the item's type and makes its row current.
     void SelectItem(const TItemData& item);
     TItemData* SelectedItem() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "dialogs/OptionEditing.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ class TOptionForm : public QDialog {
 public:
     TOptionForm(TGame& game, const TResForm& res, TConfig& settings, QWidget* parent = nullptr);
 
-    int HelpContext() const { return 2; }
+    int HelpContext() const { return static_cast<int>(THelpContext::Options); }
     void accept() override;
     // The colour dialog for a row of the mini-map colours, as a double click opens it.
     void ChooseTerrainColor(int row);

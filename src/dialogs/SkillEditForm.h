@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "dialogs/SkillEditing.h"
 
 #include <QDialog>
@@ -41,7 +42,7 @@ class TSkillEditForm : public QDialog {
 public:
     TSkillEditForm(TGame& game, const TResForm& res, QWidget* parent = nullptr);
 
-    int HelpContext() const { return 11; }
+    int HelpContext() const { return static_cast<int>(THelpContext::SkillEditor); }
     // Selects the first node named as the record.
     void SelectSkill(const TSkillData& skill);
     // The drop of one node on another (or on nothing), as the tree reports it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "dialogs/TypeListEditor.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ public:
     TStructEditForm(TGame& game, const TResForm& res, TStructEditConfig& settings,
                     QWidget* parent = nullptr);
 
-    int HelpContext() const { return 12; }
+    int HelpContext() const { return static_cast<int>(THelpContext::ObjectEditor); }
     void SelectStruct(const TStructData& type);
     TStructData* SelectedStruct() const;
 

@@ -55,13 +55,22 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(640, 600);
 }
 
-QString THelpForm::PageOfContext(int context) {
-    static const std::map<int, QString> pages = {
-        {1, "manager.html"},       {2, "options.html"},        {3, "map.html"},
-        {5, "units.html"},         {6, "unit-orders.html"},    {7, "region.html"},
-        {8, "unit.html"},          {9, "factions.html"},       {10, "item-editor.html"},
-        {11, "skill-editor.html"}, {12, "object-editor.html"}, {13, "orders.html"},
-        {14, "avatars.html"},
+QString THelpForm::PageOfContext(THelpContext context) {
+    using C = THelpContext;
+    static const std::map<C, QString> pages = {
+        {C::Manager, "manager.html"},
+        {C::Options, "options.html"},
+        {C::Map, "map.html"},
+        {C::Units, "units.html"},
+        {C::UnitOrders, "unit-orders.html"},
+        {C::Region, "region.html"},
+        {C::Unit, "unit.html"},
+        {C::Factions, "factions.html"},
+        {C::ItemEditor, "item-editor.html"},
+        {C::SkillEditor, "skill-editor.html"},
+        {C::ObjectEditor, "object-editor.html"},
+        {C::Orders, "orders.html"},
+        {C::Avatars, "avatars.html"},
     };
     const auto it = pages.find(context);
     return it == pages.end() ? ContentsPage : it->second;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/HelpContext.h"
+
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -21,10 +23,10 @@ class THelpForm : public QWidget {
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    // The page of a help context number; the contents for 0 and for numbers without a page.
-    static QString PageOfContext(int context);
+    // The page of a help context; the contents for contexts without a page.
+    static QString PageOfContext(THelpContext context);
     void ShowPage(const QString& page);
-    void ShowContext(int context) { ShowPage(PageOfContext(context)); }
+    void ShowContext(THelpContext context) { ShowPage(PageOfContext(context)); }
     // The page shown, such as "map.html".
     QString CurrentPage() const;
 

@@ -36,30 +36,30 @@ QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
 
 void TMainForm::CreateActions() {
     // The commands whose windows come later stay disabled until then (ready = false).
-    ManagerAction = NewAction("Game Manager", TResForm::btManager, true);
-    ItemEditAction = NewAction("Item Editor", TResForm::btItemEditor, true);
-    StructEditAction = NewAction("Object Editor", TResForm::btObjectEditor, true);
-    SkillEditAction = NewAction("Skill Editor", TResForm::btSkillEditor, true);
-    FactionsAction = NewAction("Factions", TResForm::btFactions, true);
-    OptionsAction = NewAction("Options", TResForm::btOptions, true);
-    ViewOrderAction = NewAction("View Order", TResForm::btViewOrder, false);
-    SaveOrderAction = NewAction("Save Order", TResForm::btSaveOrder, false);
-    CopyOrderAction = NewAction("Copy Order", TResForm::btCopyOrder, false);
-    PrevTurnAction = NewAction("Previous Turn", TResForm::btPrevTurn, true);
-    PrevTurnAction->setShortcut(QKeySequence("Ctrl+P"));
-    NextTurnAction = NewAction("Next Turn", TResForm::btNextTurn, true);
-    NextTurnAction->setShortcut(QKeySequence("Ctrl+N"));
-    MiniMapAction = NewAction("Mini Map", TResForm::btMiniMap, false);
-    MiniMapAction->setShortcut(QKeySequence("Ctrl+M"));
-    AvatarsAction = NewAction("Avatars", TResForm::btAvatars, true);
+    managerAction_ = NewAction("Game Manager", TResForm::btManager, true);
+    itemEditAction_ = NewAction("Item Editor", TResForm::btItemEditor, true);
+    structEditAction_ = NewAction("Object Editor", TResForm::btObjectEditor, true);
+    skillEditAction_ = NewAction("Skill Editor", TResForm::btSkillEditor, true);
+    factionsAction_ = NewAction("Factions", TResForm::btFactions, true);
+    optionsAction_ = NewAction("Options", TResForm::btOptions, true);
+    viewOrderAction_ = NewAction("View Order", TResForm::btViewOrder, false);
+    saveOrderAction_ = NewAction("Save Order", TResForm::btSaveOrder, false);
+    copyOrderAction_ = NewAction("Copy Order", TResForm::btCopyOrder, false);
+    prevTurnAction_ = NewAction("Previous Turn", TResForm::btPrevTurn, true);
+    prevTurnAction_->setShortcut(QKeySequence("Ctrl+P"));
+    nextTurnAction_ = NewAction("Next Turn", TResForm::btNextTurn, true);
+    nextTurnAction_->setShortcut(QKeySequence("Ctrl+N"));
+    miniMapAction_ = NewAction("Mini Map", TResForm::btMiniMap, false);
+    miniMapAction_->setShortcut(QKeySequence("Ctrl+M"));
+    avatarsAction_ = NewAction("Avatars", TResForm::btAvatars, true);
 
-    connect(ManagerAction, &QAction::triggered, this, [this] { OpenGameManager(); });
-    connect(PrevTurnAction, &QAction::triggered, this, [this] { PrevTurn(); });
-    connect(NextTurnAction, &QAction::triggered, this, [this] { NextTurn(); });
+    connect(managerAction_, &QAction::triggered, this, [this] { OpenGameManager(); });
+    connect(prevTurnAction_, &QAction::triggered, this, [this] { PrevTurn(); });
+    connect(nextTurnAction_, &QAction::triggered, this, [this] { NextTurn(); });
 
-    ExitItm = new QAction("Exit", this);
-    ExitItm->setShortcut(QKeySequence("Ctrl+Q"));
-    connect(ExitItm, &QAction::triggered, this, &QWidget::close);
+    exitItm_ = new QAction("Exit", this);
+    exitItm_->setShortcut(QKeySequence("Ctrl+Q"));
+    connect(exitItm_, &QAction::triggered, this, &QWidget::close);
 
     auto toggle = [this](const QString& caption, const char* keys) {
         auto* item = new QAction(caption, this);
@@ -67,96 +67,97 @@ void TMainForm::CreateActions() {
         item->setShortcut(QKeySequence(keys));
         return item;
     };
-    ToolbarItm = toggle("Main toolbar", "Ctrl+Alt+T");
-    MapToolsItm = toggle("Map tools", "Ctrl+Alt+M");
-    UnitToolsItm = toggle("Unit tools", "Ctrl+Alt+U");
-    InfoPanelItm = toggle("Info panel", "Ctrl+Alt+I");
-    connect(ToolbarItm, &QAction::triggered, this,
-            [this] { ToggleArea(ToolbarItm, ToolBar, settings_.MainWin.Toolbar); });
-    connect(MapToolsItm, &QAction::triggered, this,
-            [this] { ToggleArea(MapToolsItm, MapToolPanel, settings_.MainWin.MapTools); });
-    connect(UnitToolsItm, &QAction::triggered, this,
-            [this] { ToggleArea(UnitToolsItm, UnitToolPanel, settings_.MainWin.UnitTools); });
-    connect(InfoPanelItm, &QAction::triggered, this,
-            [this] { ToggleArea(InfoPanelItm, InfoPanel, settings_.MainWin.InfoPanel); });
+    toolbarItm_ = toggle("Main toolbar", "Ctrl+Alt+T");
+    mapToolsItm_ = toggle("Map tools", "Ctrl+Alt+M");
+    unitToolsItm_ = toggle("Unit tools", "Ctrl+Alt+U");
+    infoPanelItm_ = toggle("Info panel", "Ctrl+Alt+I");
+    connect(toolbarItm_, &QAction::triggered, this,
+            [this] { ToggleArea(toolbarItm_, toolBar_, settings_.MainWin.Toolbar); });
+    connect(mapToolsItm_, &QAction::triggered, this,
+            [this] { ToggleArea(mapToolsItm_, mapToolPanel_, settings_.MainWin.MapTools); });
+    connect(unitToolsItm_, &QAction::triggered, this,
+            [this] { ToggleArea(unitToolsItm_, unitToolPanel_, settings_.MainWin.UnitTools); });
+    connect(infoPanelItm_, &QAction::triggered, this,
+            [this] { ToggleArea(infoPanelItm_, infoPanel_, settings_.MainWin.InfoPanel); });
 
-    HelpContentsItm = new QAction(res_->BtnImages.Icon(TResForm::btHelp), "Help Contents", this);
-    connect(HelpContentsItm, &QAction::triggered, this, [this] { ShowHelp(0); });
-    AboutItm = new QAction("About", this);
-    connect(AboutItm, &QAction::triggered, this, [this] { ShowAbout(); });
+    helpContentsItm_ = new QAction(res_->BtnImages.Icon(TResForm::btHelp), "Help Contents", this);
+    connect(helpContentsItm_, &QAction::triggered, this,
+            [this] { ShowHelp(THelpContext::Contents); });
+    aboutItm_ = new QAction("About", this);
+    connect(aboutItm_, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 
 void TMainForm::CreateMenus() {
-    FileMenu = menuBar()->addMenu("File");
-    FileMenu->addAction(ManagerAction);
-    FileMenu->addSeparator();
-    FileMenu->addAction(SaveOrderAction);
-    FileMenu->addAction(Alias(CopyOrderAction, "Copy Order to Clipboard", this));
-    FileMenu->addSeparator();
-    FileMenu->addAction(Alias(OptionsAction, "Options...", this));
-    FileMenu->addSeparator();
-    FileMenu->addAction(ExitItm);
+    fileMenu_ = menuBar()->addMenu("File");
+    fileMenu_->addAction(managerAction_);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(saveOrderAction_);
+    fileMenu_->addAction(Alias(copyOrderAction_, "Copy Order to Clipboard", this));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(Alias(optionsAction_, "Options...", this));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(exitItm_);
 
-    ViewMenu = menuBar()->addMenu("View");
-    ControlsMenu = ViewMenu->addMenu("Controls");
-    ControlsMenu->addAction(ToolbarItm);
-    ControlsMenu->addAction(MapToolsItm);
-    ControlsMenu->addAction(UnitToolsItm);
-    ControlsMenu->addSeparator();
-    ControlsMenu->addAction(InfoPanelItm);
-    ViewMenu->addSeparator();
-    ViewMenu->addAction(PrevTurnAction);
-    ViewMenu->addAction(NextTurnAction);
-    TurnsMenu = ViewMenu->addMenu(res_->BtnImages.Icon(TResForm::btTurns), "Turns");
+    viewMenu_ = menuBar()->addMenu("View");
+    controlsMenu_ = viewMenu_->addMenu("Controls");
+    controlsMenu_->addAction(toolbarItm_);
+    controlsMenu_->addAction(mapToolsItm_);
+    controlsMenu_->addAction(unitToolsItm_);
+    controlsMenu_->addSeparator();
+    controlsMenu_->addAction(infoPanelItm_);
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(prevTurnAction_);
+    viewMenu_->addAction(nextTurnAction_);
+    turnsMenu_ = viewMenu_->addMenu(res_->BtnImages.Icon(TResForm::btTurns), "Turns");
     turnGroup_ = new QActionGroup(this);
     turnGroup_->setExclusive(true);
     connect(turnGroup_, &QActionGroup::triggered, this, [this](QAction* a) { TurnMenuClick(a); });
-    ViewMenu->addSeparator();
-    ViewMenu->addAction(FactionsAction);
-    ViewMenu->addAction(Alias(ViewOrderAction, "Orders", this));
-    ViewMenu->addAction(ItemEditAction);
-    ViewMenu->addAction(SkillEditAction);
-    ViewMenu->addAction(StructEditAction);
-    ViewMenu->addAction(MiniMapAction);
-    ViewMenu->addAction(AvatarsAction);
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(factionsAction_);
+    viewMenu_->addAction(Alias(viewOrderAction_, "Orders", this));
+    viewMenu_->addAction(itemEditAction_);
+    viewMenu_->addAction(skillEditAction_);
+    viewMenu_->addAction(structEditAction_);
+    viewMenu_->addAction(miniMapAction_);
+    viewMenu_->addAction(avatarsAction_);
 
-    HelpMenu = menuBar()->addMenu("Help");
-    HelpMenu->addAction(HelpContentsItm);
-    HelpMenu->addSeparator();
-    HelpMenu->addAction(AboutItm);
+    helpMenu_ = menuBar()->addMenu("Help");
+    helpMenu_->addAction(helpContentsItm_);
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(aboutItm_);
 }
 
 void TMainForm::CreateToolBar() {
-    ToolBar = new QToolBar("Main toolbar", this);
-    ToolBar->setObjectName("ToolBar");
-    ToolBar->setIconSize(QSize(16, 16));
-    ToolBar->setMovable(false);
-    ToolBar->toggleViewAction()->setVisible(false);
+    toolBar_ = new QToolBar("Main toolbar", this);
+    toolBar_->setObjectName("ToolBar");
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setMovable(false);
+    toolBar_->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu); // the areas are switched in View, Controls
-    ToolBar->addAction(ManagerAction);
-    ToolBar->addSeparator();
-    ToolBar->addAction(FactionsAction);
-    ToolBar->addSeparator();
-    ToolBar->addAction(ItemEditAction);
-    ToolBar->addAction(SkillEditAction);
-    ToolBar->addAction(StructEditAction);
-    ToolBar->addSeparator();
-    ToolBar->addAction(ViewOrderAction);
-    ToolBar->addAction(SaveOrderAction);
-    ToolBar->addAction(CopyOrderAction);
-    ToolBar->addSeparator();
-    ToolBar->addAction(MiniMapAction);
-    ToolBar->addSeparator();
-    ToolBar->addAction(AvatarsAction);
-    ToolBar->addSeparator();
-    ToolBar->addAction(PrevTurnAction);
-    TurnCombo = new QComboBox(ToolBar);
-    TurnCombo->setFixedWidth(61);
-    TurnCombo->setToolTip("Turn");
-    ToolBar->addWidget(TurnCombo);
-    ToolBar->addAction(NextTurnAction);
-    connect(TurnCombo, &QComboBox::activated, this, [this] { TurnComboChange(); });
-    addToolBar(Qt::TopToolBarArea, ToolBar);
+    toolBar_->addAction(managerAction_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(factionsAction_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(itemEditAction_);
+    toolBar_->addAction(skillEditAction_);
+    toolBar_->addAction(structEditAction_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(viewOrderAction_);
+    toolBar_->addAction(saveOrderAction_);
+    toolBar_->addAction(copyOrderAction_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(miniMapAction_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(avatarsAction_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(prevTurnAction_);
+    turnCombo_ = new QComboBox(toolBar_);
+    turnCombo_->setFixedWidth(61);
+    turnCombo_->setToolTip("Turn");
+    toolBar_->addWidget(turnCombo_);
+    toolBar_->addAction(nextTurnAction_);
+    connect(turnCombo_, &QComboBox::activated, this, [this] { TurnComboChange(); });
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 void TMainForm::ToggleArea(QAction* item, QWidget* area, bool& setting) {

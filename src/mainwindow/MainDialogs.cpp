@@ -7,6 +7,7 @@
 #include "dialogs/OptionForm.h"
 #include "dialogs/SkillEditForm.h"
 #include "dialogs/StructEditForm.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
@@ -20,96 +21,85 @@
 namespace hq {
 
 void TMainForm::CreateDialogs() {
-    avatars_ = std::make_unique<TAvatarImages>(*res_);
-    connect(ItemEditAction, &QAction::triggered, this, [this] { OpenItemEditor(); });
-    connect(SkillEditAction, &QAction::triggered, this, [this] { OpenSkillEditor(); });
-    connect(StructEditAction, &QAction::triggered, this, [this] { OpenObjectEditor(); });
-    connect(FactionsAction, &QAction::triggered, this, [this] { OpenFactions(); });
-    connect(OptionsAction, &QAction::triggered, this, [this] { OpenOptions(); });
-    connect(AvatarsAction, &QAction::triggered, this, [this] { OpenAvatars(); });
-    // The region page's item tables and the unit page's item list share this hook.
-    RegionPanel->OnEditItem = [this](TItemData& item) { OpenItemEditor(&item); };
-    UnitPanel->OnEditSkill = [this](TSkillData& skill) { OpenSkillEditor(&skill); };
-    UnitPanel->DrawUnitAvatar = [this](const TUnit& unit, QPixmap& picture) {
-        return game_ ? avatars_->DrawUnitAvatar(game_->AvFilters, unit, picture) : 0;
-    };
-    UnitList->AvatarState = [this](const TUnit& unit) {
-        return game_ ? avatars_->State(game_->AvFilters, unit) : 0;
-    };
+    connect(itemEditAction_, &QAction::triggered, this, [this] { OpenItemEditor(); });
+    connect(skillEditAction_, &QAction::triggered, this, [this] { OpenSkillEditor(); });
+    connect(structEditAction_, &QAction::triggered, this, [this] { OpenObjectEditor(); });
+    connect(factionsAction_, &QAction::triggered, this, [this] { OpenFactions(); });
+    connect(optionsAction_, &QAction::triggered, this, [this] { OpenOptions(); });
+    connect(avatarsAction_, &QAction::triggered, this, [this] { OpenAvatars(); });
+    auto editItem = [this](TItemData* item) { OpenItemEditor(item); };
+    connect(regionPanel_, &TRegionPanel::editItemRequested, this, editItem);
+    connect(unitPanel_, &TUnitPanel::editItemRequested, this, editItem);
+    connect(unitPanel_, &TUnitPanel::editSkillRequested, this,
+            [this](TSkillData* skill) { OpenSkillEditor(skill); });
+    connect(unitPanel_, &TUnitPanel::avatarsRequested, avatarsAction_, &QAction::trigger);
 }
 
 void TMainForm::LoadAvatarPacks() {
     avatars_->Load(settings_.Home + "Avatars");
 }
 
-void TMainForm::ReselectHex() {
-    const QPoint hex =
-        GameToHex(settings_.CurrentGame.Selected.X, settings_.CurrentGame.Selected.Y);
-    HexMap->SetSelected(hex.x(), hex.y());
-    HexMapSelectHex(hex.x(), hex.y());
-}
-
 void TMainForm::OpenItemEditor(const TItemData* select) {
-    if (!game_) return;
+    if (!Game()) return;
     {
-        TItemEditForm dialog(*game_, *res_, settings_.ItemEdit, this);
+        TItemEditForm dialog(*Game(), *res_, settings_.ItemEdit, this);
         if (select) dialog.SelectItem(*select);
         RunDialog(dialog);
     }
-    HexMap->Redraw();
-    RefreshUnits();
+    doc_->MapEdited();
+    doc_->UnitsEdited();
 }
 
 void TMainForm::OpenSkillEditor(const TSkillData* select) {
-    if (!game_) return;
+    if (!Game()) return;
     {
-        TSkillEditForm dialog(*game_, *res_, this);
+        TSkillEditForm dialog(*Game(), *res_, this);
         if (select) dialog.SelectSkill(*select);
         RunDialog(dialog);
     }
-    RefreshUnits();
+    doc_->UnitsEdited();
 }
 
 void TMainForm::OpenObjectEditor() {
-    if (!game_) return;
+    if (!Game()) return;
     {
-        TStructEditForm dialog(*game_, *res_, settings_.StructEdit, this);
+        TStructEditForm dialog(*Game(), *res_, settings_.StructEdit, this);
         RunDialog(dialog);
     }
-    HexMap->Redraw();
-    ReselectHex();
+    doc_->MapEdited();
+    doc_->Reselect();
 }
 
 void TMainForm::OpenFactions() {
-    if (!game_) return;
+    if (!Game()) return;
     {
-        TFactionForm dialog(*game_, this);
+        TFactionForm dialog(*Game(), this);
         RunDialog(dialog);
     }
-    HexMap->Redraw();
-    ReselectHex();
+    doc_->MapEdited();
+    doc_->Reselect();
 }
 
 void TMainForm::OpenOptions() {
-    if (!game_) return;
+    if (!Game()) return;
     {
-        TOptionForm dialog(*game_, *res_, settings_, this);
+        TOptionForm dialog(*Game(), *res_, settings_, this);
         RunDialog(dialog);
     }
-    if (!settings_.CurrentGame.FixedMap) DetectMapSize();
-    SetMapLevel(settings_.Map.Level);
-    HexMap->Redraw();
-    ReselectHex();
+    doc_->DetectWorldSize();
+    doc_->SetLevel(doc_->Level());
+    doc_->MapEdited();
+    doc_->Reselect();
 }
 
 void TMainForm::OpenAvatars() {
-    if (!game_) return;
+    if (!Game()) return;
     {
-        TAvatarForm dialog(game_->AvFilters, settings_.CurrentGame.ExportPacks, *avatars_, *res_,
+        TAvatarForm dialog(Game()->AvFilters, settings_.CurrentGame.ExportPacks, *avatars_, *res_,
                            this);
         RunDialog(dialog);
     }
-    RefreshUnits();
+    doc_->UnitsEdited();
 }
 
 } // namespace hq

@@ -2,9 +2,11 @@
 
 #include "avatars/AvatarImages.h"
 #include "controls/Dialogs.h"
+#include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
 #include "mainwindow/MiniMapForm.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitMenu.h"
+#include "map/CylinderMap.h"
 #include "map/MapLayers.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
@@ -45,41 +48,45 @@ constexpr int MinUnitsPanelHeight = 30;
 constexpr int MinMapHeight = 160;
 constexpr int MinMapWidth = 240;
 
-void SetHelpContext(QWidget* w, int context) {
-    w->setProperty("HelpContext", context);
-}
-
 } // namespace
 
 TMainForm::TMainForm(TConfig& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {
     setWindowTitle("Hexquire");
+    doc_ = new TGameDocument(settings_, this);
     res_ = std::make_unique<TResForm>();
+    avatars_ = std::make_unique<TAvatarImages>(*res_);
     layers_ = std::make_unique<TMapLayers>(*res_);
     CreateAreas();
     CreateActions();
     CreateMenus();
     CreateToolBar();
     SetUpMap();
+    CreateOrders();
     CreateDialogs();
     LoadSettings();
     // Numbers in the game's files use "." whatever the desktop's language says.
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");
-    CreateUnitGrid();
-    CreateStructGrid();
-    CreateOrders();
+    connect(doc_, &TGameDocument::gameChanged, this, [this] { ShowOpenGame(); });
+    connect(doc_, &TGameDocument::turnChanged, this, [this] { TurnShown(); });
+    connect(doc_, &TGameDocument::mapModeChanged, this,
+            [this](TMapMode mode) { MapModeChanged(mode); });
     qApp->installEventFilter(this);
     EnableControls(false);
     ShowTitle();
     resize(1200, 800);
 }
 
+TGame* TMainForm::Game() const {
+    return doc_->Game();
+}
+
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
     // The grids go with the window; the settings must not keep pointing at them.
-    if (settings_.UnitGrid.Grid == UnitGrid) settings_.UnitGrid.Grid = nullptr;
-    if (settings_.StructGrid.Grid == StructGrid) settings_.StructGrid.Grid = nullptr;
+    if (settings_.UnitGrid.Grid == unitGrid_) settings_.UnitGrid.Grid = nullptr;
+    if (settings_.StructGrid.Grid == structGrid_) settings_.StructGrid.Grid = nullptr;
 }
 
 void TMainForm::CreateAreas() {
@@ -88,121 +95,89 @@ void TMainForm::CreateAreas() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    MapUnitsPanel = new QWidget(central);
-    auto* mapUnits = new QVBoxLayout(MapUnitsPanel);
+    mapUnitsPanel_ = new QWidget(central);
+    auto* mapUnits = new QVBoxLayout(mapUnitsPanel_);
     mapUnits->setContentsMargins(0, 0, 0, 0);
     mapUnits->setSpacing(0);
 
-    MapToolPanel = new QWidget(MapUnitsPanel);
-    SetHelpContext(MapToolPanel, 3);
-    auto* mapTools = new QHBoxLayout(MapToolPanel);
+    mapToolPanel_ = new QWidget(mapUnitsPanel_);
+    SetHelpContext(mapToolPanel_, THelpContext::Map);
+    auto* mapTools = new QHBoxLayout(mapToolPanel_);
     mapTools->setContentsMargins(2, 0, 6, 0);
-    MapToolbar = new QToolBar(MapToolPanel);
-    MapToolbar->setIconSize(QSize(16, 16));
-    UnderBtn = new QToolButton(MapToolbar);
-    UnderBtn->setCheckable(true);
-    UnderBtn->setIcon(res_->BtnImages.Icon(TResForm::btUnderworld));
-    UnderBtn->setToolTip("Underworld");
-    UnderBtn->setEnabled(false);
-    MapToolbar->addWidget(UnderBtn);
-    CoordLabel = new QLabel(MapToolPanel);
-    CoordLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CoordLabel->setMinimumWidth(60);
-    mapTools->addWidget(MapToolbar);
+    mapToolbar_ = new QToolBar(mapToolPanel_);
+    mapToolbar_->setIconSize(QSize(16, 16));
+    underBtn_ = new QToolButton(mapToolbar_);
+    underBtn_->setCheckable(true);
+    underBtn_->setIcon(res_->BtnImages.Icon(TResForm::btUnderworld));
+    underBtn_->setToolTip("Underworld");
+    underBtn_->setEnabled(false);
+    mapToolbar_->addWidget(underBtn_);
+    coordLabel_ = new QLabel(mapToolPanel_);
+    coordLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    coordLabel_->setMinimumWidth(60);
+    mapTools->addWidget(mapToolbar_);
     mapTools->addStretch(1);
-    mapTools->addWidget(CoordLabel);
-    mapUnits->addWidget(MapToolPanel);
+    mapTools->addWidget(coordLabel_);
+    mapUnits->addWidget(mapToolPanel_);
 
-    Splitter = new QSplitter(Qt::Vertical, MapUnitsPanel);
-    Splitter->setHandleWidth(6);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->setStyleSheet("QSplitter::handle { border-top: 1px solid palette(light);"
-                            " border-bottom: 1px solid palette(dark); }");
-    HexMap = new TCylinderMap(Splitter);
-    HexMap->setMinimumSize(MinMapWidth, MinMapHeight);
-    SetHelpContext(HexMap, 3);
-    UnitsPanel = new QWidget(Splitter);
-    SetHelpContext(UnitsPanel, 5);
-    UnitsPanel->setMinimumHeight(MinUnitsPanelHeight);
-    auto* units = new QVBoxLayout(UnitsPanel);
+    splitter_ = new QSplitter(Qt::Vertical, mapUnitsPanel_);
+    splitter_->setHandleWidth(6);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStyleSheet("QSplitter::handle { border-top: 1px solid palette(light);"
+                             " border-bottom: 1px solid palette(dark); }");
+    hexMap_ = new TCylinderMap(splitter_);
+    hexMap_->setMinimumSize(MinMapWidth, MinMapHeight);
+    SetHelpContext(hexMap_, THelpContext::Map);
+    unitsPanel_ = new QWidget(splitter_);
+    SetHelpContext(unitsPanel_, THelpContext::Units);
+    unitsPanel_->setMinimumHeight(MinUnitsPanelHeight);
+    auto* units = new QVBoxLayout(unitsPanel_);
     units->setContentsMargins(0, 0, 0, 0);
     units->setSpacing(0);
-    UnitToolPanel = new QWidget(UnitsPanel);
-    auto* unitTools = new QHBoxLayout(UnitToolPanel);
+    unitToolPanel_ = new QWidget(unitsPanel_);
+    auto* unitTools = new QHBoxLayout(unitToolPanel_);
     unitTools->setContentsMargins(4, 2, 4, 2);
-    units->addWidget(UnitToolPanel);
-    UnitGrid = new TPowerGrid(UnitsPanel);
-    units->addWidget(UnitGrid, 1);
-    Splitter->addWidget(HexMap);
-    Splitter->addWidget(UnitsPanel);
+    units->addWidget(unitToolPanel_);
+    unitGrid_ = new TPowerGrid(unitsPanel_);
+    units->addWidget(unitGrid_, 1);
+    splitter_->addWidget(hexMap_);
+    splitter_->addWidget(unitsPanel_);
     // The units panel keeps its height when the window changes size; the map takes the rest.
-    Splitter->setStretchFactor(0, 1);
-    Splitter->setStretchFactor(1, 0);
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
-    mapUnits->addWidget(Splitter, 1);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
+    mapUnits->addWidget(splitter_, 1);
 
-    InfoPanel = new QWidget(central);
-    InfoPanel->setFixedWidth(InfoPanelWidth);
-    auto* info = new QVBoxLayout(InfoPanel);
+    infoPanel_ = new QWidget(central);
+    infoPanel_->setFixedWidth(InfoPanelWidth);
+    auto* info = new QVBoxLayout(infoPanel_);
     info->setContentsMargins(0, 0, 0, 0);
-    InfoPControl = new QTabWidget(InfoPanel);
-    RegionSheet = new QWidget;
-    SetHelpContext(RegionSheet, 7);
-    UnitSheet = new QWidget;
-    SetHelpContext(UnitSheet, 8);
+    infoPControl_ = new QTabWidget(infoPanel_);
+    regionSheet_ = new QWidget;
+    SetHelpContext(regionSheet_, THelpContext::Region);
+    unitSheet_ = new QWidget;
+    SetHelpContext(unitSheet_, THelpContext::Unit);
     CreatePanels();
-    InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
-    InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
-    connect(InfoPControl, &QTabWidget::currentChanged, this, [this](int page) {
+    infoPControl_->addTab(regionSheet_, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
+    infoPControl_->addTab(unitSheet_, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
+    connect(infoPControl_, &QTabWidget::currentChanged, this, [this](int page) {
         if (!applying_) settings_.MainWin.MainTab = page;
     });
-    info->addWidget(InfoPControl);
+    info->addWidget(infoPControl_);
 
-    outer->addWidget(MapUnitsPanel, 1);
-    outer->addWidget(InfoPanel);
+    outer->addWidget(mapUnitsPanel_, 1);
+    outer->addWidget(infoPanel_);
     setCentralWidget(central);
 }
 
-// Captions and formats as the unit list fills them.
-void TMainForm::CreateUnitGrid() {
-    static const char* const captions[] = {"Faction",  "Faction Nr", "Unit",       "Unit Nr",
-                                           "Men",      "Monsters",   "Horses",     "Wagons",
-                                           "Weaponry", "Silver",     "Materials",  "Goods",
-                                           "Object",   "Object Nr",  "Object Type"};
-    for (int i = 0; i < UnitGrid->ColCount(); ++i)
-        UnitGrid->SetAllCells(i, 0, captions[i]);
-    UnitGrid->RefreshRows();
-}
-
-void TMainForm::CreateStructGrid() {
-    static const char* const captions[] = {"Name", "Num",      "Group", "Needs",
-                                           "Load", "Capacity", "Men",   "Size"};
-    for (int i = 0; i < StructGrid->ColCount(); ++i)
-        StructGrid->SetAllCells(i, 0, captions[i]);
-    StructGrid->RefreshRows();
-}
-
 void TMainForm::LoadSettings() {
-    // The grids' columns exist before their layout is read.
-    UnitGrid->SetColCount(15);
-    for (int i = 1; i < 14; ++i)
-        if (i != 2 && i != 12) UnitGrid->AllCols(i)->Format = cfNumber;
-    for (int i = 0; i < 15; ++i)
-        UnitGrid->AllCols(i)->SetWidth(TUnitListPanel::DefaultWidth(i));
-    UnitGrid->SetColor(clBlack);
-    UnitGrid->SetDefaultRowColor(clWhite);
-    UnitGrid->SetStickySelect(true);
-    StructGrid->SetColCount(8);
-    for (int i = 1; i < 8; ++i)
-        if (i != 2) StructGrid->AllCols(i)->Format = cfNumber;
-    StructGrid->SetSorted(false);
-
+    // The grids' columns exist by now (their panels made them), before their layout is read.
     // The settings file is read into defaults; only the home folder stays.
     TConfig fresh;
     fresh.Home = settings_.Home;
     settings_ = std::move(fresh);
-    settings_.UnitGrid.Grid = UnitGrid;
-    settings_.StructGrid.Grid = StructGrid;
+    settings_.UnitGrid.Grid = unitGrid_;
+    settings_.StructGrid.Grid = structGrid_;
     try {
         settings_.Load();
     } catch (const std::exception& e) {
@@ -213,7 +188,7 @@ void TMainForm::LoadSettings() {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Window managers activate a new window, but not every platform has one.
-    if (!game_) OpenManagerLater();
+    if (!Game()) OpenManagerLater();
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -223,7 +198,7 @@ void TMainForm::changeEvent(QEvent* event) {
         leftWithoutGame_ = false;
         return;
     }
-    if (!game_ && !leftWithoutGame_) OpenManagerLater();
+    if (!Game() && !leftWithoutGame_) OpenManagerLater();
 }
 
 void TMainForm::OpenManagerLater() {
@@ -232,83 +207,99 @@ void TMainForm::OpenManagerLater() {
     // Not from inside the event that asks: the window finishes showing or activating first.
     QTimer::singleShot(0, this, [this] {
         managerPending_ = false;
-        if (AutoOpenManager && !game_ && isVisible()) OpenGameManager();
+        if (AutoOpenManager && !Game() && isVisible()) OpenGameManager();
     });
 }
 
 void TMainForm::OpenGameManager() {
     if (managerOpen_) return;
     managerOpen_ = true;
-    Routes->EndRoute();
-    OrdersDesk->Flush();
-    MapSuspended = true;
-    UnitGrid->SetRowCount(UnitGrid->FixedRows());
-    UnitGrid->RefreshRows();
-    ClearRegion();
-    ClearUnit();
-    if (game_) {
+    routes_->EndRoute();
+    ordersDesk_->Flush();
+    mapSuspended_ = true;
+    if (Game()) {
         try {
             SaveHistory();
         } catch (const std::exception& e) {
             TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         }
     }
-    RunGameManager(*this);
-    if (game_) {
-        ShowOpenGame();
-    } else {
-        EnableControls(false);
-        ShowTitle();
-        // The player may want to leave: the manager opens again when he comes back.
-        leftWithoutGame_ = true;
-    }
-    MapSuspended = false;
-    HexMap->Redraw();
+    // The views let go of the game while the manager may replace it.
+    std::unique_ptr<TGame> game = doc_->TakeGame();
+    RunGameManager(*this, game);
+    doc_->SetGame(std::move(game));
+    // The player may want to leave: the manager opens again when he comes back.
+    if (!Game()) leftWithoutGame_ = true;
+    mapSuspended_ = false;
+    hexMap_->Redraw();
     managerOpen_ = false;
 }
 
 void TMainForm::ShowOpenGame() {
-    const bool suspended = MapSuspended;
-    MapSuspended = true;
-    EnableControls(true);
+    const bool suspended = mapSuspended_;
+    mapSuspended_ = true;
+    const bool open = Game() != nullptr;
+    EnableControls(open);
     RebuildTurnList();
     UpdateTurnButtons();
     ShowTitle();
-    if (!settings_.CurrentGame.FixedMap) DetectMapSize();
-    SetMapLevel(0);
-    ApplySettings();
+    LayOutMap();
+    if (open) ApplySettings();
     UpdateUnderBtn();
-    RefreshUnits();
-    OrdersDesk->GameShown();
-    MapSuspended = suspended;
-    if (!MapSuspended) HexMap->Redraw();
+    // Last, as it may ask the player about his kept orders: the game is on screen by then.
+    ordersDesk_->GameShown();
+    mapSuspended_ = suspended;
+    if (!mapSuspended_) hexMap_->Redraw();
+}
+
+void TMainForm::MapModeChanged(TMapMode mode) {
+    const bool normal = mode == TMapMode::Normal;
+    const bool give = mode == TMapMode::GiveTarget;
+    const bool route = mode == TMapMode::Route;
+    // Giving picks a row of the unit list, planning a route hexes of the map.
+    hexMap_->setEnabled(!give);
+    unitToolPanel_->setEnabled(!give);
+    unitsPanel_->setEnabled(!route);
+    for (QWidget* w : {mapToolPanel_, infoPanel_, static_cast<QWidget*>(toolBar_)})
+        w->setEnabled(normal);
+    for (QWidget* w : {static_cast<QWidget*>(this), mapUnitsPanel_, unitsPanel_,
+                       static_cast<QWidget*>(unitGrid_)})
+        w->unsetCursor();
+    if (give) {
+        setCursor(Qt::ForbiddenCursor);
+        mapUnitsPanel_->setCursor(Qt::ForbiddenCursor);
+        unitGrid_->setCursor(Qt::DragCopyCursor);
+    } else if (route) {
+        for (QWidget* w : {static_cast<QWidget*>(this), mapUnitsPanel_, unitsPanel_})
+            w->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 void TMainForm::EnableControls(bool enabled) {
-    HexMap->setEnabled(enabled);
-    for (QObject* child : MapToolbar->children())
+    hexMap_->setEnabled(enabled);
+    for (QObject* child : mapToolbar_->children())
         if (auto* w = qobject_cast<QWidget*>(child)) w->setEnabled(enabled);
-    UnitGrid->setEnabled(enabled);
-    for (QObject* child : UnitToolPanel->children())
+    unitGrid_->setEnabled(enabled);
+    for (QObject* child : unitToolPanel_->children())
         if (auto* w = qobject_cast<QWidget*>(child)) w->setEnabled(enabled);
-    InfoPanel->setEnabled(enabled);
+    infoPanel_->setEnabled(enabled);
     for (size_t i = 1; i < actions_.size(); ++i) {
         QAction* a = actions_[i];
         const bool ready = std::find(ready_.begin(), ready_.end(), a) != ready_.end();
         a->setEnabled(enabled && ready);
     }
-    TurnCombo->setEnabled(enabled);
+    turnCombo_->setEnabled(enabled);
     EnableMapTools(enabled);
 }
 
 void TMainForm::ShowTitle() {
     QString title = "Hexquire";
-    if (game_) {
+    if (const TGame* game = Game()) {
         // A game of which no report could be read shows only its history.
         title += " - ";
-        if (game_->CurTurn().Num > 0)
-            title += QString::fromStdString(TurnToDate(game_->CurTurn().Num)) + " of ";
-        title += QString::fromLocal8Bit(game_->Name.c_str());
+        if (game->CurTurn().Num > 0)
+            title += QString::fromStdString(TurnToDate(game->CurTurn().Num)) + " of ";
+        title += QString::fromLocal8Bit(game->Name.c_str());
     }
     setWindowTitle(title);
 }
@@ -319,16 +310,16 @@ void TMainForm::ApplySettings() {
     LoadAvatarPacks();
     ShowTitle();
     const TMainWinConfig& win = settings_.MainWin;
-    InfoPControl->setCurrentIndex(std::clamp(win.MainTab, 0, InfoPControl->count() - 1));
-    ToolbarItm->setChecked(win.Toolbar);
-    ToolBar->setVisible(win.Toolbar);
-    MapToolsItm->setChecked(win.MapTools);
-    MapToolPanel->setVisible(win.MapTools);
-    UnitToolsItm->setChecked(win.UnitTools);
-    UnitToolPanel->setVisible(win.UnitTools);
-    InfoPanelItm->setChecked(win.InfoPanel);
-    InfoPanel->setVisible(win.InfoPanel);
-    UnderBtn->setChecked(settings_.Map.Level == 1);
+    infoPControl_->setCurrentIndex(std::clamp(win.MainTab, 0, infoPControl_->count() - 1));
+    toolbarItm_->setChecked(win.Toolbar);
+    toolBar_->setVisible(win.Toolbar);
+    mapToolsItm_->setChecked(win.MapTools);
+    mapToolPanel_->setVisible(win.MapTools);
+    unitToolsItm_->setChecked(win.UnitTools);
+    unitToolPanel_->setVisible(win.UnitTools);
+    infoPanelItm_->setChecked(win.InfoPanel);
+    infoPanel_->setVisible(win.InfoPanel);
+    underBtn_->setChecked(doc_->Level() == 1);
     ApplyPanelSettings();
     SetSplitterPos(win.SplitterPos);
     ApplyMapSettings();
@@ -337,16 +328,16 @@ void TMainForm::ApplySettings() {
 
 void TMainForm::SetSplitterPos(int height) {
     height = std::max(height, MinUnitsPanelHeight);
-    int total = Splitter->height() - Splitter->handleWidth();
+    int total = splitter_->height() - splitter_->handleWidth();
     if (total <= MinMapHeight + MinUnitsPanelHeight)
-        total = height + std::max(Splitter->height(), 400); // not laid out yet
+        total = height + std::max(splitter_->height(), 400); // not laid out yet
     else // the map keeps a usable size: the unit list gives way first
         height = std::clamp(height, MinUnitsPanelHeight, total - MinMapHeight);
-    Splitter->setSizes({total - height, height});
+    splitter_->setSizes({total - height, height});
 }
 
 void TMainForm::SplitterMoved() {
-    if (!applying_) settings_.MainWin.SplitterPos = UnitsPanel->height();
+    if (!applying_) settings_.MainWin.SplitterPos = unitsPanel_->height();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -356,33 +347,24 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         settings_.MiniMap.Visible = true;
     }
     // The player's orders are kept whatever he answers below.
-    Routes->EndRoute();
-    OrdersDesk->Flush();
-    if (game_ && (!settings_.MainWin.ConfirmSave ||
-                  TMessageBox::YesNo(this, "Do you want to save changes?"))) {
+    routes_->EndRoute();
+    ordersDesk_->Flush();
+    if (Game() && (!settings_.MainWin.ConfirmSave ||
+                   TMessageBox::YesNo(this, "Do you want to save changes?"))) {
         if (!SaveOnClose()) {
             event->ignore();
             return;
         }
     }
     if (help_) help_->close();
-    // Nothing on screen may point into the game once it is gone.
-    ClearUnit();
-    ClearRegion();
-    UnitGrid->SetRowCount(UnitGrid->FixedRows());
-    UnitGrid->RefreshRows();
-    game_.reset();
+    doc_->SetGame(nullptr);
     event->accept();
 }
 
-std::string TMainForm::GameFolderOfOpen() const {
-    return GameFolder(settings_.Home, game_->Name);
-}
-
 void TMainForm::SaveHistory() const {
-    const std::string folder = GameFolderOfOpen();
-    SaveGameData(*game_, folder + "/game.dat", settings_.Version);
-    SaveMapHistory(*game_, folder + "/game.map", settings_.Version);
+    const std::string folder = doc_->GameFolder();
+    SaveGameData(*Game(), folder + "/game.dat", settings_.Version);
+    SaveMapHistory(*Game(), folder + "/game.map", settings_.Version);
 }
 
 bool TMainForm::SaveOnClose() {
@@ -393,7 +375,7 @@ bool TMainForm::SaveOnClose() {
         return false;
     }
     try {
-        settings_.CurrentGame.Save(GameFolderOfOpen());
+        settings_.CurrentGame.Save(doc_->GameFolder());
     } catch (const std::exception& e) {
         // The game's own settings are not worth keeping the program open for.
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));

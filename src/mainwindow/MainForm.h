@@ -1,14 +1,13 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "mainwindow/HelpForm.h"
-#include "map/CylinderMap.h"
 #include "map/MapFind.h"
-#include "map/MapLevel.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -23,30 +22,30 @@ class QToolButton;
 namespace hq {
 
 class TAvatarImages;
+class TCylinderMap;
 class TGame;
+class TGameDocument;
 class TMapFindBar;
 class TMapLayers;
 class TMapToolbar;
 class TMiniMapForm;
 class TOrdersDesk;
-class TRouteMode;
-class TUnitMenu;
 class TPowerGrid;
 class TRegionPanel;
 class TResForm;
+class TRouteMode;
 class TUnitListPanel;
+class TUnitMenu;
 class TUnitPanel;
+enum class TMapMode;
 struct TConfig;
 struct TItemData;
-struct TRegion;
 struct TSkillData;
-struct TUnit;
 
 // The program's window: the map of the open game with its tool bar, the region and unit
 // pages on the right, the unit list below the map, and the commands that open every dialog.
-//
-// The controls are public so that the dialogs and panels of the other areas, and the
-// widget tests, reach them as the form's parts.
+// The open game and the selection live in its document; the window builds the views on it,
+// wires their requests to the dialogs, and switches its areas when the map mode changes.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -58,168 +57,106 @@ public:
     explicit TMainForm(TConfig& settings, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The program's settings, which the window's panels, helpers and dialogs work on; the
-    // window saves them at closing.
+    // The open game and what is selected in it.
+    TGameDocument& Document() const { return *doc_; }
+    TGame* Game() const;
+    // The program's settings, which the window's views and dialogs work on; the window
+    // saves them at closing.
     TConfig& Settings() const { return settings_; }
 
     // Opens the game manager unless it is open already, saving the open game's history
-    // files first, and rebuilds every view for the game it leaves open.
+    // files first; the game it leaves open is shown.
     void OpenGameManager();
-    // Rebuilds every view for the open game, as after the game manager closes.
-    void ShowOpenGame();
-    // Every control that works on a game, and every command but "Game Manager".
-    void EnableControls(bool enabled);
-    // Puts the settings into the controls.
-    void ApplySettings();
-    // Fills the turn box and the "Turns" menu from the open game, newest first.
-    void RebuildTurnList();
-    void ShowTitle();
-    // Shows the turn chosen in the turn box.
-    void TurnComboChange();
-    void PrevTurn();
-    void NextTurn();
-
-    // The map level: shown area, coordinates, world size.
-    void SetMapLevel(int level);
-    void DetectMapSize();
-    QPoint HexToGame(int hx, int hy) const;
-    QPoint GameToHex(int x, int y) const;
-    // While set, the map draws nothing (the level or the game is being changed).
-    bool MapSuspended = false;
-    // 0 normal, 1 choosing the target of a give order, 2 planning a route.
-    int MapMode = 0;
-    const TMapLevel& MapLevel() const { return level_; }
-    // The world's size as the shown area of a level takes it: the level's own guess, or
-    // the game's settings when the map is fixed or nothing was guessed.
-    TWorldSize WorldOf(int level) const;
-    // The region at a hex of the shown level, or none.
-    TRegion* RegionAtHex(int hx, int hy) const;
-    // What the map says of a hex: the region's title, or the coordinates of an empty hex.
-    QString HexDescription(int hx, int hy) const;
-
-    // MainMapViews.cpp: the mini map, zoom, find and the picture of the world.
-    void ToggleMiniMap();
-    TMiniMapForm* MiniMapWindow() const;
-    // The main map's hex sizes, smallest first; Ctrl+wheel and Ctrl+plus/minus step along.
-    static constexpr int ZoomSizes[] = {24, 32, 48, 64};
-    void ZoomBy(int steps);
-    void SetZoom(int hexSize);
-    // Selects a hit of Find on the map, switching the level when it lies on the other one.
-    void ShowFindHit(const TFindHit& hit);
-    // The unit list lends Find its search of units; none until it exists.
-    TUnitFinder UnitFinder;
-    // Writes the shown level, all of its known area with the current layers, as a PNG.
-    bool ExportMap(const QString& file);
-
-    // The region page, the unit list and the unit page (MainPanels.cpp).
-    void ShowRegion(TRegion* region);
-    void ClearRegion();
-    void ShowUnit(TUnit& unit);
-    void ClearUnit();
-    void RefreshUnits();
-    void FillRegionCombo();
-    TRegionPanel* RegionPanel = nullptr;
-    TUnitListPanel* UnitList = nullptr;
-    TUnitPanel* UnitPanel = nullptr;
-
-    // MainOrders.cpp: the order commands, route planning and the orders file.
-    // Appends an order to the unit of the unit list's current row, with the repeat mark in
-    // front of a repeatable order while "Repeating Orders" is on.
-    void AddOrder(const std::string& text, bool repeatable);
-    void AddOrderTo(TUnit& unit, const std::string& text, bool repeatable);
-    TUnitMenu* UnitMenus = nullptr;
-    TRouteMode* Routes = nullptr;
-    TOrdersDesk* OrdersDesk = nullptr;
-
-    // Opens help at a context number (0: the contents).
-    void ShowHelp(int context);
-    // The help context of a widget: its own or its nearest parent's "HelpContext" property
-    // (0 when none).
-    static int HelpContextOf(QWidget* widget);
-    // The help window, while it is open.
-    THelpForm* HelpWindow() const { return help_; }
-
     // The game manager opens by itself when the window is shown or activated without a
     // game. Tests switch that off to open it when they want.
     bool AutoOpenManager = true;
 
+    void PrevTurn();
+    void NextTurn();
+    // Shows the turn chosen in the turn box.
+    void TurnComboChange();
+    // Puts the settings into the controls.
+    void ApplySettings();
+
+    // The main map's hex sizes, smallest first; Ctrl+wheel and Ctrl+plus/minus step along.
+    static constexpr int ZoomSizes[] = {24, 32, 48, 64};
+    void SetZoom(int hexSize);
+    void ToggleMiniMap();
+    TMiniMapForm* MiniMapWindow() const;
+    // Writes the shown level, all of its known area with the current layers, as a PNG.
+    bool ExportMap(const QString& file);
+
+    void ShowHelp(THelpContext context);
+    // The help context of a widget: its own or its nearest parent's "HelpContext" property
+    // (the contents when none).
+    static THelpContext HelpContextOf(QWidget* widget);
+    // The help window, while it is open.
+    THelpForm* HelpWindow() const { return help_; }
+
     // Picture lists of every window.
     TResForm& Res() const { return *res_; }
-
-    // MainDialogs.cpp: the editors and dialogs, each modal; the views are refreshed after.
-    // The item and skill editors open on a record when given one.
-    void OpenItemEditor(const TItemData* select = nullptr);
-    void OpenSkillEditor(const TSkillData* select = nullptr);
-    void OpenObjectEditor();
-    void OpenFactions();
-    void OpenOptions();
-    void OpenAvatars();
     // The avatar packs of the home folder's "Avatars", loaded at start and again with the
     // settings.
     TAvatarImages& Avatars() const { return *avatars_; }
     void LoadAvatarPacks();
 
-    // The open game; none until the game manager reads one.
-    TGame* Game() const { return game_.get(); }
-    // The game manager and the sample game put the game they read here.
-    std::unique_ptr<TGame>& GameSlot() { return game_; }
-
-    // Areas.
-    QToolBar* ToolBar = nullptr;
-    QComboBox* TurnCombo = nullptr;
-    QWidget* InfoPanel = nullptr;
-    QTabWidget* InfoPControl = nullptr;
-    QWidget* RegionSheet = nullptr;
-    QWidget* UnitSheet = nullptr;
-    QWidget* MapUnitsPanel = nullptr;
-    QWidget* MapToolPanel = nullptr;
-    QToolBar* MapToolbar = nullptr;
-    QLabel* CoordLabel = nullptr;
-    QToolButton* UnderBtn = nullptr;
-    TMapToolbar* MapButtons = nullptr; // the layer buttons of MapToolbar
-    TMapFindBar* FindBar = nullptr;
-    TCylinderMap* HexMap = nullptr;
-    QSplitter* Splitter = nullptr;
-    QWidget* UnitsPanel = nullptr;
-    QWidget* UnitToolPanel = nullptr;
-    TPowerGrid* UnitGrid = nullptr;
-    TPowerGrid* StructGrid = nullptr; // of the region page's "Objects" table
-
-    // Commands.
-    QAction* ManagerAction = nullptr;
-    QAction* FactionsAction = nullptr;
-    QAction* ItemEditAction = nullptr;
-    QAction* SkillEditAction = nullptr;
-    QAction* StructEditAction = nullptr;
-    QAction* OptionsAction = nullptr;
-    QAction* ViewOrderAction = nullptr;
-    QAction* SaveOrderAction = nullptr;
-    QAction* CopyOrderAction = nullptr;
-    QAction* PrevTurnAction = nullptr;
-    QAction* NextTurnAction = nullptr;
-    QAction* MiniMapAction = nullptr;
-    QAction* AvatarsAction = nullptr;
-    QAction* ExportMapAction = nullptr;
-    QAction* FindAction = nullptr;
-    QAction* ZoomInAction = nullptr;
-    QAction* ZoomOutAction = nullptr;
-    // Menu items of their own.
-    QAction* ExitItm = nullptr;
-    QAction* ToolbarItm = nullptr;
-    QAction* MapToolsItm = nullptr;
-    QAction* UnitToolsItm = nullptr;
-    QAction* InfoPanelItm = nullptr;
-    QAction* HelpContentsItm = nullptr;
-    QAction* AboutItm = nullptr;
-    QMenu* FileMenu = nullptr;
-    QMenu* ViewMenu = nullptr;
-    QMenu* ControlsMenu = nullptr;
-    QMenu* TurnsMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-
     // The action list in its order: every command that EnableControls switches, first
     // "Game Manager".
     const std::vector<QAction*>& ActionList() const { return actions_; }
+
+    // The window's parts, for the tests that work them as the player does.
+    TCylinderMap* HexMap() const { return hexMap_; }
+    TPowerGrid* UnitGrid() const { return unitGrid_; }
+    TPowerGrid* StructGrid() const { return structGrid_; }
+    TRegionPanel* RegionPanel() const { return regionPanel_; }
+    TUnitListPanel* UnitList() const { return unitList_; }
+    TUnitPanel* UnitPanel() const { return unitPanel_; }
+    TUnitMenu* UnitMenus() const { return unitMenu_; }
+    TRouteMode* Routes() const { return routes_; }
+    TOrdersDesk* OrdersDesk() const { return ordersDesk_; }
+    TMapToolbar* MapButtons() const { return mapButtons_; }
+    TMapFindBar* FindBar() const { return findBar_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    QToolBar* MapToolbar() const { return mapToolbar_; }
+    QComboBox* TurnCombo() const { return turnCombo_; }
+    QToolButton* UnderBtn() const { return underBtn_; }
+    QLabel* CoordLabel() const { return coordLabel_; }
+    QSplitter* Splitter() const { return splitter_; }
+    QWidget* InfoPanel() const { return infoPanel_; }
+    QTabWidget* InfoPControl() const { return infoPControl_; }
+    QWidget* RegionSheet() const { return regionSheet_; }
+    QWidget* UnitSheet() const { return unitSheet_; }
+    QWidget* MapToolPanel() const { return mapToolPanel_; }
+    QWidget* UnitsPanel() const { return unitsPanel_; }
+    QWidget* UnitToolPanel() const { return unitToolPanel_; }
+    QAction* ManagerAction() const { return managerAction_; }
+    QAction* FactionsAction() const { return factionsAction_; }
+    QAction* ItemEditAction() const { return itemEditAction_; }
+    QAction* SkillEditAction() const { return skillEditAction_; }
+    QAction* StructEditAction() const { return structEditAction_; }
+    QAction* OptionsAction() const { return optionsAction_; }
+    QAction* ViewOrderAction() const { return viewOrderAction_; }
+    QAction* SaveOrderAction() const { return saveOrderAction_; }
+    QAction* CopyOrderAction() const { return copyOrderAction_; }
+    QAction* PrevTurnAction() const { return prevTurnAction_; }
+    QAction* NextTurnAction() const { return nextTurnAction_; }
+    QAction* MiniMapAction() const { return miniMapAction_; }
+    QAction* AvatarsAction() const { return avatarsAction_; }
+    QAction* ExportMapAction() const { return exportMapAction_; }
+    QAction* FindAction() const { return findAction_; }
+    QAction* ZoomInAction() const { return zoomInAction_; }
+    QAction* ZoomOutAction() const { return zoomOutAction_; }
+    QAction* ExitItm() const { return exitItm_; }
+    QAction* ToolbarItm() const { return toolbarItm_; }
+    QAction* MapToolsItm() const { return mapToolsItm_; }
+    QAction* UnitToolsItm() const { return unitToolsItm_; }
+    QAction* InfoPanelItm() const { return infoPanelItm_; }
+    QAction* HelpContentsItm() const { return helpContentsItm_; }
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* ViewMenu() const { return viewMenu_; }
+    QMenu* ControlsMenu() const { return controlsMenu_; }
+    QMenu* TurnsMenu() const { return turnsMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -230,24 +167,30 @@ protected:
 private:
     // MainForm.cpp: areas and start-up.
     void CreateAreas();
-    // MainPanels.cpp: the pages of the info panel and the unit list's controls.
-    void CreatePanels();
-    void ApplyPanelSettings();
-    // Keeps the map at a usable size: the unit list gives way first.
-    void FitSplitter();
-    void CreateUnitGrid();
-    void CreateStructGrid();
-    void CreateOrders();
     void LoadSettings();
     void OpenManagerLater();
+    // Every view rebuilt for the open game (or for none).
+    void ShowOpenGame();
+    // Every control that works on a game, and every command but "Game Manager".
+    void EnableControls(bool enabled);
+    void ShowTitle();
+    // The areas that do not take part in a map mode are disabled while it lasts, and the
+    // cursors say what a click does.
+    void MapModeChanged(TMapMode mode);
     void SplitterMoved();
     void SetSplitterPos(int height);
     // Saves the history files, the game's and the program's settings; false when a history
     // file or the settings file could not be written.
     bool SaveOnClose();
-    // The open game's folder, and its history files saved there (throws EFileError).
-    std::string GameFolderOfOpen() const;
+    // The open game's history files saved in its folder (throws EFileError).
     void SaveHistory() const;
+
+    // MainPanels.cpp: the pages of the info panel, the unit list and the order commands.
+    void CreatePanels();
+    void CreateOrders();
+    void ApplyPanelSettings();
+    // Keeps the map at a usable size: the unit list gives way first.
+    void FitSplitter();
 
     // MainActions.cpp: commands, menus and tool bar.
     void CreateActions();
@@ -257,49 +200,115 @@ private:
     void ToggleArea(QAction* item, QWidget* area, bool& setting);
     void ShowAbout();
 
-    // MainDialogs.cpp.
+    // MainDialogs.cpp: the editors and dialogs, each modal; the views follow their changes.
+    // The item and skill editors open on a record when given one.
     void CreateDialogs();
-    // Shows the selected hex's region and units again.
-    void ReselectHex();
+    void OpenItemEditor(const TItemData* select = nullptr);
+    void OpenSkillEditor(const TSkillData* select = nullptr);
+    void OpenObjectEditor();
+    void OpenFactions();
+    void OpenOptions();
+    void OpenAvatars();
 
     // MainTurns.cpp.
+    void RebuildTurnList();
+    // The turn box, the "Turns" menu, the buttons and the title follow the current turn.
+    void TurnShown();
     void TurnMenuClick(QAction* item);
     void UpdateTurnButtons();
+    int TurnCount() const;
 
     // MainMap.cpp: the map, its level and its layers.
     void SetUpMap();
     void SyncScene();
+    // The map control follows the document's level, and its selection.
+    void LayOutMap();
+    void FollowSelection();
+    void CentreSelection();
     void HexMapMouseMove(QMouseEvent& event);
     void HexMapSelectHex(int hx, int hy);
-    void UnderBtnClick();
     void UpdateUnderBtn();
-    // The hex the map opens on when the remembered one is no known region of the level.
-    QPoint StartHex(int level) const;
-    TMap* ShownMap() const;
-    int TurnCount() const;
     // MainMapViews.cpp.
     void CreateMapActions();
     void EnableMapTools(bool enabled);
     void ApplyMapSettings();
     void ExportMapClick();
+    void ZoomBy(int steps);
+    // Selects a hit of Find on the map, switching the level when it lies on the other one.
+    void ShowFindHit(const TFindHit& hit);
 
     TConfig& settings_;
+    TGameDocument* doc_ = nullptr;
     std::unique_ptr<TResForm> res_;
     std::unique_ptr<TAvatarImages> avatars_;
-    std::unique_ptr<TGame> game_;
+    std::unique_ptr<TMapLayers> layers_;
     std::vector<QAction*> actions_;
     std::vector<QAction*> ready_; // the commands whose windows exist
     QActionGroup* turnGroup_ = nullptr;
-    TMapLevel level_;
-    std::array<TWorldSize, 2> levelSizes_{}; // guessed per level; (0, 0) none
-    std::unique_ptr<TMapLayers> layers_;
     QPointer<TMiniMapForm> miniMap_;
     QPointer<THelpForm> help_;
     bool managerOpen_ = false;
     bool managerPending_ = false;
     // The manager was closed without a game and the window has not been left since.
     bool leftWithoutGame_ = false;
-    bool applying_ = false; // ApplySettings is putting values into controls
+    bool applying_ = false;     // ApplySettings is putting values into controls
+    bool mapSuspended_ = false; // the map draws nothing (the level or the game changes)
+    bool followingDoc_ = false; // the map's selection is being set from the document's
+
+    TCylinderMap* hexMap_ = nullptr;
+    TPowerGrid* unitGrid_ = nullptr;
+    TPowerGrid* structGrid_ = nullptr; // of the region page's "Objects" table
+    TRegionPanel* regionPanel_ = nullptr;
+    TUnitListPanel* unitList_ = nullptr;
+    TUnitPanel* unitPanel_ = nullptr;
+    TUnitMenu* unitMenu_ = nullptr;
+    TRouteMode* routes_ = nullptr;
+    TOrdersDesk* ordersDesk_ = nullptr;
+    TMapToolbar* mapButtons_ = nullptr; // the layer buttons of the map tool bar
+    TMapFindBar* findBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QToolBar* mapToolbar_ = nullptr;
+    QComboBox* turnCombo_ = nullptr;
+    QToolButton* underBtn_ = nullptr;
+    QLabel* coordLabel_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* infoPanel_ = nullptr;
+    QTabWidget* infoPControl_ = nullptr;
+    QWidget* regionSheet_ = nullptr;
+    QWidget* unitSheet_ = nullptr;
+    QWidget* mapUnitsPanel_ = nullptr;
+    QWidget* mapToolPanel_ = nullptr;
+    QWidget* unitsPanel_ = nullptr;
+    QWidget* unitToolPanel_ = nullptr;
+    QAction* managerAction_ = nullptr;
+    QAction* factionsAction_ = nullptr;
+    QAction* itemEditAction_ = nullptr;
+    QAction* skillEditAction_ = nullptr;
+    QAction* structEditAction_ = nullptr;
+    QAction* optionsAction_ = nullptr;
+    QAction* viewOrderAction_ = nullptr;
+    QAction* saveOrderAction_ = nullptr;
+    QAction* copyOrderAction_ = nullptr;
+    QAction* prevTurnAction_ = nullptr;
+    QAction* nextTurnAction_ = nullptr;
+    QAction* miniMapAction_ = nullptr;
+    QAction* avatarsAction_ = nullptr;
+    QAction* exportMapAction_ = nullptr;
+    QAction* findAction_ = nullptr;
+    QAction* zoomInAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
+    QAction* exitItm_ = nullptr;
+    QAction* toolbarItm_ = nullptr;
+    QAction* mapToolsItm_ = nullptr;
+    QAction* unitToolsItm_ = nullptr;
+    QAction* infoPanelItm_ = nullptr;
+    QAction* helpContentsItm_ = nullptr;
+    QAction* aboutItm_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* controlsMenu_ = nullptr;
+    QMenu* turnsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
 };
 
 } // namespace hq

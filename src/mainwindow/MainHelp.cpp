@@ -8,7 +8,7 @@
 
 namespace hq {
 
-void TMainForm::ShowHelp(int context) {
+void TMainForm::ShowHelp(THelpContext context) {
     // A window beside a modal dialog would not take clicks: it goes with the dialog then.
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner || owner == help_) owner = this;
@@ -24,13 +24,13 @@ void TMainForm::ShowHelp(int context) {
     help_->activateWindow();
 }
 
-int TMainForm::HelpContextOf(QWidget* widget) {
+THelpContext TMainForm::HelpContextOf(QWidget* widget) {
     // Dialogs answer through a property of the same name.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant v = w->property("HelpContext");
-        if (v.isValid()) return v.toInt();
+        if (v.isValid()) return static_cast<THelpContext>(v.toInt());
     }
-    return 0;
+    return THelpContext::Contents;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,12 @@
-// The main map: which level of the current turn it shows, how its hexes map to game
-// coordinates, and the layers drawn on it.
-#include "controls/PowerGrid.h"
+// The main map: the control that shows the document's level of the current turn, its
+// selection kept in step with the document's, and the layers drawn on it.
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MapFindBar.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
 #include "mainwindow/RouteMode.h"
-#include "mainwindow/UnitListPanel.h"
-#include "mainwindow/UnitMenu.h"
+#include "map/CylinderMap.h"
 #include "map/MapLayers.h"
 #include "map/RegionText.h"
 #include "model/Game.h"
@@ -21,207 +20,138 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
-#include <cstdlib>
-#include <limits>
 
 namespace hq {
 
-TMap* TMainForm::ShownMap() const {
-    return game_ ? game_->CurMap(settings_.Map.Level == 1 ? 1 : 0) : nullptr;
-}
-
 void TMainForm::SetUpMap() {
-    HexMap->SetColor(Qt::black);
-    HexMap->SetGridColor(QColor(128, 128, 128));
-    HexMap->SetHexSize(48);
-    HexMap->SetCellWidth(48);
-    HexMap->SetCellHeight(120);
-    HexMap->SetMargin(15);
-    HexMap->setAccessibleName("Map");
-    HexMap->OnDrawHex = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx, int cy,
-                               TCylinderMapDrawState) {
+    hexMap_->SetColor(Qt::black);
+    hexMap_->SetGridColor(QColor(128, 128, 128));
+    hexMap_->SetHexSize(48);
+    hexMap_->SetCellWidth(48);
+    hexMap_->SetCellHeight(120);
+    hexMap_->SetMargin(15);
+    hexMap_->setAccessibleName("Map");
+    hexMap_->OnDrawHex = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx, int cy,
+                                TCylinderMapDrawState) {
         SyncScene();
         layers_->DrawHex(m.Geometry(), hx, hy, canvas, cx, cy);
     };
-    HexMap->OnDrawExtra = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx, int cy,
-                                 TCylinderMapDrawState) {
+    hexMap_->OnDrawExtra = [this](TCylinderMap& m, int hx, int hy, QPainter& canvas, int cx, int cy,
+                                  TCylinderMapDrawState) {
         SyncScene();
-        if (MapMode == 2) {
-            Routes->DrawHex(hx, hy, canvas, cx, cy); // in place of the other overlays
+        if (doc_->MapMode() == TMapMode::Route) {
+            routes_->DrawHex(hx, hy, canvas, cx, cy); // in place of the other overlays
             return;
         }
         layers_->DrawExtra(m.Geometry(), hx, hy, canvas, cx, cy);
     };
-    HexMap->OnMouseMove = [this](TCylinderMap&, QMouseEvent& e) { HexMapMouseMove(e); };
-    HexMap->OnSelectHex = [this](TCylinderMap&, int hx, int hy) { HexMapSelectHex(hx, hy); };
-    HexMap->OnMoveMap = [this](TCylinderMap&, int, int) {
+    hexMap_->OnMouseMove = [this](TCylinderMap&, QMouseEvent& e) { HexMapMouseMove(e); };
+    hexMap_->OnSelectHex = [this](TCylinderMap&, int hx, int hy) { HexMapSelectHex(hx, hy); };
+    hexMap_->OnMoveMap = [this](TCylinderMap&, int, int) {
         if (miniMap_) miniMap_->MiniMap->update(); // its frame follows
     };
-    HexMap->OnZoom = [this](TCylinderMap&, int steps) { ZoomBy(steps); };
-    HexMap->OnHexHint = [this](TCylinderMap&, int hx, int hy) {
-        const TRegion* r = RegionAtHex(hx, hy);
+    hexMap_->OnZoom = [this](TCylinderMap&, int steps) { ZoomBy(steps); };
+    hexMap_->OnHexHint = [this](TCylinderMap&, int hx, int hy) {
+        const TRegion* r = doc_->RegionAtHex(hx, hy);
         return r ? QString::fromLocal8Bit(RegionSummary(*r).c_str()) : QString();
     };
-    HexMap->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) {
-        return HexDescription(hx, hy);
+    hexMap_->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) {
+        return doc_->HexDescription(hx, hy);
     };
-    connect(UnderBtn, &QToolButton::clicked, this, [this] { UnderBtnClick(); });
-    UnderBtn->setAccessibleName("Underworld");
-    UnderBtn->setAccessibleDescription("Shows the underworld instead of the surface");
+    connect(underBtn_, &QToolButton::clicked, this, [this] { doc_->SetLevel(1 - doc_->Level()); });
+    underBtn_->setAccessibleName("Underworld");
+    underBtn_->setAccessibleDescription("Shows the underworld instead of the surface");
 
-    MapButtons = new TMapToolbar(MapToolbar, MapToolbar->actions().value(0), *res_, settings_.Map);
-    MapButtons->OnChange = [this] { HexMap->Redraw(); };
-    FindBar = new TMapFindBar(MapToolPanel);
-    if (auto* tools = qobject_cast<QHBoxLayout*>(MapToolPanel->layout()))
-        tools->insertWidget(tools->indexOf(CoordLabel), FindBar);
-    FindBar->Search = [this](const QString& text) {
-        return game_ ? FindOnMap(*game_, text.toLocal8Bit().toStdString(), settings_.Map.Level,
-                                 UnitFinder)
-                     : std::vector<TFindHit>{};
+    mapButtons_ =
+        new TMapToolbar(mapToolbar_, mapToolbar_->actions().value(0), *res_, settings_.Map);
+    connect(mapButtons_, &TMapToolbar::changed, this, [this] { hexMap_->Redraw(); });
+    findBar_ = new TMapFindBar(mapToolPanel_);
+    if (auto* tools = qobject_cast<QHBoxLayout*>(mapToolPanel_->layout()))
+        tools->insertWidget(tools->indexOf(coordLabel_), findBar_);
+    findBar_->Search = [this](const QString& text) {
+        const TUnitFinder units = [](const TGame& game, const std::string& t) {
+            return FindUnits(game, t);
+        };
+        return Game() ? FindOnMap(*Game(), text.toLocal8Bit().toStdString(), doc_->Level(), units)
+                      : std::vector<TFindHit>{};
     };
-    FindBar->Show = [this](const TFindHit& hit) { ShowFindHit(hit); };
-    UnitFinder = [](const TGame& game, const std::string& text) { return FindUnits(game, text); };
-    CoordLabel->setAccessibleName("Coordinates under the mouse");
+    findBar_->Show = [this](const TFindHit& hit) { ShowFindHit(hit); };
+    coordLabel_->setAccessibleName("Coordinates under the mouse");
     CreateMapActions();
+
+    for (auto changed : {&TGameDocument::turnChanged, &TGameDocument::levelChanged})
+        connect(doc_, changed, this, [this] {
+            LayOutMap();
+            UpdateUnderBtn();
+        });
+    connect(doc_, &TGameDocument::regionChanged, this, [this] { FollowSelection(); });
+    connect(doc_, &TGameDocument::centreRequested, this, [this] { CentreSelection(); });
+    connect(doc_, &TGameDocument::mapChanged, this, [this] { hexMap_->Redraw(); });
 }
 
 void TMainForm::SyncScene() {
     TMapScene& s = layers_->Scene;
-    s.Game = game_.get();
-    s.Level = settings_.Map.Level == 1 ? 1 : 0;
-    s.Shown = &level_;
+    s.Game = Game();
+    s.Level = doc_->Level();
+    s.Shown = &doc_->Shown();
     s.Settings = &settings_.Map;
-    s.Suspended = MapSuspended || !game_;
-    layers_->Prepare(HexMap->HexSize(), HexMap->PixelScale());
+    s.Suspended = mapSuspended_ || !Game();
+    layers_->Prepare(hexMap_->HexSize(), hexMap_->PixelScale());
 }
 
-TWorldSize TMainForm::WorldOf(int level) const {
-    const TWorldSize guessed = levelSizes_[level == 1 ? 1 : 0];
-    if (settings_.CurrentGame.FixedMap || guessed == TWorldSize{})
-        return {settings_.CurrentGame.MaxX, settings_.CurrentGame.MaxY};
-    return guessed;
-}
-
-void TMainForm::SetMapLevel(int level) {
-    settings_.Map.Level = level;
-    const bool suspended = MapSuspended;
-    MapSuspended = true;
-    level_.Setup(level, ShownMap(), WorldOf(level));
-    HexMap->SetColCount(level_.ColCount);
-    HexMap->SetRowCount(level_.RowCount);
-    HexMap->SetFirstOdd(level_.FirstOdd);
-    const TPoint remembered = settings_.CurrentGame.Selected;
-    const TMap* map = ShownMap();
-    const QPoint hex = map && map->FindRegion(remembered.X, remembered.Y)
-                           ? GameToHex(remembered.X, remembered.Y)
-                           : StartHex(level);
-    HexMap->SetSelected(hex.x(), hex.y());
-    const TMapPoint selected = HexMap->Selected();
-    HexMap->CenterOn(selected.X, selected.Y);
-    UnderBtn->setChecked(level == 1);
-    if (!suspended) {
-        MapSuspended = false;
-        HexMap->Redraw();
-    }
-    FillRegionCombo();
+void TMainForm::LayOutMap() {
+    const bool suspended = mapSuspended_;
+    mapSuspended_ = true;
+    const TMapLevel& shown = doc_->Shown();
+    hexMap_->SetColCount(shown.ColCount);
+    hexMap_->SetRowCount(shown.RowCount);
+    hexMap_->SetFirstOdd(shown.FirstOdd);
+    FollowSelection();
+    CentreSelection();
+    underBtn_->setChecked(doc_->Level() == 1);
+    mapSuspended_ = suspended;
+    if (!suspended) hexMap_->Redraw();
     if (miniMap_) miniMap_->LevelChanged();
 }
 
-QPoint TMainForm::StartHex(int level) const {
-    const TMap* map = ShownMap();
-    if (!map || map->IsEmpty())
-        return GameToHex(settings_.CurrentGame.Selected.X, settings_.CurrentGame.Selected.Y);
-    if (const TFaction* own = game_->PlayerFaction())
-        for (const auto& u : own->Units)
-            if (u->Region && u->Region->Underworld == (level == 1) &&
-                map->FindRegion(u->Region->X, u->Region->Y))
-                return GameToHex(u->Region->X, u->Region->Y);
-    // The region nearest the middle of the known world.
-    const int mx = (map->MinX + map->MaxX) / 2, my = (map->MinY + map->MaxY) / 2;
-    const TRegion* best = nullptr;
-    long long bestDistance = std::numeric_limits<long long>::max();
-    map->ForEachRegion([&](const TRegion* r) {
-        const long long dx = r->X - mx, dy = (r->Y - my) / 2;
-        if (dx * dx + dy * dy < bestDistance) {
-            bestDistance = dx * dx + dy * dy;
-            best = r;
-        }
-    });
-    return best ? GameToHex(best->X, best->Y) : GameToHex(mx, my);
+void TMainForm::FollowSelection() {
+    const QPoint place = doc_->Selected();
+    const QPoint hex = doc_->GameToHex(place.x(), place.y());
+    const TMapPoint shown = hexMap_->Selected();
+    if (shown.X != hex.x() || shown.Y != hex.y()) {
+        followingDoc_ = true;
+        hexMap_->SetSelected(hex.x(), hex.y());
+        followingDoc_ = false;
+    }
+    // The control keeps its selection on a hex of its grid; the document follows that.
+    const TMapPoint now = hexMap_->Selected();
+    const QPoint at = doc_->HexToGame(now.X, now.Y);
+    if (at != place && doc_->Game()) doc_->Select(at.x(), at.y());
 }
 
-void TMainForm::DetectMapSize() {
-    if (!game_ || game_->Turns.empty()) return;
-    const TTurn& newest = *game_->Turns.back();
-    const TWorldSize size = DetectWorldSize(newest);
-    settings_.CurrentGame.MaxX = size.MaxX;
-    settings_.CurrentGame.MaxY = size.MaxY;
-    levelSizes_ = DetectLevelSizes(newest);
-}
-
-QPoint TMainForm::HexToGame(int hx, int hy) const {
-    int x = 0, y = 0;
-    level_.HexToGame(ShownMap(), hx, hy, x, y);
-    return {x, y};
-}
-
-QPoint TMainForm::GameToHex(int x, int y) const {
-    int hx = 0, hy = 0;
-    level_.GameToHex(ShownMap(), x, y, hx, hy);
-    return {hx, hy};
-}
-
-TRegion* TMainForm::RegionAtHex(int hx, int hy) const {
-    const TMap* map = ShownMap();
-    if (!map) return nullptr;
-    const QPoint at = HexToGame(hx, hy);
-    return map->FindRegion(at.x(), at.y());
-}
-
-QString TMainForm::HexDescription(int hx, int hy) const {
-    if (!game_) return {};
-    if (const TRegion* r = RegionAtHex(hx, hy))
-        return QString::fromLocal8Bit(RegionTitle(*r).c_str());
-    const QPoint at = HexToGame(hx, hy);
-    return QString("(%1,%2%3) not known")
-        .arg(at.x())
-        .arg(at.y())
-        .arg(settings_.Map.Level == 1 ? ",underworld" : "");
+void TMainForm::CentreSelection() {
+    const TMapPoint s = hexMap_->Selected();
+    hexMap_->CenterOn(s.X, s.Y);
 }
 
 void TMainForm::HexMapMouseMove(QMouseEvent& event) {
-    if (!game_) return;
+    if (!Game()) return;
     const QPoint pos = event.position().toPoint();
     TMapPoint hex;
     // Outside the hexes (the bands around the map, its margins) the label keeps its text.
-    if (!HexMap->Geometry().HexAt(pos.x(), pos.y(), hex)) return;
-    const QPoint at = HexToGame(hex.X, hex.Y);
-    CoordLabel->setText(QString("%1, %2").arg(at.x()).arg(at.y()));
+    if (!hexMap_->Geometry().HexAt(pos.x(), pos.y(), hex)) return;
+    const QPoint at = doc_->HexToGame(hex.X, hex.Y);
+    coordLabel_->setText(QString("%1, %2").arg(at.x()).arg(at.y()));
 }
 
 void TMainForm::HexMapSelectHex(int hx, int hy) {
-    if (!game_) return;
-    const QPoint at = HexToGame(hx, hy);
-    settings_.CurrentGame.Selected = {at.x(), at.y()};
-    if (MapMode == 2) {
-        Routes->Click(at.x(), at.y());
-        return;
-    }
-    TRegion* r = RegionAtHex(hx, hy);
-    if (r)
-        ShowRegion(r);
-    else
-        ClearRegion();
-    if (UnitList->FollowsSelection()) RefreshUnits();
-    UnitMenus->FillBuyMenu(r);
-}
-
-void TMainForm::UnderBtnClick() {
-    SetMapLevel(1 - settings_.Map.Level);
+    if (followingDoc_) return;
+    const QPoint at = doc_->HexToGame(hx, hy);
+    doc_->ClickPlace(at.x(), at.y());
 }
 
 void TMainForm::UpdateUnderBtn() {
-    UnderBtn->setEnabled(game_ && !game_->CurTurn().Underworld->IsEmpty());
+    underBtn_->setEnabled(Game() && !Game()->CurTurn().Underworld->IsEmpty());
 }
 
 } // namespace hq

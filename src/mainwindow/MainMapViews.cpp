@@ -2,10 +2,12 @@
 // picture of the world.
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MapFindBar.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
+#include "map/CylinderMap.h"
 #include "map/MapLayers.h"
 #include "map/MapRender.h"
 #include "model/Game.h"
@@ -38,49 +40,49 @@ int ZoomIndex(int hexSize) {
 } // namespace
 
 void TMainForm::CreateMapActions() {
-    MiniMapAction->setShortcutContext(Qt::ApplicationShortcut);
-    connect(MiniMapAction, &QAction::triggered, this, [this] { ToggleMiniMap(); });
-    ready_.push_back(MiniMapAction);
+    miniMapAction_->setShortcutContext(Qt::ApplicationShortcut);
+    connect(miniMapAction_, &QAction::triggered, this, [this] { ToggleMiniMap(); });
+    ready_.push_back(miniMapAction_);
 
-    ExportMapAction = new QAction("Export Map...", this);
-    ExportMapAction->setStatusTip("Writes the shown level with its layers as a PNG picture");
-    connect(ExportMapAction, &QAction::triggered, this, [this] { ExportMapClick(); });
-    FindAction = new QAction("Find...", this);
-    FindAction->setShortcut(QKeySequence::Find);
-    connect(FindAction, &QAction::triggered, this, [this] { FindBar->Start(); });
-    ZoomInAction = new QAction("Zoom In", this);
-    ZoomInAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence("Ctrl+=")});
-    connect(ZoomInAction, &QAction::triggered, this, [this] { ZoomBy(1); });
-    ZoomOutAction = new QAction("Zoom Out", this);
-    ZoomOutAction->setShortcuts({QKeySequence::ZoomOut, QKeySequence("Ctrl+_")});
-    connect(ZoomOutAction, &QAction::triggered, this, [this] { ZoomBy(-1); });
-    for (QAction* a : {ExportMapAction, FindAction, ZoomInAction, ZoomOutAction})
+    exportMapAction_ = new QAction("Export Map...", this);
+    exportMapAction_->setStatusTip("Writes the shown level with its layers as a PNG picture");
+    connect(exportMapAction_, &QAction::triggered, this, [this] { ExportMapClick(); });
+    findAction_ = new QAction("Find...", this);
+    findAction_->setShortcut(QKeySequence::Find);
+    connect(findAction_, &QAction::triggered, this, [this] { findBar_->Start(); });
+    zoomInAction_ = new QAction("Zoom In", this);
+    zoomInAction_->setShortcuts({QKeySequence::ZoomIn, QKeySequence("Ctrl+=")});
+    connect(zoomInAction_, &QAction::triggered, this, [this] { ZoomBy(1); });
+    zoomOutAction_ = new QAction("Zoom Out", this);
+    zoomOutAction_->setShortcuts({QKeySequence::ZoomOut, QKeySequence("Ctrl+_")});
+    connect(zoomOutAction_, &QAction::triggered, this, [this] { ZoomBy(-1); });
+    for (QAction* a : {exportMapAction_, findAction_, zoomInAction_, zoomOutAction_})
         addAction(a); // their shortcuts work wherever the focus is
 
     // File: after the orders, before the options.
-    const auto items = FileMenu->actions();
+    const auto items = fileMenu_->actions();
     QAction* before = items.size() > 5 ? items[5] : nullptr;
-    FileMenu->insertAction(before, ExportMapAction);
-    FileMenu->insertSeparator(before);
-    ViewMenu->addSeparator();
-    ViewMenu->addAction(FindAction);
-    ViewMenu->addAction(ZoomInAction);
-    ViewMenu->addAction(ZoomOutAction);
+    fileMenu_->insertAction(before, exportMapAction_);
+    fileMenu_->insertSeparator(before);
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(findAction_);
+    viewMenu_->addAction(zoomInAction_);
+    viewMenu_->addAction(zoomOutAction_);
 }
 
 void TMainForm::EnableMapTools(bool enabled) {
-    if (!MapButtons) return;
-    MapButtons->SetEnabled(enabled);
-    FindBar->setEnabled(enabled);
-    for (QAction* a : {ExportMapAction, FindAction, ZoomInAction, ZoomOutAction})
+    if (!mapButtons_) return;
+    mapButtons_->SetEnabled(enabled);
+    findBar_->setEnabled(enabled);
+    for (QAction* a : {exportMapAction_, findAction_, zoomInAction_, zoomOutAction_})
         a->setEnabled(enabled);
 }
 
 void TMainForm::ApplyMapSettings() {
-    MapButtons->ApplySettings();
+    mapButtons_->ApplySettings();
     SetZoom(settings_.Map.HexSize > 0 ? settings_.Map.HexSize : 48);
     // Opened once; a game read again keeps an open mini map as it is.
-    if (settings_.MiniMap.Visible && !miniMap_ && game_) ToggleMiniMap();
+    if (settings_.MiniMap.Visible && !miniMap_ && Game()) ToggleMiniMap();
 }
 
 void TMainForm::ToggleMiniMap() {
@@ -88,14 +90,14 @@ void TMainForm::ToggleMiniMap() {
         miniMap_->close();
         return;
     }
-    miniMap_ = new TMiniMapForm(*this);
+    miniMap_ = new TMiniMapForm(*doc_, *hexMap_, this);
     const TMiniMapConfig& c = settings_.MiniMap;
     miniMap_->resize(std::max(c.Width, 150), std::max(c.Height, 160));
     miniMap_->move(c.X, c.Y);
     miniMap_->show();
     settings_.MiniMap.Visible = true;
     settings_.MiniMap.MiniMapShown = true;
-    const TMapPoint s = HexMap->Selected();
+    const TMapPoint s = hexMap_->Selected();
     miniMap_->MiniMap->CenterOn(s.X, s.Y);
     miniMap_->MiniMap->Redraw();
 }
@@ -106,42 +108,39 @@ TMiniMapForm* TMainForm::MiniMapWindow() const {
 
 void TMainForm::ZoomBy(int steps) {
     const int last = static_cast<int>(std::size(ZoomSizes)) - 1;
-    SetZoom(ZoomSizes[std::clamp(ZoomIndex(HexMap->HexSize()) + steps, 0, last)]);
+    SetZoom(ZoomSizes[std::clamp(ZoomIndex(hexMap_->HexSize()) + steps, 0, last)]);
 }
 
 void TMainForm::SetZoom(int hexSize) {
     hexSize = ZoomSizes[ZoomIndex(hexSize)];
     settings_.Map.HexSize = hexSize;
-    ZoomInAction->setEnabled(game_ && hexSize < ZoomSizes[std::size(ZoomSizes) - 1]);
-    ZoomOutAction->setEnabled(game_ && hexSize > ZoomSizes[0]);
-    if (hexSize == HexMap->HexSize()) return;
-    HexMap->ZoomTo(hexSize);
+    zoomInAction_->setEnabled(Game() && hexSize < ZoomSizes[std::size(ZoomSizes) - 1]);
+    zoomOutAction_->setEnabled(Game() && hexSize > ZoomSizes[0]);
+    if (hexSize == hexMap_->HexSize()) return;
+    hexMap_->ZoomTo(hexSize);
     if (miniMap_) miniMap_->MiniMap->update();
 }
 
 void TMainForm::ShowFindHit(const TFindHit& hit) {
-    if (!game_ || !hit.Region) return;
-    if (hit.Level != settings_.Map.Level) SetMapLevel(hit.Level);
-    const QPoint hex = GameToHex(hit.Region->X, hit.Region->Y);
-    HexMap->SetSelected(hex.x(), hex.y());
-    const TMapPoint s = HexMap->Selected();
-    HexMap->CenterOn(s.X, s.Y);
+    if (!Game() || !hit.Region) return;
+    if (hit.Level != doc_->Level()) doc_->SetLevel(hit.Level);
+    doc_->Select(hit.Region->X, hit.Region->Y, true);
     if (!hit.Unit) return;
     // The hex's units are listed now: the one found becomes the list's current unit.
-    for (int row = UnitGrid->FixedRows(); row < UnitGrid->ViewRowCount(); ++row)
-        if (UnitGrid->Rows(row)->Data == hit.Unit) {
-            UnitGrid->SelectCell(UnitGrid->Col(), row);
-            UnitGrid->ShowCurrent();
+    for (int row = unitGrid_->FixedRows(); row < unitGrid_->ViewRowCount(); ++row)
+        if (unitGrid_->Rows(row)->Data == hit.Unit) {
+            unitGrid_->SelectCell(unitGrid_->Col(), row);
+            unitGrid_->ShowCurrent();
             break;
         }
 }
 
 bool TMainForm::ExportMap(const QString& file) {
-    if (!game_) return false;
+    if (!Game()) return false;
     SyncScene();
     TMapRenderOptions o;
-    o.HexSize = HexMap->HexSize();
-    const QImage picture = RenderWholeMap(*layers_, level_, o);
+    o.HexSize = hexMap_->HexSize();
+    const QImage picture = RenderWholeMap(*layers_, doc_->Shown(), o);
     // Back to the main map's own size and pixel ratio for its next drawing.
     SyncScene();
     if (picture.isNull()) {
@@ -159,9 +158,9 @@ bool TMainForm::ExportMap(const QString& file) {
 }
 
 void TMainForm::ExportMapClick() {
-    if (!game_) return;
-    const QString name = QString::fromLocal8Bit(game_->Name.c_str()) +
-                         (settings_.Map.Level == 1 ? "-underworld" : "") + ".png";
+    if (!Game()) return;
+    const QString name = QString::fromLocal8Bit(Game()->Name.c_str()) +
+                         (doc_->Level() == 1 ? "-underworld" : "") + ".png";
     const QString file = TFileDialog::SaveFile(
         this, "Export Map", QDir(QString::fromLocal8Bit(settings_.Home.c_str())).filePath(name),
         "PNG pictures (*.png);;All files (*)");

@@ -1,5 +1,6 @@
 // The main window's side of the region page, the unit list and the unit page.
 #include "controls/PowerGrid.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/PanelText.h"
 #include "mainwindow/RegionPanel.h"
@@ -7,13 +8,10 @@
 #include "mainwindow/UnitPanel.h"
 #include "settings/Config.h"
 
-#include <QCheckBox>
 #include <QEvent>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -43,14 +41,13 @@ private:
 } // namespace
 
 void TMainForm::CreatePanels() {
-    RegionPanel = new TRegionPanel(*this, RegionSheet);
-    BareLayout(RegionSheet)->addWidget(RegionPanel);
+    regionPanel_ = new TRegionPanel(*doc_, *res_, regionSheet_);
+    BareLayout(regionSheet_)->addWidget(regionPanel_);
     // The object table's layout is part of the settings file.
-    StructGrid = RegionPanel->StructGrid;
-    UnitPanel = new TUnitPanel(*this, UnitSheet);
-    BareLayout(UnitSheet)->addWidget(UnitPanel);
-    UnitList = new TUnitListPanel(*this);
-    new TResizeWatch(Splitter, [this] { FitSplitter(); });
+    structGrid_ = regionPanel_->StructGrid;
+    unitPanel_ = new TUnitPanel(*doc_, *res_, *avatars_, unitSheet_);
+    BareLayout(unitSheet_)->addWidget(unitPanel_);
+    new TResizeWatch(splitter_, [this] { FitSplitter(); });
 }
 
 void TMainForm::FitSplitter() {
@@ -58,41 +55,11 @@ void TMainForm::FitSplitter() {
 }
 
 void TMainForm::ApplyPanelSettings() {
-    const QSignalBlocker blockLong(UnitList->LongITBtn);
-    UnitList->LongITBtn->setChecked(settings_.UnitGrid.LongITs);
-    UnitPanel->RepeatingCheck->setChecked(settings_.UnitGrid.RepeatingOrders);
-    QTabWidget* regionTabs = RegionPanel->RegionTables;
+    unitList_->ApplySettings();
+    unitPanel_->ApplySettings();
+    QTabWidget* regionTabs = regionPanel_->RegionTables;
     regionTabs->setCurrentIndex(
         std::clamp(settings_.MainWin.RegionTab, 0, regionTabs->count() - 1));
-    QTabWidget* unitTabs = UnitPanel->UnitTabs;
-    unitTabs->setCurrentIndex(std::clamp(settings_.MainWin.UnitTab, 0, unitTabs->count() - 1));
-}
-
-void TMainForm::ShowRegion(TRegion* region) {
-    if (region)
-        RegionPanel->ShowRegion(*region);
-    else
-        RegionPanel->ClearRegion();
-}
-
-void TMainForm::ClearRegion() {
-    RegionPanel->ClearRegion();
-}
-
-void TMainForm::ShowUnit(TUnit& unit) {
-    UnitPanel->ShowUnit(unit);
-}
-
-void TMainForm::ClearUnit() {
-    UnitPanel->ClearUnit();
-}
-
-void TMainForm::RefreshUnits() {
-    UnitList->RefreshUnits();
-}
-
-void TMainForm::FillRegionCombo() {
-    UnitList->FillRegionCombo();
 }
 
 } // namespace hq

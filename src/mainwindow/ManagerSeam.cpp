@@ -15,9 +15,9 @@ int openings = 0;
 
 } // namespace
 
-void RunGameManager(TMainForm& form) {
+void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game) {
     ++openings;
-    TManagerForm dialog(form.Res(), form.Settings(), form.GameSlot(), &form);
+    TManagerForm dialog(form.Res(), form.Settings(), game, &form);
     bool closed = false;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
     if (!drivers.empty()) {

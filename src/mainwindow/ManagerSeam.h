@@ -1,19 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace hq {
 
+class TGame;
 class TMainForm;
 class TManagerForm;
 
 // Where the main window meets the game manager dialog.
 
-// Shows the game manager modally; it leaves the form's game and the settings as the player
-// chose.
+// Shows the game manager modally over the form; it leaves the game and the form's settings
+// as the player chose (the game it reads takes the place of the one given).
 // With the dialogs headless (see controls/Dialogs.h) the dialog is closed at once instead,
 // unless a driver waits.
-void RunGameManager(TMainForm& form);
+void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game);
 
 // Test hook: the next opening hands the dialog to the driver instead of showing it. The
 // driver works the dialog's controls as the player would and closes it (accept, done); when

@@ -1,5 +1,6 @@
 #include "mainwindow/MapToolbar.h"
 
+#include "controls/HelpContext.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 
@@ -136,7 +137,7 @@ QToolButton* TMapToolbar::AddButton(const QString& caption, int picture,
     b->setToolTip(caption);
     b->setAccessibleName(caption);
     b->setAccessibleDescription(description);
-    b->setProperty("HelpContext", 3);
+    SetHelpContext(b, THelpContext::Map);
     if (before_)
         bar_->insertWidget(before_, b);
     else
@@ -150,7 +151,7 @@ QMenu* TMapToolbar::AddMenu(QToolButton* button) {
     auto* menu = new QMenu(button);
     menu->setTitle(button->toolTip());
     menu->setAccessibleName(button->toolTip() + " choices");
-    menu->setProperty("HelpContext", 3);
+    SetHelpContext(menu, THelpContext::Map);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     return menu;
@@ -177,7 +178,7 @@ void TMapToolbar::Clicked() {
     if (applying_) return;
     Store();
     UpdateEnabled();
-    if (OnChange) OnChange();
+    emit changed();
 }
 
 void TMapToolbar::Store() {

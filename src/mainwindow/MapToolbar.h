@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -17,7 +16,7 @@ struct TMapConfig;
 
 // The layer buttons of the map tool bar: each a check button with a drop-down arrow beside
 // it that opens its menu. A click stores the button's state and its menu's check marks into
-// the settings and asks for a redraw; choosing a menu item checks it (one-of menus) or flips
+// the settings and says so; choosing a menu item checks it (one-of menus) or flips
 // it (on/off menus), puts the button down and then acts as a click.
 class TMapToolbar : public QObject {
     Q_OBJECT
@@ -25,9 +24,6 @@ class TMapToolbar : public QObject {
 public:
     // Adds the buttons to bar, before `before` (the underworld button's action) when given.
     TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TMapConfig& settings);
-
-    // After the settings changed through the tool bar.
-    std::function<void()> OnChange;
 
     // Buttons and check marks from the settings.
     void ApplySettings();
@@ -65,6 +61,10 @@ public:
     QAction* PeasantsCountItm = nullptr;
     QAction* TaxRateItm = nullptr;
     QAction* WagesItm = nullptr;
+
+signals:
+    // The settings changed through the tool bar.
+    void changed();
 
 private:
     QToolButton* AddButton(const QString& caption, int picture, const QString& description);

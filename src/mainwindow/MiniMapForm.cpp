@@ -1,6 +1,7 @@
 #include "mainwindow/MiniMapForm.h"
 
-#include "mainwindow/MainForm.h"
+#include "controls/HelpContext.h"
+#include "mainwindow/GameDocument.h"
 #include "map/CylinderMap.h"
 #include "model/Game.h"
 #include "model/Region.h"
@@ -15,13 +16,13 @@
 
 namespace hq {
 
-TMiniMapForm::TMiniMapForm(TMainForm& main)
-    : QWidget(&main, Qt::Tool | Qt::WindowStaysOnTopHint), main_(main) {
+TMiniMapForm::TMiniMapForm(TGameDocument& document, TCylinderMap& mainMap, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), doc_(document), main_(mainMap) {
     setWindowTitle("Map");
     setAccessibleName("Map");
     setAccessibleDescription("The whole level at a glance; the red frame is the main map's view");
     setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("HelpContext", 3);
+    SetHelpContext(this, THelpContext::Map);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     MiniMap = new TCylinderMap(this);
@@ -40,15 +41,18 @@ TMiniMapForm::TMiniMapForm(TMainForm& main)
     MiniMap->OnSelectHex = [this](TCylinderMap&, int hx, int hy) { Clicked(hx, hy); };
     MiniMap->OnAfterPaint = [this](TCylinderMap&, QPainter& window) { DrawFrame(window); };
     MiniMap->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) {
-        return main_.HexDescription(hx, hy);
+        return doc_.HexDescription(hx, hy);
     };
     FollowMainMap();
+    for (auto changed :
+         {&TGameDocument::gameChanged, &TGameDocument::turnChanged, &TGameDocument::levelChanged})
+        connect(&doc_, changed, this, [this] { LevelChanged(); });
 }
 
 TMiniMapForm::~TMiniMapForm() = default;
 
 void TMiniMapForm::FollowMainMap() {
-    const TCylinderMap& m = *main_.HexMap;
+    const TCylinderMap& m = main_;
     if (MiniMap->ColCount() != m.ColCount()) MiniMap->SetColCount(m.ColCount());
     if (MiniMap->RowCount() != m.RowCount()) MiniMap->SetRowCount(m.RowCount());
     if (MiniMap->FirstOdd() != m.FirstOdd()) MiniMap->SetFirstOdd(m.FirstOdd());
@@ -65,7 +69,7 @@ void TMiniMapForm::changeEvent(QEvent* event) {
 }
 
 void TMiniMapForm::closeEvent(QCloseEvent* event) {
-    TMiniMapConfig& c = main_.Settings().MiniMap;
+    TMiniMapConfig& c = doc_.Settings().MiniMap;
     c.Width = width();
     c.Height = height();
     c.X = x();
@@ -78,10 +82,10 @@ void TMiniMapForm::closeEvent(QCloseEvent* event) {
 // Four pixels a hex are too few for a painter's polygon to be worth its cost: the hexagon's
 // rows are filled straight into the buffer.
 void TMiniMapForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
-    const TRegion* r = main_.RegionAtHex(hx, hy);
+    const TRegion* r = doc_.RegionAtHex(hx, hy);
     if (!r) return;
     const int index = r->Terrain ? r->Terrain->ImageIndex : 0;
-    const auto& colours = main_.Settings().MiniMap.TerrainColors;
+    const auto& colours = doc_.Settings().MiniMap.TerrainColors;
     const QRgb colour =
         IntToColor(index >= 0 && index < static_cast<int>(colours.size()) ? colours[index] : 0)
             .rgb();
@@ -114,7 +118,7 @@ void TMiniMapForm::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
 
 void TMiniMapForm::DrawFrame(QPainter& window) {
     frame_.clear();
-    const TCylinderMap& main = *main_.HexMap;
+    const TCylinderMap& main = main_;
     const TCylinderGeometry& mg = main.Geometry();
     const TCylinderGeometry& g = MiniMap->Geometry();
     const double ratio = static_cast<double>(g.HexSize()) / mg.HexSize();
@@ -142,7 +146,7 @@ void TMiniMapForm::DrawFrame(QPainter& window) {
 
 void TMiniMapForm::Clicked(int hx, int hy) {
     MiniMap->CenterOn(hx, hy);
-    main_.HexMap->CenterOn(hx, hy);
+    main_.CenterOn(hx, hy);
 }
 
 } // namespace hq

@@ -8,17 +8,19 @@ class QPainter;
 namespace hq {
 
 class TCylinderMap;
-class TMainForm;
+class TGameDocument;
 struct TMapPoint;
 
 // The small stay-on-top window that shows the whole shown level at 4 pixels a hex, each
 // known region filled with its terrain's colour, with a red frame around what the main map
-// shows. Clicking centres both maps there. Its place and size live in the settings.
+// shows. Clicking centres both maps there. Its place and size live in the settings. It
+// follows the document's level and turn.
 class TMiniMapForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMiniMapForm(TMainForm& main);
+    // A tool window of parent's, framing what mainMap shows.
+    TMiniMapForm(TGameDocument& document, TCylinderMap& mainMap, QWidget* parent);
     ~TMiniMapForm() override;
 
     TCylinderMap* MiniMap = nullptr;
@@ -43,7 +45,8 @@ private:
     void DrawFrame(QPainter& window);
     void Clicked(int hx, int hy);
 
-    TMainForm& main_;
+    TGameDocument& doc_;
+    TCylinderMap& main_;
     std::vector<TLine> frame_;
     std::vector<std::pair<int, int>> spans_; // the filled hex, per row: left and right
     int spansScale_ = 0;

@@ -1,10 +1,8 @@
 #include "mainwindow/OrdersDesk.h"
 
 #include "controls/Dialogs.h"
-#include "controls/PowerGrid.h"
 #include "controls/QtText.h"
-#include "mainwindow/MainForm.h"
-#include "mainwindow/UnitPanel.h"
+#include "mainwindow/GameDocument.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
 #include "orders/KeptOrders.h"
@@ -18,7 +16,8 @@
 
 namespace hq {
 
-TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
+TOrdersDesk::TOrdersDesk(TGameDocument& document, QWidget* dialogParent)
+    : QObject(dialogParent), doc_(document), dialogParent_(dialogParent) {
     timer_ = new QTimer(this);
     timer_->setInterval(KeepDelayMs);
     connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
@@ -27,7 +26,7 @@ TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
 
 TComposeOptions TOrdersDesk::ComposeOptions() const {
     TComposeOptions options;
-    options.ExportPacks = form_.Settings().CurrentGame.ExportPacks;
+    options.ExportPacks = doc_.Settings().CurrentGame.ExportPacks;
     return options;
 }
 
@@ -35,12 +34,8 @@ std::vector<std::string> TOrdersDesk::Composed(const TGame& game) const {
     return ComposeOrders(game, ComposeOptions());
 }
 
-std::string TOrdersDesk::FolderOf(const TGame& game) const {
-    return GameFolder(form_.Settings().Home, game.Name);
-}
-
 void TOrdersDesk::SaveOrder() {
-    TGame* game = form_.Game();
+    TGame* game = doc_.Game();
     if (!game || game->CurTurn().Num <= 0) return;
     Recheck();
     if (!problems_.empty()) {
@@ -51,58 +46,58 @@ void TOrdersDesk::SaveOrder() {
             text += "\nLine " + ToQString(FormatProblem("", problems_[i]).substr(1));
         if (problems_.size() > 10) text += "\n...";
         text += "\n\nSave them anyway?";
-        if (!TMessageBox::YesNo(&form_, text)) return;
+        if (!TMessageBox::YesNo(dialogParent_, text)) return;
     }
-    const QString folder = QString::fromLocal8Bit(OrdersFolder(FolderOf(*game)).c_str());
+    const QString folder = QString::fromLocal8Bit(OrdersFolder(doc_.GameFolder()).c_str());
     const QString proposed =
         folder + "/" + QString::fromStdString(OrdersFileName(game->CurTurn().Num));
-    const QString file =
-        TFileDialog::SaveFile(&form_, "Save Order", proposed, "Orders (*.ord);;All files (*)");
+    const QString file = TFileDialog::SaveFile(dialogParent_, "Save Order", proposed,
+                                               "Orders (*.ord);;All files (*)");
     if (file.isEmpty()) return;
     try {
         WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game));
     } catch (const std::exception& e) {
-        TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
+        TMessageBox::Error(dialogParent_, QString::fromLocal8Bit(e.what()));
     }
 }
 
 void TOrdersDesk::CopyOrder() {
-    if (const TGame* game = form_.Game())
+    if (const TGame* game = doc_.Game())
         QApplication::clipboard()->setText(ToQString(OrdersClipboardText(Composed(*game))));
 }
 
 void TOrdersDesk::ViewOrder() {
-    TGame* game = form_.Game();
+    TGame* game = doc_.Game();
     if (!game) return;
-    TOrderForm window(*game, &form_);
+    TOrderForm window(*game, dialogParent_);
     TComposeOptions options = ComposeOptions();
     options.DescribeLines = false;
     window.SetLines(ComposeOrders(*game, options));
     window.exec();
-    form_.RefreshUnits();
+    doc_.UnitsEdited();
     Tick();
 }
 
 void TOrdersDesk::GameShown() {
-    TGame* game = form_.Game();
+    TGame* game = doc_.Game();
     turn_ = nullptr;
     if (!game) return;
-    rules_ = RuleSetOfGame(*game, ReportPaths(form_.Settings().Home, game->Name,
-                                              form_.Settings().CurrentGame.Reports));
-    const TKeptOrders kept = LoadKeptOrders(*game, FolderOf(*game), ComposeOptions());
+    rules_ = RuleSetOfGame(
+        *game, ReportPaths(doc_.Settings().Home, game->Name, doc_.Settings().CurrentGame.Reports));
+    const TKeptOrders kept = LoadKeptOrders(*game, doc_.GameFolder(), ComposeOptions());
     bool reverted = false;
-    if (!kept.Error.empty()) TMessageBox::Warning(&form_, ToQString(kept.Error));
+    if (!kept.Error.empty()) TMessageBox::Warning(dialogParent_, ToQString(kept.Error));
     if (kept.Found && kept.Changed) {
         const QString date = QString::fromStdString(TurnToShortDate(game->CurTurn().Num));
         const QString text = "Your orders for " + date + ", which the program kept in\n" +
                              QString::fromLocal8Bit(kept.Path.c_str()) +
                              ",\nwere read back instead of the orders of the report's template.\n\n"
                              "Go back to the template's orders instead?";
-        if (TMessageBox::YesNo(&form_, text)) {
+        if (TMessageBox::YesNo(dialogParent_, text)) {
             RestoreOrders(*game, kept.Template);
             reverted = true;
         }
-        form_.RefreshUnits();
+        doc_.UnitsEdited();
     }
     turn_ = &game->CurTurn();
     seen_ = OrdersFingerprint(*game);
@@ -112,23 +107,23 @@ void TOrdersDesk::GameShown() {
 }
 
 void TOrdersDesk::Flush() {
-    TGame* game = form_.Game();
+    TGame* game = doc_.Game();
     if (!game || game->CurTurn().Num <= 0 || &game->CurTurn() != turn_) return;
     const std::size_t now = OrdersFingerprint(*game);
     if (!dirty_ && now == seen_) return;
     try {
-        SaveKeptOrders(*game, FolderOf(*game), ComposeOptions());
+        SaveKeptOrders(*game, doc_.GameFolder(), ComposeOptions());
         seen_ = now;
         dirty_ = false;
     } catch (const std::exception& e) {
         timer_->stop(); // one message, not one per tick
-        TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
+        TMessageBox::Error(dialogParent_, QString::fromLocal8Bit(e.what()));
         timer_->start();
     }
 }
 
 void TOrdersDesk::Tick() {
-    TGame* game = form_.Game();
+    TGame* game = doc_.Game();
     if (!game) return;
     const std::size_t now = OrdersFingerprint(*game);
     if (&game->CurTurn() != turn_) {
@@ -149,30 +144,16 @@ void TOrdersDesk::Tick() {
 }
 
 void TOrdersDesk::Recheck() {
-    const TGame* game = form_.Game();
-    const TUnit* shown = form_.UnitPanel->Unit();
-    const std::vector<std::string> before = shown ? ProblemsOf(*shown) : std::vector<std::string>{};
+    const TGame* game = doc_.Game();
     problems_.clear();
-    byUnit_.clear();
+    std::map<int, std::vector<std::string>> byUnit;
     if (game && game->CurTurn().Num > 0) {
         const std::string text = OrdersFileText(Composed(*game));
         problems_ = CheckOrdersText(text, rules_, game);
         for (const TOrderProblem& p : problems_)
-            if (p.Unit) byUnit_[p.Unit].push_back(p.Message);
+            if (p.Unit) byUnit[p.Unit].push_back(p.Message);
     }
-    form_.UnitGrid->viewport()->update();
-    // The page shows the problems of its unit among the messages: a fixed order takes its
-    // problem away at once, a new one shows without choosing the unit again.
-    if (shown && ProblemsOf(*shown) != before) form_.UnitPanel->ShowMessages(*shown);
-}
-
-std::vector<std::string> TOrdersDesk::ProblemsOf(const TUnit& unit) const {
-    auto it = byUnit_.find(unit.Num);
-    return it == byUnit_.end() ? std::vector<std::string>{} : it->second;
-}
-
-bool TOrdersDesk::HasProblems(const TUnit& unit) const {
-    return byUnit_.count(unit.Num) != 0;
+    doc_.SetOrderProblems(std::move(byUnit));
 }
 
 } // namespace hq

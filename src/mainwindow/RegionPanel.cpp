@@ -1,7 +1,8 @@
 #include "mainwindow/RegionPanel.h"
 
 #include "controls/PowerGrid.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/GameDocument.h"
+#include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
 #include "model/GameSubs.h"
@@ -21,8 +22,6 @@
 namespace hq {
 
 namespace {
-
-constexpr int UnitGridObjectNr = 13; // the unit list's "Object Nr" column
 
 QLabel* BoldCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -47,7 +46,8 @@ QString Number(int n) {
 
 } // namespace
 
-TRegionPanel::TRegionPanel(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget* parent)
+    : QWidget(parent), doc_(document), res_(res) {
     setAccessibleName("Region");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 2, 1, 2);
@@ -55,7 +55,7 @@ TRegionPanel::TRegionPanel(TMainForm& form, QWidget* parent) : QWidget(parent), 
 
     auto* top = new QHBoxLayout;
     GateImage = new QLabel(this);
-    GateImage->setPixmap(form_.Res().Extras[TResForm::exGate]);
+    GateImage->setPixmap(res_.Extras[TResForm::exGate]);
     GateImage->setAccessibleName("Gate");
     GateImage->hide();
     GateLabel = ValueLabel("Gate", this);
@@ -108,6 +108,9 @@ TRegionPanel::TRegionPanel(TMainForm& form, QWidget* parent) : QWidget(parent), 
     CreateTables();
     outer->addWidget(RegionTables, 1);
     ClearRegion();
+    for (auto changed : {&TGameDocument::gameChanged, &TGameDocument::turnChanged,
+                         &TGameDocument::levelChanged, &TGameDocument::regionChanged})
+        connect(&doc_, changed, this, [this] { ShowSelected(); });
 }
 
 void TRegionPanel::CreateTables() {
@@ -117,12 +120,13 @@ void TRegionPanel::CreateTables() {
     RegionTables->setDocumentMode(true);
     MakeTabsCompact(RegionTables);
 
+    auto edit = [this](TItemData& item) { emit editItemRequested(&item); };
     QVBoxLayout* tradeLayout = AddPage(RegionTables, "Trade");
     QWidget* trade = tradeLayout->parentWidget();
     tradeLayout->setSpacing(0);
-    WantedGrid = NewItemGrid(3, trade);
+    WantedGrid = NewItemGrid(res_, 3, trade, edit);
     WantedGrid->setAccessibleName("Wanted");
-    ForSaleGrid = NewItemGrid(3, trade);
+    ForSaleGrid = NewItemGrid(res_, 3, trade, edit);
     ForSaleGrid->setAccessibleName("For Sale");
     // The two grids share the page evenly under their captions.
     tradeLayout->addWidget(BoldCaption(" Wanted:", trade));
@@ -130,26 +134,35 @@ void TRegionPanel::CreateTables() {
     tradeLayout->addWidget(BoldCaption(" For Sale:", trade));
     tradeLayout->addWidget(ForSaleGrid, 1);
 
-    ProductGrid = NewItemGrid(2, nullptr);
+    ProductGrid = NewItemGrid(res_, 2, nullptr, edit);
     ProductGrid->setAccessibleName("Products");
     AddPage(RegionTables, "Products")->addWidget(ProductGrid);
 
     StructGrid = new TPowerGrid;
     StructGrid->setAccessibleName("Objects");
-    StructGrid->SetColCount(8);
     // The name with its picture, the type's name, and numbers.
+    static const char* const captions[] = {"Name", "Num",      "Group", "Needs",
+                                           "Load", "Capacity", "Men",   "Size"};
     const int widths[] = {90, 36, 64, 36, 36, 44, 36, 36};
-    for (int c = 0; c < 8; ++c)
+    constexpr int name = 0, group = 2;
+    StructGrid->SetColCount(8);
+    for (int c = 0; c < 8; ++c) {
         StructGrid->AllCols(c)->SetWidth(widths[c]);
+        if (c != name && c != group) StructGrid->AllCols(c)->Format = cfNumber;
+        StructGrid->SetAllCells(c, 0, captions[c]);
+    }
     StructGrid->SetSorted(false);
     StructGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < StructGrid->FixedRows() || StructGrid->Cols(col)->Index() != 0) return;
         if (const auto* object = StructGrid->Rows(row)->DataAs<TStruct>()) {
-            DrawStructIcon(form_.Res(), p, txt.left() + 1, txt.top(), *object);
+            DrawStructIcon(res_, p, txt.left() + 1, txt.top(), *object);
             txt.setLeft(txt.left() + 18);
         }
     };
-    StructGrid->OnDblClick = [this](int, int) { StructGridDblClick(); };
+    StructGrid->OnDblClick = [this](int, int) {
+        if (const auto* object = static_cast<const TStruct*>(StructGrid->CurrentData()))
+            emit objectChosen(object->Num);
+    };
     AddPage(RegionTables, "Objects")->addWidget(StructGrid);
 
     BattleMemo = new QPlainTextEdit;
@@ -165,65 +178,11 @@ void TRegionPanel::CreateTables() {
     AddPage(RegionTables, "Battles")->addWidget(BattleMemo);
 
     connect(RegionTables, &QTabWidget::currentChanged, this,
-            [this](int page) { form_.Settings().MainWin.RegionTab = page; });
-}
-
-TPowerGrid* TRegionPanel::NewItemGrid(int columns, QWidget* parent) {
-    auto* grid = new TPowerGrid(parent);
-    grid->SetFixedRows(0);
-    grid->SetColCount(columns);
-    grid->SetSorted(false);
-    grid->AllCols(0)->SetWidth(40);
-    grid->AllCols(1)->SetWidth(columns > 2 ? 100 : 140);
-    if (columns > 2) grid->AllCols(2)->SetWidth(45);
-    grid->SetRowCount(0);
-    grid->RefreshRows();
-    grid->OnDrawCell = [this, grid](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        DrawItemCell(form_.Res(), *grid, p, col, row, txt);
-    };
-    grid->OnDblClick = [this, grid](int, int row) {
-        const auto* item = grid->Rows(row)->DataAs<TItem>();
-        if (item && item->Data && OnEditItem) OnEditItem(*item->Data);
-    };
-    return grid;
-}
-
-void TRegionPanel::FillItemGrid(TPowerGrid& grid, const TItemList& items) {
-    grid.SetRowCount(grid.FixedRows());
-    for (const TItem& item : items) {
-        TPowerGridRow& row = grid.AddRow();
-        row.Texts.resize(grid.ColCount());
-        if (item.Amount >= 0) row.Texts[0] = std::to_string(item.Amount);
-        if (item.Data) row.Texts[1] = item.Amount == 1 ? item.Data->Name : item.Data->Plural;
-        if (grid.ColCount() > 2) row.Texts[2] = "$" + std::to_string(item.Price);
-        row.Data = const_cast<TItem*>(&item);
-    }
-    grid.RefreshRows();
-}
-
-void TRegionPanel::DrawItemCell(const TResForm& res, TPowerGrid& grid, QPainter& canvas, int col,
-                                int row, QRect& txtRect) {
-    if (row < grid.FixedRows() || grid.Cols(col)->Index() != 1) return;
-    const auto* item = grid.Rows(row)->DataAs<TItem>();
-    if (!item || !item->Data) return;
-    res.BtnImages.Draw(canvas, txtRect.left() + 1, txtRect.top(),
-                       TResForm::btItemTypes + item->Data->Type);
-    txtRect.setLeft(txtRect.left() + 18);
-}
-
-const QPixmap& TRegionPanel::FactionFlag(const TResForm& res, const TFaction& faction) {
-    return res.FactionMarker(faction.Data ? faction.Data->MarkerColor : 0xFFFFFF);
-}
-
-void TRegionPanel::DrawStructIcon(const TResForm& res, QPainter& canvas, int x, int y,
-                                  const TStruct& object) {
-    if (object.Data) res.BtnImages.Draw(canvas, x, y, TResForm::btObjectTypes + object.Data->Type);
-    if (!object.Units.empty() && object.Units.front()->Faction)
-        canvas.drawPixmap(x - 2, y - 1, FactionFlag(res, *object.Units.front()->Faction));
+            [this](int page) { doc_.Settings().MainWin.RegionTab = page; });
 }
 
 void TRegionPanel::ShowRegion(const TRegion& r) {
-    const int curTurn = form_.Game() ? form_.Game()->CurTurn().Num : r.TurnNum;
+    const int curTurn = doc_.Game() ? doc_.Game()->CurTurn().Num : r.TurnNum;
     SetValue(LandLabel, r.Name);
     GateImage->setVisible(r.Gate != 0);
     SetValue(GateLabel, r.Gate != 0 ? Number(r.Gate) : QString());
@@ -264,7 +223,7 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
 }
 
 void TRegionPanel::FillStructGrid(const TRegion& r) {
-    const int curTurn = form_.Game() ? form_.Game()->CurTurn().Num : r.TurnNum;
+    const int curTurn = doc_.Game() ? doc_.Game()->CurTurn().Num : r.TurnNum;
     StructGrid->SetRowCount(StructGrid->FixedRows());
     for (const auto& object : r.Structs) {
         const TStructData* type = object->Data;
@@ -303,14 +262,11 @@ void TRegionPanel::ClearRegion() {
     BattleMemo->clear();
 }
 
-void TRegionPanel::StructGridDblClick() {
-    const auto* object = static_cast<const TStruct*>(StructGrid->CurrentData());
-    if (!object) return;
-    TPowerGrid& units = *form_.UnitGrid;
-    for (int i = units.Filters.Count() - 1; i >= 0; --i)
-        if (units.Filters[i].Column == UnitGridObjectNr) units.Filters.Delete(i);
-    units.Filters.Add(UnitGridObjectNr, fcEqual, std::to_string(object->Num));
-    units.RefreshRows();
+void TRegionPanel::ShowSelected() {
+    if (const TRegion* r = doc_.SelectedRegion())
+        ShowRegion(*r);
+    else
+        ClearRegion();
 }
 
 } // namespace hq

@@ -1,15 +1,13 @@
 #include "mainwindow/RouteMode.h"
 
-#include "controls/PowerGrid.h"
-#include "mainwindow/MainForm.h"
-#include "mainwindow/UnitPanel.h"
+#include "mainwindow/GameDocument.h"
+#include "map/CylinderMap.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 
 #include <QPainter>
-#include <QToolBar>
 
 namespace hq {
 
@@ -21,29 +19,31 @@ constexpr int ArrowOffsets[7][2] = {{0, 0},   {-8, -29}, {12, -18}, {12, 3},
 
 } // namespace
 
-TRouteMode::TRouteMode(TMainForm& form) : QObject(&form), form_(form) {}
+TRouteMode::TRouteMode(TGameDocument& document, TCylinderMap& map, const TResForm& res)
+    : QObject(&map), doc_(document), map_(map), res_(res) {
+    connect(&doc_, &TGameDocument::routeRequested, this,
+            [this](const QString& word) { StartRoute(word.toStdString()); });
+    connect(&doc_, &TGameDocument::routeClicked, this, [this](int x, int y) { Click(x, y); });
+    // Whatever ends route mode (another game, the game manager) ends the route without orders.
+    connect(&doc_, &TGameDocument::mapModeChanged, this, [this](TMapMode mode) {
+        if (mode != TMapMode::Route) EndRoute();
+    });
+}
 
 TRouteMode::~TRouteMode() = default;
 
 void TRouteMode::StartRoute(const std::string& word) {
-    TUnit* unit = form_.UnitPanel->Unit();
-    if (!unit || !unit->Region || !form_.Game()) return;
-    unit_ = unit;
-    form_.MapMode = 2;
-    for (QWidget* w : {form_.MapToolPanel, form_.InfoPanel, form_.UnitsPanel,
-                       static_cast<QWidget*>(form_.ToolBar)})
-        w->setEnabled(false);
-    form_.setCursor(Qt::PointingHandCursor);
-    form_.MapUnitsPanel->setCursor(Qt::PointingHandCursor);
-    form_.UnitsPanel->setCursor(Qt::PointingHandCursor);
-    form_.HexMap->SetMapCursor(QCursor(Qt::ArrowCursor));
+    TUnit* unit = doc_.CurrentUnit();
+    if (!unit || !unit->Region || !doc_.Game() || route_) return;
     const int level = unit->Region->Underworld ? 1 : 0;
-    if (level != form_.Settings().Map.Level) form_.SetMapLevel(level);
-    const TWorldSize size = form_.WorldOf(level);
-    world_ = std::make_unique<TRouteWorld>(form_.Game()->CurMap(level), size);
+    if (level != doc_.Level()) doc_.SetLevel(level);
+    unit_ = unit;
+    world_ = std::make_unique<TRouteWorld>(doc_.Game()->CurMap(level), doc_.WorldOf(level));
     route_ = std::make_unique<TRoute>(*world_, *unit, word);
-    form_.HexMap->SetOptions(form_.HexMap->Options() & ~TCylinderMapOptions(hmShowSelection));
-    form_.HexMap->Redraw();
+    doc_.SetMapMode(TMapMode::Route);
+    map_.SetMapCursor(QCursor(Qt::ArrowCursor));
+    map_.SetOptions(map_.Options() & ~TCylinderMapOptions(hmShowSelection));
+    map_.Redraw();
 }
 
 void TRouteMode::Click(int x, int y) {
@@ -54,15 +54,15 @@ void TRouteMode::Click(int x, int y) {
         EndRoute();
         return;
     case 2: {
-        const QPoint hex = form_.GameToHex(x, y);
-        const THexRange& visible = form_.HexMap->Geometry().VisibleHexes();
+        const QPoint hex = doc_.GameToHex(x, y);
+        const THexRange& visible = map_.Geometry().VisibleHexes();
         const bool inside = hex.x() >= visible.Left + 2 && hex.x() <= visible.Right - 2 &&
                             hex.y() >= visible.Top + 3 && hex.y() <= visible.Bottom - 3;
         if (!inside) {
-            form_.HexMap->MarkDirty();
-            form_.HexMap->CenterOn(hex.x(), hex.y());
+            map_.MarkDirty();
+            map_.CenterOn(hex.x(), hex.y());
         }
-        form_.HexMap->Redraw();
+        map_.Redraw();
         return;
     }
     default:
@@ -73,41 +73,32 @@ void TRouteMode::Click(int x, int y) {
 void TRouteMode::FinishRoute() {
     if (!route_ || !unit_) return;
     for (const std::string& order : route_->Orders())
-        form_.AddOrderTo(*unit_, order, true);
+        doc_.AddOrder(*unit_, order, true);
 }
 
 void TRouteMode::EndRoute() {
     if (!route_) return;
     route_.reset();
     world_.reset();
-    form_.MapMode = 0;
-    form_.unsetCursor();
-    form_.MapUnitsPanel->unsetCursor();
-    form_.UnitsPanel->unsetCursor();
-    form_.UnitGrid->unsetCursor();
-    form_.HexMap->SetMapCursor(form_.HexMap->cursor());
-    for (QWidget* w : {form_.MapToolPanel, form_.InfoPanel, form_.UnitsPanel,
-                       static_cast<QWidget*>(form_.ToolBar)})
-        w->setEnabled(true);
-    form_.HexMap->SetOptions(form_.HexMap->Options() | hmShowSelection);
-    if (unit_ && unit_->Region) {
-        const QPoint hex = form_.GameToHex(unit_->Region->X, unit_->Region->Y);
-        const TMapPoint selected = form_.HexMap->Selected();
-        if (selected.X != hex.x() || selected.Y != hex.y())
-            form_.HexMap->SetSelected(hex.x(), hex.y());
-    }
+    TUnit* unit = unit_;
     unit_ = nullptr;
-    form_.HexMap->Redraw();
+    map_.SetMapCursor(map_.cursor());
+    map_.SetOptions(map_.Options() | hmShowSelection);
+    doc_.SetMapMode(TMapMode::Normal);
+    // The map goes back to where the unit stands.
+    if (unit && unit->Region && doc_.Selected() != QPoint(unit->Region->X, unit->Region->Y))
+        doc_.Select(unit->Region->X, unit->Region->Y);
+    map_.Redraw();
 }
 
 void TRouteMode::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
     if (!route_) return;
-    const QPoint at = form_.HexToGame(hx, hy);
+    const QPoint at = doc_.HexToGame(hx, hy);
     const TCoords here{at.x(), at.y()};
     const TRouteWorld& world = *world_;
-    const double scale = form_.HexMap->HexSize() / 48.0;
+    const double scale = map_.HexSize() / 48.0;
     canvas.save();
-    canvas.setPen(QPen(form_.HexMap->SelectColor(), 2));
+    canvas.setPen(QPen(map_.SelectColor(), 2));
     const TReachable& area = route_->Reachable();
     if (area.count(here)) {
         std::array<bool, 6> edges{};
@@ -116,9 +107,9 @@ void TRouteMode::DrawHex(int hx, int hy, QPainter& canvas, int cx, int cy) {
             edges[d - 1] = !area.count(world.Neighbour(here.X, here.Y, d));
             any = any || edges[d - 1];
         }
-        if (any) form_.HexMap->DrawHexEdges(canvas, cx, cy, edges);
+        if (any) map_.DrawHexEdges(canvas, cx, cy, edges);
     }
-    const TPictureList& arrows = form_.Res().Arrows;
+    const TPictureList& arrows = res_.Arrows;
     auto arrow = [&](int picture, int dir) {
         canvas.drawPixmap(
             QPointF(cx + ArrowOffsets[dir][0] * scale, cy + ArrowOffsets[dir][1] * scale),

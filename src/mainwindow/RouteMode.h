@@ -10,8 +10,9 @@ class QPainter;
 
 namespace hq {
 
-class TMainForm;
-class TMapGeometry;
+class TCylinderMap;
+class TGameDocument;
+class TResForm;
 
 // Route planning on the main map: "Move", "Sail" and "Advance" put the map into route mode,
 // which shows how far the unit gets this turn; clicks on neighbouring hexes extend the route,
@@ -20,9 +21,10 @@ class TRouteMode : public QObject {
     Q_OBJECT
 
 public:
-    explicit TRouteMode(TMainForm& form);
+    TRouteMode(TGameDocument& document, TCylinderMap& map, const TResForm& res);
     ~TRouteMode() override;
 
+    // Plans a route for the document's current unit.
     void StartRoute(const std::string& word);
     void EndRoute();
     void FinishRoute();
@@ -35,7 +37,9 @@ public:
     const TRoute* Route() const { return route_.get(); }
 
 private:
-    TMainForm& form_;
+    TGameDocument& doc_;
+    TCylinderMap& map_;
+    const TResForm& res_;
     std::unique_ptr<TRouteWorld> world_;
     std::unique_ptr<TRoute> route_;
     TUnit* unit_ = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/SampleGame.h"
 
 #include "mainwindow/BoxPrompts.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
@@ -55,9 +56,10 @@ bool OfferSampleGame(TMainForm& form, bool ask) {
                                        .arg(QString::fromLocal8Bit(form.Settings().Home.c_str()))))
         return false;
     TBoxPrompts prompts(&form);
-    if (!CreateSampleGame(prompts, form.Settings(), form.GameSlot())) return form.Game() != nullptr;
-    form.ShowOpenGame();
-    return true;
+    std::unique_ptr<TGame> game;
+    const bool made = CreateSampleGame(prompts, form.Settings(), game);
+    if (game) form.Document().SetGame(std::move(game));
+    return made;
 }
 
 } // namespace hq

@@ -1,7 +1,7 @@
 // What the player's changes on the unit page do, and the weight sheet.
 #include "avatars/AvatarTags.h"
 #include "controls/QtText.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/UnitPanel.h"
 #include "model/GameSubs.h"
 #include "model/Region.h"
@@ -54,7 +54,7 @@ void TUnitPanel::NameEdited() {
     unit_->Name = name;
     unit_->Orders.push_back("name unit \"" + name + "\"");
     UnitNameEdit->setModified(false);
-    form_.RefreshUnits();
+    doc_.UnitsEdited();
 }
 
 void TUnitPanel::DescriptionEdited() {
@@ -64,7 +64,7 @@ void TUnitPanel::DescriptionEdited() {
     unit_->Orders.push_back("describe unit \"" + CopyTags(typed, old) + "\"");
     unit_->Description = CopyTags(StripTags(typed), old);
     UnitDescrEdit->setModified(false);
-    form_.RefreshUnits();
+    doc_.UnitsEdited();
 }
 
 void TUnitPanel::OrdersTyped() {

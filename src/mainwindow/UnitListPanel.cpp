@@ -1,10 +1,10 @@
 #include "mainwindow/UnitListPanel.h"
 
+#include "avatars/AvatarImages.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
-#include "mainwindow/MainForm.h"
-#include "mainwindow/RegionPanel.h"
-#include "mainwindow/UnitPanel.h"
+#include "mainwindow/GameDocument.h"
+#include "mainwindow/PanelGrids.h"
 #include "model/Game.h"
 #include "model/GameSubs.h"
 #include "model/Region.h"
@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
 
@@ -58,9 +59,12 @@ QToolButton* ToolButton(const QIcon& icon, const QString& tip, QWidget* parent) 
 
 } // namespace
 
-TUnitListPanel::TUnitListPanel(TMainForm& form)
-    : QObject(&form), form_(form), grid_(*form.UnitGrid) {
-    CreateControls();
+TUnitListPanel::TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidget* toolPanel,
+                               const TResForm& res, const TAvatarImages& avatars, QMenu* unitMenu)
+    : QObject(toolPanel), doc_(document), grid_(grid), res_(res), avatars_(avatars),
+      unitMenu_(unitMenu) {
+    CreateControls(toolPanel);
+    CreateColumns();
     grid_.setAccessibleName("Units");
     grid_.OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         DrawCell(p, col, row, txt);
@@ -69,12 +73,38 @@ TUnitListPanel::TUnitListPanel(TMainForm& form)
     grid_.OnPictureText = [this](int col, int row) { return PictureText(col, row); };
     viewport_ = grid_.viewport();
     viewport_->installEventFilter(this);
+    for (auto changed :
+         {&TGameDocument::gameChanged, &TGameDocument::turnChanged, &TGameDocument::levelChanged})
+        connect(&doc_, changed, this, [this] { ShowAnew(); });
+    connect(&doc_, &TGameDocument::unitsChanged, this, [this] { RefreshUnits(); });
+    connect(&doc_, &TGameDocument::regionChanged, this, [this] {
+        if (FollowsSelection()) RefreshUnits();
+    });
+    // Units whose orders have problems are marked in their number's cell.
+    connect(&doc_, &TGameDocument::problemsChanged, this, [this] { grid_.viewport()->update(); });
 }
 
-void TUnitListPanel::CreateControls() {
-    QWidget* panel = form_.UnitToolPanel;
+void TUnitListPanel::ShowAnew() {
+    FillRegionCombo();
+    RefreshUnits();
+}
+
+void TUnitListPanel::ApplySettings() {
+    const QSignalBlocker blockLong(LongITBtn);
+    LongITBtn->setChecked(doc_.Settings().UnitGrid.LongITs);
+}
+
+void TUnitListPanel::ShowObjectUnits(int objectNum) {
+    const int column = Col(TUnitColumn::ObjectNr);
+    for (int i = grid_.Filters.Count() - 1; i >= 0; --i)
+        if (grid_.Filters[i].Column == column) grid_.Filters.Delete(i);
+    grid_.Filters.Add(column, fcEqual, std::to_string(objectNum));
+    grid_.RefreshRows();
+}
+
+void TUnitListPanel::CreateControls(QWidget* panel) {
     auto* layout = static_cast<QHBoxLayout*>(panel->layout());
-    const TResForm& res = form_.Res();
+    const TResForm& res = res_;
     FactionCombo = new QComboBox(panel);
     FactionCombo->setAccessibleName("Faction");
     FactionCombo->setAccessibleDescription("Faction");
@@ -100,7 +130,7 @@ void TUnitListPanel::CreateControls() {
 
     connect(FactionCombo, &QComboBox::activated, this, [this] { RefreshUnits(); });
     connect(MyFactionBtn, &QToolButton::clicked, this, [this] {
-        if (TFaction* player = form_.Game() ? form_.Game()->PlayerFaction() : nullptr)
+        if (TFaction* player = doc_.Game() ? doc_.Game()->PlayerFaction() : nullptr)
             FillFactionCombo(player->Num);
         RefreshUnits();
     });
@@ -110,26 +140,48 @@ void TUnitListPanel::CreateControls() {
     });
     connect(RegionCombo, &QComboBox::activated, this, [this] { RegionComboChange(); });
     connect(LongITBtn, &QToolButton::toggled, this, [this](bool down) {
-        form_.Settings().UnitGrid.LongITs = down;
+        doc_.Settings().UnitGrid.LongITs = down;
         RefreshUnits();
     });
 }
 
-int TUnitListPanel::DefaultWidth(int column) {
+int TUnitListPanel::DefaultWidth(TUnitColumn column) {
+    using C = TUnitColumn;
     switch (column) {
-    case ucFaction:
-    case ucUnit:
-    case ucObject:
+    case C::Faction:
+    case C::Unit:
+    case C::Object:
         return 110;
-    case ucObjectType:
+    case C::ObjectType:
         return 80;
-    case ucFactionNr:
-    case ucUnitNr:
-    case ucObjectNr:
+    case C::FactionNr:
+    case C::UnitNr:
+    case C::ObjectNr:
         return 56;
     default:
         return 40; // the item types, headed by their pictures
     }
+}
+
+void TUnitListPanel::CreateColumns() {
+    static const char* const captions[] = {"Faction",  "Faction Nr", "Unit",       "Unit Nr",
+                                           "Men",      "Monsters",   "Horses",     "Wagons",
+                                           "Weaponry", "Silver",     "Materials",  "Goods",
+                                           "Object",   "Object Nr",  "Object Type"};
+    static_assert(std::size(captions) == Col(TUnitColumn::Count));
+    grid_.SetColCount(Col(TUnitColumn::Count));
+    for (int i = 0; i < Col(TUnitColumn::Count); ++i) {
+        const auto column = static_cast<TUnitColumn>(i);
+        const bool text = column == TUnitColumn::Faction || column == TUnitColumn::Unit ||
+                          column == TUnitColumn::Object || column == TUnitColumn::ObjectType;
+        if (!text) grid_.AllCols(i)->Format = cfNumber;
+        grid_.AllCols(i)->SetWidth(DefaultWidth(column));
+        grid_.SetAllCells(i, 0, captions[i]);
+    }
+    grid_.SetColor(clBlack);
+    grid_.SetDefaultRowColor(clWhite);
+    grid_.SetStickySelect(true);
+    grid_.RefreshRows();
 }
 
 std::string TUnitListPanel::FactionText(const TFaction& faction) {
@@ -145,10 +197,8 @@ int TUnitListPanel::ChosenFaction() const {
 QPoint TUnitListPanel::ChosenRegion() const {
     const int index = RegionCombo->currentIndex();
     switch (index < 0 ? rkAll : RegionCombo->itemData(index, KindRole).toInt()) {
-    case rkSelected: {
-        const TMapPoint hex = form_.HexMap->Selected();
-        return form_.HexToGame(hex.X, hex.Y);
-    }
+    case rkSelected:
+        return doc_.Selected();
     case rkRegion:
         return RegionCombo->itemData(index, PlaceRole).toPoint();
     default:
@@ -163,17 +213,16 @@ bool TUnitListPanel::FollowsSelection() const {
 
 // The shown level's region of the chosen entry; none for "*".
 TRegion* TUnitListPanel::FindRegionEntry(int index) const {
-    if (index < 0 || RegionCombo->itemData(index, KindRole).toInt() == rkAll || !form_.Game())
-        return nullptr;
+    if (index < 0 || RegionCombo->itemData(index, KindRole).toInt() == rkAll) return nullptr;
     const QPoint at = ChosenRegion();
-    const TMap* map = form_.Game()->CurMap(form_.Settings().Map.Level);
+    const TMap* map = doc_.ShownMap();
     return map ? map->FindRegion(at.x(), at.y()) : nullptr;
 }
 
 void TUnitListPanel::FillFactionCombo(int factionNum) {
     FactionCombo->clear();
     FactionCombo->addItem("*", -1);
-    const TGame* game = form_.Game();
+    const TGame* game = doc_.Game();
     if (!game) return;
     std::vector<TEntry> entries;
     bool found = factionNum == -1;
@@ -205,8 +254,7 @@ void TUnitListPanel::FillRegionCombo() {
     RegionCombo->clear();
     RegionCombo->addItem("*", rkAll);
     RegionCombo->addItem("<selected region>", rkSelected);
-    const TGame* game = form_.Game();
-    if (const TMap* map = game ? game->CurMap(form_.Settings().Map.Level) : nullptr) {
+    if (const TMap* map = doc_.ShownMap()) {
         std::vector<TEntry> entries;
         map->ForEachRegion([&](const TRegion* r) {
             if (!r->FullInfo || r->TurnNum != map->Turn->Num) return;
@@ -221,14 +269,13 @@ void TUnitListPanel::FillRegionCombo() {
 }
 
 void TUnitListPanel::RefreshUnits() {
-    TUnitPanel& panel = *form_.UnitPanel;
-    TUnit* shown = panel.Unit();
+    TUnit* shown = doc_.CurrentUnit();
     grid_.Filters.Clear(); // ends an object filter of the region page
-    panel.ClearUnit();
+    // The unit page is shown afresh, even for the same unit.
+    doc_.SetCurrentUnit(nullptr);
     FillFactionCombo(ChosenFaction());
     grid_.SetRowCount(grid_.FixedRows());
-    const TGame* game = form_.Game();
-    const TMap* map = game ? game->CurMap(form_.Settings().Map.Level) : nullptr;
+    const TMap* map = doc_.ShownMap();
     const int factionNum = ChosenFaction();
     if (map && !map->IsEmpty()) {
         if (RegionCombo->currentIndex() <= 0) {
@@ -253,31 +300,32 @@ void TUnitListPanel::RefreshUnits() {
             grid_.ShowCurrent();
             break;
         }
-    if (auto* unit = static_cast<TUnit*>(grid_.CurrentData())) panel.ShowUnit(*unit);
+    if (auto* unit = static_cast<TUnit*>(grid_.CurrentData())) doc_.SetCurrentUnit(unit);
 }
 
 void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
-    const TGame* game = form_.Game();
+    const TGame* game = doc_.Game();
     if (!region || !region->FullInfo || region->TurnNum != game->CurTurn().Num) return;
     for (const auto& local : region->LocalFactions)
         for (TUnit* u : local.Units) {
             const TFaction* f = u->Faction;
             if (factionNum != -1 && (!f || f->Num != factionNum)) continue;
             TPowerGridRow& row = grid_.AddRow();
-            row.Texts.resize(ucCount);
+            row.Texts.resize(Col(TUnitColumn::Count));
             if (f) {
-                row.Texts[ucFaction] = f->Name;
-                if (f->Num != 0) row.Texts[ucFactionNr] = std::to_string(f->Num);
+                row.Texts[Col(TUnitColumn::Faction)] = f->Name;
+                if (f->Num != 0) row.Texts[Col(TUnitColumn::FactionNr)] = std::to_string(f->Num);
                 row.Color = f->EffectiveColor(game->Colors);
             }
-            row.Texts[ucUnit] = u->Name;
-            row.Texts[ucUnitNr] = std::to_string(u->Num);
+            row.Texts[Col(TUnitColumn::Unit)] = u->Name;
+            row.Texts[Col(TUnitColumn::UnitNr)] = std::to_string(u->Num);
             for (int type = itMen; type <= 8; ++type)
-                row.Texts[ucMen + type - itMen] = std::to_string(CountItems(*u, type));
+                row.Texts[Col(TUnitColumn::Men) + type - itMen] =
+                    std::to_string(CountItems(*u, type));
             if (const TStruct* s = u->Struct) {
-                row.Texts[ucObject] = s->Name;
-                row.Texts[ucObjectNr] = std::to_string(s->Num);
-                if (s->Data) row.Texts[ucObjectType] = s->Data->Name;
+                row.Texts[Col(TUnitColumn::Object)] = s->Name;
+                row.Texts[Col(TUnitColumn::ObjectNr)] = std::to_string(s->Num);
+                if (s->Data) row.Texts[Col(TUnitColumn::ObjectType)] = s->Data->Name;
             }
             row.Data = u;
         }
@@ -287,17 +335,15 @@ void TUnitListPanel::RegionComboChange() {
     RefreshUnits();
     const QPoint at = ChosenRegion();
     if (at.x() < 0 || RegionCombo->currentData(KindRole).toInt() != rkRegion) return;
-    const QPoint hex = form_.GameToHex(at.x(), at.y());
-    form_.HexMap->SetSelected(hex.x(), hex.y());
-    form_.HexMap->CenterOn(hex.x(), hex.y());
+    doc_.Select(at.x(), at.y(), true);
 }
 
 void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
     const int i = grid_.Cols(col)->Index();
-    const TResForm& res = form_.Res();
+    const TResForm& res = res_;
     if (row < grid_.FixedRows()) {
         // The item-type columns are headed by pictures.
-        if (i >= ucMen && i <= ucGoods) {
+        if (i >= Col(TUnitColumn::Men) && i <= Col(TUnitColumn::Goods)) {
             res.BtnImages.Draw(p, txt.left() + 1, txt.top() - 1, TResForm::btItemTypes + i - 3);
             txt.setLeft(txt.right() + 1);
         }
@@ -312,20 +358,20 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         p.restore();
         txt.setLeft(txt.right() + 1);
     };
-    if (i == ucUnitNr && HasOrderProblems && HasOrderProblems(*unit)) {
+    if (i == Col(TUnitColumn::UnitNr) && doc_.HasProblems(*unit)) {
         // The unit page's messages tell what is wrong with its orders.
         res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btWarning);
         txt.setLeft(txt.left() + 17);
-    } else if (i == ucObject && unit->Struct) {
+    } else if (i == Col(TUnitColumn::Object) && unit->Struct) {
         const TStruct& s = *unit->Struct;
         if (!s.Units.empty() && s.Units.front() == unit)
-            TRegionPanel::DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
+            DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
         else if (s.Data)
             res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
                                TResForm::btObjectTypes + s.Data->Type);
         txt.setLeft(txt.left() + 17);
-    } else if (i == ucUnit && form_.Settings().MainWin.MarkAvUnits && AvatarState &&
-               AvatarState(*unit) != 0) {
+    } else if (i == Col(TUnitColumn::Unit) && doc_.Settings().MainWin.MarkAvUnits && doc_.Game() &&
+               avatars_.State(doc_.Game()->AvFilters, *unit) != 0) {
         const QRect r = txt;
         write(QString::fromLatin1(grid_.Cells(col, row)));
         p.save();
@@ -335,7 +381,8 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
             {r.right() + 1 - 4, r.top()}, {r.right() + 1, r.top() + 4}, {r.right() + 1, r.top()}};
         p.drawPolygon(corner, 3);
         p.restore();
-    } else if (i >= ucMen && i <= ucGoods && form_.Settings().UnitGrid.LongITs) {
+    } else if (i >= Col(TUnitColumn::Men) && i <= Col(TUnitColumn::Goods) &&
+               doc_.Settings().UnitGrid.LongITs) {
         const int type = i - 3;
         const int n = CountItems(*unit, type);
         if (n <= 0) return;
@@ -369,14 +416,14 @@ QString TUnitListPanel::PictureText(int col, int row) const {
 void TUnitListPanel::SelectCell(int row, bool& canSelect) {
     auto* unit = grid_.Rows(row) ? grid_.Rows(row)->DataAs<TUnit>() : nullptr;
     if (!unit || refreshing_) return;
-    if (form_.MapMode == 1) {
-        if (OnGiveTarget && unit != form_.UnitPanel->Unit()) {
-            OnGiveTarget(*unit);
+    if (doc_.MapMode() == TMapMode::GiveTarget) {
+        if (unit != doc_.CurrentUnit()) {
+            doc_.ChooseGiveTarget(*unit);
             canSelect = false;
         }
         return;
     }
-    if (form_.MapMode == 0 && unit != form_.UnitPanel->Unit()) form_.UnitPanel->ShowUnit(*unit);
+    if (doc_.MapMode() == TMapMode::Normal) doc_.SetCurrentUnit(unit);
 }
 
 bool TUnitListPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -397,12 +444,10 @@ void TUnitListPanel::GridMouseDown(const QPoint& pos, bool right) {
         return;
     auto* unit = grid_.Rows(row)->DataAs<TUnit>();
     if (!unit) return;
-    if (form_.MapMode == 1) { // a right click ends give mode
-        form_.MapMode = 0;
-        if (OnGiveCancel) OnGiveCancel();
-    }
+    // A right click ends give mode without giving.
+    if (doc_.MapMode() == TMapMode::GiveTarget) doc_.SetMapMode(TMapMode::Normal);
     grid_.SelectCell(grid_.Col(), row);
-    if (UnitMenu) grid_.SetPopupMenu(UnitMenu(*unit));
+    grid_.SetPopupMenu(unitMenu_);
 }
 
 } // namespace hq

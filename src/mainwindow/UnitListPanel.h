@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <functional>
 #include <string>
 
 class QComboBox;
@@ -13,43 +12,51 @@ class QToolButton;
 
 namespace hq {
 
-class TMainForm;
+class TAvatarImages;
+class TGameDocument;
 class TPowerGrid;
+class TResForm;
 struct TFaction;
 struct TRegion;
 struct TUnit;
 
 // The unit list below the map: the units of the current turn, of every region or of one,
 // of every faction or of one, with their item counts by type and the object they are in.
-// It fills the unit tool panel with its choices and drives the main window's UnitGrid.
+// It fills the unit tool panel with its choices and drives the grid it is given; its
+// current row is the document's current unit. A right click on a row opens the unit menu.
+// The unit grid's data columns. Men .. Goods count the items of types 1 .. 8.
+enum class TUnitColumn {
+    Faction,
+    FactionNr,
+    Unit,
+    UnitNr,
+    Men,
+    Monsters,
+    Horses,
+    Wagons,
+    Weaponry,
+    Silver,
+    Materials,
+    Goods,
+    Object,
+    ObjectNr,
+    ObjectType,
+    Count
+};
+// The grid's index of a column.
+constexpr int Col(TUnitColumn column) {
+    return static_cast<int>(column);
+}
+
 class TUnitListPanel : public QObject {
     Q_OBJECT
 
 public:
-    // The unit grid's data columns.
-    enum TColumn {
-        ucFaction,
-        ucFactionNr,
-        ucUnit,
-        ucUnitNr,
-        ucMen,
-        ucMonsters,
-        ucHorses,
-        ucWagons,
-        ucWeaponry,
-        ucSilver,
-        ucMaterials,
-        ucGoods,
-        ucObject,
-        ucObjectNr,
-        ucObjectType,
-        ucCount
-    };
-
-    explicit TUnitListPanel(TMainForm& form);
+    TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidget* toolPanel,
+                   const TResForm& res, const TAvatarImages& avatars, QMenu* unitMenu);
 
     // Column widths before the settings say otherwise.
-    static int DefaultWidth(int column);
+    static int DefaultWidth(TUnitColumn column);
 
     // Rebuilds the list from the choices and shows the current row's unit. The unit shown
     // before stays current when it is still listed.
@@ -60,25 +67,16 @@ public:
     void FillRegionCombo();
     // The list shows the units of the hex selected on the map.
     bool FollowsSelection() const;
+    // Narrows the list to the units inside an object (until the list is shown anew).
+    void ShowObjectUnits(int objectNum);
+    // "Long item types" as the settings say.
+    void ApplySettings();
 
     static std::string FactionText(const TFaction& faction);
     // The faction number of the chosen faction entry: -1 for "*", 0 for "<unknown>".
     int ChosenFaction() const;
     // Game coordinates of the chosen region entry; x = -1 for "*".
     QPoint ChosenRegion() const;
-
-    // Whether a unit has an avatar (0 none, 1 found, 2 its picture is missing); the
-    // avatar packs come later, until then no unit has one.
-    std::function<int(const TUnit&)> AvatarState;
-    // The order menu of a unit, opened by a right click on its row; none until the
-    // order commands come.
-    std::function<QMenu*(TUnit&)> UnitMenu;
-    // Give mode picks the target of a give order by a click on its row.
-    std::function<void(TUnit&)> OnGiveTarget;
-    // A right click on a row leaves give mode without giving.
-    std::function<void()> OnGiveCancel;
-    // Units whose orders have problems are marked in their number's cell.
-    std::function<bool(const TUnit&)> HasOrderProblems;
 
     QComboBox* FactionCombo = nullptr;
     QToolButton* MyFactionBtn = nullptr;
@@ -90,7 +88,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateControls(QWidget* panel);
+    // The grid's columns, their captions, formats and widths, before the settings are read.
+    void CreateColumns();
+    // Everything may have changed: the choices are filled again and the list rebuilt.
+    void ShowAnew();
     void AddRegionUnits(const TRegion* region, int factionNum);
     TRegion* FindRegionEntry(int index) const;
     void RegionComboChange();
@@ -99,8 +101,11 @@ private:
     QString PictureText(int col, int row) const;
     void GridMouseDown(const QPoint& pos, bool right);
 
-    TMainForm& form_;
+    TGameDocument& doc_;
     TPowerGrid& grid_;
+    const TResForm& res_;
+    const TAvatarImages& avatars_;
+    QMenu* unitMenu_;
     QObject* viewport_ = nullptr; // the grid's, whose mouse presses are watched
     bool refreshing_ = false;
 };

@@ -1,10 +1,9 @@
 #include "mainwindow/UnitMenu.h"
 
+#include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
-#include "mainwindow/MainForm.h"
-#include "mainwindow/RouteMode.h"
-#include "mainwindow/UnitPanel.h"
+#include "mainwindow/GameDocument.h"
 #include "model/Game.h"
 #include "model/GameSubs.h"
 #include "orders/GiveForm.h"
@@ -49,19 +48,18 @@ bool Listed(const QMenu* menu, const QString& caption) {
 
 } // namespace
 
-TUnitMenu::TUnitMenu(TMainForm& form) : QObject(&form), form_(form) {
-    TResForm& res = form.Res();
+TUnitMenu::TUnitMenu(TGameDocument& document, const TResForm& res, QWidget* dialogParent)
+    : QObject(dialogParent), doc_(document), res_(res), dialogParent_(dialogParent) {
     auto icon = [&res](int picture) { return res.BtnImages.Icon(picture); };
-    UnitGridMenu = new QMenu(&form);
+    UnitGridMenu = new QMenu(dialogParent);
     UnitGridMenu->setAccessibleName("Orders of the unit");
-    UnitGridMenu->setProperty("HelpContext", 6);
+    SetHelpContext(UnitGridMenu, THelpContext::UnitOrders);
     RepeatingItm = UnitGridMenu->addAction("Repeating Orders");
     RepeatingItm->setCheckable(true);
-    RepeatingItm->setChecked(form_.Settings().UnitGrid.RepeatingOrders);
-    connect(RepeatingItm, &QAction::triggered, this, [this, &form](bool on) {
-        form_.Settings().UnitGrid.RepeatingOrders = on;
-        form.UnitPanel->RepeatingCheck->setChecked(on);
-    });
+    RepeatingItm->setChecked(doc_.RepeatingOrders());
+    connect(RepeatingItm, &QAction::triggered, this,
+            [this](bool on) { doc_.SetRepeatingOrders(on); });
+    connect(&doc_, &TGameDocument::repeatingOrdersChanged, RepeatingItm, &QAction::setChecked);
     UnitGridMenu->addSeparator();
     TravelItm = UnitGridMenu->addMenu(icon(11), "Travel");
     MoveItm = TravelItm->addAction(icon(3), "Move");
@@ -82,38 +80,70 @@ TUnitMenu::TUnitMenu(TMainForm& form) : QObject(&form), form_(form) {
     NameObjectItm = NameItm->addAction(icon(9), "Object");
     CastItm = UnitGridMenu->addMenu(icon(TResForm::btCast), "Cast");
 
-    connect(MoveItm, &QAction::triggered, this, [&form] { form.Routes->StartRoute("move"); });
-    connect(SailItm, &QAction::triggered, this, [&form] { form.Routes->StartRoute("sail"); });
-    connect(AdvanceItm, &QAction::triggered, this, [&form] { form.Routes->StartRoute("advance"); });
-    connect(LeaveItm, &QAction::triggered, this, [&form] { form.AddOrder("leave", false); });
-    connect(WorkItm, &QAction::triggered, this, [&form] { form.AddOrder("work", true); });
+    connect(MoveItm, &QAction::triggered, this, [this] { doc_.StartRoute("move"); });
+    connect(SailItm, &QAction::triggered, this, [this] { doc_.StartRoute("sail"); });
+    connect(AdvanceItm, &QAction::triggered, this, [this] { doc_.StartRoute("advance"); });
+    connect(LeaveItm, &QAction::triggered, this, [this] { AddOrder("leave", false); });
+    connect(WorkItm, &QAction::triggered, this, [this] { AddOrder("work", true); });
     connect(GiveItm, &QAction::triggered, this, [this] { StartGiveMode(); });
     connect(NameUnitItm, &QAction::triggered, this, [this] { NameUnitClick(); });
     connect(NameFactionItm, &QAction::triggered, this, [this] { NameFactionClick(); });
     connect(NameObjectItm, &QAction::triggered, this, [this] { NameObjectClick(); });
+
+    // Built as it opens, for whichever unit is current then.
+    connect(UnitGridMenu, &QMenu::aboutToShow, this, [this] {
+        if (TUnit* unit = Current())
+            BuildUnitMenu(*unit);
+        else
+            Disable();
+    });
+    connect(&doc_, &TGameDocument::giveTargetChosen, this, [this](TUnit* target) {
+        TUnit* giver = giver_;
+        EndGiveMode();
+        if (giver && target) GiveTo(*giver, *target);
+    });
+    connect(&doc_, &TGameDocument::mapModeChanged, this, [this](TMapMode mode) {
+        if (mode != TMapMode::GiveTarget) giver_ = nullptr;
+    });
 }
 
 TUnit* TUnitMenu::Current() const {
-    return form_.UnitPanel->Unit();
+    return doc_.CurrentUnit();
+}
+
+void TUnitMenu::AddOrder(const std::string& text, bool repeatable) {
+    if (TUnit* unit = Current()) doc_.AddOrder(*unit, text, repeatable);
+}
+
+void TUnitMenu::Disable() {
+    for (QMenu* m : {TravelItm, ProduceItm, StudyItm, BuyItm, SellItm, NameItm, CastItm})
+        m->menuAction()->setEnabled(false);
+    GiveItm->setEnabled(false);
+    WorkItm->setEnabled(false);
 }
 
 QAction* TUnitMenu::AddMenuItem(QMenu* parent, const QString& caption, int picture,
                                 void (TUnitMenu::*handler)(const QString&)) {
-    QAction* a = picture >= 0 ? parent->addAction(form_.Res().BtnImages.Icon(picture), caption)
+    QAction* a = picture >= 0 ? parent->addAction(res_.BtnImages.Icon(picture), caption)
                               : parent->addAction(caption);
     connect(a, &QAction::triggered, this, [this, handler, caption] { (this->*handler)(caption); });
     return a;
 }
 
 QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
-    RepeatingItm->setChecked(form_.Settings().UnitGrid.RepeatingOrders);
-    const TGame* game = form_.Game();
+    RepeatingItm->setChecked(doc_.RepeatingOrders());
+    const TGame* game = doc_.Game();
     const bool own = game && unit.Faction && unit.Faction == game->PlayerFaction();
+    if (!own) {
+        Disable();
+        return UnitGridMenu;
+    }
     for (QMenu* m : {TravelItm, ProduceItm, StudyItm, BuyItm, SellItm, NameItm, CastItm})
-        m->menuAction()->setEnabled(own);
-    GiveItm->setEnabled(own);
-    WorkItm->setEnabled(own);
-    if (!own) return UnitGridMenu;
+        m->menuAction()->setEnabled(true);
+    GiveItm->setEnabled(true);
+    WorkItm->setEnabled(true);
+    // The menu buys in the region selected on the map, which need not be the unit's.
+    FillBuyMenu(doc_.SelectedRegion());
 
     BuyItm->menuAction()->setEnabled(!BuyItm->isEmpty());
     WorkItm->setEnabled(unit.Region && unit.Region->Wages > 0);
@@ -138,7 +168,7 @@ QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
     const bool owner = object && !object->Units.empty() && object->Units[0] == &unit;
     const int type = owner && object->Data ? object->Data->Type : 0;
     NameObjectItm->setEnabled(owner);
-    NameObjectItm->setIcon(form_.Res().BtnImages.Icon(TResForm::btObjectTypes + type));
+    NameObjectItm->setIcon(res_.BtnImages.Icon(TResForm::btObjectTypes + type));
     NameObjectItm->setText(owner && object->Data ? ToQString(object->Data->Name) : "Object");
 
     FillProduce(unit);
@@ -164,7 +194,7 @@ void TUnitMenu::FillEnter(const TUnit& unit) {
 
 void TUnitMenu::FillProduce(const TUnit& unit) {
     ProduceItm->clear();
-    for (const auto& turn : form_.Game()->Turns)
+    for (const auto& turn : doc_.Game()->Turns)
         for (const TItemData* item : turn->Items) {
             const TSkillData* skill = item->ProduceSkill;
             if (!skill || !HasSkill(unit, skill->Code, skill->Level)) continue;
@@ -201,7 +231,7 @@ void TUnitMenu::FillStudy(const TUnit& unit) {
         if (s.Data && !Listed(StudyItm, ToQString(s.Data->Name)))
             AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btMagic,
                         &TUnitMenu::StudyClick);
-    const TTurn& turn = form_.Game()->CurTurn();
+    const TTurn& turn = doc_.Game()->CurTurn();
     for (const TSkill& s : unit.Skills) {
         if (!s.Data || s.Data->Level >= 5 || Listed(StudyItm, ToQString(s.Data->Name))) continue;
         QAction* a = AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btSkill,
@@ -210,7 +240,7 @@ void TUnitMenu::FillStudy(const TUnit& unit) {
             a->setEnabled(CanLearn(unit, *next));
     }
     if (leader || unit.Skills.empty())
-        for (const auto& t : form_.Game()->Turns)
+        for (const auto& t : doc_.Game()->Turns)
             for (const TSkillData* s : t->Skills) {
                 if (s->Level != 1 || s->Magic || Listed(StudyItm, ToQString(s->Name))) continue;
                 QAction* a = AddMenuItem(StudyItm, ToQString(s->Name), TResForm::btSkill,
@@ -259,25 +289,24 @@ void TUnitMenu::FillBuyMenu(const TRegion* region) {
 void TUnitMenu::EnterClick(const QString& caption) {
     const TUnit* unit = Current();
     if (!unit) return;
-    if (unit->Struct) form_.AddOrder("leave", false);
+    if (unit->Struct) AddOrder("leave", false);
     const std::string c = ToLatin1(caption);
     const size_t open = c.find(" [");
     const size_t close = c.find(']', open);
     if (open == std::string::npos || close == std::string::npos) return;
-    form_.AddOrder("enter " + c.substr(open + 2, close - open - 2) + "; " + c.substr(0, open),
-                   false);
+    AddOrder("enter " + c.substr(open + 2, close - open - 2) + "; " + c.substr(0, open), false);
 }
 
 void TUnitMenu::StudyClick(const QString& caption) {
-    form_.AddOrder(SkillOrder("study", ToLatin1(caption)), true);
+    AddOrder(SkillOrder("study", ToLatin1(caption)), true);
 }
 
 void TUnitMenu::ProduceClick(const QString& caption) {
-    form_.AddOrder(SkillOrder("produce", ToLatin1(caption)), true);
+    AddOrder(SkillOrder("produce", ToLatin1(caption)), true);
 }
 
 void TUnitMenu::CastClick(const QString& caption) {
-    form_.AddOrder(SkillOrder("cast", ToLatin1(caption)), true);
+    AddOrder(SkillOrder("cast", ToLatin1(caption)), true);
 }
 
 void TUnitMenu::BuyClick(const QString& caption) {
@@ -292,8 +321,8 @@ void TUnitMenu::BuyClick(const QString& caption) {
         }
     if (!entry) // the menu shows the selected region, which need not be the unit's
         return;
-    TSelAmountForm form(&form_);
-    TResForm& res = form_.Res();
+    TSelAmountForm form(dialogParent_);
+    const TResForm& res = res_;
     form.setWindowTitle("Buy " + caption);
     form.TradeBox->setTitle(" Buy ");
     form.HavingLabel->setText("For sale:");
@@ -311,7 +340,7 @@ void TUnitMenu::BuyClick(const QString& caption) {
     // Reports never price at 0; were one to, the funds would not limit the amount.
     form.SetAmount(entry->Price > 0 ? std::min(forSale, funds / entry->Price) : forSale);
     if (form.exec() != QDialog::Accepted || form.Amount() <= 0) return;
-    form_.AddOrder(TradeOrder("buy", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
+    AddOrder(TradeOrder("buy", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
 }
 
 void TUnitMenu::SellClick(const QString& caption) {
@@ -328,8 +357,8 @@ void TUnitMenu::SellClick(const QString& caption) {
     int held = 0;
     for (const TItem& i : unit->Items)
         if (i.Data && i.Data->Code == entry->Data->Code) held += i.Amount;
-    TSelAmountForm form(&form_);
-    TResForm& res = form_.Res();
+    TSelAmountForm form(dialogParent_);
+    const TResForm& res = res_;
     form.setWindowTitle("Sell " + caption);
     form.TradeBox->setTitle(" Sell ");
     form.HavingLabel->setText("Unit has:");
@@ -343,21 +372,21 @@ void TUnitMenu::SellClick(const QString& caption) {
     form.SetPrice(entry->Price);
     form.SetAmount(std::min(entry->Amount < 0 ? Unlimited : entry->Amount, held));
     if (form.exec() != QDialog::Accepted || form.Amount() <= 0) return;
-    form_.AddOrder(TradeOrder("sell", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
+    AddOrder(TradeOrder("sell", form.Amount(), GoodsName(*entry->Data, form.Amount())), true);
 }
 
 void TUnitMenu::NameUnitClick() {
     TUnit* unit = Current();
     if (!unit) return;
-    if (auto name = TNameForm::Ask(&form_, "Name unit", ToQString(unit->Name.view())))
-        form_.AddOrder(NameOrder("unit", ToLatin1(*name)), false);
+    if (auto name = TNameForm::Ask(dialogParent_, "Name unit", ToQString(unit->Name.view())))
+        AddOrder(NameOrder("unit", ToLatin1(*name)), false);
 }
 
 void TUnitMenu::NameFactionClick() {
-    const TFaction* own = form_.Game() ? form_.Game()->PlayerFaction() : nullptr;
+    const TFaction* own = doc_.Game() ? doc_.Game()->PlayerFaction() : nullptr;
     if (!own || !Current()) return;
-    if (auto name = TNameForm::Ask(&form_, "Name faction", ToQString(own->Name)))
-        form_.AddOrder(NameOrder("faction", ToLatin1(*name)), false);
+    if (auto name = TNameForm::Ask(dialogParent_, "Name faction", ToQString(own->Name)))
+        AddOrder(NameOrder("faction", ToLatin1(*name)), false);
 }
 
 void TUnitMenu::NameObjectClick() {
@@ -366,41 +395,28 @@ void TUnitMenu::NameObjectClick() {
     const TStruct& s = *unit->Struct;
     const QString caption = "Name " + ToQString(s.Data ? s.Data->Name : std::string()) + " [" +
                             QString::number(s.Num) + "]";
-    if (auto name = TNameForm::Ask(&form_, caption, ToQString(s.Name)))
-        form_.AddOrder(NameOrder("object", ToLatin1(*name)), false);
+    if (auto name = TNameForm::Ask(dialogParent_, caption, ToQString(s.Name)))
+        AddOrder(NameOrder("object", ToLatin1(*name)), false);
 }
 
 void TUnitMenu::StartGiveMode() {
-    giver_ = Current();
-    if (!giver_) return;
-    form_.MapMode = 1;
-    for (QWidget* w : {static_cast<QWidget*>(form_.HexMap), form_.MapToolPanel, form_.InfoPanel,
-                       form_.UnitToolPanel, static_cast<QWidget*>(form_.ToolBar)})
-        w->setEnabled(false);
-    form_.setCursor(Qt::ForbiddenCursor);
-    form_.MapUnitsPanel->setCursor(Qt::ForbiddenCursor);
-    form_.UnitGrid->setCursor(Qt::DragCopyCursor);
+    TUnit* giver = Current();
+    if (!giver) return;
+    doc_.SetMapMode(TMapMode::GiveTarget);
+    giver_ = giver;
 }
 
 void TUnitMenu::EndGiveMode() {
-    form_.MapMode = 0;
-    form_.unsetCursor();
-    form_.MapUnitsPanel->unsetCursor();
-    form_.UnitGrid->unsetCursor();
-    for (QWidget* w : {static_cast<QWidget*>(form_.HexMap), form_.MapToolPanel, form_.InfoPanel,
-                       form_.UnitToolPanel, static_cast<QWidget*>(form_.ToolBar)})
-        w->setEnabled(true);
+    doc_.SetMapMode(TMapMode::Normal);
 }
 
-void TUnitMenu::GiveTo(TUnit& target) {
-    TUnit* giver = giver_;
-    if (!giver) return;
-    TGiveForm form(&form_);
-    form.Setup(*giver, target);
+void TUnitMenu::GiveTo(TUnit& giver, TUnit& target) {
+    TGiveForm form(dialogParent_);
+    form.Setup(giver, target);
     if (form.exec() != QDialog::Accepted) return;
     bool repeatable = false;
     const std::string order = form.Order(repeatable);
-    if (!order.empty()) form_.AddOrder(order, repeatable);
+    if (!order.empty()) doc_.AddOrder(giver, order, repeatable);
 }
 
 } // namespace hq

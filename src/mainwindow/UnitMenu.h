@@ -8,19 +8,23 @@ class QMenu;
 
 namespace hq {
 
-class TMainForm;
+class TGameDocument;
+class TResForm;
 struct TRegion;
 struct TUnit;
 
-// The unit list's order menu, built for the clicked unit: travel, produce, study, work, buy,
-// sell, give, name and cast. Every command appends its order through the main window's
-// AddOrder. "Give..." starts give mode, in which the player picks the receiving unit's row.
+// The unit list's order menu, built for the document's current unit as it opens: travel,
+// produce, study, work, buy, sell, give, name and cast. Every command appends its order
+// through the document. "Give..." starts give mode, in which the player picks the receiving
+// unit's row; "Move", "Sail" and "Advance" hand over to route planning.
 class TUnitMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit TUnitMenu(TMainForm& form);
+    // Its dialogs open over dialogParent.
+    TUnitMenu(TGameDocument& document, const TResForm& res, QWidget* dialogParent);
 
+    QMenu* Menu() const { return UnitGridMenu; }
     // Enables, disables and fills the menu for the unit; returns it.
     QMenu* BuildUnitMenu(TUnit& unit);
     // The "Buy" submenu lists what the region sells (none: empty).
@@ -28,7 +32,7 @@ public:
 
     void StartGiveMode();
     void EndGiveMode();
-    void GiveTo(TUnit& target);
+    void GiveTo(TUnit& giver, TUnit& target);
     TUnit* Giver() const { return giver_; }
 
     QMenu* UnitGridMenu = nullptr;
@@ -60,6 +64,10 @@ private:
     void FillSell(const TUnit& unit);
     void FillCast(const TUnit& unit);
     TUnit* Current() const;
+    // Appends an order to the current unit.
+    void AddOrder(const std::string& text, bool repeatable);
+    // Everything disabled: there is no unit of the player's to give orders to.
+    void Disable();
 
     void EnterClick(const QString& caption);
     void StudyClick(const QString& caption);
@@ -71,7 +79,9 @@ private:
     void NameFactionClick();
     void NameObjectClick();
 
-    TMainForm& form_;
+    TGameDocument& doc_;
+    const TResForm& res_;
+    QWidget* dialogParent_;
     TUnit* giver_ = nullptr;
 };
 

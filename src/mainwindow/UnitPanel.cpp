@@ -2,11 +2,12 @@
 // player's changes do and the weight sheet.
 #include "mainwindow/UnitPanel.h"
 
+#include "avatars/AvatarImages.h"
 #include "avatars/AvatarTags.h"
 #include "controls/PowerGrid.h"
-#include "mainwindow/MainForm.h"
+#include "mainwindow/GameDocument.h"
+#include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
-#include "mainwindow/RegionPanel.h"
 #include "model/Game.h"
 #include "model/GameSubs.h"
 #include "model/Region.h"
@@ -56,7 +57,9 @@ QPixmap Blank(int size, const QWidget* w) {
 
 } // namespace
 
-TUnitPanel::TUnitPanel(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+TUnitPanel::TUnitPanel(TGameDocument& document, const TResForm& res, const TAvatarImages& avatars,
+                       QWidget* parent)
+    : QWidget(parent), doc_(document), res_(res), avatars_(avatars) {
     setAccessibleName("Unit");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 2, 1, 2);
@@ -64,6 +67,34 @@ TUnitPanel::TUnitPanel(TMainForm& form, QWidget* parent) : QWidget(parent), form
     CreateTop();
     CreateTabs();
     ClearUnit();
+    connect(&doc_, &TGameDocument::unitChanged, this, [this] { ShowCurrent(); });
+    connect(&doc_, &TGameDocument::gameChanged, this, [this] { ShowCurrent(); });
+    connect(&doc_, &TGameDocument::turnChanged, this, [this] { ShowCurrent(); });
+    // An order added by a command shows in the orders box at once.
+    connect(&doc_, &TGameDocument::ordersChanged, this, [this](TUnit* unit) {
+        if (unit && unit == unit_) ShowUnit(*unit);
+    });
+    connect(&doc_, &TGameDocument::problemsChanged, this, [this] { ProblemsChanged(); });
+    connect(&doc_, &TGameDocument::repeatingOrdersChanged, RepeatingCheck, &QCheckBox::setChecked);
+}
+
+void TUnitPanel::ShowCurrent() {
+    if (TUnit* unit = doc_.CurrentUnit())
+        ShowUnit(*unit);
+    else
+        ClearUnit();
+}
+
+void TUnitPanel::ProblemsChanged() {
+    // A fixed order takes its problem away at once, a new one shows without choosing the
+    // unit again.
+    if (unit_ && doc_.ProblemsOf(*unit_) != problemsShown_) ShowMessages(*unit_);
+}
+
+void TUnitPanel::ApplySettings() {
+    const TConfig& settings = doc_.Settings();
+    RepeatingCheck->setChecked(settings.UnitGrid.RepeatingOrders);
+    UnitTabs->setCurrentIndex(std::clamp(settings.MainWin.UnitTab, 0, UnitTabs->count() - 1));
 }
 
 void TUnitPanel::CreateTop() {
@@ -134,7 +165,8 @@ void TUnitPanel::CreateTop() {
     top->addWidget(UnitImagePanel, 0, Qt::AlignTop);
     outer->addLayout(top);
 
-    ItemGrid = form_.RegionPanel->NewItemGrid(2, this);
+    ItemGrid =
+        NewItemGrid(res_, 2, this, [this](TItemData& item) { emit editItemRequested(&item); });
     ItemGrid->setAccessibleName("Items");
     ItemGrid->AllCols(1)->SetWidth(150);
     ItemGrid->setMinimumHeight(4 * ItemGrid->DefaultRowHeight() + 4);
@@ -165,12 +197,12 @@ void TUnitPanel::CreateTabs() {
             picture = unit_->CombatSpell && unit_->CombatSpell->Code == skill->Data->Code
                           ? TResForm::btCast
                           : TResForm::btMagic;
-        form_.Res().BtnImages.Draw(p, txt.left() + 1, txt.top(), picture);
+        res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), picture);
         txt.setLeft(txt.left() + 18);
     };
     SkillGrid->OnDblClick = [this](int, int row) {
         const auto* skill = SkillGrid->Rows(row)->DataAs<TSkill>();
-        if (skill && skill->Data && OnEditSkill) OnEditSkill(*skill->Data);
+        if (skill && skill->Data) emit editSkillRequested(skill->Data);
     };
     AddPage(UnitTabs, "Skills")->addWidget(SkillGrid);
 
@@ -188,8 +220,8 @@ void TUnitPanel::CreateTabs() {
         const TPowerGridRow* r = MsgGrid->Rows(row);
         if (!r || r->Texts.empty()) return;
         if (MsgGrid->Cols(col)->Index() == 0) {
-            form_.Res().BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
-                                       TResForm::btEvent + std::atoi(r->Text(0).c_str()));
+            res_.BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
+                                TResForm::btEvent + std::atoi(r->Text(0).c_str()));
         } else {
             const QString wrapped = QString::fromLatin1(WrapLine(r->Text(1), "\r\n", "\t -.", 30));
             int y = txt.top() + 2;
@@ -209,7 +241,7 @@ void TUnitPanel::CreateTabs() {
     UnitTabs->addTab(CreateWeightTab(), "Weight");
     UnitTabs->addTab(CreateFlagsTab(), "Flags");
     connect(UnitTabs, &QTabWidget::currentChanged, this,
-            [this](int page) { form_.Settings().MainWin.UnitTab = page; });
+            [this](int page) { doc_.Settings().MainWin.UnitTab = page; });
     static_cast<QVBoxLayout*>(layout())->addWidget(UnitTabs, 2);
 }
 
@@ -232,10 +264,8 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     OrderMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     v->addWidget(OrderMemo, 1);
     connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
-    connect(RepeatingCheck, &QCheckBox::clicked, this, [this](bool on) {
-        form_.Settings().UnitGrid.RepeatingOrders = on;
-        if (OnRepeatingChanged) OnRepeatingChanged(on);
-    });
+    connect(RepeatingCheck, &QCheckBox::clicked, this,
+            [this](bool on) { doc_.SetRepeatingOrders(on); });
     connect(OrderMemo, &QPlainTextEdit::textChanged, this, [this] { OrdersTyped(); });
     return page;
 }
@@ -265,7 +295,7 @@ QWidget* TUnitPanel::CreateWeightTab() {
     WeightGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < 1 || row > 4) return;
         const int c = WeightGrid->Cols(col)->Index();
-        const TResForm& res = form_.Res();
+        const TResForm& res = res_;
         static const int first[] = {TResForm::btItemTypes + 8, TResForm::btItemTypes + 1,
                                     TResForm::btItemTypes + 3, TResForm::btItemTypes + 4};
         static const int second[] = {TResForm::btItemTypes + 1, TResForm::btItemTypes + 3,
@@ -313,15 +343,16 @@ QWidget* TUnitPanel::CreateFlagsTab() {
 }
 
 bool TUnitPanel::IsPlayerUnit(const TUnit& unit) const {
-    const TGame* game = form_.Game();
+    const TGame* game = doc_.Game();
     return game && unit.Faction && unit.Faction == game->PlayerFaction();
 }
 
 void TUnitPanel::ShowAvatar(const TUnit* unit) {
     int result = 0;
     QPixmap picture = Blank(AvatarSize, this);
-    if (unit && DrawUnitAvatar) result = DrawUnitAvatar(*unit, picture);
-    const bool shown = result == 1 || (result == 2 && form_.Settings().MainWin.ShowWrongAvatars);
+    if (unit && doc_.Game())
+        result = avatars_.DrawUnitAvatar(doc_.Game()->AvFilters, *unit, picture);
+    const bool shown = result == 1 || (result == 2 && doc_.Settings().MainWin.ShowWrongAvatars);
     UnitImage->setPixmap(shown ? picture : QPixmap());
     // The text beside takes the room of a hidden picture.
     UnitImagePanel->setFixedWidth(shown ? AvatarSize + 2 : 0);
@@ -332,7 +363,7 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
     filling_ = true;
     unit_ = &unit;
     const bool own = IsPlayerUnit(unit);
-    const TResForm& res = form_.Res();
+    const TResForm& res = res_;
     ShowAvatar(&unit);
     UnitNameEdit->setText(ToQString(unit.Name));
     SetValue(NumLabel, QString::number(unit.Num));
@@ -342,7 +373,7 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
     SetEditsReadOnly(!own);
 
     SetValue(FactionLabel, unit.Faction ? unit.Faction->Name : std::string());
-    FlagImage->setPixmap(unit.Faction ? TRegionPanel::FactionFlag(res, *unit.Faction) : QPixmap());
+    FlagImage->setPixmap(unit.Faction ? FactionFlag(res, *unit.Faction) : QPixmap());
 
     QPixmap objectPicture = Blank(16, this);
     if (const TStruct* s = unit.Struct) {
@@ -350,7 +381,7 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
                                   "] : " + (s->Data ? s->Data->Name : std::string()));
         QPainter p(&objectPicture);
         if (!s->Units.empty() && s->Units.front() == &unit)
-            TRegionPanel::DrawStructIcon(res, p, 0, 0, *s);
+            DrawStructIcon(res, p, 0, 0, *s);
         else if (s->Data)
             res.BtnImages.Draw(p, 0, 0, TResForm::btObjectTypes + s->Data->Type);
     } else {
@@ -465,14 +496,14 @@ void TUnitPanel::ClearUnit() {
 void TUnitPanel::ShowMessages(const TUnit& unit) {
     MsgGrid->SetRowCount(MsgGrid->FixedRows());
     MsgGrid->RefreshRows();
+    problemsShown_ = doc_.ProblemsOf(unit);
     if (!IsPlayerUnit(unit)) return;
     for (const TShortText& line : unit.Errors)
         AddMessage(line.str(), 1);
     for (const TShortText& line : unit.Events)
         AddMessage(line.str(), 0);
-    if (OrderProblems)
-        for (const std::string& problem : OrderProblems(unit))
-            AddMessage("Orders: " + problem, 1);
+    for (const std::string& problem : problemsShown_)
+        AddMessage("Orders: " + problem, 1);
 }
 
 void TUnitPanel::AddMessage(const std::string& text, int kind) {
@@ -509,7 +540,7 @@ bool TUnitPanel::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     } else if (watched == UnitImage && event->type() == QEvent::MouseButtonDblClick) {
-        form_.AvatarsAction->trigger();
+        emit avatarsRequested();
     }
     return QWidget::eventFilter(watched, event);
 }

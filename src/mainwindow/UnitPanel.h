@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,11 @@ class QTabWidget;
 
 namespace hq {
 
-class TMainForm;
+class TAvatarImages;
+class TGameDocument;
 class TPowerGrid;
+class TResForm;
+struct TItemData;
 struct TSkillData;
 struct TUnit;
 
@@ -32,14 +34,15 @@ int WeightSheetLoad(const std::string& loadCell);
 // "Can Carry" is not empty and less than the load.
 bool Overloaded(const std::string& loadCell, const std::string& capacityCell);
 
-// The "Unit" page: the unit of the unit list's current row, with its items and on five
-// tabs its skills, messages, orders, weight and flags. For the player's own units the
-// name, description, orders and flags can be changed; each change adds its order.
+// The "Unit" page: the document's current unit, with its items and on five tabs its skills,
+// messages, orders, weight and flags. For the player's own units the name, description,
+// orders and flags can be changed; each change adds its order.
 class TUnitPanel : public QWidget {
     Q_OBJECT
 
 public:
-    TUnitPanel(TMainForm& form, QWidget* parent);
+    TUnitPanel(TGameDocument& document, const TResForm& res, const TAvatarImages& avatars,
+               QWidget* parent);
 
     void ShowUnit(TUnit& unit);
     // Empties the panel; the number shown stays, so the list still knows the last unit.
@@ -55,15 +58,8 @@ public:
     TUnit* Unit() const { return unit_; }
     bool IsPlayerUnit(const TUnit& unit) const;
 
-    // The unit's avatar drawn into the 50 x 50 picture: 0 none, 1 drawn, 2 its picture
-    // is missing. The avatar packs come later; until then no unit has one.
-    std::function<int(const TUnit&, QPixmap&)> DrawUnitAvatar;
-    // The skill editor for the record of a double-clicked skill row; it comes later.
-    std::function<void(TSkillData&)> OnEditSkill;
-    // The order menu's "Repeating Orders" item follows the check box.
-    std::function<void(bool)> OnRepeatingChanged;
-    // The problems the check of the orders finds in a unit's orders, shown as its messages.
-    std::function<std::vector<std::string>(const TUnit&)> OrderProblems;
+    // The tab and "Repeating orders" as the settings say.
+    void ApplySettings();
 
     enum TTab { utSkills, utMessages, utOrders, utWeight, utFlags };
 
@@ -88,6 +84,13 @@ public:
     std::array<QCheckBox*, 9> FlagChecks{}; // 1..8 as FlagNames
     QLabel* ConsumeLabel = nullptr;
 
+signals:
+    // A double click on a skill or item row asks for its editor; one on the avatar for the
+    // avatars dialog.
+    void editSkillRequested(TSkillData* skill);
+    void editItemRequested(TItemData* item);
+    void avatarsRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -110,9 +113,16 @@ private:
     void FlagClicked(int tag);
     void RevealClicked(int tag);
     void AddOrder(const std::string& order);
+    // The document's current unit, or nothing.
+    void ShowCurrent();
+    // Shows the messages again when the check's findings for the unit changed.
+    void ProblemsChanged();
 
-    TMainForm& form_;
+    TGameDocument& doc_;
+    const TResForm& res_;
+    const TAvatarImages& avatars_;
     TUnit* unit_ = nullptr;
+    std::vector<std::string> problemsShown_;
     bool filling_ = false; // the panel itself is writing into its controls
 };
 

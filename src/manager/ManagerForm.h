@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HelpContext.h"
 #include "manager/GameManager.h"
 #include "manager/ManagerPrompts.h"
 
@@ -38,7 +39,7 @@ public:
                  QWidget* parent = nullptr);
     ~TManagerForm() override;
 
-    int HelpContext() const { return 1; }
+    int HelpContext() const { return static_cast<int>(THelpContext::Manager); }
     TGameManager& Manager() { return manager_; }
 
     // Closing goes through here (the Close button, Escape, the window's close button).

@@ -1,5 +1,6 @@
 #include "orders/GiveForm.h"
 
+#include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "model/GameSubs.h"
@@ -18,7 +19,7 @@ namespace hq {
 
 TGiveForm::TGiveForm(QWidget* parent) : TDrivenDialog(parent) {
     setWindowTitle("Give");
-    setProperty("HelpContext", 6);
+    SetHelpContext(this, THelpContext::UnitOrders);
     TargetEdit = new QLineEdit(this);
     TargetEdit->setReadOnly(true);
     TargetEdit->setAccessibleName("Give to");

@@ -1,5 +1,6 @@
 #include "orders/OrderForm.h"
 
+#include "controls/HelpContext.h"
 #include "controls/QtText.h"
 #include "orders/ComposeOrders.h"
 #include "orders/OrdersReader.h"
@@ -13,7 +14,7 @@ namespace hq {
 
 TOrderForm::TOrderForm(TGame& game, QWidget* parent) : TDrivenDialog(parent), game_(game) {
     setWindowTitle("Orders");
-    setProperty("HelpContext", 13);
+    SetHelpContext(this, THelpContext::Orders);
     OrderMemo = new QTextEdit(this);
     OrderMemo->setAccessibleName("Orders file");
     OrderMemo->setAccessibleDescription("The orders of the turn; edits are read back on closing");

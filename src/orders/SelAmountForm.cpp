@@ -1,5 +1,7 @@
 #include "orders/SelAmountForm.h"
 
+#include "controls/HelpContext.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +13,7 @@
 namespace hq {
 
 TSelAmountForm::TSelAmountForm(QWidget* parent) : TDrivenDialog(parent) {
-    setProperty("HelpContext", 6);
+    SetHelpContext(this, THelpContext::UnitOrders);
     TradeBox = new QGroupBox(this);
     auto* grid = new QGridLayout(TradeBox);
     HavingLabel = new QLabel(TradeBox);

@@ -89,11 +89,6 @@ template <class S> static void LoadSection(const TIniReader& ini, S& section) {
     if constexpr (std::is_base_of_v<TGridConfig, S>) section.LoadLayout(ini);
 }
 
-static void LoadSection(const TIniReader& ini, TMapConfig& map) {
-    map.Level = 0;
-    ReadFields(ini, map);
-}
-
 static void LoadSection(const TIniReader& ini, TManagerConfig& manager) {
     ReadFields(ini, manager);
     if (manager.GameIndex >= 0 && static_cast<size_t>(manager.GameIndex) >= manager.Games.size())

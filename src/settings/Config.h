@@ -96,7 +96,6 @@ struct TManagerConfig {
 
 struct TMapConfig {
     static constexpr std::string_view Header = "[Map]";
-    int Level = 0; // not stored
     int FogType = 0;
     int List = 0;
     int SettlIcon = 0;

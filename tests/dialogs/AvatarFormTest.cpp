@@ -40,7 +40,10 @@ protected:
         f.AvatarName = avatar;
         return f;
     }
-    int State(const TUnit& u) { return List().AvatarState(u); }
+    int State(const TUnit& u) { return Form().Avatars().State(Game().AvFilters, u); }
+    int Draw(const TUnit& u, QPixmap& picture) {
+        return Form().Avatars().DrawUnitAvatar(Game().AvFilters, u, picture);
+    }
 };
 
 TEST_F(AvatarDialogTest, PacksArePicturesOfAnySizeAndUnreadableOnesAreNamed) {
@@ -61,7 +64,7 @@ TEST_F(AvatarDialogTest, PacksArePicturesOfAnySizeAndUnreadableOnesAreNamed) {
 }
 
 TEST_F(AvatarDialogTest, AGameWithoutFiltersShowsOneEmptyRowAndKeepsNone) {
-    Run<TAvatarForm>(Form().AvatarsAction, [&](TAvatarForm& d) {
+    Run<TAvatarForm>(Form().AvatarsAction(), [&](TAvatarForm& d) {
         EXPECT_EQ(d.FilterGrid->rowCount(), 1);
         // A picture without a mask would give every unit that picture: it goes on closing.
         d.SelectPack(d.ItemOfPack("bin"));
@@ -73,7 +76,7 @@ TEST_F(AvatarDialogTest, AGameWithoutFiltersShowsOneEmptyRowAndKeepsNone) {
 }
 
 TEST_F(AvatarDialogTest, AFilterGivesMatchingUnitsTheChosenPicture) {
-    Run<TAvatarForm>(Form().AvatarsAction, [&](TAvatarForm& d) {
+    Run<TAvatarForm>(Form().AvatarsAction(), [&](TAvatarForm& d) {
         d.SelectPack(d.ItemOfPack("ff"));
         EXPECT_EQ(d.PackLabel->text(), "ff by Ann");
         EXPECT_EQ(d.ShortLabel->text(), "ff");
@@ -93,7 +96,7 @@ TEST_F(AvatarDialogTest, AFilterGivesMatchingUnitsTheChosenPicture) {
     EXPECT_EQ(State(*captain), 1);
     EXPECT_EQ(State(*rider), 0);
     QPixmap picture;
-    ASSERT_EQ(UnitPage().DrawUnitAvatar(*captain, picture), 1);
+    ASSERT_EQ(Draw(*captain, picture), 1);
     EXPECT_EQ(picture.toImage().pixelColor(25, 25), QColor(Qt::red));
     CloseAndSave();
     EXPECT_TRUE(HasLine(GameFileLines("game.dat"), "\"ff/archer\", \"Captain\", \"\", \"\""));
@@ -105,19 +108,19 @@ TEST_F(AvatarDialogTest, ATagGivesAPictureWhereNoFilterMatches) {
     EXPECT_EQ(State(*stranger), 1);
     EXPECT_EQ(State(*beasts), 2); // a pack that is not loaded
     QPixmap picture;
-    ASSERT_EQ(UnitPage().DrawUnitAvatar(*stranger, picture), 1);
+    ASSERT_EQ(Draw(*stranger, picture), 1);
     EXPECT_EQ(picture.toImage(), Form().Res().AvatarList[1].toImage());
-    EXPECT_EQ(UnitPage().DrawUnitAvatar(*beasts, picture), 2);
+    EXPECT_EQ(Draw(*beasts, picture), 2);
     // A filter wins over the tag.
     Filter("Merchant", "bin", "builtin3");
-    ASSERT_EQ(UnitPage().DrawUnitAvatar(*stranger, picture), 1);
+    ASSERT_EQ(Draw(*stranger, picture), 1);
     EXPECT_EQ(picture.toImage(), Form().Res().AvatarList[2].toImage());
 }
 
 TEST_F(AvatarDialogTest, MovingTheFirstFilterDownLetsTheSecondWin) {
     Filter("Cap", "bin", "builtin1");
     Filter("Captain", "bin", "builtin3");
-    Run<TAvatarForm>(Form().AvatarsAction, [&](TAvatarForm& d) {
+    Run<TAvatarForm>(Form().AvatarsAction(), [&](TAvatarForm& d) {
         ASSERT_EQ(d.FilterGrid->rowCount(), 2);
         d.SetCurrentFilter(0);
         d.DownBtn->trigger();
@@ -132,13 +135,13 @@ TEST_F(AvatarDialogTest, MovingTheFirstFilterDownLetsTheSecondWin) {
     });
     ASSERT_EQ(Game().AvFilters.size(), 2u);
     QPixmap picture;
-    UnitPage().DrawUnitAvatar(*captain, picture);
+    Draw(*captain, picture);
     EXPECT_EQ(picture.toImage(), Form().Res().AvatarList[2].toImage());
 }
 
 TEST_F(AvatarDialogTest, ExportedPacksAreStoredInTheGameSettings) {
     settings.CurrentGame.ExportPacks = {"ff"};
-    Run<TAvatarForm>(Form().AvatarsAction, [&](TAvatarForm& d) {
+    Run<TAvatarForm>(Form().AvatarsAction(), [&](TAvatarForm& d) {
         EXPECT_EQ(d.ExportLV->count(), 1);
         EXPECT_EQ(d.PrivateLV->count(), 2);
         EXPECT_EQ(d.SelectedPack()->Key, "ff"); // the first exported pack is shown

@@ -17,12 +17,12 @@ TEST_F(MainWindowTest, EveryDialogOpensFromItsCommandOnARealGame) {
         const char* Shot;
     };
     const TCase cases[] = {
-        {f.ItemEditAction, "Item Editor", 10, "real-item-editor.png"},
-        {f.SkillEditAction, "Skill Editor", 11, "real-skill-editor.png"},
-        {f.StructEditAction, "Object Editor", 12, "real-object-editor.png"},
-        {f.FactionsAction, "Factions", 9, "real-factions.png"},
-        {f.OptionsAction, "Options", 2, "real-options.png"},
-        {f.AvatarsAction, "Avatars", 14, "real-avatars.png"},
+        {f.ItemEditAction(), "Item Editor", 10, "real-item-editor.png"},
+        {f.SkillEditAction(), "Skill Editor", 11, "real-skill-editor.png"},
+        {f.StructEditAction(), "Object Editor", 12, "real-object-editor.png"},
+        {f.FactionsAction(), "Factions", 9, "real-factions.png"},
+        {f.OptionsAction(), "Options", 2, "real-options.png"},
+        {f.AvatarsAction(), "Avatars", 14, "real-avatars.png"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Caption);
@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, EveryDialogOpensFromItsCommandOnARealGame) {
         QueueDialogDriver([&](QDialog& d) {
             opened = true;
             EXPECT_EQ(d.windowTitle(), c.Caption);
-            EXPECT_EQ(TMainForm::HelpContextOf(&d), c.HelpContext);
+            EXPECT_EQ(static_cast<int>(TMainForm::HelpContextOf(&d)), c.HelpContext);
             EXPECT_EQ(UnnamedControls(d), std::vector<std::string>{});
             DialogScreenshot(d, c.Shot);
         });

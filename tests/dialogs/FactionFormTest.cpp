@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(FactionDialogTest, AttitudesAddTheirDeclareOrdersToTheFirstUnit) {
-    Run<TFactionForm>(Form().FactionsAction, [&](TFactionForm& d) {
+    Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) {
         EXPECT_EQ(Column(*d.FactionGrid, 0),
                   (std::vector<std::string>{"Iron Wolves", "Monsters", "Sea Traders"}));
         EXPECT_EQ(d.FactionBox->title(), " Iron Wolves (3) ");
@@ -67,7 +67,7 @@ TEST_F(FactionDialogTest, AttitudesAddTheirDeclareOrdersToTheFirstUnit) {
 
 TEST_F(FactionDialogTest, ANewDefaultAttitudeRecoloursTheUndeclared) {
     trader->SetAttitude(5, Game().Colors);
-    Run<TFactionForm>(Form().FactionsAction, [&](TFactionForm& d) {
+    Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) {
         Activate(d.DefAttCombo, 1); // Unfriendly
         const auto texts = Column(*d.FactionGrid, 2);
         EXPECT_EQ(texts, (std::vector<std::string>{"", "Unfriendly", "Ally"}));
@@ -81,7 +81,7 @@ TEST_F(FactionDialogTest, ANewDefaultAttitudeRecoloursTheUndeclared) {
 
 TEST_F(FactionDialogTest, AColourOfItsOwnGoesIntoTheHistoryAndGameDat) {
     TFactionData* data = trader->Data;
-    Run<TFactionForm>(Form().FactionsAction, [&](TFactionForm& d) {
+    Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) {
         ASSERT_TRUE(d.SelectFaction(4));
         EXPECT_EQ(d.Image1->Color(), 0);
         SetNextColor(std::nullopt); // cancelled: nothing changes
@@ -108,7 +108,7 @@ TEST_F(FactionDialogTest, ThePointsShareFiveAndGoOutWhenTheDialogCloses) {
     turn.WarPoints = 3;
     turn.TradePoints = 1;
     turn.MagicPoints = 1;
-    Run<TFactionForm>(Form().FactionsAction, [&](TFactionForm& d) {
+    Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) {
         EXPECT_EQ(d.TrackNums[0]->text(), "40 Regions");
         EXPECT_EQ(d.TrackNums[2]->text(), "1 Mage");
         d.MoveBar(0, 5);
@@ -122,7 +122,7 @@ TEST_F(FactionDialogTest, ThePointsShareFiveAndGoOutWhenTheDialogCloses) {
     EXPECT_EQ(turn.TradePoints, 0);
     EXPECT_EQ(Orders(*captain), std::vector<std::string>{"faction war 5 trade 0 magic 0"});
     // Closing without moving a bar adds nothing.
-    Run<TFactionForm>(Form().FactionsAction, [&](TFactionForm& d) { d.CloseBtn->click(); });
+    Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) { d.CloseBtn->click(); });
     EXPECT_EQ(Orders(*captain).size(), 1u);
 }
 
@@ -130,7 +130,7 @@ TEST_F(FactionDialogTest, WithoutAUnitThePlayerIsToldAndNothingIsDeclared) {
     // The regions still list the units: they are kept alive aside.
     auto kept = std::move(player->Units);
     player->Units.clear();
-    Run<TFactionForm>(Form().FactionsAction, [&](TFactionForm& d) {
+    Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) {
         ASSERT_TRUE(d.SelectFaction(4));
         Activate(d.AttCombo, 0);
         EXPECT_EQ(trader->Attitude, 0);

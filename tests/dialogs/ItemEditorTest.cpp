@@ -21,7 +21,7 @@ TEST_F(DialogTest, RetypingAWeightChangesTheUnitsLoadAndLandsInGameDat) {
     SelectHex(10, 12);
     SelectUnit(caravan);
     const TWeightSheet sheetBefore = WeightSheet(*caravan);
-    Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
+    Run<TItemEditForm>(Form().ItemEditAction(), [&](TItemEditForm& d) {
         d.SelectItem(*horse);
         ASSERT_EQ(d.SelectedItem(), horse);
         EXPECT_EQ(d.CodeLabel->text(), "HORS");
@@ -52,7 +52,7 @@ TEST_F(DialogTest, RetypingAWeightChangesTheUnitsLoadAndLandsInGameDat) {
 }
 
 TEST_F(DialogTest, AProduceSkillAndMaterialAreChosenByName) {
-    Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
+    Run<TItemEditForm>(Form().ItemEditAction(), [&](TItemEditForm& d) {
         d.SelectItem(*sword);
         // Unseen items are neither listed nor offered as materials.
         const auto codes = ListedCodes(d);
@@ -77,7 +77,7 @@ TEST_F(DialogTest, AProduceSkillAndMaterialAreChosenByName) {
 
 TEST_F(DialogTest, HiddenTypesStayHiddenAndAnEditedTypeShowsAgain) {
     settings.ItemEdit.Filters = {};
-    Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
+    Run<TItemEditForm>(Form().ItemEditAction(), [&](TItemEditForm& d) {
         d.TypeFilters->Buttons[3]->click(); // hide horses
         const auto codes = ListedCodes(d);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "HORS"), 0);
@@ -85,7 +85,7 @@ TEST_F(DialogTest, HiddenTypesStayHiddenAndAnEditedTypeShowsAgain) {
     });
     EXPECT_EQ(settings.ItemEdit.Filters[3], 1);
     EXPECT_EQ(settings.ItemEdit.Filters[5], 1);
-    Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
+    Run<TItemEditForm>(Form().ItemEditAction(), [&](TItemEditForm& d) {
         EXPECT_FALSE(d.TypeFilters->Buttons[3]->isChecked());
         const auto codes = ListedCodes(d);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "HORS"), 0);
@@ -112,12 +112,12 @@ TEST_F(DialogTest, ADoubleClickedItemOpensTheEditorOnIt) {
         ran = true;
         EXPECT_EQ(d.SelectedItem(), sword);
     });
-    Region().OnEditItem(*sword); // the wanted list's double-click
+    emit Region().editItemRequested(sword); // the wanted list's double-click
     EXPECT_TRUE(ran);
 }
 
 TEST_F(DialogTest, AMaterialTypeJoinsTheMaterialChoice) {
-    Run<TItemEditForm>(Form().ItemEditAction, [&](TItemEditForm& d) {
+    Run<TItemEditForm>(Form().ItemEditAction(), [&](TItemEditForm& d) {
         d.SelectItem(*silver);
         EXPECT_EQ(d.MaterialCombo->findText("silver"), -1);
         d.TypeCombo->setCurrentIndex(7);

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(OptionDialogTest, OkWithoutChangesOnlyMakesTheWorldWidthEven) {
     const TConfig before = settings;
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         EXPECT_EQ(d.XMapEdit->text(), "31");
         EXPECT_TRUE(d.XMapEdit->isEnabled()); // not autodetected
         EXPECT_TRUE(d.GameNameEdit->isReadOnly());
@@ -75,7 +75,7 @@ TEST_F(OptionDialogTest, OkWithoutChangesOnlyMakesTheWorldWidthEven) {
 TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
     const std::pair<const char*, int> cases[] = {{"48", 47}, {"47", 47}, {"4x8", 47}};
     for (const auto& [typed, maxX] : cases) {
-        Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+        Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
             d.XMapEdit->clear();
             KeyClicks(d.XMapEdit, typed); // letters are swallowed
             d.YMapEdit->setText("20");
@@ -86,7 +86,7 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
         EXPECT_TRUE(settings.CurrentGame.FixedMap);
     }
     // An empty size is refused: what came before it is stored, the size is not.
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         d.XMapEdit->clear();
         d.KeepEdit->setValue(7);
         d.OkBtn->click();
@@ -95,18 +95,18 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
     EXPECT_EQ(settings.Manager.KeepReps, 7);
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error).size(), 1);
     // Autodetect: the edits rest, and the main window measures the world again.
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         d.AutodetectCheck->click();
         EXPECT_FALSE(d.XMapEdit->isEnabled());
         EXPECT_FALSE(d.YMapEdit->isEnabled());
         d.OkBtn->click();
     });
     EXPECT_FALSE(settings.CurrentGame.FixedMap);
-    EXPECT_EQ(settings.CurrentGame.MaxX, Form().WorldOf(0).MaxX);
+    EXPECT_EQ(settings.CurrentGame.MaxX, Form().Document().WorldOf(0).MaxX);
 }
 
 TEST_F(OptionDialogTest, ThePasswordIsDottedUntilAskedFor) {
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         EXPECT_EQ(d.GamePasswordEdit->echoMode(), QLineEdit::Password);
         EXPECT_EQ(d.GamePasswordEdit->accessibleName(), "Password");
         const auto labels = d.findChildren<QLabel*>();
@@ -124,7 +124,7 @@ TEST_F(OptionDialogTest, ThePasswordIsDottedUntilAskedFor) {
 
 TEST_F(OptionDialogTest, EachNewPasswordSendsItsOrder) {
     for (const char* password : {"new secret", "old"})
-        Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+        Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
             d.GamePasswordEdit->setText(password);
             d.OkBtn->click();
         });
@@ -133,7 +133,7 @@ TEST_F(OptionDialogTest, EachNewPasswordSendsItsOrder) {
     // Without a unit to carry it the password stays, and the player is told.
     auto kept = std::move(player->Units); // the regions still list them
     player->Units.clear();
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         d.GamePasswordEdit->setText("lost");
         d.OkBtn->click();
     });
@@ -156,13 +156,13 @@ TEST_F(OptionDialogTest, ColoursChangeOnlyOnOkAndOnlyTheirOwnSlot) {
         d.AttSwatches[2]->click();
         d.OverChecks[2]->setChecked(true);
     };
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         recolour(d);
         d.CancelBtn->click();
     });
     EXPECT_TRUE(settings.MiniMap == before.MiniMap);
     EXPECT_TRUE(settings.Attitudes == before.Attitudes);
-    Run<TOptionForm>(Form().OptionsAction, [&](TOptionForm& d) {
+    Run<TOptionForm>(Form().OptionsAction(), [&](TOptionForm& d) {
         recolour(d);
         d.ConfirmSaveCheck->setChecked(false);
         d.MarkAvatarsCheck->setChecked(true);

@@ -46,7 +46,7 @@ TEST_F(DialogTest, TheTreeShowsSkillsUnderTheirParentsAndDropsRehangThem) {
         {"onto empty space", "COMB", "", TDropPlace::Empty, "combat force(pattern)", ""},
         {"onto its own child", "FORC", "PATT", TDropPlace::OnNode, "combat force(pattern)", ""},
     };
-    Run<TSkillEditForm>(Form().SkillEditAction, [&](TSkillEditForm& d) {
+    Run<TSkillEditForm>(Form().SkillEditAction(), [&](TSkillEditForm& d) {
         // mining hangs under a code no one knows: not shown.
         EXPECT_EQ(TreeText(d.SkillTree), "combat force(pattern)");
         for (const TCase& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(DialogTest, TheTreeShowsSkillsUnderTheirParentsAndDropsRehangThem) {
 }
 
 TEST_F(DialogTest, MakingASkillMagicReachesEveryLevelAndGameDat) {
-    Run<TSkillEditForm>(Form().SkillEditAction, [&](TSkillEditForm& d) {
+    Run<TSkillEditForm>(Form().SkillEditAction(), [&](TSkillEditForm& d) {
         d.SelectSkill(*combat1);
         EXPECT_EQ(d.CodeLabel->text(), "COMB");
         ASSERT_EQ(d.Levels().size(), 2u);
@@ -86,7 +86,7 @@ TEST_F(DialogTest, MakingASkillMagicReachesEveryLevelAndGameDat) {
 }
 
 TEST_F(DialogTest, LevelsAreChosenByTheFirstKnownLevelNotBelowTheOneEntered) {
-    Run<TSkillEditForm>(Form().SkillEditAction, [&](TSkillEditForm& d) {
+    Run<TSkillEditForm>(Form().SkillEditAction(), [&](TSkillEditForm& d) {
         d.SelectSkill(*combat1);
         const std::pair<int, int> cases[] = {{2, 3}, {4, 3}, {1, 1}, {4, 1}, {3, 3}};
         for (const auto& [entered, shown] : cases) {
@@ -98,7 +98,7 @@ TEST_F(DialogTest, LevelsAreChosenByTheFirstKnownLevelNotBelowTheOneEntered) {
 }
 
 TEST_F(DialogTest, RacesOfASpecialistLevelAreCheckedAndStored) {
-    Run<TSkillEditForm>(Form().SkillEditAction, [&](TSkillEditForm& d) {
+    Run<TSkillEditForm>(Form().SkillEditAction(), [&](TSkillEditForm& d) {
         d.SelectSkill(*combat1);
         d.LvEdit->setValue(3);
         d.SpecRadio->click();
@@ -125,7 +125,7 @@ TEST_F(DialogTest, ADoubleClickedSkillOpensTheEditorOnIt) {
         ASSERT_NE(d.SkillTree->currentItem(), nullptr);
         EXPECT_EQ(d.SkillTree->currentItem()->text(0), "pattern");
     });
-    UnitPage().OnEditSkill(*pattern);
+    emit UnitPage().editSkillRequested(pattern);
     EXPECT_TRUE(ran);
 }
 

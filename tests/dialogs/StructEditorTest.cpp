@@ -12,7 +12,7 @@ namespace hq::test {
 
 TEST_F(DialogTest, ClearingTransportDisablesItsValuesButKeepsThem) {
     TStructData* longship = ship->Data;
-    Run<TStructEditForm>(Form().StructEditAction, [&](TStructEditForm& d) {
+    Run<TStructEditForm>(Form().StructEditAction(), [&](TStructEditForm& d) {
         d.SelectStruct(*longship);
         ASSERT_EQ(d.SelectedStruct(), longship);
         EXPECT_TRUE(d.CapacityEdit->isEnabled());
@@ -37,11 +37,11 @@ TEST_F(DialogTest, ClearingTransportDisablesItsValuesButKeepsThem) {
 TEST_F(DialogTest, HiddenObjectTypesStayHiddenUntilAnEditShowsThem) {
     settings.StructEdit.Filters = {};
     TStructData* towerType = tower->Data;
-    Run<TStructEditForm>(Form().StructEditAction, [&](TStructEditForm& d) {
+    Run<TStructEditForm>(Form().StructEditAction(), [&](TStructEditForm& d) {
         d.TypeFilters->Buttons[1]->click(); // hide forts
     });
     EXPECT_EQ(settings.StructEdit.Filters[1], 1);
-    Run<TStructEditForm>(Form().StructEditAction, [&](TStructEditForm& d) {
+    Run<TStructEditForm>(Form().StructEditAction(), [&](TStructEditForm& d) {
         EXPECT_FALSE(d.TypeFilters->Buttons[1]->isChecked());
         d.SelectStruct(*towerType);
         d.TypeCombo->setCurrentIndex(1); // the tower becomes a fort: forts show again

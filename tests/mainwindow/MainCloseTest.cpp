@@ -30,12 +30,13 @@ protected:
     void OpenGame() {
         Form();
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, settings, Form().GameSlot()));
-        TGameManager manager(prompts, settings, Form().GameSlot());
+        std::unique_ptr<TGame> game;
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, game));
+        TGameManager manager(prompts, settings, game);
         manager.Open();
         ASSERT_TRUE(manager.Rename(Game));
         manager.SaveSelectedSettings();
-        Form().ShowOpenGame();
+        Form().Document().SetGame(std::move(game));
         Form().show();
     }
     int Questions() const {
@@ -74,8 +75,8 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     ASSERT_TRUE(Form().Game());
     Form().show();
     Form().PrevTurn();
-    Form().HexMap->SetSelected(3, 5);
-    Form().ToolbarItm->trigger();
+    Form().HexMap()->SetSelected(3, 5);
+    Form().ToolbarItm()->trigger();
     ASSERT_FALSE(settings.MainWin.Toolbar);
     TMessageBox::ResetTestHooks();
     TMessageBox::SetNextAnswer(false);

@@ -2,10 +2,12 @@
 
 #include "TempDir.h"
 #include "controls/Dialogs.h"
+#include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/ManagerSeam.h"
 #include "manager/GameManager.h"
 #include "manager/ManagerForm.h"
+#include "map/CylinderMap.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "orders/NameForm.h"

@@ -17,12 +17,12 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
             << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
     ShowWindow(700, 900);
-    ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
+    ASSERT_FALSE(f.HexMap()->Geometry().FitsWidth());
     EXPECT_EQ(settings.CurrentGame.MaxX, 15);
     ASSERT_EQ(Form().Game()->CurMap(0)->MinX, 0);
     ASSERT_EQ(Form().Game()->CurMap(0)->MaxX, 15);
-    EXPECT_EQ(f.HexMap->ColCount(), 16);
-    EXPECT_EQ(f.HexToGame(0, 0).x(), 0);
+    EXPECT_EQ(f.HexMap()->ColCount(), 16);
+    EXPECT_EQ(f.Document().HexToGame(0, 0).x(), 0);
 
     // Two neighbours across the seam, both drawn from the current turn's map.
     const TRegion *east = nullptr, *west = nullptr;
@@ -36,13 +36,14 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     }
     ASSERT_NE(west, nullptr) << "no two different terrains meet at the seam";
     TerrainOnly();
-    const QPoint e = f.GameToHex(east->X, east->Y), w = f.GameToHex(west->X, west->Y);
+    const QPoint e = f.Document().GameToHex(east->X, east->Y),
+                 w = f.Document().GameToHex(west->X, west->Y);
     EXPECT_EQ(e.x(), 15);
     EXPECT_EQ(w.x(), 0);
     // Put the seam in the middle of the window; the copy of column 0 right of column 15.
-    const TCylinderGeometry& g = f.HexMap->Geometry();
-    f.HexMap->MoveMap(15 * g.ColStep() - f.HexMap->width() / 2, g.HexToMap(15, e.y()).Y - 200);
-    f.HexMap->Redraw();
+    const TCylinderGeometry& g = f.HexMap()->Geometry();
+    f.HexMap()->MoveMap(15 * g.ColStep() - f.HexMap()->width() / 2, g.HexToMap(15, e.y()).Y - 200);
+    f.HexMap()->Redraw();
     const QImage picture = MapPicture();
     EXPECT_EQ(g.HexToClient(16, w.y()).X - g.HexToClient(15, e.y()).X, g.ColStep());
     EXPECT_EQ(PixelAtHex(picture, 15, e.y()), TerrainPixel(*east, false));
@@ -59,15 +60,15 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
         if (!old && r->FullInfo && r->TurnNum < Form().Game()->CurTurn().Num && r->Terrain) old = r;
     });
     ASSERT_NE(old, nullptr);
-    const QPoint hex = f.GameToHex(old->X, old->Y);
-    f.HexMap->CenterOn(hex.x(), hex.y());
+    const QPoint hex = f.Document().GameToHex(old->X, old->Y);
+    f.HexMap()->CenterOn(hex.x(), hex.y());
     // A hole in the known world, next to it.
     TRegion* gone = nullptr;
     for (int d = 1; d <= 6 && !gone; ++d)
         if (TRegion* n = old->Exits[d]; n && Form().Game()->CurMap(0)->FindRegion(n->X, n->Y) == n)
             gone = n;
     ASSERT_NE(gone, nullptr);
-    const QPoint hole = f.GameToHex(gone->X, gone->Y);
+    const QPoint hole = f.Document().GameToHex(gone->X, gone->Y);
     const TMapPoint at{gone->X, gone->Y};
     Form().Game()->CurMap(0)->DetachRegion(gone);
     ASSERT_EQ(Form().Game()->CurMap(0)->FindRegion(at.X, at.Y), nullptr);
@@ -79,7 +80,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
         SCOPED_TRACE(c.FogType);
         TerrainOnly();
         settings.Map.FogType = c.FogType;
-        f.HexMap->Redraw();
+        f.HexMap()->Redraw();
         const QImage picture = MapPicture();
         EXPECT_EQ(PixelAtHex(picture, hex.x(), hex.y()), TerrainPixel(*old, c.Fogged));
         // Fogged and clear pictures differ where the test looks.
@@ -92,15 +93,15 @@ TEST_F(MainMapTest, CoordinatesFollowTheMouseInsideTheGridOnly) {
     OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
-    f.HexMap->MoveMap(0, 0);
-    const TCylinderGeometry& g = f.HexMap->Geometry();
+    f.HexMap()->MoveMap(0, 0);
+    const TCylinderGeometry& g = f.HexMap()->Geometry();
     const TMapPoint c = g.HexToClient(4, 6);
     MoveMouseTo(c.X, c.Y);
-    const QPoint at = f.HexToGame(4, 6);
-    EXPECT_EQ(f.CoordLabel->text(), QString("%1, %2").arg(at.x()).arg(at.y()));
+    const QPoint at = f.Document().HexToGame(4, 6);
+    EXPECT_EQ(f.CoordLabel()->text(), QString("%1, %2").arg(at.x()).arg(at.y()));
     // Above the first row (in the margin) the label keeps its text.
     MoveMouseTo(c.X, g.OffsetY() + 2);
-    EXPECT_EQ(f.CoordLabel->text(), QString("%1, %2").arg(at.x()).arg(at.y()));
+    EXPECT_EQ(f.CoordLabel()->text(), QString("%1, %2").arg(at.x()).arg(at.y()));
 }
 
 TEST_F(MainMapTest, TheMainWindowWithARealGame) {
@@ -108,7 +109,7 @@ TEST_F(MainMapTest, TheMainWindowWithARealGame) {
         GTEST_SKIP()
             << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     ShowWindow(1400, 900);
-    EXPECT_FALSE(Form().UnderBtn->isEnabled()); // this world has no underworld
+    EXPECT_FALSE(Form().UnderBtn()->isEnabled()); // this world has no underworld
     ASSERT_TRUE(Form().grab().save(ScreenshotPath("mainwindow.png")));
 }
 
@@ -118,38 +119,38 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
                         "(HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
     TMainForm& f = Form();
     ShowWindow(1400, 900);
-    ASSERT_TRUE(f.UnderBtn->isEnabled());
-    EXPECT_FALSE(f.UnderBtn->isChecked());
-    const int surfaceCols = f.HexMap->ColCount();
-    f.UnderBtn->click();
-    EXPECT_EQ(settings.Map.Level, 1);
-    EXPECT_TRUE(f.UnderBtn->isChecked());
+    ASSERT_TRUE(f.UnderBtn()->isEnabled());
+    EXPECT_FALSE(f.UnderBtn()->isChecked());
+    const int surfaceCols = f.HexMap()->ColCount();
+    f.UnderBtn()->click();
+    EXPECT_EQ(Form().Document().Level(), 1);
+    EXPECT_TRUE(f.UnderBtn()->isChecked());
     // The shown area follows the underworld's map.
     TMapLevel expected;
-    expected.Setup(1, Form().Game()->CurMap(1), f.WorldOf(1));
-    EXPECT_EQ(f.MapLevel().ColCount, expected.ColCount);
+    expected.Setup(1, Form().Game()->CurMap(1), f.Document().WorldOf(1));
+    EXPECT_EQ(f.Document().Shown().ColCount, expected.ColCount);
     // The underworld is 16 columns wide, half the surface: its west exits at x 0 say so.
-    EXPECT_EQ(f.WorldOf(1).MaxX, 15);
-    EXPECT_EQ(f.HexMap->ColCount(), 16);
-    EXPECT_EQ(f.HexMap->RowCount(), expected.RowCount);
-    EXPECT_NE(f.HexMap->ColCount(), surfaceCols);
+    EXPECT_EQ(f.Document().WorldOf(1).MaxX, 15);
+    EXPECT_EQ(f.HexMap()->ColCount(), 16);
+    EXPECT_EQ(f.HexMap()->RowCount(), expected.RowCount);
+    EXPECT_NE(f.HexMap()->ColCount(), surfaceCols);
     // A region of the underworld is drawn at its hex.
     const TRegion* r = nullptr;
     Form().Game()->CurMap(1)->ForEachRegion([&](TRegion* x) {
         if (!r && x->FullInfo && x->Terrain) r = x;
     });
     ASSERT_NE(r, nullptr);
-    const QPoint hex = f.GameToHex(r->X, r->Y);
-    f.HexMap->SetSelected(hex.x(), hex.y());
-    f.HexMap->CenterOn(hex.x(), hex.y());
-    f.HexMap->Redraw();
+    const QPoint hex = f.Document().GameToHex(r->X, r->Y);
+    f.HexMap()->SetSelected(hex.x(), hex.y());
+    f.HexMap()->CenterOn(hex.x(), hex.y());
+    f.HexMap()->Redraw();
     QApplication::processEvents();
     ASSERT_TRUE(f.grab().save(ScreenshotPath("mainwindow-underworld.png")));
 
     f.PrevTurn();
-    EXPECT_EQ(settings.Map.Level, 1);
-    EXPECT_TRUE(f.UnderBtn->isChecked());
-    f.UnderBtn->click();
-    EXPECT_EQ(settings.Map.Level, 0);
-    EXPECT_EQ(f.HexMap->ColCount(), surfaceCols);
+    EXPECT_EQ(Form().Document().Level(), 1);
+    EXPECT_TRUE(f.UnderBtn()->isChecked());
+    f.UnderBtn()->click();
+    EXPECT_EQ(Form().Document().Level(), 0);
+    EXPECT_EQ(f.HexMap()->ColCount(), surfaceCols);
 }

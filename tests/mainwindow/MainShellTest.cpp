@@ -42,8 +42,9 @@ QStringList Items(const QMenu& menu) {
 
 void OpenSample(TMainForm& form) {
     QuietPrompts prompts;
-    ASSERT_TRUE(CreateSampleGame(prompts, form.Settings(), form.GameSlot()));
-    form.ShowOpenGame();
+    std::unique_ptr<TGame> game;
+    ASSERT_TRUE(CreateSampleGame(prompts, form.Settings(), game));
+    form.Document().SetGame(std::move(game));
 }
 
 } // namespace
@@ -57,19 +58,19 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
         const char* Keys;
     };
     const TCase cases[] = {
-        {f.ManagerAction, "Game Manager", 31, ""},
-        {f.ItemEditAction, "Item Editor", 34, ""},
-        {f.StructEditAction, "Object Editor", 36, ""},
-        {f.SkillEditAction, "Skill Editor", 35, ""},
-        {f.FactionsAction, "Factions", 19, ""},
-        {f.OptionsAction, "Options", 37, ""},
-        {f.ViewOrderAction, "View Order", 39, ""},
-        {f.SaveOrderAction, "Save Order", 40, ""},
-        {f.CopyOrderAction, "Copy Order", 41, ""},
-        {f.PrevTurnAction, "Previous Turn", 42, "Ctrl+P"},
-        {f.NextTurnAction, "Next Turn", 43, "Ctrl+N"},
-        {f.MiniMapAction, "Mini Map", 45, "Ctrl+M"},
-        {f.AvatarsAction, "Avatars", 47, ""},
+        {f.ManagerAction(), "Game Manager", 31, ""},
+        {f.ItemEditAction(), "Item Editor", 34, ""},
+        {f.StructEditAction(), "Object Editor", 36, ""},
+        {f.SkillEditAction(), "Skill Editor", 35, ""},
+        {f.FactionsAction(), "Factions", 19, ""},
+        {f.OptionsAction(), "Options", 37, ""},
+        {f.ViewOrderAction(), "View Order", 39, ""},
+        {f.SaveOrderAction(), "Save Order", 40, ""},
+        {f.CopyOrderAction(), "Copy Order", 41, ""},
+        {f.PrevTurnAction(), "Previous Turn", 42, "Ctrl+P"},
+        {f.NextTurnAction(), "Next Turn", 43, "Ctrl+N"},
+        {f.MiniMapAction(), "Mini Map", 45, "Ctrl+M"},
+        {f.AvatarsAction(), "Avatars", 47, ""},
     };
     ASSERT_EQ(f.ActionList().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -81,33 +82,33 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
                   f.Res().BtnImages[c.Picture].toImage().convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(c.Action->shortcut(), QKeySequence(c.Keys));
     }
-    const std::pair<QAction*, const char*> keys[] = {{f.ExitItm, "Ctrl+Q"},
-                                                     {f.ToolbarItm, "Ctrl+Alt+T"},
-                                                     {f.MapToolsItm, "Ctrl+Alt+M"},
-                                                     {f.UnitToolsItm, "Ctrl+Alt+U"},
-                                                     {f.InfoPanelItm, "Ctrl+Alt+I"}};
+    const std::pair<QAction*, const char*> keys[] = {{f.ExitItm(), "Ctrl+Q"},
+                                                     {f.ToolbarItm(), "Ctrl+Alt+T"},
+                                                     {f.MapToolsItm(), "Ctrl+Alt+M"},
+                                                     {f.UnitToolsItm(), "Ctrl+Alt+U"},
+                                                     {f.InfoPanelItm(), "Ctrl+Alt+I"}};
     for (const auto& [item, sequence] : keys)
         EXPECT_EQ(item->shortcut(), QKeySequence(sequence)) << item->text().toStdString();
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     TMainForm& f = Form();
-    EXPECT_EQ(Items(*f.FileMenu),
+    EXPECT_EQ(Items(*f.FileMenu()),
               QStringList({"Game Manager", "-", "Save Order", "Copy Order to Clipboard", "-",
                            "Export Map...", "-", "Options...", "-", "Exit"}));
-    EXPECT_EQ(Items(*f.ViewMenu),
+    EXPECT_EQ(Items(*f.ViewMenu()),
               QStringList({"Controls", "-", "Previous Turn", "Next Turn", "Turns", "-", "Factions",
                            "Orders", "Item Editor", "Skill Editor", "Object Editor", "Mini Map",
                            "Avatars", "-", "Find...", "Zoom In", "Zoom Out"}));
-    EXPECT_EQ(Items(*f.ControlsMenu),
+    EXPECT_EQ(Items(*f.ControlsMenu()),
               QStringList({"Main toolbar", "Map tools", "Unit tools", "-", "Info panel"}));
-    EXPECT_EQ(Items(*f.HelpMenu), QStringList({"Help Contents", "-", "About"}));
+    EXPECT_EQ(Items(*f.HelpMenu()), QStringList({"Help Contents", "-", "About"}));
 
     QStringList bar;
-    for (QAction* a : f.ToolBar->actions()) {
+    for (QAction* a : f.ToolBar()->actions()) {
         if (a->isSeparator())
             bar << "|";
-        else if (QWidget* w = f.ToolBar->widgetForAction(a); w == f.TurnCombo)
+        else if (QWidget* w = f.ToolBar()->widgetForAction(a); w == f.TurnCombo())
             bar << "TurnCombo";
         else
             bar << a->text();
@@ -116,13 +117,13 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
                                 "Object Editor", "|", "View Order", "Save Order", "Copy Order", "|",
                                 "Mini Map", "|", "Avatars", "|", "Previous Turn", "TurnCombo",
                                 "Next Turn"}));
-    EXPECT_EQ(f.TurnCombo->width(), 61);
-    EXPECT_EQ(f.InfoPanel->width(), 207);
-    EXPECT_EQ(f.InfoPControl->tabText(0), "Region");
-    EXPECT_EQ(f.InfoPControl->tabText(1), "Unit");
-    EXPECT_EQ(f.UnitGrid->Cells(0, 0), "Faction");
-    EXPECT_EQ(f.UnitGrid->AllCells(14, 0), "Object Type");
-    EXPECT_EQ(f.StructGrid->AllCells(7, 0), "Size");
+    EXPECT_EQ(f.TurnCombo()->width(), 61);
+    EXPECT_EQ(f.InfoPanel()->width(), 207);
+    EXPECT_EQ(f.InfoPControl()->tabText(0), "Region");
+    EXPECT_EQ(f.InfoPControl()->tabText(1), "Unit");
+    EXPECT_EQ(f.UnitGrid()->Cells(0, 0), "Faction");
+    EXPECT_EQ(f.UnitGrid()->AllCells(14, 0), "Object Type");
+    EXPECT_EQ(f.StructGrid()->AllCells(7, 0), "Size");
 }
 
 // Only "Game Manager" works without a game; with one, the turn commands follow the turn
@@ -130,24 +131,24 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
 TEST_F(MainWindowTest, CommandsAreEnabledByTheOpenGame) {
     TMainForm& f = Form();
     for (QAction* a : f.ActionList())
-        EXPECT_EQ(a->isEnabled(), a == f.ManagerAction) << a->text().toStdString();
-    EXPECT_FALSE(f.HexMap->isEnabled());
-    EXPECT_FALSE(f.InfoPanel->isEnabled());
-    EXPECT_FALSE(f.UnderBtn->isEnabled());
+        EXPECT_EQ(a->isEnabled(), a == f.ManagerAction()) << a->text().toStdString();
+    EXPECT_FALSE(f.HexMap()->isEnabled());
+    EXPECT_FALSE(f.InfoPanel()->isEnabled());
+    EXPECT_FALSE(f.UnderBtn()->isEnabled());
 
     OpenSample(f);
-    EXPECT_TRUE(f.HexMap->isEnabled());
-    EXPECT_TRUE(f.UnitGrid->isEnabled());
-    EXPECT_TRUE(f.InfoPanel->isEnabled());
-    EXPECT_TRUE(f.UnderBtn->isEnabled()); // the sample world has an underworld
-    EXPECT_TRUE(f.ManagerAction->isEnabled());
-    EXPECT_TRUE(f.PrevTurnAction->isEnabled());
-    EXPECT_FALSE(f.NextTurnAction->isEnabled());
-    EXPECT_TRUE(f.MiniMapAction->isEnabled());
-    for (QAction* a : {f.ViewOrderAction, f.SaveOrderAction, f.CopyOrderAction})
+    EXPECT_TRUE(f.HexMap()->isEnabled());
+    EXPECT_TRUE(f.UnitGrid()->isEnabled());
+    EXPECT_TRUE(f.InfoPanel()->isEnabled());
+    EXPECT_TRUE(f.UnderBtn()->isEnabled()); // the sample world has an underworld
+    EXPECT_TRUE(f.ManagerAction()->isEnabled());
+    EXPECT_TRUE(f.PrevTurnAction()->isEnabled());
+    EXPECT_FALSE(f.NextTurnAction()->isEnabled());
+    EXPECT_TRUE(f.MiniMapAction()->isEnabled());
+    for (QAction* a : {f.ViewOrderAction(), f.SaveOrderAction(), f.CopyOrderAction()})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {f.ItemEditAction, f.StructEditAction, f.SkillEditAction, f.FactionsAction,
-                       f.OptionsAction, f.AvatarsAction})
+    for (QAction* a : {f.ItemEditAction(), f.StructEditAction(), f.SkillEditAction(),
+                       f.FactionsAction(), f.OptionsAction(), f.AvatarsAction()})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     EXPECT_EQ(f.windowTitle(), "Hexquire - April, Year 1 of Sample");
 }
@@ -163,10 +164,10 @@ TEST_F(MainWindowTest, LayoutChangesAreStoredInTheSettingsAtOnce) {
         QWidget* Area;
         bool TMainWinConfig::*Setting;
     };
-    const TCase cases[] = {{f.ToolbarItm, f.ToolBar, &TMainWinConfig::Toolbar},
-                           {f.MapToolsItm, f.MapToolPanel, &TMainWinConfig::MapTools},
-                           {f.UnitToolsItm, f.UnitToolPanel, &TMainWinConfig::UnitTools},
-                           {f.InfoPanelItm, f.InfoPanel, &TMainWinConfig::InfoPanel}};
+    const TCase cases[] = {{f.ToolbarItm(), f.ToolBar(), &TMainWinConfig::Toolbar},
+                           {f.MapToolsItm(), f.MapToolPanel(), &TMainWinConfig::MapTools},
+                           {f.UnitToolsItm(), f.UnitToolPanel(), &TMainWinConfig::UnitTools},
+                           {f.InfoPanelItm(), f.InfoPanel(), &TMainWinConfig::InfoPanel}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Item->text().toStdString());
         ASSERT_TRUE(settings.MainWin.*c.Setting); // as the program ships it
@@ -179,16 +180,16 @@ TEST_F(MainWindowTest, LayoutChangesAreStoredInTheSettingsAtOnce) {
         EXPECT_TRUE(settings.MainWin.*c.Setting);
         EXPECT_TRUE(c.Area->isVisible());
     }
-    f.InfoPControl->setCurrentIndex(1);
+    f.InfoPControl()->setCurrentIndex(1);
     EXPECT_EQ(settings.MainWin.MainTab, 1);
 
     // The splitter: the units panel's height.
-    EXPECT_EQ(f.UnitsPanel->height(), 200);
-    const QList<int> sizes = f.Splitter->sizes();
-    f.Splitter->setSizes({sizes[0] + 50, sizes[1] - 50});
-    emit f.Splitter->splitterMoved(sizes[0] + 50, 1);
+    EXPECT_EQ(f.UnitsPanel()->height(), 200);
+    const QList<int> sizes = f.Splitter()->sizes();
+    f.Splitter()->setSizes({sizes[0] + 50, sizes[1] - 50});
+    emit f.Splitter()->splitterMoved(sizes[0] + 50, 1);
     EXPECT_EQ(settings.MainWin.SplitterPos, 150);
-    EXPECT_EQ(f.UnitsPanel->height(), 150);
+    EXPECT_EQ(f.UnitsPanel()->height(), 150);
 }
 
 TEST_F(MainWindowTest, ApplySettingsPutsTheSettingsIntoTheControls) {
@@ -202,12 +203,12 @@ TEST_F(MainWindowTest, ApplySettingsPutsTheSettingsIntoTheControls) {
     settings.MainWin.SplitterPos = 260;
     f.ApplySettings();
     QApplication::processEvents();
-    EXPECT_FALSE(f.ToolBar->isVisible());
-    EXPECT_FALSE(f.ToolbarItm->isChecked());
-    EXPECT_FALSE(f.UnitToolPanel->isVisible());
-    EXPECT_TRUE(f.MapToolPanel->isVisible());
-    EXPECT_EQ(f.InfoPControl->currentIndex(), 1);
-    EXPECT_EQ(f.UnitsPanel->height(), 260);
+    EXPECT_FALSE(f.ToolBar()->isVisible());
+    EXPECT_FALSE(f.ToolbarItm()->isChecked());
+    EXPECT_FALSE(f.UnitToolPanel()->isVisible());
+    EXPECT_TRUE(f.MapToolPanel()->isVisible());
+    EXPECT_EQ(f.InfoPControl()->currentIndex(), 1);
+    EXPECT_EQ(f.UnitsPanel()->height(), 260);
     // Putting them in stores nothing back.
     EXPECT_EQ(settings.MainWin.SplitterPos, 260);
     EXPECT_EQ(settings.MainWin.MainTab, 1);
@@ -233,8 +234,8 @@ TEST_F(MainWindowTest, TheManagerOpensOnceTheWindowIsShownAndAgainWhenThePlayerR
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::OkCancel),
               QStringList({"No game is loaded. Close anyway?"}));
     EXPECT_FALSE(Form().Game());
-    EXPECT_FALSE(f.PrevTurnAction->isEnabled());
-    EXPECT_TRUE(f.ManagerAction->isEnabled());
+    EXPECT_FALSE(f.PrevTurnAction()->isEnabled());
+    EXPECT_TRUE(f.ManagerAction()->isEnabled());
 
     // The player leaves the window and comes back: the manager opens again.
     QueueManagerDriver([](TManagerForm& dialog) {
@@ -274,8 +275,8 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
         EXPECT_TRUE(errors[0].contains(c.Message)) << errors[0].toStdString();
         // What comes after reading the settings still ran.
         EXPECT_EQ(QLocale().decimalPoint(), ".");
-        EXPECT_EQ(f.UnitGrid->AllCells(0, 0), "Faction");
-        EXPECT_EQ(f.UnitGrid->AllCells(13, 0), "Object Nr");
+        EXPECT_EQ(f.UnitGrid()->AllCells(0, 0), "Faction");
+        EXPECT_EQ(f.UnitGrid()->AllCells(13, 0), "Object Nr");
     }
     // What was read before the bad number stays.
     form.reset();
@@ -297,8 +298,9 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
         const char* Page;
     };
     const TCase cases[] = {
-        {f.HexMap, "map.html"},         {f.MapToolbar, "map.html"}, {f.UnitGrid, "units.html"},
-        {f.RegionSheet, "region.html"}, {f.UnitSheet, "unit.html"}, {f.TurnCombo, "contents.html"},
+        {f.HexMap(), "map.html"},     {f.MapToolbar(), "map.html"},
+        {f.UnitGrid(), "units.html"}, {f.RegionSheet(), "region.html"},
+        {f.UnitSheet(), "unit.html"}, {f.TurnCombo(), "contents.html"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Page);
@@ -310,15 +312,15 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
     // The game manager answers its own context.
     QString managerPage;
     QueueManagerDriver([&](TManagerForm& dialog) {
-        EXPECT_EQ(TMainForm::HelpContextOf(dialog.RepGrid), 1);
+        EXPECT_EQ(static_cast<int>(TMainForm::HelpContextOf(dialog.RepGrid)), 1);
         pressF1(dialog.ReadBtn);
         managerPage = f.HelpWindow() ? f.HelpWindow()->CurrentPage() : QString();
         dialog.CloseBtn->click();
     });
-    f.ManagerAction->trigger();
+    f.ManagerAction()->trigger();
     EXPECT_EQ(managerPage, "manager.html");
 
-    f.HelpContentsItm->trigger();
+    f.HelpContentsItm()->trigger();
     EXPECT_EQ(f.HelpWindow()->CurrentPage(), "contents.html");
     EXPECT_TRUE(f.HelpWindow()->Browser->toPlainText().contains("Getting started"));
 }
@@ -327,13 +329,13 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheFocusedArea) {
 TEST(HelpPagesTest, EveryContextHasAPageAndEveryLinkWorks) {
     QStringList pages = {"contents.html", "index.html"};
     for (int context : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
-        const QString page = THelpForm::PageOfContext(context);
+        const QString page = THelpForm::PageOfContext(static_cast<THelpContext>(context));
         EXPECT_NE(page, "contents.html") << context;
         EXPECT_FALSE(pages.contains(page)) << context << " shares " << page.toStdString();
         pages << page;
     }
-    EXPECT_EQ(THelpForm::PageOfContext(0), "contents.html");
-    EXPECT_EQ(THelpForm::PageOfContext(4), "contents.html");
+    EXPECT_EQ(THelpForm::PageOfContext(THelpContext::Contents), "contents.html");
+    EXPECT_EQ(THelpForm::PageOfContext(static_cast<THelpContext>(4)), "contents.html");
     const QRegularExpression link("href=\"([^\"]*)\"");
     for (const QString& page : pages) {
         SCOPED_TRACE(page.toStdString());
@@ -408,9 +410,9 @@ TEST_F(MainWindowTest, TheGameManagerRunsModallyAndItsHelpWindowTakesClicks) {
     TMainForm& f = Form();
     {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, settings, Form().GameSlot()));
+        std::unique_ptr<TGame> game; // dropped: the sample stays selected with its reports
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, game));
     }
-    Form().GameSlot().reset(); // the sample stays selected with its reports
     f.show();
     SetHeadlessDialogs(false);
     QString title, helpPage;

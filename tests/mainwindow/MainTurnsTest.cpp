@@ -39,14 +39,14 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
             << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
     TMainForm& f = Form();
     ASSERT_EQ(Form().Game()->Turns.size(), 4u); // the history and three report turns
-    EXPECT_EQ(ComboItems(*f.TurnCombo), QStringList({"feb 2", "jan 2", "dec 1"}));
-    EXPECT_EQ(MenuItems(*f.TurnsMenu),
+    EXPECT_EQ(ComboItems(*f.TurnCombo()), QStringList({"feb 2", "jan 2", "dec 1"}));
+    EXPECT_EQ(MenuItems(*f.TurnsMenu()),
               QStringList({"February, Year 2", "January, Year 2", "December, Year 1"}));
-    EXPECT_EQ(f.TurnCombo->currentIndex(), 0);
-    EXPECT_EQ(CheckedItem(*f.TurnsMenu), 0);
+    EXPECT_EQ(f.TurnCombo()->currentIndex(), 0);
+    EXPECT_EQ(CheckedItem(*f.TurnsMenu()), 0);
     EXPECT_EQ(f.windowTitle(), "Hexquire - February, Year 2 of Real");
-    EXPECT_FALSE(f.NextTurnAction->isEnabled());
-    EXPECT_TRUE(f.PrevTurnAction->isEnabled());
+    EXPECT_FALSE(f.NextTurnAction()->isEnabled());
+    EXPECT_TRUE(f.PrevTurnAction()->isEnabled());
 
     // A remembered hex: the player selects one of the known regions.
     const TRegion* known = nullptr;
@@ -54,47 +54,47 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
         if (!known && r->FullInfo && r->X > 2) known = r;
     });
     ASSERT_NE(known, nullptr);
-    const QPoint hex = f.GameToHex(known->X, known->Y);
-    f.HexMap->SetSelected(hex.x(), hex.y());
+    const QPoint hex = f.Document().GameToHex(known->X, known->Y);
+    f.HexMap()->SetSelected(hex.x(), hex.y());
     EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{known->X, known->Y}));
 
     // Previous Turn from the newest: the second entry, the older date, the same hex.
-    f.PrevTurnAction->trigger();
-    EXPECT_EQ(f.TurnCombo->currentIndex(), 1);
+    f.PrevTurnAction()->trigger();
+    EXPECT_EQ(f.TurnCombo()->currentIndex(), 1);
     EXPECT_EQ(Form().Game()->CurIndex, 2);
     EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
     EXPECT_EQ(f.windowTitle(), "Hexquire - January, Year 2 of Real");
-    EXPECT_EQ(settings.Map.Level, 0);
+    EXPECT_EQ(Form().Document().Level(), 0);
     EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{known->X, known->Y}));
-    const QPoint again = f.GameToHex(known->X, known->Y);
-    EXPECT_EQ(f.HexMap->Selected(), (TMapPoint{again.x(), again.y()}));
-    EXPECT_TRUE(f.NextTurnAction->isEnabled());
-    EXPECT_TRUE(f.PrevTurnAction->isEnabled());
-    EXPECT_EQ(CheckedItem(*f.TurnsMenu), 1);
+    const QPoint again = f.Document().GameToHex(known->X, known->Y);
+    EXPECT_EQ(f.HexMap()->Selected(), (TMapPoint{again.x(), again.y()}));
+    EXPECT_TRUE(f.NextTurnAction()->isEnabled());
+    EXPECT_TRUE(f.PrevTurnAction()->isEnabled());
+    EXPECT_EQ(CheckedItem(*f.TurnsMenu()), 1);
 
     // At the oldest report turn Previous Turn is disabled and does nothing.
     f.PrevTurn();
-    EXPECT_EQ(f.TurnCombo->currentIndex(), 2);
-    EXPECT_FALSE(f.PrevTurnAction->isEnabled());
+    EXPECT_EQ(f.TurnCombo()->currentIndex(), 2);
+    EXPECT_FALSE(f.PrevTurnAction()->isEnabled());
     f.PrevTurn();
     EXPECT_EQ(Form().Game()->CurTurn().Num, 12);
     EXPECT_EQ(f.windowTitle(), "Hexquire - December, Year 1 of Real");
 
     // A turn chosen from the menu; the history is never listed.
-    f.TurnsMenu->actions()[0]->trigger();
-    EXPECT_EQ(f.TurnCombo->currentIndex(), 0);
+    f.TurnsMenu()->actions()[0]->trigger();
+    EXPECT_EQ(f.TurnCombo()->currentIndex(), 0);
     EXPECT_EQ(Form().Game()->CurTurn().Num, 14);
-    EXPECT_EQ(CheckedItem(*f.TurnsMenu), 0);
+    EXPECT_EQ(CheckedItem(*f.TurnsMenu()), 0);
     f.NextTurn();
     EXPECT_EQ(Form().Game()->CurTurn().Num, 14);
 
     // The turn box itself, and Next Turn one step at a time.
-    f.TurnCombo->setCurrentIndex(2);
+    f.TurnCombo()->setCurrentIndex(2);
     f.TurnComboChange();
     EXPECT_EQ(Form().Game()->CurTurn().Num, 12);
-    f.NextTurnAction->trigger();
+    f.NextTurnAction()->trigger();
     EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
-    EXPECT_EQ(f.TurnCombo->currentIndex(), 1);
+    EXPECT_EQ(f.TurnCombo()->currentIndex(), 1);
 }
 
 // Reading the game again in the manager rebuilds the lists for the game it leaves open.
@@ -111,12 +111,12 @@ TEST_F(MainWindowTest, GameManagerCommandSavesTheHistoryAndRebuildsTheViews) {
         dialog.ReadBtn->click();
         dialog.CloseBtn->click();
     });
-    f.ManagerAction->trigger();
+    f.ManagerAction()->trigger();
     // The history files were written before the manager opened.
     EXPECT_TRUE(fs::exists(GameFile("Real", "game.map")));
     EXPECT_TRUE(fs::exists(GameFile("Real", "game.dat")));
     ASSERT_TRUE(Form().Game());
-    EXPECT_EQ(f.TurnCombo->count(), 3);
-    EXPECT_EQ(f.TurnCombo->currentIndex(), 0);
+    EXPECT_EQ(f.TurnCombo()->count(), 3);
+    EXPECT_EQ(f.TurnCombo()->currentIndex(), 0);
     EXPECT_EQ(f.windowTitle(), "Hexquire - February, Year 2 of Real");
 }

@@ -22,13 +22,15 @@ protected:
     // The sample game, read and shown as after the game manager.
     void OpenSampleGame() {
         QuietPrompts prompts;
-        ASSERT_TRUE(CreateSampleGame(prompts, settings, Form().GameSlot()));
-        Form().ShowOpenGame();
+        Form(); // reads the settings file before the game is made
+        std::unique_ptr<TGame> game;
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, game));
+        Form().Document().SetGame(std::move(game));
     }
-    QImage MapPicture() { return Form().HexMap->grab().toImage(); }
+    QImage MapPicture() { return Form().HexMap()->grab().toImage(); }
     // The colour at the centre of the copy of a hex that is in the window.
     QRgb PixelAtHex(const QImage& picture, int hx, int hy) const {
-        const TCylinderGeometry& g = form->HexMap->Geometry();
+        const TCylinderGeometry& g = form->HexMap()->Geometry();
         // A map in one piece has no copies of its columns.
         const int copies = g.FitsWidth() ? 0 : 1;
         for (int k = -copies; k <= copies; ++k) {
@@ -62,16 +64,14 @@ protected:
     // No overlay over the hexes' centres, where the checks look.
     void TerrainOnly() {
         TMapConfig& map = settings.Map;
-        const int level = map.Level;
         const int hexSize = map.HexSize;
         map = TMapConfig{};
-        map.Level = level;
         map.HexSize = hexSize;
     }
     void MoveMouseTo(int x, int y) {
         QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Form().HexMap, &move);
+        QApplication::sendEvent(Form().HexMap(), &move);
     }
     void Wheel(QWidget* w, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QPointF at(w->width() / 2.0, w->height() / 2.0);
@@ -81,7 +81,7 @@ protected:
     }
     // The hex a region of the shown level stands on.
     TMapPoint HexOf(const TRegion& r) {
-        const QPoint h = Form().GameToHex(r.X, r.Y);
+        const QPoint h = Form().Document().GameToHex(r.X, r.Y);
         return {h.x(), h.y()};
     }
     // The first region of a level of the current turn that passes the test.

@@ -26,7 +26,7 @@ protected:
 
     // The part of the window over a hex, in the 48-pixel layout (offsets from the centre).
     QRect AreaAt(const TMapPoint hex, int dx, int dy, int w, int h) {
-        const TMapPoint c = Form().HexMap->Geometry().HexToClient(hex.X, hex.Y);
+        const TMapPoint c = Form().HexMap()->Geometry().HexToClient(hex.X, hex.Y);
         return {c.X + dx, c.Y + dy, w, h};
     }
     static int Changed(const QImage& a, const QImage& b, const QRect& area) {
@@ -121,14 +121,14 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
         const TRegion* r = FindRegion(0, [&](const TRegion& x) { return c.Shows(x, turn); });
         ASSERT_NE(r, nullptr) << "no region of the game shows this layer";
         const TMapPoint hex = HexOf(*r);
-        f.HexMap->SetSelected(hex.X, hex.Y);
-        f.HexMap->CenterOn(hex.X, hex.Y);
+        f.HexMap()->SetSelected(hex.X, hex.Y);
+        f.HexMap()->CenterOn(hex.X, hex.Y);
         TerrainOnly();
-        f.HexMap->Redraw();
+        f.HexMap()->Redraw();
         const QImage plain = MapPicture();
         c.Set(settings.Map);
-        f.MapButtons->ApplySettings();
-        f.HexMap->Redraw();
+        f.MapButtons()->ApplySettings();
+        f.HexMap()->Redraw();
         const QImage layered = MapPicture();
         EXPECT_GT(Changed(plain, layered,
                           AreaAt(hex, c.Area.x(), c.Area.y(), c.Area.width(), c.Area.height())),
@@ -143,8 +143,8 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
     settings.Map.MICs = settings.Map.MicMonster = settings.Map.MicGate = settings.Map.MicBattle =
         true;
     settings.Map.Structs = true;
-    f.MapButtons->ApplySettings();
-    f.HexMap->Redraw();
+    f.MapButtons()->ApplySettings();
+    f.HexMap()->Redraw();
     ASSERT_TRUE(f.grab().save(ScreenshotPath("map-layer-all.png")));
     // Up close, where the player's units are.
     const TRegion* own = FindRegion(0, [&](const TRegion& x) {
@@ -152,10 +152,11 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
     });
     ASSERT_NE(own, nullptr);
     f.SetZoom(64);
-    f.HexMap->CenterOn(HexOf(*own).X, HexOf(*own).Y);
-    f.HexMap->Redraw();
+    f.HexMap()->CenterOn(HexOf(*own).X, HexOf(*own).Y);
+    f.HexMap()->Redraw();
     ASSERT_TRUE(
-        f.HexMap->grab(QRect(f.HexMap->width() / 2 - 300, f.HexMap->height() / 2 - 200, 600, 400))
+        f.HexMap()
+            ->grab(QRect(f.HexMap()->width() / 2 - 300, f.HexMap()->height() / 2 - 200, 600, 400))
             .save(ScreenshotPath("map-layer-all-64.png")));
 }
 
@@ -164,7 +165,7 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
     OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
-    TMapToolbar& t = *f.MapButtons;
+    TMapToolbar& t = *f.MapButtons();
     TerrainOnly();
     t.ApplySettings();
     struct TCase {
@@ -175,9 +176,9 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
     const TMapConfig& s = settings.Map;
     // Every change redraws the whole map.
     int overlays = 0;
-    auto draw = f.HexMap->OnDrawExtra;
-    f.HexMap->OnDrawExtra = [&](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
-                                TCylinderMapDrawState state) {
+    auto draw = f.HexMap()->OnDrawExtra;
+    f.HexMap()->OnDrawExtra = [&](TCylinderMap& m, int hx, int hy, QPainter& p, int cx, int cy,
+                                  TCylinderMapDrawState state) {
         ++overlays;
         draw(m, hx, hy, p, cx, cy, state);
     };
@@ -206,7 +207,7 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
              return s.List == 3 && t.ListBtn->isChecked() && !t.FogBtn->isEnabled() &&
                     !t.FlagBtn->isEnabled() && !t.MIcBtn->isEnabled() && !t.CIcBtn->isEnabled() &&
                     !t.TextBtn->isEnabled() && !t.ObjectBtn->isEnabled() &&
-                    Form().UnderBtn->isEnabled();
+                    Form().UnderBtn()->isEnabled();
          }},
         {"the list up enables them again", [&] { t.ListBtn->click(); },
          [&] { return s.List == 0 && t.FogBtn->isEnabled() && t.ObjectBtn->isEnabled(); }},
@@ -236,7 +237,7 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
 
 TEST_F(MapLayersTest, WithoutAGameTheLayerButtonsAreDisabledAndAllHaveNames) {
     TMainForm& f = Form();
-    for (QToolButton* b : f.MapButtons->Buttons()) {
+    for (QToolButton* b : f.MapButtons()->Buttons()) {
         EXPECT_FALSE(b->isEnabled());
         EXPECT_FALSE(b->accessibleName().isEmpty());
         EXPECT_FALSE(b->accessibleDescription().isEmpty());
@@ -246,8 +247,8 @@ TEST_F(MapLayersTest, WithoutAGameTheLayerButtonsAreDisabledAndAllHaveNames) {
         }
     }
     OpenSampleGame();
-    for (QToolButton* b : f.MapButtons->Buttons())
-        EXPECT_EQ(b->isEnabled(), settings.Map.List == 0 || b == f.MapButtons->ListBtn);
+    for (QToolButton* b : f.MapButtons()->Buttons())
+        EXPECT_EQ(b->isEnabled(), settings.Map.List == 0 || b == f.MapButtons()->ListBtn);
 }
 
 // The map tells screen readers and the tooltip which region is where.
@@ -260,8 +261,8 @@ TEST_F(MapLayersTest, TheSelectedRegionIsReadOutAndTheTooltipTellsWhoIsThere) {
     });
     ASSERT_NE(r, nullptr);
     const TMapPoint hex = HexOf(*r);
-    f.HexMap->SetSelected(hex.X, hex.Y);
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.HexMap);
+    f.HexMap()->SetSelected(hex.X, hex.Y);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.HexMap());
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), "Map");
     const QString description = a->text(QAccessible::Description);
@@ -270,15 +271,15 @@ TEST_F(MapLayersTest, TheSelectedRegionIsReadOutAndTheTooltipTellsWhoIsThere) {
         << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromStdString(r->Name)));
     // Resting the mouse on the hex shows its tooltip; on the black band around it nothing.
-    const TMapPoint c = f.HexMap->Geometry().HexToClient(hex.X, hex.Y);
-    QHelpEvent help(QEvent::ToolTip, QPoint(c.X, c.Y), f.HexMap->mapToGlobal(QPoint(c.X, c.Y)));
-    QApplication::sendEvent(f.HexMap, &help);
+    const TMapPoint c = f.HexMap()->Geometry().HexToClient(hex.X, hex.Y);
+    QHelpEvent help(QEvent::ToolTip, QPoint(c.X, c.Y), f.HexMap()->mapToGlobal(QPoint(c.X, c.Y)));
+    QApplication::sendEvent(f.HexMap(), &help);
     const QString hint = QToolTip::text();
     EXPECT_TRUE(hint.startsWith(description)) << hint.toStdString();
     EXPECT_TRUE(hint.contains(" of ")) << hint.toStdString(); // "2 units of Faction (n)"
-    QHelpEvent above(QEvent::ToolTip, QPoint(c.X, 1), f.HexMap->mapToGlobal(QPoint(c.X, 1)));
-    if (f.HexMap->Geometry().OffsetY() > 0 || f.HexMap->Geometry().ViewRect().Top == 0) {
-        QApplication::sendEvent(f.HexMap, &above);
+    QHelpEvent above(QEvent::ToolTip, QPoint(c.X, 1), f.HexMap()->mapToGlobal(QPoint(c.X, 1)));
+    if (f.HexMap()->Geometry().OffsetY() > 0 || f.HexMap()->Geometry().ViewRect().Top == 0) {
+        QApplication::sendEvent(f.HexMap(), &above);
         EXPECT_FALSE(above.isAccepted()); // no tip there
     }
 }

@@ -14,12 +14,12 @@ class MapMendsTest : public MapViewTest {
 protected:
     void Key(int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(Form().HexMap, &press);
+        QApplication::sendEvent(Form().HexMap(), &press);
     }
     void DoubleClick(QPoint at) {
-        QMouseEvent click(QEvent::MouseButtonDblClick, at, Form().HexMap->mapToGlobal(at),
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, Form().HexMap()->mapToGlobal(at),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form().HexMap, &click);
+        QApplication::sendEvent(Form().HexMap(), &click);
     }
 };
 
@@ -33,9 +33,9 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
             << "the real reports are not at hand (HEXQUIRE_SHARED/reports/standard-faction3)";
     ShowWindow(1500, 900);
     TMainForm& f = Form();
-    const TCylinderGeometry& g = f.HexMap->Geometry();
-    ASSERT_TRUE(g.FitsWidth()) << "the 32 columns should fit " << f.HexMap->width() << " pixels";
-    ASSERT_EQ(f.HexMap->ColCount(), 32);
+    const TCylinderGeometry& g = f.HexMap()->Geometry();
+    ASSERT_TRUE(g.FitsWidth()) << "the 32 columns should fit " << f.HexMap()->width() << " pixels";
+    ASSERT_EQ(f.HexMap()->ColCount(), 32);
     const TRegion* west = FindRegion(0, [](const TRegion& r) { return r.X == 0 && r.Terrain; });
     const TRegion* east = FindRegion(0, [](const TRegion& r) { return r.X == 31 && r.Terrain; });
     ASSERT_TRUE(west && east);
@@ -44,7 +44,7 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         const char* Name;
         std::function<void()> Do;
     } moves[] = {
-        {"centre on the east edge", [&] { f.HexMap->CenterOn(31, HexOf(*east).Y); }},
+        {"centre on the east edge", [&] { f.HexMap()->CenterOn(31, HexOf(*east).Y); }},
         {"double-click at the west edge",
          [&] {
              const TMapPoint c = g.HexToClient(HexOf(*west).X, HexOf(*west).Y);
@@ -55,13 +55,13 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         {"arrow right", [&] { Key(Qt::Key_Right); }},
         {"wheel with shift",
          [&] {
-             Wheel(f.HexMap, {0, -240}, Qt::ShiftModifier);
+             Wheel(f.HexMap(), {0, -240}, Qt::ShiftModifier);
          }},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.Name);
         m.Do();
-        f.HexMap->Redraw();
+        f.HexMap()->Redraw();
         EXPECT_EQ(g.ViewRect().Left, 0);
         EXPECT_EQ(g.VisibleHexes().Left, 0);
         EXPECT_EQ(g.VisibleHexes().Right, 31);
@@ -106,22 +106,22 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         settings.CurrentGame.Selected = c.Remembered;
-        f.SetMapLevel(c.Level);
+        f.Document().SetLevel(c.Level);
         const TRegion* expected = c.Expected();
         ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(f.HexMap->Selected(), HexOf(*expected));
+        EXPECT_EQ(f.HexMap()->Selected(), HexOf(*expected));
         EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{expected->X, expected->Y}));
         // And it is shown: the selected hex lies in the window.
         const TMapPoint c2 =
-            f.HexMap->Geometry().HexToClient(HexOf(*expected).X, HexOf(*expected).Y);
-        EXPECT_TRUE(f.HexMap->rect().contains(c2.X, c2.Y));
+            f.HexMap()->Geometry().HexToClient(HexOf(*expected).X, HexOf(*expected).Y);
+        EXPECT_TRUE(f.HexMap()->rect().contains(c2.X, c2.Y));
     }
     // Without units of the player: the region nearest the middle of the known world.
     f.Game()->CurTurn().Factions[1]->Units.clear();
     settings.CurrentGame.Selected = {5000, 5000};
-    f.SetMapLevel(0);
+    f.Document().SetLevel(0);
     const TMap& m = *f.Game()->CurMap(0);
-    const TRegion* r = f.RegionAtHex(f.HexMap->Selected().X, f.HexMap->Selected().Y);
+    const TRegion* r = f.Document().RegionAtHex(f.HexMap()->Selected().X, f.HexMap()->Selected().Y);
     ASSERT_NE(r, nullptr);
     EXPECT_LE(std::abs(r->X - (m.MinX + m.MaxX) / 2), 2);
     EXPECT_LE(std::abs(r->Y - (m.MinY + m.MaxY) / 2), 4);
@@ -132,22 +132,22 @@ TEST_F(MapMendsTest, TheWheelScrollsAndShiftScrollsEastWest) {
     ShowWindow(700, 500);
     TMainForm& f = Form();
     f.SetZoom(64);
-    const TCylinderGeometry& g = f.HexMap->Geometry();
+    const TCylinderGeometry& g = f.HexMap()->Geometry();
     ASSERT_FALSE(g.FitsWidth());
     ASSERT_GT(g.MapHeight(), g.Height() + 200);
-    f.HexMap->MoveMap(100, 100);
+    f.HexMap()->MoveMap(100, 100);
     struct TCase {
         QPoint Angle;
         Qt::KeyboardModifiers Modifiers;
         int Dx, Dy;
     };
-    const int step = f.HexMap->HexSize(); // a notch scrolls a hex
+    const int step = f.HexMap()->HexSize(); // a notch scrolls a hex
     for (const TCase c :
          {TCase{{0, -120}, Qt::NoModifier, 0, step}, TCase{{0, 120}, Qt::NoModifier, 0, -step},
           TCase{{0, -120}, Qt::ShiftModifier, step, 0},
           TCase{{-120, 0}, Qt::NoModifier, step, 0}}) {
         const TMapRect before = g.ViewRect();
-        Wheel(f.HexMap, c.Angle, c.Modifiers);
+        Wheel(f.HexMap(), c.Angle, c.Modifiers);
         EXPECT_EQ(g.ViewRect().Left - before.Left, c.Dx);
         EXPECT_EQ(g.ViewRect().Top - before.Top, c.Dy);
     }
@@ -158,7 +158,7 @@ TEST_F(MapMendsTest, AtPixelRatioTwoTheMapIsDrawnAtTwiceThePixels) {
     OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
-    TCylinderMap& map = *f.HexMap;
+    TCylinderMap& map = *f.HexMap();
     TerrainOnly();
     map.SetPixelScale(2);
     map.Redraw();
@@ -192,18 +192,18 @@ TEST_F(MapMendsTest, TheBandsAroundTheMapShowNoCoordinates) {
     OpenSampleGame();
     ShowWindow(1600, 900);
     TMainForm& f = Form();
-    const TCylinderGeometry& g = f.HexMap->Geometry();
+    const TCylinderGeometry& g = f.HexMap()->Geometry();
     ASSERT_TRUE(g.FitsWidth());
     ASSERT_GT(g.OffsetX(), 10);
     const TMapPoint c = g.HexToClient(0, 10 + (g.FirstOdd() ? 1 : 0));
     MoveMouseTo(c.X, c.Y);
-    const QString shown = f.CoordLabel->text();
-    const QPoint at = f.HexToGame(0, 10 + (g.FirstOdd() ? 1 : 0));
+    const QString shown = f.CoordLabel()->text();
+    const QPoint at = f.Document().HexToGame(0, 10 + (g.FirstOdd() ? 1 : 0));
     EXPECT_EQ(shown, QString("%1, %2").arg(at.x()).arg(at.y()));
     for (const QPoint p :
          {QPoint(g.OffsetX() - 3, c.Y), QPoint(2, c.Y),
-          QPoint(g.OffsetX() + g.PieceWidth() + 2, c.Y), QPoint(f.HexMap->width() - 2, c.Y)}) {
+          QPoint(g.OffsetX() + g.PieceWidth() + 2, c.Y), QPoint(f.HexMap()->width() - 2, c.Y)}) {
         MoveMouseTo(p.x(), p.y());
-        EXPECT_EQ(f.CoordLabel->text(), shown) << p.x();
+        EXPECT_EQ(f.CoordLabel()->text(), shown) << p.x();
     }
 }

@@ -19,7 +19,7 @@ class MapViewsTest : public MapViewTest {
 protected:
     // The hex at the window's centre.
     TMapPoint CentreHex() {
-        const TCylinderMap& m = *Form().HexMap;
+        const TCylinderMap& m = *Form().HexMap();
         return m.Geometry().ClientToHex(m.width() / 2, m.height() / 2);
     }
     TMiniMapForm* Mini() { return Form().MiniMapWindow(); }
@@ -34,9 +34,9 @@ TEST_F(MapViewsTest, ZoomStepsThroughTheHexSizesKeepingSelectionAndCentre) {
     const TRegion* r = MiddleRegion(0);
     ASSERT_NE(r, nullptr);
     const TMapPoint hex = HexOf(*r);
-    f.HexMap->SetSelected(hex.X, hex.Y);
-    f.HexMap->CenterOn(hex.X, hex.Y);
-    ASSERT_EQ(f.HexMap->HexSize(), 48);
+    f.HexMap()->SetSelected(hex.X, hex.Y);
+    f.HexMap()->CenterOn(hex.X, hex.Y);
+    ASSERT_EQ(f.HexMap()->HexSize(), 48);
     struct TCase {
         const char* Name;
         std::function<void()> Do;
@@ -45,41 +45,41 @@ TEST_F(MapViewsTest, ZoomStepsThroughTheHexSizesKeepingSelectionAndCentre) {
     const TCase cases[] = {
         {"Ctrl+wheel up",
          [&] {
-             Wheel(f.HexMap, {0, 120}, Qt::ControlModifier);
+             Wheel(f.HexMap(), {0, 120}, Qt::ControlModifier);
          },
          64},
-        {"no size beyond the largest", [&] { f.ZoomInAction->trigger(); }, 64},
-        {"Zoom Out", [&] { f.ZoomOutAction->trigger(); }, 48},
+        {"no size beyond the largest", [&] { f.ZoomInAction()->trigger(); }, 64},
+        {"Zoom Out", [&] { f.ZoomOutAction()->trigger(); }, 48},
         {"Ctrl+wheel down",
          [&] {
-             Wheel(f.HexMap, {0, -120}, Qt::ControlModifier);
+             Wheel(f.HexMap(), {0, -120}, Qt::ControlModifier);
          },
          32},
-        {"Zoom Out again", [&] { f.ZoomOutAction->trigger(); }, 24},
-        {"no size below the smallest", [&] { f.ZoomOutAction->trigger(); }, 24},
-        {"Zoom In", [&] { f.ZoomInAction->trigger(); }, 32},
+        {"Zoom Out again", [&] { f.ZoomOutAction()->trigger(); }, 24},
+        {"no size below the smallest", [&] { f.ZoomOutAction()->trigger(); }, 24},
+        {"Zoom In", [&] { f.ZoomInAction()->trigger(); }, 32},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TMapPoint before = CentreHex();
         c.Do();
         QApplication::processEvents();
-        EXPECT_EQ(f.HexMap->HexSize(), c.HexSize);
+        EXPECT_EQ(f.HexMap()->HexSize(), c.HexSize);
         EXPECT_EQ(settings.Map.HexSize, c.HexSize);
-        EXPECT_EQ(f.HexMap->Selected(), hex);
+        EXPECT_EQ(f.HexMap()->Selected(), hex);
         // The view's centre stays on the hex it was on.
         const TMapPoint centre = CentreHex();
-        const int cols = f.HexMap->ColCount();
-        EXPECT_LE(std::abs(f.HexMap->Geometry().WrapCol(centre.X - before.X + cols / 2) - cols / 2),
-                  1);
+        const int cols = f.HexMap()->ColCount();
+        EXPECT_LE(
+            std::abs(f.HexMap()->Geometry().WrapCol(centre.X - before.X + cols / 2) - cols / 2), 1);
         EXPECT_LE(std::abs(centre.Y - before.Y), 2);
-        EXPECT_EQ(f.ZoomInAction->isEnabled(), c.HexSize < 64);
-        EXPECT_EQ(f.ZoomOutAction->isEnabled(), c.HexSize > 24);
+        EXPECT_EQ(f.ZoomInAction()->isEnabled(), c.HexSize < 64);
+        EXPECT_EQ(f.ZoomOutAction()->isEnabled(), c.HexSize > 24);
     }
     // Pictures follow the size: the terrain under the selected hex is drawn whole.
     TerrainOnly();
-    f.HexMap->CenterOn(hex.X, hex.Y);
-    f.HexMap->Redraw();
+    f.HexMap()->CenterOn(hex.X, hex.Y);
+    f.HexMap()->Redraw();
     EXPECT_TRUE(Near(PixelAtHex(MapPicture(), hex.X, hex.Y), TerrainPixel(*r, false)));
     ASSERT_TRUE(f.grab().save(ScreenshotPath("map-zoom-32.png")));
 }
@@ -88,7 +88,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     OpenSampleGame();
     ShowWindow(800, 600);
     TMainForm& f = Form();
-    TMapFindBar& find = *f.FindBar;
+    TMapFindBar& find = *f.FindBar();
     const TRegion* town = FindRegion(0, [](const TRegion& x) { return !x.TownName.empty(); });
     const TRegion* deep =
         FindRegion(1, [](const TRegion& x) { return !x.Name.empty() && x.FullInfo; });
@@ -105,18 +105,18 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
-        f.FindAction->trigger();
+        f.FindAction()->trigger();
         find.FindEdit->setText(c.Text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(find.FindEdit, &enter);
-        EXPECT_EQ(settings.Map.Level, c.Level);
-        EXPECT_TRUE(f.UnderBtn->isChecked() == (c.Level == 1));
-        EXPECT_EQ(f.HexMap->Selected(), HexOf(*c.Expected));
+        EXPECT_EQ(Form().Document().Level(), c.Level);
+        EXPECT_TRUE(f.UnderBtn()->isChecked() == (c.Level == 1));
+        EXPECT_EQ(f.HexMap()->Selected(), HexOf(*c.Expected));
         const TMapPoint at =
-            f.HexMap->Geometry().HexToClient(HexOf(*c.Expected).X, HexOf(*c.Expected).Y);
-        EXPECT_TRUE(f.HexMap->rect().contains(at.X, at.Y));
-        if (!f.HexMap->Geometry().FitsWidth()) {
-            EXPECT_LE(std::abs(at.X - f.HexMap->width() / 2), f.HexMap->HexSize());
+            f.HexMap()->Geometry().HexToClient(HexOf(*c.Expected).X, HexOf(*c.Expected).Y);
+        EXPECT_TRUE(f.HexMap()->rect().contains(at.X, at.Y));
+        if (!f.HexMap()->Geometry().FitsWidth()) {
+            EXPECT_LE(std::abs(at.X - f.HexMap()->width() / 2), f.HexMap()->HexSize());
         }
         EXPECT_FALSE(find.HitLabel->text().isEmpty());
     }
@@ -130,9 +130,9 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     ASSERT_TRUE(unit);
     find.FindEdit->setText(QString::number(unit->Num));
     EXPECT_TRUE(find.FindNext());
-    EXPECT_EQ(settings.Map.Level, 0);
-    EXPECT_EQ(f.HexMap->Selected(), HexOf(*unit->Region));
-    EXPECT_EQ(f.UnitGrid->CurrentData(), unit);
+    EXPECT_EQ(Form().Document().Level(), 0);
+    EXPECT_EQ(f.HexMap()->Selected(), HexOf(*unit->Region));
+    EXPECT_EQ(f.UnitGrid()->CurrentData(), unit);
 }
 
 TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
@@ -141,11 +141,11 @@ TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
     TMainForm& f = Form();
     const QString file = QString::fromStdString(mail.file("world.png"));
     TFileDialog::SetNextFileName(file);
-    f.ExportMapAction->trigger();
+    f.ExportMapAction()->trigger();
     ASSERT_EQ(TFileDialog::Requests().size(), 1u);
     QImage picture(file);
     ASSERT_FALSE(picture.isNull());
-    const TCylinderGeometry& g = f.HexMap->Geometry();
+    const TCylinderGeometry& g = f.HexMap()->Geometry();
     EXPECT_EQ(picture.width(), g.PieceWidth());
     EXPECT_EQ(picture.height(), g.MapHeight());
     // A known region's terrain is at its hex in the picture, with the same pictures.
@@ -159,9 +159,9 @@ TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
     const TMapPoint c = whole.HexToClient(HexOf(*r).X, HexOf(*r).Y);
     EXPECT_EQ(picture.pixel(c.X, c.Y) | 0xff000000u, TerrainPixel(*r, false));
     // The underworld has its own picture; a cancelled dialog writes nothing.
-    f.UnderBtn->click();
+    f.UnderBtn()->click();
     TFileDialog::SetNextFileNames({});
-    f.ExportMapAction->trigger();
+    f.ExportMapAction()->trigger();
     EXPECT_TRUE(TFileDialog::Requests().back().Dir.endsWith("Sample-underworld.png"));
     EXPECT_TRUE(TMessageBox::Shown().empty());
     EXPECT_FALSE(f.ExportMap(QString::fromStdString(mail.file("no/such/folder/x.png"))));
@@ -176,16 +176,16 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     settings.MiniMap.Height = 240;
     settings.MiniMap.X = 40;
     settings.MiniMap.Y = 50;
-    f.MiniMapAction->trigger();
+    f.MiniMapAction()->trigger();
     ASSERT_NE(Mini(), nullptr);
     QApplication::processEvents();
     TCylinderMap& mini = *Mini()->MiniMap;
     EXPECT_EQ(Mini()->windowTitle(), "Map");
     EXPECT_TRUE(Mini()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(settings.MiniMap.Visible && settings.MiniMap.MiniMapShown);
-    EXPECT_EQ(mini.ColCount(), f.HexMap->ColCount());
-    EXPECT_EQ(mini.RowCount(), f.HexMap->RowCount());
-    EXPECT_EQ(mini.FirstOdd(), f.HexMap->FirstOdd());
+    EXPECT_EQ(mini.ColCount(), f.HexMap()->ColCount());
+    EXPECT_EQ(mini.RowCount(), f.HexMap()->RowCount());
+    EXPECT_EQ(mini.FirstOdd(), f.HexMap()->FirstOdd());
     EXPECT_EQ(mini.HexSize(), 4);
     // Known regions in their terrain's colour, unknown hexes black.
     const TRegion* r = MiddleRegion(0);
@@ -197,27 +197,27 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     EXPECT_EQ(mini.Buffer().pixel(c.X, c.Y) | 0xff000000u,
               IntToColor(settings.MiniMap.TerrainColors[r->Terrain->ImageIndex]).rgb() |
                   0xff000000u);
-    const int cornerRow = f.HexMap->FirstOdd() ? 1 : 0;
+    const int cornerRow = f.HexMap()->FirstOdd() ? 1 : 0;
     const TMapPoint corner = mini.Geometry().HexToBuffer(0, cornerRow);
     const QRect buffer(QPoint(0, 0), mini.Buffer().size());
-    if (!f.RegionAtHex(0, cornerRow) && buffer.contains(corner.X, corner.Y)) {
+    if (!f.Document().RegionAtHex(0, cornerRow) && buffer.contains(corner.X, corner.Y)) {
         EXPECT_EQ(mini.Buffer().pixel(corner.X, corner.Y) | 0xff000000u, qRgb(0, 0, 0));
     }
     // The frame: one piece while the main view lies inside the world.
-    f.HexMap->MoveMap(f.HexMap->Geometry().MapWidth() / 3, 0);
+    f.HexMap()->MoveMap(f.HexMap()->Geometry().MapWidth() / 3, 0);
     mini.repaint();
     ASSERT_FALSE(Mini()->FrameLines().empty());
     ASSERT_TRUE(Mini()->grab().save(ScreenshotPath("minimap.png")));
 
     // Clicking centres the main map there, without selecting it.
-    const TMapPoint selected = f.HexMap->Selected();
+    const TMapPoint selected = f.HexMap()->Selected();
     const TMapPoint target = HexOf(*r);
     const TMapPoint at = mini.Geometry().HexToClient(target.X, target.Y);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at.X, at.Y),
                       mini.mapToGlobal(QPointF(at.X, at.Y)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&mini, &press);
-    EXPECT_EQ(f.HexMap->Selected(), selected);
+    EXPECT_EQ(f.HexMap()->Selected(), selected);
     EXPECT_EQ(CentreHex(), target);
     // So does a step with the keys: the main map looks at the neighbour.
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
@@ -227,22 +227,22 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     EXPECT_EQ(CentreHex(), mini.Selected());
 
     // Changing the level redraws it for the other level's grid.
-    f.UnderBtn->click();
-    EXPECT_EQ(mini.ColCount(), f.HexMap->ColCount());
-    EXPECT_EQ(mini.RowCount(), f.HexMap->RowCount());
-    EXPECT_EQ(mini.FirstOdd(), f.HexMap->FirstOdd());
-    f.UnderBtn->click();
+    f.UnderBtn()->click();
+    EXPECT_EQ(mini.ColCount(), f.HexMap()->ColCount());
+    EXPECT_EQ(mini.RowCount(), f.HexMap()->RowCount());
+    EXPECT_EQ(mini.FirstOdd(), f.HexMap()->FirstOdd());
+    f.UnderBtn()->click();
 
     // Closing keeps its place; the action opens it there again.
     Mini()->resize(300, 222);
     Mini()->move(61, 72);
-    f.MiniMapAction->trigger();
+    f.MiniMapAction()->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Mini(), nullptr);
     EXPECT_FALSE(settings.MiniMap.Visible || settings.MiniMap.MiniMapShown);
     EXPECT_EQ(settings.MiniMap.Width, 300);
     EXPECT_EQ(settings.MiniMap.Height, 222);
-    f.MiniMapAction->trigger();
+    f.MiniMapAction()->trigger();
     ASSERT_NE(Mini(), nullptr);
     EXPECT_EQ(Mini()->size(), QSize(300, 222));
 }
@@ -253,14 +253,14 @@ TEST_F(MapViewsTest, TheMiniMapFrameIsCutAtTheWorldsEdges) {
     OpenSampleGame();
     ShowWindow(800, 600);
     TMainForm& f = Form();
-    ASSERT_FALSE(f.HexMap->Geometry().FitsWidth());
+    ASSERT_FALSE(f.HexMap()->Geometry().FitsWidth());
     settings.MiniMap.Width = 600;
     settings.MiniMap.Height = 400;
-    f.MiniMapAction->trigger();
+    f.MiniMapAction()->trigger();
     QApplication::processEvents();
     TCylinderMap& mini = *Mini()->MiniMap;
     ASSERT_TRUE(mini.Geometry().FitsWidth()) << "the mini map should show the whole level";
-    const TCylinderGeometry& m = f.HexMap->Geometry();
+    const TCylinderGeometry& m = f.HexMap()->Geometry();
     const int o = mini.Geometry().OffsetX(), W = mini.Geometry().MapWidth();
     auto span = [&] {
         mini.repaint();
@@ -271,11 +271,11 @@ TEST_F(MapViewsTest, TheMiniMapFrameIsCutAtTheWorldsEdges) {
         }
         return std::pair{left, right};
     };
-    f.HexMap->MoveMap(m.MapWidth() / 4, 0);
+    f.HexMap()->MoveMap(m.MapWidth() / 4, 0);
     const auto [inLeft, inRight] = span();
     EXPECT_GT(inLeft, o);
     EXPECT_LT(inRight, o + W);
-    f.HexMap->MoveMap(m.MapWidth() - f.HexMap->width() / 2, 0); // the seam in the middle
+    f.HexMap()->MoveMap(m.MapWidth() - f.HexMap()->width() / 2, 0); // the seam in the middle
     const auto [cutLeft, cutRight] = span();
     EXPECT_LE(cutLeft, o);          // a part at the west edge
     EXPECT_GE(cutRight, o + W - 1); // and one at the east edge
@@ -291,11 +291,11 @@ TEST_F(MapViewsTest, LayersZoomAndMiniMapComeBackAfterARestart) {
     OpenSampleGame();
     ShowWindow(900, 700);
     TMainForm& f = Form();
-    f.MapButtons->WagesItm->trigger();
-    f.MapButtons->VisitedItm->trigger();
-    f.MapButtons->ObjectBtn->click();
-    f.ZoomOutAction->trigger();
-    f.MiniMapAction->trigger();
+    f.MapButtons()->WagesItm->trigger();
+    f.MapButtons()->VisitedItm->trigger();
+    f.MapButtons()->ObjectBtn->click();
+    f.ZoomOutAction()->trigger();
+    f.MiniMapAction()->trigger();
     const TMapConfig layers = settings.Map;
     TMessageBox::SetNextAnswer(true);
     ASSERT_TRUE(f.close());
@@ -311,11 +311,11 @@ TEST_F(MapViewsTest, LayersZoomAndMiniMapComeBackAfterARestart) {
     again.show();
     QApplication::processEvents();
     EXPECT_EQ(settings.Map, layers);
-    EXPECT_EQ(again.HexMap->HexSize(), 32);
-    EXPECT_TRUE(again.MapButtons->TextBtn->isChecked());
-    EXPECT_TRUE(again.MapButtons->WagesItm->isChecked());
-    EXPECT_TRUE(again.MapButtons->VisitedItm->isChecked());
-    EXPECT_EQ(again.MapButtons->ObjectBtn->isChecked(), layers.Structs);
+    EXPECT_EQ(again.HexMap()->HexSize(), 32);
+    EXPECT_TRUE(again.MapButtons()->TextBtn->isChecked());
+    EXPECT_TRUE(again.MapButtons()->WagesItm->isChecked());
+    EXPECT_TRUE(again.MapButtons()->VisitedItm->isChecked());
+    EXPECT_EQ(again.MapButtons()->ObjectBtn->isChecked(), layers.Structs);
     ASSERT_NE(again.MiniMapWindow(), nullptr);
     EXPECT_TRUE(again.MiniMapWindow()->isVisible());
     // A game read again keeps the open mini map open.

@@ -21,7 +21,7 @@ namespace {
 
 class OrdersGuiTest : public PanelTest {
 protected:
-    TUnitMenu& Menu() { return *Form().UnitMenus; }
+    TUnitMenu& Menu() { return *Form().UnitMenus(); }
     void Shot(QWidget& w, const QString& name) { w.grab().save(ScreenshotPath(name)); }
 };
 
@@ -75,10 +75,10 @@ TEST_F(OrdersGuiTest, GiveModePicksTheTargetInTheUnitList) {
     SelectUnit(captain);
     Menu().BuildUnitMenu(*captain);
     Menu().GiveItm->trigger();
-    EXPECT_EQ(Form().MapMode, 1);
-    EXPECT_FALSE(Form().HexMap->isEnabled());
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::GiveTarget);
+    EXPECT_FALSE(Form().HexMap()->isEnabled());
     SelectUnit(captain); // the giver itself: nothing
-    EXPECT_EQ(Form().MapMode, 1);
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::GiveTarget);
     TGiveForm::SetNextDriver([this](TGiveForm& d) {
         EXPECT_EQ(d.TargetEdit->text(), "Merchant (201), Sea Traders");
         d.SelectItem(1);
@@ -91,8 +91,8 @@ TEST_F(OrdersGuiTest, GiveModePicksTheTargetInTheUnitList) {
         return true;
     });
     SelectUnit(stranger);
-    EXPECT_EQ(Form().MapMode, 0);
-    EXPECT_TRUE(Form().HexMap->isEnabled());
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::Normal);
+    EXPECT_TRUE(Form().HexMap()->isEnabled());
     EXPECT_EQ(UnitPage().Unit(), captain) << "the row stays on the giver";
     EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"give 201 1 \"swords\"; to Merchant"}));
 }
@@ -104,19 +104,19 @@ TEST_F(OrdersGuiTest, ARouteOfThreeStepsWritesThreeOrders) {
     SelectUnit(caravan);
     Menu().BuildUnitMenu(*caravan);
     Menu().MoveItm->trigger();
-    ASSERT_EQ(Form().MapMode, 2);
+    ASSERT_EQ(Form().Document().MapMode(), TMapMode::Route);
     auto click = [this](int x, int y) {
-        const QPoint hex = Form().GameToHex(x, y);
-        Form().HexMap->OnSelectHex(*Form().HexMap, hex.x(), hex.y());
+        const QPoint hex = Form().Document().GameToHex(x, y);
+        Form().HexMap()->OnSelectHex(*Form().HexMap(), hex.x(), hex.y());
     };
     click(10, 10);
     click(10, 8);
     click(11, 7);
-    EXPECT_EQ(Form().Routes->Route()->Steps().size(), 4u);
-    Form().HexMap->Redraw();
-    Shot(*Form().HexMap, "orders-route.png");
+    EXPECT_EQ(Form().Routes()->Route()->Steps().size(), 4u);
+    Form().HexMap()->Redraw();
+    Shot(*Form().HexMap(), "orders-route.png");
     click(11, 7);
-    EXPECT_EQ(Form().MapMode, 0);
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::Normal);
     EXPECT_EQ(Orders(*caravan), (std::vector<std::string>{"move N", "move N", "move NE"}));
 
     // A right click leaves route mode without orders.
@@ -124,8 +124,8 @@ TEST_F(OrdersGuiTest, ARouteOfThreeStepsWritesThreeOrders) {
     click(10, 10);
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(Form().HexMap, &right);
-    EXPECT_EQ(Form().MapMode, 0);
+    QApplication::sendEvent(Form().HexMap(), &right);
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::Normal);
     EXPECT_EQ(Orders(*caravan).size(), 3u);
 }
 
@@ -142,7 +142,7 @@ TEST_F(OrdersGuiTest, OrdersWindowIsEditedAndReadBack) {
         w.done(QDialog::Accepted);
         return true;
     });
-    Form().ViewOrderAction->trigger();
+    Form().ViewOrderAction()->trigger();
     EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"study \"force\""}));
     // A unit line without its number is told, and the window stays for the correction.
     TOrderForm window(*Form().Game());
@@ -154,20 +154,20 @@ TEST_F(OrdersGuiTest, OrdersWindowIsEditedAndReadBack) {
 TEST_F(OrdersGuiTest, CheckedProblemsShowOnThePageAndSavingWarns) {
     city->TurnNum = 2;
     captain->Orders = {"give 201 5 swor", "dance"};
-    Form().OrdersDesk->Recheck();
-    ASSERT_TRUE(Form().OrdersDesk->HasProblems(*captain));
-    EXPECT_FALSE(Form().OrdersDesk->HasProblems(*rider));
+    Form().OrdersDesk()->Recheck();
+    ASSERT_TRUE(Form().Document().HasProblems(*captain));
+    EXPECT_FALSE(Form().Document().HasProblems(*rider));
     SelectUnit(rider);
     SelectUnit(captain);
     EXPECT_GE(UnitPage().MsgGrid->ViewRowCount(), 2);
     // Save Order asks first; "No" saves nothing, "Yes" saves anyway.
     const std::string file = mail.file("feb_1.ord");
     TFileDialog::SetNextFileName(QString::fromStdString(file));
-    Form().SaveOrderAction->trigger();
+    Form().SaveOrderAction()->trigger();
     EXPECT_FALSE(std::filesystem::exists(file));
     TMessageBox::SetNextAnswer(true);
     TFileDialog::SetNextFileName(QString::fromStdString(file));
-    Form().SaveOrderAction->trigger();
+    Form().SaveOrderAction()->trigger();
     const auto text = LoadFile(file);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("unit 101; Captain\n  give 201 5 swor\n  dance\n"), std::string::npos);
@@ -175,8 +175,8 @@ TEST_F(OrdersGuiTest, CheckedProblemsShowOnThePageAndSavingWarns) {
     EXPECT_EQ(text->back(), '\n');
     // The fixed orders pass.
     captain->Orders = {"give 201 1 swor"};
-    Form().OrdersDesk->Recheck();
-    EXPECT_FALSE(Form().OrdersDesk->HasProblems(*captain));
+    Form().OrdersDesk()->Recheck();
+    EXPECT_FALSE(Form().Document().HasProblems(*captain));
 }
 
 // The help key opens the page of the order menu from the menu and its two dialogs, and the
@@ -194,7 +194,7 @@ TEST_F(OrdersGuiTest, HelpKeyOpensTheOrderPages) {
                  {amount.AmountEdit, 6},
                  {window.OrderMemo, 13}};
     for (const auto& c : cases)
-        EXPECT_EQ(TMainForm::HelpContextOf(c.Widget), c.Context)
+        EXPECT_EQ(static_cast<int>(TMainForm::HelpContextOf(c.Widget)), c.Context)
             << c.Widget->accessibleName().toStdString();
 }
 

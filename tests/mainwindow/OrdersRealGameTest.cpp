@@ -48,8 +48,8 @@ protected:
 
     // Where a hex shows in the map window: the copy of its column that is in view.
     std::optional<QPoint> OnScreen(int x, int y) {
-        const TCylinderMap& map = *Form().HexMap;
-        const QPoint hex = Form().GameToHex(x, y);
+        const TCylinderMap& map = *Form().HexMap();
+        const QPoint hex = Form().Document().GameToHex(x, y);
         const TCylinderGeometry& g = map.Geometry();
         for (int k = -1; k <= 1; ++k) {
             const TMapPoint c = g.HexToClient(hex.x() + k * g.ColCount(), hex.y());
@@ -61,7 +61,7 @@ protected:
 
     // A press and release of the button on a hex of the map, as the mouse gives them.
     void ClickHex(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        TCylinderMap& map = *Form().HexMap;
+        TCylinderMap& map = *Form().HexMap();
         const std::optional<QPoint> c = OnScreen(x, y);
         if (!c) return;
         const QPointF at(*c);
@@ -76,14 +76,14 @@ protected:
 
     // The unit's hex brought into view and clicked, and its row clicked in the unit list.
     void SelectUnit(TUnit& unit) {
-        const QPoint hex = Form().GameToHex(unit.Region->X, unit.Region->Y);
-        Form().HexMap->CenterOn(hex.x(), hex.y());
+        const QPoint hex = Form().Document().GameToHex(unit.Region->X, unit.Region->Y);
+        Form().HexMap()->CenterOn(hex.x(), hex.y());
         ClickHex(unit.Region->X, unit.Region->Y);
-        TPowerGrid& g = *Form().UnitGrid;
+        TPowerGrid& g = *Form().UnitGrid();
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
             if (g.Rows(r)->Data == &unit) {
                 g.SelectCell(0, r);
-                ASSERT_EQ(Form().UnitPanel->Unit(), &unit);
+                ASSERT_EQ(Form().UnitPanel()->Unit(), &unit);
                 return;
             }
         ADD_FAILURE() << "unit " << unit.Num << " is not listed";
@@ -92,7 +92,7 @@ protected:
     // The right mouse button on the unit's row opens the order menu built for it.
     QMenu* OpenUnitMenu(TUnit& unit) {
         SelectUnit(unit);
-        TPowerGrid& g = *Form().UnitGrid;
+        TPowerGrid& g = *Form().UnitGrid();
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r) {
             if (g.Rows(r)->Data != &unit) continue;
             const QPointF at = g.CellRect(1, r).center();
@@ -130,23 +130,23 @@ protected:
     void ShotAround(int x, int y, const QString& name) {
         const std::optional<QPoint> c = OnScreen(x, y);
         if (!c) return;
-        const int r = 2 * Form().HexMap->HexSize();
+        const int r = 2 * Form().HexMap()->HexSize();
         QApplication::processEvents();
-        const QPixmap part = Form().HexMap->grab(QRect(c->x() - r, c->y() - r, 2 * r, 2 * r));
+        const QPixmap part = Form().HexMap()->grab(QRect(c->x() - r, c->y() - r, 2 * r, 2 * r));
         EXPECT_TRUE(part.scaled(part.size() * 3).save(ScreenshotPath(name))) << name.toStdString();
     }
 
     // The messages of the unit page that tell problems of the orders.
     std::vector<std::string> OrderMessages() {
         std::vector<std::string> texts;
-        const TPowerGrid& g = *Form().UnitPanel->MsgGrid;
+        const TPowerGrid& g = *Form().UnitPanel()->MsgGrid;
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
             if (g.Rows(r)->Texts.at(1).rfind("Orders: ", 0) == 0)
                 texts.push_back(g.Rows(r)->Texts.at(1));
         return texts;
     }
 
-    TUnitMenu& Menu() { return *Form().UnitMenus; }
+    TUnitMenu& Menu() { return *Form().UnitMenus(); }
 };
 
 TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
@@ -167,8 +167,8 @@ TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
     Menu().TravelItm->hide();
 
     Choose(menu, Menu().SailItm);
-    ASSERT_EQ(Form().MapMode, 2);
-    const TRoute& route = *Form().Routes->Route();
+    ASSERT_EQ(Form().Document().MapMode(), TMapMode::Route);
+    const TRoute& route = *Form().Routes()->Route();
     EXPECT_EQ(route.Points(), 2) << "4 in a ship, halved by the monsoon";
     ClickHex(0, 18); // a ship does not cross land
     ClickHex(1, 15);
@@ -178,14 +178,14 @@ TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
     ClickHex(2, 20); // on over the ocean, beyond the points: guidance, not a limit
     ClickHex(1, 17); // back onto the route: nothing
     ASSERT_EQ(route.Steps().size(), 3u);
-    Form().HexMap->Redraw();
-    Shot(*Form().HexMap, "orders-real-sail.png");
+    Form().HexMap()->Redraw();
+    Shot(*Form().HexMap(), "orders-real-sail.png");
     ShotAround(2, 18, "orders-real-sail-detail.png");
     ClickHex(2, 20); // the end again: the orders are written
-    EXPECT_EQ(Form().MapMode, 0);
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::Normal);
     EXPECT_EQ(Orders(sailors), (std::vector<std::string>{"@sail SE", "@sail S"}));
-    EXPECT_TRUE(Form().UnitsPanel->isEnabled());
-    EXPECT_EQ(Form().UnitPanel->Unit(), &sailors) << "the unit stays selected";
+    EXPECT_TRUE(Form().UnitsPanel()->isEnabled());
+    EXPECT_EQ(Form().UnitPanel()->Unit(), &sailors) << "the unit stays selected";
 
     // A leader advances from the forest into the village and on north; the right button ends
     // a second route without orders.
@@ -195,8 +195,8 @@ TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
     EXPECT_TRUE(Menu().AdvanceItm->isEnabled());
     EXPECT_FALSE(Menu().SailItm->isEnabled());
     Choose(menu, Menu().AdvanceItm);
-    ASSERT_EQ(Form().MapMode, 2);
-    EXPECT_EQ(Form().Routes->Route()->Points(), 2) << "walking, in clear weather";
+    ASSERT_EQ(Form().Document().MapMode(), TMapMode::Route);
+    EXPECT_EQ(Form().Routes()->Route()->Points(), 2) << "walking, in clear weather";
     ClickHex(29, 21);
     ClickHex(29, 19);
     ShotAround(29, 21, "orders-real-advance.png");
@@ -206,15 +206,15 @@ TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
     Choose(menu, Menu().MoveItm);
     ClickHex(29, 21);
     ClickHex(29, 21, Qt::RightButton);
-    EXPECT_EQ(Form().MapMode, 0);
+    EXPECT_EQ(Form().Document().MapMode(), TMapMode::Normal);
     EXPECT_EQ(Orders(champion).size(), 3u);
 
     // The checker sees what the server would: an advance after a move is a second month-long
     // order, and the unit list and the unit page say so.
-    Form().OrdersDesk->Recheck();
-    EXPECT_FALSE(Form().OrdersDesk->HasProblems(sailors));
-    ASSERT_TRUE(Form().OrdersDesk->HasProblems(champion));
-    EXPECT_EQ(Form().OrdersDesk->ProblemsOf(champion),
+    Form().OrdersDesk()->Recheck();
+    EXPECT_FALSE(Form().Document().HasProblems(sailors));
+    ASSERT_TRUE(Form().Document().HasProblems(champion));
+    EXPECT_EQ(Form().Document().ProblemsOf(champion),
               (std::vector<std::string>{"ADVANCE: Overwriting previous month-long order."}));
 }
 
@@ -278,8 +278,8 @@ TEST_F(OrdersRealGameTest, SellStudyBuyAndEnterFromTheMenu) {
     EXPECT_EQ(Orders(minstrels), (std::vector<std::string>{"enter 1; Kell Hold"}));
 
     // All of it passes the check.
-    Form().OrdersDesk->Recheck();
-    for (const TOrderProblem& p : Form().OrdersDesk->Problems())
+    Form().OrdersDesk()->Recheck();
+    for (const TOrderProblem& p : Form().OrdersDesk()->Problems())
         ADD_FAILURE() << FormatProblem("orders", p);
 }
 
@@ -293,16 +293,16 @@ TEST_F(OrdersRealGameTest, TheOrdersWindowFixesWhatTheCheckerFindsAndTheFileIsSa
     // The check runs when the orders have changed: the unit page shows the problem among the
     // unit's messages at once.
     EXPECT_EQ(OrderMessages(), std::vector<std::string>{});
-    Form().OrdersDesk->Tick();
-    ASSERT_TRUE(Form().OrdersDesk->HasProblems(champion));
+    Form().OrdersDesk()->Tick();
+    ASSERT_TRUE(Form().Document().HasProblems(champion));
     EXPECT_EQ(OrderMessages(), (std::vector<std::string>{
                                    "Orders: ADVANCE: Overwriting previous month-long order."}));
-    Form().UnitPanel->UnitTabs->setCurrentIndex(TUnitPanel::utMessages);
-    Shot(*Form().UnitSheet, "orders-real-problem.png");
+    Form().UnitPanel()->UnitTabs->setCurrentIndex(TUnitPanel::utMessages);
+    Shot(*Form().UnitSheet(), "orders-real-problem.png");
 
     // Save Order warns first; the player answers No and fixes the orders in the window.
     TFileDialog::SetNextFileName(QString::fromStdString(mail.file("dec_2.ord")));
-    Form().SaveOrderAction->trigger();
+    Form().SaveOrderAction()->trigger();
     ASSERT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).isEmpty());
     const QString warning = TMessageBox::ShownTexts(TMessageKind::YesNo).back();
     EXPECT_TRUE(warning.contains(QRegularExpression(
@@ -329,16 +329,16 @@ TEST_F(OrdersRealGameTest, TheOrdersWindowFixesWhatTheCheckerFindsAndTheFileIsSa
         w.done(QDialog::Accepted);
         return true;
     });
-    Form().ViewOrderAction->trigger();
+    Form().ViewOrderAction()->trigger();
     EXPECT_EQ(Orders(champion), (std::vector<std::string>{"advance NE"}));
-    EXPECT_FALSE(Form().OrdersDesk->HasProblems(champion));
+    EXPECT_FALSE(Form().Document().HasProblems(champion));
     EXPECT_EQ(OrderMessages(), std::vector<std::string>{});
 
     // Now Save Order asks nothing, proposes the game's orders folder, and writes LF lines.
     const int asked = TMessageBox::ShownTexts(TMessageKind::YesNo).size();
     const std::string file = mail.file("dec_2.ord");
     TFileDialog::SetNextFileName(QString::fromStdString(file));
-    Form().SaveOrderAction->trigger();
+    Form().SaveOrderAction()->trigger();
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo).size(), asked);
     ASSERT_FALSE(TFileDialog::Requests().empty());
     EXPECT_EQ(TFileDialog::Requests().back().Dir.toStdString(),

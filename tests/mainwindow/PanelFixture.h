@@ -35,12 +35,7 @@ inline std::vector<std::string> Column(const TPowerGrid& g, int col) {
 //           a monster unit; an empty tower
 //   (14,12) "Skottskog", no settlement: the trader's scouts
 //   (16,12) an exit only
-class PanelTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        Build();
-    }
+struct PanelWorld {
 
     TItemData* Item(TTurn& t, const std::string& code, const std::string& name,
                     const std::string& plural, int type, int weight = 0, int capacity = 0,
@@ -89,7 +84,7 @@ protected:
         return PlaceUnit(f, std::move(u));
     }
 
-    void Build() {
+    std::unique_ptr<TGame> Build() {
         auto game = std::make_unique<TGame>("Panels");
         TTurn& history = game->HistoryTurn();
         TRegion* archive = Region(history, 10, 10, "plain", "Oldmoor");
@@ -153,15 +148,30 @@ protected:
         TRegion* exit = feb.Overworld->AddRegion(16, 12);
         exit->Terrain = feb.FindOrAddTerrain("plain");
 
-        Form().GameSlot() = std::move(game);
+        return game;
+    }
+
+    TItemData *humans, *leader, *horse, *wagon, *sword, *silver, *grain, *wolf;
+    TFaction *player, *trader, *monsters;
+    TRegion *older, *city, *plainRegion;
+    TStruct *ship, *tower;
+    TUnit *captain, *rider, *caravan, *stranger, *beasts, *scouts;
+};
+
+// The world above in a main window, the city selected.
+class PanelTest : public MainWindowTest, public PanelWorld {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Form(); // reads the settings file before the selection is set
         settings.CurrentGame.Selected = {10, 12};
-        Form().ShowOpenGame();
+        Form().Document().SetGame(Build());
     }
 
     // Selects a hex by its game coordinates, as a click on the map does.
     void SelectHex(int x, int y) {
-        const QPoint hex = Form().GameToHex(x, y);
-        Form().HexMap->SetSelected(hex.x(), hex.y());
+        const QPoint hex = Form().Document().GameToHex(x, y);
+        Form().HexMap()->SetSelected(hex.x(), hex.y());
     }
     // Chooses a combo entry as the player does.
     static void Choose(QComboBox* combo, const QString& text) {
@@ -173,14 +183,14 @@ protected:
     // The units listed, as their numbers in view order.
     std::vector<int> Listed() const {
         std::vector<int> nums;
-        const TPowerGrid& g = *form->UnitGrid;
+        const TPowerGrid& g = *form->UnitGrid();
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
             nums.push_back(static_cast<const TUnit*>(g.Rows(r)->Data)->Num);
         return nums;
     }
     // Makes the grid row of a unit current, as a click does.
     void SelectUnit(const TUnit* unit) {
-        TPowerGrid& g = *Form().UnitGrid;
+        TPowerGrid& g = *Form().UnitGrid();
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
             if (g.Rows(r)->Data == unit) {
                 g.SelectCell(0, r);
@@ -193,15 +203,9 @@ protected:
         return a ? a->text(QAccessible::Name) : QString();
     }
 
-    TRegionPanel& Region() { return *Form().RegionPanel; }
-    TUnitPanel& UnitPage() { return *Form().UnitPanel; }
-    TUnitListPanel& List() { return *Form().UnitList; }
-
-    TItemData *humans, *leader, *horse, *wagon, *sword, *silver, *grain, *wolf;
-    TFaction *player, *trader, *monsters;
-    TRegion *older, *city, *plainRegion;
-    TStruct *ship, *tower;
-    TUnit *captain, *rider, *caravan, *stranger, *beasts, *scouts;
+    TRegionPanel& Region() { return *Form().RegionPanel(); }
+    TUnitPanel& UnitPage() { return *Form().UnitPanel(); }
+    TUnitListPanel& List() { return *Form().UnitList(); }
 };
 
 } // namespace hq::test

@@ -28,8 +28,8 @@ template <class F> TRegion* FindRegion(const TMap& map, F&& pass) {
 }
 
 void SelectHex(TMainForm& f, const TRegion& r) {
-    const QPoint hex = f.GameToHex(r.X, r.Y);
-    f.HexMap->SetSelected(hex.x(), hex.y());
+    const QPoint hex = f.Document().GameToHex(r.X, r.Y);
+    f.HexMap()->SetSelected(hex.x(), hex.y());
 }
 
 void ChooseEntry(QComboBox* combo, const QString& text) {
@@ -64,17 +64,17 @@ TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
         cli.Save();
     };
     cliRoundTrip();
-    EXPECT_EQ(Form().UnitGrid->VisibleColCount(), 15);
-    EXPECT_TRUE(Form().UnitGrid->Sorted());
+    EXPECT_EQ(Form().UnitGrid()->VisibleColCount(), 15);
+    EXPECT_TRUE(Form().UnitGrid()->Sorted());
 
-    Form().UnitGrid->AllCols(5)->SetVisible(false);
-    Form().UnitGrid->AllCols(2)->SetWidth(120);
+    Form().UnitGrid()->AllCols(5)->SetVisible(false);
+    Form().UnitGrid()->AllCols(2)->SetWidth(120);
     settings.Save();
     form.reset();
     cliRoundTrip();
-    EXPECT_EQ(Form().UnitGrid->VisibleColCount(), 14);
-    EXPECT_FALSE(Form().UnitGrid->AllCols(5)->Visible());
-    EXPECT_EQ(Form().UnitGrid->AllCols(2)->Width(), 120);
+    EXPECT_EQ(Form().UnitGrid()->VisibleColCount(), 14);
+    EXPECT_FALSE(Form().UnitGrid()->AllCols(5)->Visible());
+    EXPECT_EQ(Form().UnitGrid()->AllCols(2)->Width(), 120);
 }
 
 // In a small window the unit list gives way; the map keeps a usable size, and the list
@@ -88,14 +88,14 @@ TEST_F(MainWindowTest, SmallWindowKeepsTheMapUsable) {
         f.show();
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_GE(f.HexMap->height(), 160) << w << "x" << h;
-        EXPECT_GE(f.HexMap->width(), 240) << w << "x" << h;
-        EXPECT_GE(f.UnitsPanel->height(), 30) << w << "x" << h;
+        EXPECT_GE(f.HexMap()->height(), 160) << w << "x" << h;
+        EXPECT_GE(f.HexMap()->width(), 240) << w << "x" << h;
+        EXPECT_GE(f.UnitsPanel()->height(), 30) << w << "x" << h;
     }
     f.resize(1200, 900);
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(f.UnitsPanel->height(), 400);
+    EXPECT_EQ(f.UnitsPanel()->height(), 400);
     EXPECT_EQ(settings.MainWin.SplitterPos, 400) << "shrinking is no choice of the player";
 }
 
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     const TGame& game = *f.Game();
     const int now = game.CurTurn().Num;
     const TMap& map = *game.CurMap(0);
-    TRegionPanel& region = *f.RegionPanel;
+    TRegionPanel& region = *f.RegionPanel();
 
     TRegion* battle =
         FindRegion(map, [&](const TRegion& r) { return r.Battle && r.TurnNum == now; });
@@ -127,60 +127,60 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
         ", " + QString::fromStdString(TurnToShortDate(older->TurnNum))));
     SelectHex(f, *archived);
     EXPECT_TRUE(region.HexLabel->text().endsWith(", archive"));
-    EXPECT_TRUE(f.UnitList->FollowsSelection());
-    EXPECT_EQ(f.UnitGrid->ViewRowCount(), 1) << "an archived region lists no units";
+    EXPECT_TRUE(f.UnitList()->FollowsSelection());
+    EXPECT_EQ(f.UnitGrid()->ViewRowCount(), 1) << "an archived region lists no units";
     if (TRegion* market = FindRegion(map, [&](const TRegion& r) {
             return r.TurnNum == now && !r.TownName.empty() && !r.Wanted.empty();
         })) {
         SelectHex(f, *market);
         region.RegionTables->setCurrentIndex(0);
-        EXPECT_TRUE(Save(f.RegionSheet, ScreenshotPath("region-trade.png")));
+        EXPECT_TRUE(Save(f.RegionSheet(), ScreenshotPath("region-trade.png")));
     }
     SelectHex(f, *objects);
     region.RegionTables->setCurrentIndex(2);
-    EXPECT_TRUE(Save(f.RegionSheet, ScreenshotPath("region-objects.png")));
+    EXPECT_TRUE(Save(f.RegionSheet(), ScreenshotPath("region-objects.png")));
     EXPECT_EQ(region.StructGrid->ViewRowCount() - 1, static_cast<int>(objects->Structs.size()));
     SelectHex(f, *battle);
     EXPECT_EQ(region.BattleMemo->toPlainText().split('\n').size(),
               static_cast<int>(battle->Battle->size()));
-    EXPECT_GT(f.UnitGrid->ViewRowCount(), 1);
+    EXPECT_GT(f.UnitGrid()->ViewRowCount(), 1);
     region.RegionTables->setCurrentIndex(3);
-    EXPECT_TRUE(Save(f.RegionSheet, ScreenshotPath("region-panel.png")));
+    EXPECT_TRUE(Save(f.RegionSheet(), ScreenshotPath("region-panel.png")));
 
     // Every unit of the turn, then the player's, sorted by number downwards.
-    ChooseEntry(f.UnitList->RegionCombo, "*");
+    ChooseEntry(f.UnitList()->RegionCombo, "*");
     int all = 0;
     map.ForEachRegion([&](const TRegion* r) {
         if (r->FullInfo && r->TurnNum == now)
             for (const auto& local : r->LocalFactions)
                 all += static_cast<int>(local.Units.size());
     });
-    EXPECT_EQ(f.UnitGrid->ViewRowCount() - 1, all);
-    f.UnitList->MyFactionBtn->click();
+    EXPECT_EQ(f.UnitGrid()->ViewRowCount() - 1, all);
+    f.UnitList()->MyFactionBtn->click();
     const TFaction* player = game.PlayerFaction();
-    EXPECT_EQ(f.UnitGrid->ViewRowCount() - 1, static_cast<int>(player->Units.size()));
-    TPowerGrid& grid = *f.UnitGrid;
-    grid.HeaderClick(grid.AllCols(TUnitListPanel::ucUnitNr)->Position());
-    grid.HeaderClick(grid.AllCols(TUnitListPanel::ucUnitNr)->Position());
+    EXPECT_EQ(f.UnitGrid()->ViewRowCount() - 1, static_cast<int>(player->Units.size()));
+    TPowerGrid& grid = *f.UnitGrid();
+    grid.HeaderClick(grid.AllCols(Col(TUnitColumn::UnitNr))->Position());
+    grid.HeaderClick(grid.AllCols(Col(TUnitColumn::UnitNr))->Position());
     EXPECT_EQ(grid.SortOrder(), soDescending);
     for (int r = 2; r < grid.ViewRowCount(); ++r)
-        EXPECT_GE(std::stoi(grid.Rows(r - 1)->Text(TUnitListPanel::ucUnitNr)),
-                  std::stoi(grid.Rows(r)->Text(TUnitListPanel::ucUnitNr)));
-    f.UnitList->LongITBtn->click();
-    EXPECT_TRUE(Save(f.UnitsPanel, ScreenshotPath("unit-list.png")));
+        EXPECT_GE(std::stoi(grid.Rows(r - 1)->Text(Col(TUnitColumn::UnitNr))),
+                  std::stoi(grid.Rows(r)->Text(Col(TUnitColumn::UnitNr))));
+    f.UnitList()->LongITBtn->click();
+    EXPECT_TRUE(Save(f.UnitsPanel(), ScreenshotPath("unit-list.png")));
 
     // An own unit: rename, describe, type orders, tick a flag.
     grid.SelectCell(0, 1);
     TUnit* unit = static_cast<TUnit*>(grid.CurrentData());
-    ASSERT_EQ(f.UnitPanel->Unit(), unit);
-    TUnitPanel& page = *f.UnitPanel;
+    ASSERT_EQ(f.UnitPanel()->Unit(), unit);
+    TUnitPanel& page = *f.UnitPanel();
     EXPECT_FALSE(page.UnitNameEdit->isReadOnly());
     const size_t orders = unit->Orders.size();
     page.UnitNameEdit->setText("Pathfinders");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(page.UnitNameEdit, &enter);
     EXPECT_EQ(unit->Name, "Pathfinders");
-    EXPECT_EQ(f.UnitPanel->Unit(), unit);
+    EXPECT_EQ(f.UnitPanel()->Unit(), unit);
     page.UnitDescrEdit->setText("Keen eyes");
     page.UnitDescrEdit->setModified(true);
     QApplication::sendEvent(page.UnitDescrEdit, &enter);
@@ -195,12 +195,12 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     EXPECT_EQ(unit->Orders.back(), std::string("behind ") + (behind ? "0" : "1"));
     EXPECT_EQ(unit->Orders.size(), orders + 4);
     page.UnitTabs->setCurrentIndex(TUnitPanel::utOrders);
-    f.InfoPControl->setCurrentIndex(1);
-    EXPECT_TRUE(Save(f.UnitSheet, ScreenshotPath("unit-panel.png")));
+    f.InfoPControl()->setCurrentIndex(1);
+    EXPECT_TRUE(Save(f.UnitSheet(), ScreenshotPath("unit-panel.png")));
     EXPECT_TRUE(Save(&f, ScreenshotPath("panels-window.png")));
 
     // Selecting another faction's unit shows it read-only.
-    f.UnitList->AllFactionsBtn->click();
+    f.UnitList()->AllFactionsBtn->click();
     for (int r = 1; r < grid.ViewRowCount(); ++r)
         if (static_cast<TUnit*>(grid.Rows(r)->Data)->Faction != player) {
             grid.SelectCell(0, r);
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     page.UnitTabs->setCurrentIndex(TUnitPanel::utWeight);
     region.RegionTables->setCurrentIndex(2);
     page.RepeatingCheck->click();
-    grid.AllCols(TUnitListPanel::ucMonsters)->SetVisible(false);
+    grid.AllCols(Col(TUnitColumn::Monsters))->SetVisible(false);
     TMessageBox::SetNextAnswer(true);
     ASSERT_TRUE(f.close());
     Restart();
@@ -225,13 +225,14 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     Form().OpenGameManager();
     ASSERT_TRUE(Form().Game());
     TMainForm& again = Form();
-    EXPECT_EQ(again.UnitPanel->UnitTabs->currentIndex(), TUnitPanel::utWeight);
-    EXPECT_EQ(again.RegionPanel->RegionTables->currentIndex(), 2);
-    EXPECT_TRUE(again.UnitList->LongITBtn->isChecked());
-    EXPECT_TRUE(again.UnitPanel->RepeatingCheck->isChecked());
-    EXPECT_FALSE(again.UnitGrid->AllCols(TUnitListPanel::ucMonsters)->Visible());
-    EXPECT_EQ(again.UnitGrid->SortOrder(), soDescending);
-    EXPECT_EQ(again.UnitGrid->Cols(again.UnitGrid->SortBy())->Index(), TUnitListPanel::ucUnitNr);
+    EXPECT_EQ(again.UnitPanel()->UnitTabs->currentIndex(), TUnitPanel::utWeight);
+    EXPECT_EQ(again.RegionPanel()->RegionTables->currentIndex(), 2);
+    EXPECT_TRUE(again.UnitList()->LongITBtn->isChecked());
+    EXPECT_TRUE(again.UnitPanel()->RepeatingCheck->isChecked());
+    EXPECT_FALSE(again.UnitGrid()->AllCols(Col(TUnitColumn::Monsters))->Visible());
+    EXPECT_EQ(again.UnitGrid()->SortOrder(), soDescending);
+    EXPECT_EQ(again.UnitGrid()->Cols(again.UnitGrid()->SortBy())->Index(),
+              Col(TUnitColumn::UnitNr));
 }
 
 // The underworld of a game with one: its regions show on the region page and list their
@@ -241,9 +242,9 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
         GTEST_SKIP() << "the real reports are not at hand "
                         "(HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
     TMainForm& f = ShowWindow(Form());
-    ASSERT_TRUE(f.UnderBtn->isEnabled());
-    f.UnderBtn->click();
-    ASSERT_EQ(settings.Map.Level, 1);
+    ASSERT_TRUE(f.UnderBtn()->isEnabled());
+    f.UnderBtn()->click();
+    ASSERT_EQ(Form().Document().Level(), 1);
     const TGame& game = *f.Game();
     const TMap& under = *game.CurMap(1);
     TRegion* below = FindRegion(under, [&](const TRegion& r) {
@@ -251,18 +252,19 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     });
     ASSERT_NE(below, nullptr);
     SelectHex(f, *below);
-    EXPECT_TRUE(
-        f.RegionPanel->HexLabel->text().endsWith(QString(" (%1,%2)").arg(below->X).arg(below->Y)));
+    EXPECT_TRUE(f.RegionPanel()->HexLabel->text().endsWith(
+        QString(" (%1,%2)").arg(below->X).arg(below->Y)));
     int units = 0;
     for (const auto& local : below->LocalFactions)
         units += static_cast<int>(local.Units.size());
-    EXPECT_EQ(f.UnitGrid->ViewRowCount() - 1, units);
+    EXPECT_EQ(f.UnitGrid()->ViewRowCount() - 1, units);
     // The region choice lists the underworld's regions now.
     bool listed = false;
-    for (int i = 2; i < f.UnitList->RegionCombo->count(); ++i)
-        listed = listed || f.UnitList->RegionCombo->itemText(i).startsWith(ToQString(below->Name));
+    for (int i = 2; i < f.UnitList()->RegionCombo->count(); ++i)
+        listed =
+            listed || f.UnitList()->RegionCombo->itemText(i).startsWith(ToQString(below->Name));
     EXPECT_TRUE(listed);
-    f.UnderBtn->click();
+    f.UnderBtn()->click();
     SelectHex(f, *below); // the same coordinates on the surface are another region
-    EXPECT_EQ(settings.Map.Level, 0);
+    EXPECT_EQ(Form().Document().Level(), 0);
 }

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "mainwindow/PanelGrids.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -92,7 +93,7 @@ TEST_F(PanelTest, ObjectPictureCarriesTheOwnersFlag) {
         QImage image(20, 20, QImage::Format_ARGB32);
         image.fill(Qt::gray);
         QPainter p(&image);
-        TRegionPanel::DrawStructIcon(res, p, 2, 1, s);
+        DrawStructIcon(res, p, 2, 1, s);
         return image;
     };
     QImage plain(20, 20, QImage::Format_ARGB32);
@@ -134,8 +135,8 @@ TEST_F(PanelTest, ObjectDoubleClickFiltersTheUnitList) {
     std::sort(inside.begin(), inside.end());
     EXPECT_EQ(inside, (std::vector<int>{101, 102}));
     objects.OnDblClick(0, 1); // again: one filter, not two
-    EXPECT_EQ(Form().UnitGrid->Filters.Count(), 1);
-    Form().RefreshUnits();
+    EXPECT_EQ(Form().UnitGrid()->Filters.Count(), 1);
+    Form().Document().UnitsEdited();
     EXPECT_EQ(Listed().size(), 6u);
 }
 

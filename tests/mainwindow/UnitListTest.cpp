@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "mainwindow/UnitMenu.h"
 #include "resources/Resources.h"
 
 #include <QImage>
@@ -31,10 +32,10 @@ QStringList Entries(const QComboBox* combo) {
 TEST_F(PanelTest, AllFactionsAndRegionsListEveryDescribedUnit) {
     Choose(List().RegionCombo, "*");
     EXPECT_EQ(Sorted(Listed()), (std::vector<int>{101, 102, 103, 201, 202, 999}));
-    const TPowerGrid& g = *Form().UnitGrid;
+    const TPowerGrid& g = *Form().UnitGrid();
     for (int r = 1; r < g.ViewRowCount(); ++r) {
         const auto* u = static_cast<const TUnit*>(g.Rows(r)->Data);
-        EXPECT_EQ(g.Rows(r)->Text(TUnitListPanel::ucFactionNr),
+        EXPECT_EQ(g.Rows(r)->Text(Col(TUnitColumn::FactionNr)),
                   u == beasts ? "" : std::to_string(u->Faction->Num));
         EXPECT_EQ(g.Rows(r)->Color, u->Faction->EffectiveColor(Form().Game()->Colors));
     }
@@ -48,7 +49,7 @@ TEST_F(PanelTest, AllFactionsAndRegionsListEveryDescribedUnit) {
 TEST_F(PanelTest, UnitRowShowsCountsByItemTypeAndObject) {
     Choose(List().RegionCombo, "*");
     SelectUnit(rider);
-    const TPowerGridRow& row = *Form().UnitGrid->Rows(Form().UnitGrid->Row());
+    const TPowerGridRow& row = *Form().UnitGrid()->Rows(Form().UnitGrid()->Row());
     const std::vector<std::string> expected = {"Iron Wolves", "3", "Riders",    "102", "10",
                                                "0",           "2", "3",         "0",   "0",
                                                "20",          "0", "Wolf Wave", "331", "Longship"};
@@ -80,14 +81,15 @@ TEST_F(PanelTest, UnitPicturesReadAsWords) {
 TEST_F(PanelTest, RegionChoiceNarrowsTheList) {
     Choose(List().RegionCombo, "Skottskog (14,12)");
     EXPECT_EQ(Listed(), (std::vector<int>{202}));
-    EXPECT_EQ(Form().HexMap->Selected().X, Form().GameToHex(14, 12).x()) << "the map follows";
+    EXPECT_EQ(Form().HexMap()->Selected().X, Form().Document().GameToHex(14, 12).x())
+        << "the map follows";
     Choose(List().RegionCombo, "<selected region>");
     EXPECT_EQ(Listed(), (std::vector<int>{202}));
     SelectHex(10, 12);
     EXPECT_EQ(Sorted(Listed()), (std::vector<int>{101, 102, 103, 201, 999}));
     SelectHex(12, 10); // an older record lists nothing
     EXPECT_TRUE(Listed().empty());
-    EXPECT_EQ(Form().UnitGrid->DisplayRowCount(), 2) << "one blank row";
+    EXPECT_EQ(Form().UnitGrid()->DisplayRowCount(), 2) << "one blank row";
 }
 
 // A faction with no units in the chosen region stays chosen and lists nothing.
@@ -114,9 +116,9 @@ TEST_F(PanelTest, SelectedUnitIsShownAndKeptThroughARefresh) {
     SelectUnit(stranger);
     EXPECT_EQ(UnitPage().Unit(), stranger);
     EXPECT_EQ(UnitPage().UnitNameEdit->text(), "Merchant");
-    Form().RefreshUnits();
+    Form().Document().UnitsEdited();
     EXPECT_EQ(UnitPage().Unit(), stranger);
-    EXPECT_EQ(Form().UnitGrid->CurrentData(), stranger);
+    EXPECT_EQ(Form().UnitGrid()->CurrentData(), stranger);
 }
 
 // Long item types: a count with the name of its first kind, "..." when there are more
@@ -125,7 +127,7 @@ TEST_F(PanelTest, LongItemTypesNameTheItems) {
     Choose(List().RegionCombo, "*");
     List().LongITBtn->click();
     EXPECT_TRUE(settings.UnitGrid.LongITs);
-    TPowerGrid& g = *Form().UnitGrid;
+    TPowerGrid& g = *Form().UnitGrid();
     QImage image(200, 20, QImage::Format_ARGB32);
     QPainter p(&image);
     auto textRect = [&](const TUnit* u, int dataCol) {
@@ -137,20 +139,20 @@ TEST_F(PanelTest, LongItemTypesNameTheItems) {
             }
         return QRect();
     };
-    EXPECT_TRUE(textRect(rider, TUnitListPanel::ucHorses).isEmpty()) << "written by the list";
-    EXPECT_EQ(textRect(rider, TUnitListPanel::ucWeaponry), QRect(0, 0, 100, 16))
+    EXPECT_TRUE(textRect(rider, Col(TUnitColumn::Horses)).isEmpty()) << "written by the list";
+    EXPECT_EQ(textRect(rider, Col(TUnitColumn::Weaponry)), QRect(0, 0, 100, 16))
         << "left to the grid";
 }
 
 // The item-type columns are headed by pictures, not captions.
 TEST_F(PanelTest, ItemTypeHeadersArePictures) {
-    TPowerGrid& g = *Form().UnitGrid;
+    TPowerGrid& g = *Form().UnitGrid();
     QImage image(200, 20, QImage::Format_ARGB32);
     QPainter p(&image);
-    for (int col = 0; col < TUnitListPanel::ucCount; ++col) {
+    for (int col = 0; col < Col(TUnitColumn::Count); ++col) {
         QRect txt(0, 0, 60, 16);
         g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, 0);
-        const bool picture = col >= TUnitListPanel::ucMen && col <= TUnitListPanel::ucGoods;
+        const bool picture = col >= Col(TUnitColumn::Men) && col <= Col(TUnitColumn::Goods);
         EXPECT_EQ(txt.isEmpty(), picture) << col;
     }
 }
@@ -158,13 +160,8 @@ TEST_F(PanelTest, ItemTypeHeadersArePictures) {
 // The order menu opens on a unit's row only; the header has none.
 TEST_F(PanelTest, RightClickOnAUnitOpensItsMenuOnly) {
     Choose(List().RegionCombo, "*");
-    QMenu menu;
-    TUnit* asked = nullptr;
-    List().UnitMenu = [&](TUnit& u) {
-        asked = &u;
-        return &menu;
-    };
-    TPowerGrid& g = *Form().UnitGrid;
+    QMenu* menu = Form().UnitMenus()->Menu();
+    TPowerGrid& g = *Form().UnitGrid();
     Form().show();
     QApplication::processEvents();
     auto press = [&](QPoint at) {
@@ -173,10 +170,10 @@ TEST_F(PanelTest, RightClickOnAUnitOpensItsMenuOnly) {
         QApplication::sendEvent(g.viewport(), &e);
     };
     press(g.CellRect(0, 3).center());
-    EXPECT_EQ(g.PopupMenu(), &menu);
+    EXPECT_EQ(g.PopupMenu(), menu);
     EXPECT_EQ(g.Row(), 3);
-    EXPECT_EQ(asked, g.Rows(3)->Data);
-    EXPECT_EQ(UnitPage().Unit(), asked) << "the clicked row is current and shown";
+    EXPECT_EQ(Form().Document().CurrentUnit(), g.Rows(3)->Data) << "the menu's unit";
+    EXPECT_EQ(UnitPage().Unit(), g.Rows(3)->Data) << "the clicked row is current and shown";
     press(g.CellRect(0, 0).center());
     EXPECT_EQ(g.PopupMenu(), nullptr);
 }
@@ -194,5 +191,5 @@ TEST_F(PanelTest, UnitToolsHaveNames) {
     EXPECT_EQ(AccessibleName(List().MyFactionBtn), "My faction");
     EXPECT_EQ(AccessibleName(List().AllFactionsBtn), "All factions");
     EXPECT_EQ(AccessibleName(List().LongITBtn), "Long item types");
-    EXPECT_EQ(AccessibleName(Form().UnitGrid), "Units");
+    EXPECT_EQ(AccessibleName(Form().UnitGrid()), "Units");
 }

@@ -30,7 +30,7 @@ protected:
     // The unit's row made current after a refresh, so that the page shows what the test
     // just gave the unit.
     TUnitPanel& Show(TUnit* u) {
-        Form().RefreshUnits();
+        Form().Document().UnitsEdited();
         SelectUnit(u);
         EXPECT_EQ(UnitPage().Unit(), u);
         return UnitPage();
@@ -98,7 +98,7 @@ TEST_F(UnitPageTest, ItemRowsNameTheirItemsByAmount) {
     } cases[] = {{1, "", "sword"}, {2, "2", "swords"}, {0, "", "sword"}};
     for (const auto& c : cases) {
         stranger->Items = {{sword, c.amount}};
-        Form().RefreshUnits();
+        Form().Document().UnitsEdited();
         TUnitPanel& p = Show(stranger);
         EXPECT_EQ(Column(*p.ItemGrid, 0), (std::vector<std::string>{c.count})) << c.amount;
         EXPECT_EQ(Column(*p.ItemGrid, 1), (std::vector<std::string>{c.name})) << c.amount;
@@ -194,7 +194,7 @@ TEST_F(UnitPageTest, FlagClicksAddTheirOrders) {
         for (int k : c.before)
             caravan->Flags[k] = true;
         caravan->Orders.clear();
-        Form().RefreshUnits();
+        Form().Document().UnitsEdited();
         TUnitPanel& p = Show(caravan);
         for (int k : c.clicks)
             Click(k);
@@ -233,8 +233,8 @@ TEST_F(UnitPageTest, RenamingAddsTheOrderAndRefreshesTheList) {
     EXPECT_EQ(caravan->Name, "Wagoners");
     EXPECT_EQ(caravan->Orders, (TStringList{"name unit \"Wagoners\""}));
     EXPECT_EQ(UnitPage().Unit(), caravan);
-    TPowerGrid& g = *Form().UnitGrid;
-    EXPECT_EQ(g.Rows(g.Row())->Text(TUnitListPanel::ucUnit), "Wagoners");
+    TPowerGrid& g = *Form().UnitGrid();
+    EXPECT_EQ(g.Rows(g.Row())->Text(Col(TUnitColumn::Unit)), "Wagoners");
 }
 
 // An edited description keeps the avatar tag, which the edit never showed.

@@ -19,7 +19,7 @@ TConfig Filled() {
     c.StructEdit.Filters = {0, 1, 1, 0};
     c.MainWin = {true, false, true, false, 1, 2, 3, 240, true, false, true};
     c.Manager = {true, "/home/p/mail \"in\"/", true, 5, true, false, true, 1, {"Alpha", "Be ta"}};
-    c.Map = {0, 2, 3, 1, 4, false, true, true, false, true, 2, false, true, false, true, true};
+    c.Map = {2, 3, 1, 4, false, true, true, false, true, 2, false, true, false, true, true};
     c.MiniMap.Visible = true;
     c.MiniMap.X = -20;
     c.MiniMap.Y = 30;
@@ -97,23 +97,13 @@ TEST(ConfigTest, SectionSearchAndReadRules) {
         std::function<void(TConfig&)> before;
         std::function<void(const TConfig&)> check;
     } cases[] = {
-        {"map without FogType", "[Map]\nList=2\n",
-         [](TConfig& c) {
-             c.Map = {1, 2};
-         },
+        {"map without FogType", "[Map]\nList=2\n", [](TConfig& c) { c.Map.FogType = 2; },
          [](const TConfig& c) {
              EXPECT_EQ(c.Map.FogType, 0);
              EXPECT_EQ(c.Map.List, 2);
-             EXPECT_EQ(c.Map.Level, 0);
          }},
-        {"no map section", "[Main Window]\nMainTab=1\n",
-         [](TConfig& c) {
-             c.Map = {1, 2};
-         },
-         [](const TConfig& c) {
-             EXPECT_EQ(c.Map.FogType, 2);
-             EXPECT_EQ(c.Map.Level, 1);
-         }},
+        {"no map section", "[Main Window]\nMainTab=1\n", [](TConfig& c) { c.Map.FogType = 2; },
+         [](const TConfig& c) { EXPECT_EQ(c.Map.FogType, 2); }},
         {"three colours", "[Attitudes]\nColors=255,0,65280\n",
          [](TConfig& c) { c.Attitudes.Colors.fill(9); },
          [](const TConfig& c) {
