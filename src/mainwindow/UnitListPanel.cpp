@@ -407,9 +407,10 @@ QString TUnitListPanel::PictureText(int col, int row) const {
     const auto* unit = grid_.Rows(row) ? grid_.Rows(row)->DataAs<TUnit>() : nullptr;
     if (!unit) return {};
     const int i = grid_.Cols(col)->Index();
-    if (i == ucUnitNr && HasOrderProblems && HasOrderProblems(*unit)) return "orders have problems";
+    if (i == Col(TUnitColumn::UnitNr) && doc_.HasProblems(*unit)) return "orders have problems";
     const TStruct* s = unit->Struct;
-    if (i == ucObject && s && !s->Units.empty() && s->Units.front() == unit) return "owner";
+    if (i == Col(TUnitColumn::Object) && s && !s->Units.empty() && s->Units.front() == unit)
+        return "owner";
     return {};
 }
 

@@ -223,7 +223,7 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&mini, &down);
     EXPECT_EQ(mini.Selected(), (TMapPoint{target.X, target.Y + 2}));
-    EXPECT_EQ(f.HexMap->Selected(), selected);
+    EXPECT_EQ(f.HexMap()->Selected(), selected);
     EXPECT_EQ(CentreHex(), mini.Selected());
 
     // Changing the level redraws it for the other level's grid.

@@ -59,9 +59,9 @@ TEST_F(PanelTest, UnitRowShowsCountsByItemTypeAndObject) {
 // What the list shows as pictures only is read out in words: the captain owns the ship,
 // the rider rides in it; the warning marks orders with problems.
 TEST_F(PanelTest, UnitPicturesReadAsWords) {
-    List().HasOrderProblems = [this](const TUnit& u) { return &u == rider; };
+    Form().Document().SetOrderProblems({{rider->Num, {"Unknown skill."}}});
     Choose(List().RegionCombo, "*");
-    TPowerGrid& g = *Form().UnitGrid;
+    TPowerGrid& g = *Form().UnitGrid();
     QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&g)->tableInterface();
     auto read = [&](const TUnit* unit, int col) {
         for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r)
@@ -71,10 +71,10 @@ TEST_F(PanelTest, UnitPicturesReadAsWords) {
                     .toStdString();
         return std::string("<not listed>");
     };
-    EXPECT_EQ(read(captain, TUnitListPanel::ucObject), "Wolf Wave, owner");
-    EXPECT_EQ(read(rider, TUnitListPanel::ucObject), "Wolf Wave");
-    EXPECT_EQ(read(rider, TUnitListPanel::ucUnitNr), "102, orders have problems");
-    EXPECT_EQ(read(captain, TUnitListPanel::ucUnitNr), "101");
+    EXPECT_EQ(read(captain, Col(TUnitColumn::Object)), "Wolf Wave, owner");
+    EXPECT_EQ(read(rider, Col(TUnitColumn::Object)), "Wolf Wave");
+    EXPECT_EQ(read(rider, Col(TUnitColumn::UnitNr)), "102, orders have problems");
+    EXPECT_EQ(read(captain, Col(TUnitColumn::UnitNr)), "101");
 }
 
 // A region entry lists that region only; "<selected region>" follows the map.
