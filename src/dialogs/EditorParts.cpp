@@ -85,18 +85,19 @@ void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating) {
 void SetUpListGrid(TPowerGrid& grid, const QString& name, const std::vector<TGridColumn>& columns) {
     grid.setAccessibleName(name);
     grid.SetColCount(static_cast<int>(columns.size()));
-    grid.SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
+    grid.SetOptions(TPowerGridOption::Lines | TPowerGridOption::SortOnClick |
+                    TPowerGridOption::RowSelect | TPowerGridOption::ColSizing);
     grid.SetStickySelect(true);
     int c = 0;
     for (const TGridColumn& col : columns) {
         grid.SetAllCells(c, 0, col.Caption);
         grid.AllCols(c)->SetWidth(col.Width);
-        grid.AllCols(c)->Format = col.Number ? cfNumber : cfString;
+        grid.AllCols(c)->Format = col.Number ? TColFormat::Number : TColFormat::String;
         ++c;
     }
     grid.SetRowCount(grid.FixedRows());
     grid.SetSortBy(0);
-    grid.SetSortOrder(soAscending);
+    grid.SetSortOrder(TSortOrder::Ascending);
 }
 
 void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text) {
@@ -131,7 +132,8 @@ TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures
         b->setToolTip(name);
         b->setAccessibleName("Show " + name);
         b->setChecked(hidden_[i] == 0);
-        if (hidden_[i] != 0) grid_.Filters.Add(column_, fcNotEqual, std::to_string(i));
+        if (hidden_[i] != 0)
+            grid_.Filters.Add(column_, TFilterCondition::NotEqual, std::to_string(i));
         bar->addWidget(b);
         Buttons.push_back(b);
         connect(b, &QToolButton::toggled, this, [this, i](bool down) {
@@ -140,7 +142,7 @@ TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures
             if (down)
                 RemoveFilter(type);
             else
-                grid_.Filters.Add(column_, fcNotEqual, std::to_string(type));
+                grid_.Filters.Add(column_, TFilterCondition::NotEqual, std::to_string(type));
             if (OnChanged) OnChanged();
         });
     }

@@ -64,7 +64,8 @@ void TFactionForm::BuildControls() {
     FactionGrid = new TPowerGrid(this);
     SetUpListGrid(*FactionGrid, "Factions",
                   {{"Faction", 135, false}, {"Number", 60, true}, {"Attitude", 70, false}});
-    FactionGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect);
+    FactionGrid->SetOptions(TPowerGridOption::Lines | TPowerGridOption::SortOnClick |
+                            TPowerGridOption::RowSelect);
     FactionGrid->SetColor(clBlack);
     FactionGrid->OnSelectCell = [this](int, int row, bool&) {
         if (!updating_)

@@ -186,7 +186,7 @@ void TMainForm::LoadSettings() {
     // The grids' columns exist before their layout is read.
     UnitGrid->SetColCount(15);
     for (int i = 1; i < 14; ++i)
-        if (i != 2 && i != 12) UnitGrid->AllCols(i)->Format = cfNumber;
+        if (i != 2 && i != 12) UnitGrid->AllCols(i)->Format = TColFormat::Number;
     for (int i = 0; i < 15; ++i)
         UnitGrid->AllCols(i)->SetWidth(TUnitListPanel::DefaultWidth(i));
     UnitGrid->SetColor(clBlack);
@@ -194,7 +194,7 @@ void TMainForm::LoadSettings() {
     UnitGrid->SetStickySelect(true);
     StructGrid->SetColCount(8);
     for (int i = 1; i < 8; ++i)
-        if (i != 2) StructGrid->AllCols(i)->Format = cfNumber;
+        if (i != 2) StructGrid->AllCols(i)->Format = TColFormat::Number;
     StructGrid->SetSorted(false);
 
     // The settings file is read into defaults; only the home folder stays.

@@ -309,7 +309,7 @@ void TRegionPanel::StructGridDblClick() {
     TPowerGrid& units = *form_.UnitGrid;
     for (int i = units.Filters.Count() - 1; i >= 0; --i)
         if (units.Filters[i].Column == UnitGridObjectNr) units.Filters.Delete(i);
-    units.Filters.Add(UnitGridObjectNr, fcEqual, std::to_string(object->Num));
+    units.Filters.Add(UnitGridObjectNr, TFilterCondition::Equal, std::to_string(object->Num));
     units.RefreshRows();
 }
 

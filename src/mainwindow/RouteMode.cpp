@@ -42,7 +42,8 @@ void TRouteMode::StartRoute(const std::string& word) {
     const TWorldSize size = form_.WorldOf(level);
     world_ = std::make_unique<TRouteWorld>(form_.Game()->CurMap(level), size);
     route_ = std::make_unique<TRoute>(*world_, *unit, word);
-    form_.HexMap->SetOptions(form_.HexMap->Options() & ~TCylinderMapOptions(hmShowSelection));
+    form_.HexMap->SetOptions(form_.HexMap->Options() &
+                             ~TCylinderMapOptions(TCylinderMapOption::ShowSelection));
     form_.HexMap->Redraw();
 }
 
@@ -89,7 +90,7 @@ void TRouteMode::EndRoute() {
     for (QWidget* w : {form_.MapToolPanel, form_.InfoPanel, form_.UnitsPanel,
                        static_cast<QWidget*>(form_.ToolBar)})
         w->setEnabled(true);
-    form_.HexMap->SetOptions(form_.HexMap->Options() | hmShowSelection);
+    form_.HexMap->SetOptions(form_.HexMap->Options() | TCylinderMapOption::ShowSelection);
     if (unit_ && unit_->Region) {
         const QPoint hex = form_.GameToHex(unit_->Region->X, unit_->Region->Y);
         const TMapPoint selected = form_.HexMap->Selected();

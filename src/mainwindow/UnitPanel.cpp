@@ -179,7 +179,8 @@ void TUnitPanel::CreateTabs() {
     MsgGrid->SetFixedRows(0);
     MsgGrid->SetColCount(2);
     MsgGrid->SetSorted(false);
-    MsgGrid->SetOptions(pgoColSizing | pgoColMoving | pgoRowSelect);
+    MsgGrid->SetOptions(TPowerGridOption::ColSizing | TPowerGridOption::ColMoving |
+                        TPowerGridOption::RowSelect);
     MsgGrid->AllCols(0)->SetWidth(20);
     // Messages wrap at 30 characters: the column takes 30 of this font's, or words are cut.
     MsgGrid->AllCols(1)->SetWidth(
@@ -254,7 +255,7 @@ QWidget* TUnitPanel::CreateWeightTab() {
     WeightGrid->setFrameShape(QFrame::NoFrame);
     WeightGrid->SetColCount(3);
     WeightGrid->SetSorted(false);
-    WeightGrid->SetOptions(pgoRowSelect | pgoNoSelect);
+    WeightGrid->SetOptions(TPowerGridOption::RowSelect | TPowerGridOption::NoSelect);
     WeightGrid->SetColor(clBtnFace);
     WeightGrid->SetDefaultRowColor(clBtnText);
     for (int c = 0; c < 3; ++c)

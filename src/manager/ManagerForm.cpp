@@ -185,14 +185,16 @@ void TManagerForm::SetUpGrid() {
     RepGrid->SetFixedRows(0);
     RepGrid->SetColCount(3);
     RepGrid->SetDefaultRowHeight(18);
-    RepGrid->SetOptions(pgoLines | pgoColSizing | pgoColMoving | pgoColHiding | pgoRowSelect);
+    RepGrid->SetOptions(TPowerGridOption::Lines | TPowerGridOption::ColSizing |
+                        TPowerGridOption::ColMoving | TPowerGridOption::ColHiding |
+                        TPowerGridOption::RowSelect);
     RepGrid->AllCols(0)->SetWidth(22);
     RepGrid->AllCols(1)->SetWidth(64);
-    RepGrid->AllCols(1)->Format = cfDate;
+    RepGrid->AllCols(1)->Format = TColFormat::Date;
     RepGrid->AllCols(2)->SetWidth(230);
     RepGrid->SetStickySelect(true);
     RepGrid->SetSortBy(1);
-    RepGrid->SetSortOrder(soDescending);
+    RepGrid->SetSortOrder(TSortOrder::Descending);
     RepGrid->SetSorted(true);
     const int frame = 2 * RepGrid->frameWidth();
     RepGrid->setFixedSize(RepGrid->TotalWidth() + frame + 2, 18 * 14 + frame);

@@ -97,7 +97,8 @@ bool TCylinderGeometry::SetMargin(int m) {
 }
 
 bool TCylinderGeometry::SetOptions(TCylinderMapOptions options) {
-    if (options & hmRightBtnCenter) options &= ~(hmDblClickCenter | hmRightBtnDrag);
+    if (options & TCylinderMapOption::RightBtnCenter)
+        options &= ~(TCylinderMapOption::DblClickCenter | TCylinderMapOption::RightBtnDrag);
     if (options == options_) return false;
     options_ = options;
     return true;
@@ -214,17 +215,17 @@ std::array<TMapPoint, 6> TCylinderGeometry::HexCorners(int cx, int cy) const {
 std::pair<TMapPoint, TMapPoint> TCylinderGeometry::HexEdge(int cx, int cy, THexDir dir) const {
     const int q = quarter_, h = half_, hh = halfHeight_;
     switch (dir) {
-    case hdN:
+    case THexDir::N:
         return {{cx + q, cy - hh}, {cx - q, cy - hh}};
-    case hdNE:
+    case THexDir::NE:
         return {{cx + h, cy}, {cx + q, cy - hh}};
-    case hdSE:
+    case THexDir::SE:
         return {{cx + q, cy + hh}, {cx + h, cy}};
-    case hdS:
+    case THexDir::S:
         return {{cx - q, cy + hh}, {cx + q, cy + hh}};
-    case hdSW:
+    case THexDir::SW:
         return {{cx - h, cy}, {cx - q, cy + hh}};
-    case hdNW:
+    case THexDir::NW:
         break;
     }
     return {{cx - q, cy - hh}, {cx - h, cy}};

@@ -282,12 +282,12 @@ void TCylinderMap::mousePressEvent(QMouseEvent* event) {
         TMapPoint hex;
         if (geo_.HexAt(pos.x(), pos.y(), hex)) SelectHex(hex.X, hex.Y);
     } else if (event->button() == Qt::RightButton) {
-        if (Options() & hmRightBtnDrag) {
+        if (Options() & TCylinderMapOption::RightBtnDrag) {
             dragFrom_ = pos;
             dragging_ = true;
             setCursor(handCursor_);
         }
-        if (Options() & hmRightBtnCenter) {
+        if (Options() & TCylinderMapOption::RightBtnCenter) {
             const TMapPoint hex = geo_.ClientToHex(pos.x(), pos.y());
             CenterOn(hex.X, hex.Y);
         }
@@ -302,13 +302,15 @@ void TCylinderMap::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     if (OnMouseDown) OnMouseDown(*this, *event);
     setFocus(Qt::MouseFocusReason);
-    if (Options() & hmDblClickCenter) CenterOn(geo_.Selected().X, geo_.Selected().Y);
+    if (Options() & TCylinderMapOption::DblClickCenter)
+        CenterOn(geo_.Selected().X, geo_.Selected().Y);
 }
 
 void TCylinderMap::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) OnMouseMove(*this, *event);
     const QPoint pos = event->position().toPoint();
-    if (dragging_ && (event->buttons() & Qt::RightButton) && (Options() & hmRightBtnDrag)) {
+    if (dragging_ && (event->buttons() & Qt::RightButton) &&
+        (Options() & TCylinderMapOption::RightBtnDrag)) {
         const TMapRect& v = geo_.ViewRect();
         MoveMap(v.Left + dragFrom_.x() - pos.x(), v.Top + dragFrom_.y() - pos.y());
         dragFrom_ = pos;
@@ -470,11 +472,12 @@ void TCylinderMap::DrawHex(QPainter& p, int hx, int hy) {
     const TMapPoint c = geo_.HexToBuffer(hx, hy);
     const bool selected = geo_.IsSelected(hx, hy);
     const TCylinderMapOptions options = Options();
-    if (!(options & hmGrid)) DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
+    if (!(options & TCylinderMapOption::Grid))
+        DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
     if (OnDrawHex) OnDrawHex(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {selected});
-    if ((options & hmShowSelection) && selected)
+    if ((options & TCylinderMapOption::ShowSelection) && selected)
         DrawOutline(c.X, c.Y, selectColor_.rgb());
-    else if (options & hmGrid)
+    else if (options & TCylinderMapOption::Grid)
         DrawOutline(c.X, c.Y, gridColor_.rgb());
 }
 

@@ -59,9 +59,10 @@ using THexTextEvent = std::function<QString(TCylinderMap& sender, int hx, int hy
 // variant for fog is best made once. Outlines (grid, selection) are written straight into
 // the buffer's pixels, opaque, after OnDrawHex.
 //
-// Mouse: left click selects, double click centres the selection (hmDblClickCenter), right
-// drag scrolls (hmRightBtnDrag) or right press centres (hmRightBtnCenter). Keys: arrows
-// scroll by 10 pixels, Home centres the selection.
+// Mouse: left click selects, double click centres the selection
+// (TCylinderMapOption::DblClickCenter), right drag scrolls (TCylinderMapOption::RightBtnDrag) or
+// right press centres (TCylinderMapOption::RightBtnCenter). Keys: arrows scroll by 10 pixels, Home
+// centres the selection.
 class TCylinderMap : public QWidget {
     Q_OBJECT
 

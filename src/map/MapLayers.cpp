@@ -12,6 +12,22 @@
 
 namespace hq {
 
+namespace {
+
+int IconPicture(TMapIcon icon) {
+    switch (icon) {
+    case TMapIcon::Monster:
+        return TResForm::exMonster;
+    case TMapIcon::Gate:
+        return TResForm::exGate;
+    case TMapIcon::Battle:
+        break;
+    }
+    return TResForm::exBattle;
+}
+
+} // namespace
+
 const TMap* TMapScene::Map() const {
     return Game && !Game->Turns.empty() ? Game->CurMap(Level) : nullptr;
 }
@@ -72,9 +88,8 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
         if (!text.empty()) at(-half + 15, -7, pic.Text(text));
     }
     const TOverlayContext c = TOverlayContext::For(turn, s);
-    static constexpr int icons[] = {TResForm::exMonster, TResForm::exGate, TResForm::exBattle};
     for (const TPlacedIcon& i : MapIcons(r, c))
-        at(i.Dx, i.Dy, pic.Extra(icons[i.Icon]));
+        at(i.Dx, i.Dy, pic.Extra(IconPicture(i.Icon)));
     for (const TPlacedFlag& f : FactionFlags(r, c))
         at(f.Dx, f.Dy,
            pic.Marker(TResForm::exFlag, f.Faction->Data ? f.Faction->Data->MarkerColor : 0));

@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     TPowerGrid& grid = *f.UnitGrid;
     grid.HeaderClick(grid.AllCols(TUnitListPanel::ucUnitNr)->Position());
     grid.HeaderClick(grid.AllCols(TUnitListPanel::ucUnitNr)->Position());
-    EXPECT_EQ(grid.SortOrder(), soDescending);
+    EXPECT_EQ(grid.SortOrder(), TSortOrder::Descending);
     for (int r = 2; r < grid.ViewRowCount(); ++r)
         EXPECT_GE(std::stoi(grid.Rows(r - 1)->Text(TUnitListPanel::ucUnitNr)),
                   std::stoi(grid.Rows(r)->Text(TUnitListPanel::ucUnitNr)));
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     EXPECT_TRUE(again.UnitList->LongITBtn->isChecked());
     EXPECT_TRUE(again.UnitPanel->RepeatingCheck->isChecked());
     EXPECT_FALSE(again.UnitGrid->AllCols(TUnitListPanel::ucMonsters)->Visible());
-    EXPECT_EQ(again.UnitGrid->SortOrder(), soDescending);
+    EXPECT_EQ(again.UnitGrid->SortOrder(), TSortOrder::Descending);
     EXPECT_EQ(again.UnitGrid->Cols(again.UnitGrid->SortBy())->Index(), TUnitListPanel::ucUnitNr);
 }
 

@@ -111,7 +111,7 @@ TEST_F(PanelTest, LongItemTypesNameTheItems) {
         for (int r = 1; r < g.ViewRowCount(); ++r)
             if (g.Rows(r)->Data == u) {
                 QRect txt(0, 0, 100, 16);
-                g.OnDrawCell(p, g.AllCols(dataCol)->Position(), r, txt, 0);
+                g.OnDrawCell(p, g.AllCols(dataCol)->Position(), r, txt, TGridDrawState());
                 return txt;
             }
         return QRect();
@@ -128,7 +128,7 @@ TEST_F(PanelTest, ItemTypeHeadersArePictures) {
     QPainter p(&image);
     for (int col = 0; col < TUnitListPanel::ucCount; ++col) {
         QRect txt(0, 0, 60, 16);
-        g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, 0);
+        g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, TGridDrawState());
         const bool picture = col >= TUnitListPanel::ucMen && col <= TUnitListPanel::ucGoods;
         EXPECT_EQ(txt.isEmpty(), picture) << col;
     }

@@ -163,7 +163,7 @@ TEST_F(UnitPageTest, WeightSheetAndMovement) {
     QPainter painter(&image);
     for (int row = 1; row <= 3; ++row) {
         QRect txt(0, 0, 64, 16);
-        sheet.OnDrawCell(painter, 2, row, txt, 0);
+        sheet.OnDrawCell(painter, 2, row, txt, TGridDrawState());
         EXPECT_EQ(txt.width(), row >= 2 ? 64 - 19 : 64) << row;
     }
     EXPECT_FALSE(Overloaded("20", "")) << "an empty capacity warns of nothing";

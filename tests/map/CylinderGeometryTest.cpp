@@ -74,7 +74,9 @@ TEST(CylinderGeometry, DefaultsAndMapSize) {
     EXPECT_EQ(g.ColCount(), 12);
     EXPECT_EQ(g.RowCount(), 12);
     EXPECT_FALSE(g.FirstOdd());
-    EXPECT_EQ(g.Options(), 23u);
+    EXPECT_EQ(g.Options(), TCylinderMapOption::Grid | TCylinderMapOption::ShowSelection |
+                               TCylinderMapOption::DblClickCenter |
+                               TCylinderMapOption::RightBtnDrag);
     EXPECT_EQ(g.CellCols(), 1);
     EXPECT_EQ(g.CellRows(), 2);
     EXPECT_EQ(g.MapWidth(), 12 * 36);
@@ -121,10 +123,11 @@ TEST(CylinderGeometry, MiniMapCellsReachFarInSmallHexes) {
 
 TEST(CylinderGeometry, RightButtonCentringExcludesDragAndDoubleClick) {
     TCylinderGeometry g;
-    g.SetOptions(hmGrid | hmDblClickCenter | hmRightBtnCenter | hmRightBtnDrag);
-    EXPECT_EQ(g.Options(), hmGrid | hmRightBtnCenter);
-    g.SetOptions(hmRightBtnDrag | hmDblClickCenter);
-    EXPECT_EQ(g.Options(), hmRightBtnDrag | hmDblClickCenter);
+    g.SetOptions(TCylinderMapOption::Grid | TCylinderMapOption::DblClickCenter |
+                 TCylinderMapOption::RightBtnCenter | TCylinderMapOption::RightBtnDrag);
+    EXPECT_EQ(g.Options(), TCylinderMapOption::Grid | TCylinderMapOption::RightBtnCenter);
+    g.SetOptions(TCylinderMapOption::RightBtnDrag | TCylinderMapOption::DblClickCenter);
+    EXPECT_EQ(g.Options(), TCylinderMapOption::RightBtnDrag | TCylinderMapOption::DblClickCenter);
 }
 
 TEST(CylinderGeometry, WrapColTakesEveryColumnIntoTheGrid) {
