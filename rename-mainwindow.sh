@@ -49,6 +49,9 @@ scoped("hm", "TCylinderMapOption",
 scoped("hd", "THexDir", qw(N NE SE S SW NW));
 scoped("mi", "TMapIcon", qw(Monster Gate Battle));
 
+# --- the report reader ---
+scoped("sk", "TSkillKind", qw(Skill CombatSpell CanStudy));
+
 my @touched;
 for my $file (@ARGV) {
     open(my $in, "<", $file) or die "$file: $!";

@@ -50,6 +50,10 @@ void SelectRowOfData(TPowerGrid& grid, const void* data);
 // Refreshes the grid and makes the row of data current again; updating is set meanwhile, so
 // that the form does not take the selection for the player's.
 void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating);
+// The grid column of a dialog's column name (an enum class of its columns in grid order).
+template <class TColumn> constexpr int Col(TColumn column) {
+    return static_cast<int>(column);
+}
 // A list grid of the dialogs: lines, row select, sorted by its first column, no data row yet.
 struct TGridColumn {
     const char* Caption;

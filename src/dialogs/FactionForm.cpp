@@ -24,7 +24,7 @@ namespace hq {
 
 namespace {
 
-enum { fcName, fcNumber, fcAttitude };
+enum class TColumn { Name, Number, Attitude };
 const char* const BarNames[3] = {"War", "Trade", "Magic"};
 
 QComboBox* AttitudeCombo(QWidget* parent) {
@@ -163,7 +163,7 @@ bool TFactionForm::AddOrder(const std::string& order) {
 void TFactionForm::UpdateRow(const TFaction& faction) {
     for (int r = FactionGrid->FixedRows(); r < FactionGrid->RowCount(); ++r)
         if (TPowerGridRow* row = FactionGrid->AllRows(r); row && row->Data == &faction) {
-            row->Texts[fcAttitude] = AttitudeText(game_, faction);
+            row->Texts[Col(TColumn::Attitude)] = AttitudeText(game_, faction);
             row->Color = faction.EffectiveColor(game_.Colors);
         }
 }

@@ -21,7 +21,7 @@ namespace hq {
 
 namespace {
 
-enum { icType, icCode, icSingle, icMultiple, icWeight };
+enum class TColumn { Type, Code, Single, Multiple, Weight };
 
 } // namespace
 
@@ -150,7 +150,7 @@ void TItemEditForm::FieldChanged() {
     v.Material = ToLatin1(MaterialCombo->currentText());
     WriteItem(game_, *item, v);
     if ((oldType == MaterialType) != (item->Type == MaterialType)) FillMaterials();
-    ShowWritten(item, icWeight, std::to_string(item->Weight));
+    ShowWritten(item, Col(TColumn::Weight), std::to_string(item->Weight));
 }
 
 void TItemEditForm::SelectItem(const TItemData& item) {

@@ -20,7 +20,7 @@ namespace hq {
 
 namespace {
 
-enum { scType, scGroup, scSize };
+enum class TColumn { Type, Group, Size };
 
 } // namespace
 
@@ -112,7 +112,7 @@ void TStructEditForm::FieldChanged() {
     WriteStruct(game_, *type, v);
     CapacityEdit->setEnabled(v.Transport);
     SailorEdit->setEnabled(v.Transport);
-    ShowWritten(type, scSize, std::to_string(type->Size));
+    ShowWritten(type, Col(TColumn::Size), std::to_string(type->Size));
 }
 
 void TStructEditForm::SelectStruct(const TStructData& type) {
