@@ -108,15 +108,15 @@ void SetRowText(TPowerGrid& grid, const void* data, int column, const std::strin
         }
 }
 
-QComboBox* PictureCombo(const TPictureList& pictures, int firstPicture,
-                        const std::vector<std::string>& names, QWidget* parent) {
+QComboBox* PictureCombo(const std::vector<QIcon>& icons, const std::vector<std::string>& names,
+                        QWidget* parent) {
     auto* combo = new QComboBox(parent);
     for (size_t i = 0; i < names.size(); ++i)
-        combo->addItem(pictures.Icon(firstPicture + static_cast<int>(i)), ToQString(names[i]));
+        combo->addItem(icons[i], ToQString(names[i]));
     return combo;
 }
 
-TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures, int firstPicture,
+TTypeFilterBar::TTypeFilterBar(const QString& name, const std::vector<QIcon>& icons,
                                const std::vector<std::string>& typeNames, int* hidden,
                                TPowerGrid& grid, int typeColumn, QWidget* parent)
     : QObject(parent), hidden_(hidden), grid_(grid), column_(typeColumn) {
@@ -127,7 +127,7 @@ TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures
     for (size_t i = 0; i < typeNames.size(); ++i) {
         auto* b = new QToolButton(bar);
         b->setCheckable(true);
-        b->setIcon(pictures.Icon(firstPicture + static_cast<int>(i)));
+        b->setIcon(icons[i]);
         const QString name = ToQString(typeNames[i]);
         b->setToolTip(name);
         b->setAccessibleName("Show " + name);

@@ -31,7 +31,7 @@ TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, TStructEditCo
         {.GridName = "Object types",
          .Columns = {{"Type", 22, true}, {"Group", 108, false}, {"Size", 46, true}},
          .GridMinimum = {200, 260},
-         .FirstPicture = TResForm::btObjectTypes,
+         .TypePicture = ObjectTypePicture,
          .TypeNames = std::vector<std::string>(StructTypeNames.begin(), StructTypeNames.end()),
          .FiltersName = "Object types shown",
          .Hidden = settings.Filters.data(),

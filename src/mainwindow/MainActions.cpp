@@ -27,7 +27,7 @@ QAction* Alias(QAction* command, const QString& caption, QObject* parent) {
 
 } // namespace
 
-QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
+QAction* TMainForm::NewAction(const QString& caption, TResForm::TButton picture, bool ready) {
     auto* a = new QAction(res_->BtnImages.Icon(picture), caption, this);
     actions_.push_back(a);
     if (ready) ready_.push_back(a);
@@ -36,22 +36,22 @@ QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
 
 void TMainForm::CreateActions() {
     // The commands whose windows come later stay disabled until then (ready = false).
-    ManagerAction = NewAction("Game Manager", TResForm::btManager, true);
-    ItemEditAction = NewAction("Item Editor", TResForm::btItemEditor, true);
-    StructEditAction = NewAction("Object Editor", TResForm::btObjectEditor, true);
-    SkillEditAction = NewAction("Skill Editor", TResForm::btSkillEditor, true);
-    FactionsAction = NewAction("Factions", TResForm::btFactions, true);
-    OptionsAction = NewAction("Options", TResForm::btOptions, true);
-    ViewOrderAction = NewAction("View Order", TResForm::btViewOrder, false);
-    SaveOrderAction = NewAction("Save Order", TResForm::btSaveOrder, false);
-    CopyOrderAction = NewAction("Copy Order", TResForm::btCopyOrder, false);
-    PrevTurnAction = NewAction("Previous Turn", TResForm::btPrevTurn, true);
+    ManagerAction = NewAction("Game Manager", TResForm::TButton::Manager, true);
+    ItemEditAction = NewAction("Item Editor", TResForm::TButton::ItemEditor, true);
+    StructEditAction = NewAction("Object Editor", TResForm::TButton::ObjectEditor, true);
+    SkillEditAction = NewAction("Skill Editor", TResForm::TButton::SkillEditor, true);
+    FactionsAction = NewAction("Factions", TResForm::TButton::Factions, true);
+    OptionsAction = NewAction("Options", TResForm::TButton::Options, true);
+    ViewOrderAction = NewAction("View Order", TResForm::TButton::ViewOrder, false);
+    SaveOrderAction = NewAction("Save Order", TResForm::TButton::SaveOrder, false);
+    CopyOrderAction = NewAction("Copy Order", TResForm::TButton::CopyOrder, false);
+    PrevTurnAction = NewAction("Previous Turn", TResForm::TButton::PrevTurn, true);
     PrevTurnAction->setShortcut(QKeySequence("Ctrl+P"));
-    NextTurnAction = NewAction("Next Turn", TResForm::btNextTurn, true);
+    NextTurnAction = NewAction("Next Turn", TResForm::TButton::NextTurn, true);
     NextTurnAction->setShortcut(QKeySequence("Ctrl+N"));
-    MiniMapAction = NewAction("Mini Map", TResForm::btMiniMap, false);
+    MiniMapAction = NewAction("Mini Map", TResForm::TButton::MiniMap, false);
     MiniMapAction->setShortcut(QKeySequence("Ctrl+M"));
-    AvatarsAction = NewAction("Avatars", TResForm::btAvatars, true);
+    AvatarsAction = NewAction("Avatars", TResForm::TButton::Avatars, true);
 
     connect(ManagerAction, &QAction::triggered, this, [this] { OpenGameManager(); });
     connect(PrevTurnAction, &QAction::triggered, this, [this] { PrevTurn(); });
@@ -80,7 +80,8 @@ void TMainForm::CreateActions() {
     connect(InfoPanelItm, &QAction::triggered, this,
             [this] { ToggleArea(InfoPanelItm, InfoPanel, settings_.MainWin.InfoPanel); });
 
-    HelpContentsItm = new QAction(res_->BtnImages.Icon(TResForm::btHelp), "Help Contents", this);
+    HelpContentsItm =
+        new QAction(res_->BtnImages.Icon(TResForm::TButton::Help), "Help Contents", this);
     connect(HelpContentsItm, &QAction::triggered, this, [this] { ShowHelp(0); });
     AboutItm = new QAction("About", this);
     connect(AboutItm, &QAction::triggered, this, [this] { ShowAbout(); });
@@ -107,7 +108,7 @@ void TMainForm::CreateMenus() {
     ViewMenu->addSeparator();
     ViewMenu->addAction(PrevTurnAction);
     ViewMenu->addAction(NextTurnAction);
-    TurnsMenu = ViewMenu->addMenu(res_->BtnImages.Icon(TResForm::btTurns), "Turns");
+    TurnsMenu = ViewMenu->addMenu(res_->BtnImages.Icon(TResForm::TButton::Turns), "Turns");
     turnGroup_ = new QActionGroup(this);
     turnGroup_->setExclusive(true);
     connect(turnGroup_, &QActionGroup::triggered, this, [this](QAction* a) { TurnMenuClick(a); });

@@ -101,7 +101,7 @@ void TMainForm::CreateAreas() {
     MapToolbar->setIconSize(QSize(16, 16));
     UnderBtn = new QToolButton(MapToolbar);
     UnderBtn->setCheckable(true);
-    UnderBtn->setIcon(res_->BtnImages.Icon(TResForm::btUnderworld));
+    UnderBtn->setIcon(res_->BtnImages.Icon(TResForm::TButton::Underworld));
     UnderBtn->setToolTip("Underworld");
     UnderBtn->setEnabled(false);
     MapToolbar->addWidget(UnderBtn);
@@ -151,8 +151,8 @@ void TMainForm::CreateAreas() {
     UnitSheet = new QWidget;
     SetHelpContext(UnitSheet, 8);
     CreatePanels();
-    InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
-    InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
+    InfoPControl->addTab(RegionSheet, res_->BtnImages.Icon(TResForm::TButton::MapCentre), "Region");
+    InfoPControl->addTab(UnitSheet, res_->BtnImages.Icon(ItemTypePicture(ItemType::Men)), "Unit");
     connect(InfoPControl, &QTabWidget::currentChanged, this, [this](int page) {
         if (!applying_) settings_.MainWin.MainTab = page;
     });

@@ -4,6 +4,7 @@
 #include "map/CylinderMap.h"
 #include "map/MapFind.h"
 #include "map/MapLevel.h"
+#include "resources/Resources.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,7 +34,6 @@ class TRouteMode;
 class TUnitMenu;
 class TPowerGrid;
 class TRegionPanel;
-class TResForm;
 class TUnitListPanel;
 class TUnitPanel;
 struct TConfig;
@@ -253,7 +253,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
-    QAction* NewAction(const QString& caption, int picture, bool ready);
+    QAction* NewAction(const QString& caption, TResForm::TButton picture, bool ready);
     void ToggleArea(QAction* item, QWidget* area, bool& setting);
     void ShowAbout();
 

@@ -55,7 +55,7 @@ TRegionPanel::TRegionPanel(TMainForm& form, QWidget* parent) : QWidget(parent), 
 
     auto* top = new QHBoxLayout;
     GateImage = new QLabel(this);
-    GateImage->setPixmap(form_.Res().Extras[TResForm::exGate]);
+    GateImage->setPixmap(form_.Res().Extras[TResForm::TExtra::Gate]);
     GateImage->setAccessibleName("Gate");
     GateImage->hide();
     GateLabel = ValueLabel("Gate", this);
@@ -207,7 +207,7 @@ void TRegionPanel::DrawItemCell(const TResForm& res, TPowerGrid& grid, QPainter&
     const auto* item = grid.Rows(row)->DataAs<TItem>();
     if (!item || !item->Data) return;
     res.BtnImages.Draw(canvas, txtRect.left() + 1, txtRect.top(),
-                       TResForm::btItemTypes + item->Data->Type);
+                       ItemTypePicture(item->Data->Type));
     txtRect.setLeft(txtRect.left() + 18);
 }
 
@@ -217,7 +217,7 @@ const QPixmap& TRegionPanel::FactionFlag(const TResForm& res, const TFaction& fa
 
 void TRegionPanel::DrawStructIcon(const TResForm& res, QPainter& canvas, int x, int y,
                                   const TStruct& object) {
-    if (object.Data) res.BtnImages.Draw(canvas, x, y, TResForm::btObjectTypes + object.Data->Type);
+    if (object.Data) res.BtnImages.Draw(canvas, x, y, ObjectTypePicture(object.Data->Type));
     if (!object.Units.empty() && object.Units.front()->Faction)
         canvas.drawPixmap(x - 2, y - 1, FactionFlag(res, *object.Units.front()->Faction));
 }
@@ -273,7 +273,7 @@ void TRegionPanel::FillStructGrid(const TRegion& r) {
         if (transport && r.TurnNum != curTurn) continue;
         int men = 0;
         for (const TUnit* u : object->Units)
-            men += CountItems(*u, itMen);
+            men += CountItems(*u, ItemType::Men);
         TPowerGridRow& row = StructGrid->AddRow();
         row.Texts = {object->Name,
                      std::to_string(object->Num),

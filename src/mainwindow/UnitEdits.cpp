@@ -20,15 +20,16 @@ TWeightSheet WeightSheet(const TUnit& unit) {
     const int loose = LooseWagonsWeight(unit);
     const int total = TotalWeight(unit);
     s[0] = {n(cargo - loose), n(cargo), n(WalkCapacity(unit))};
-    s[1] = {n(TypeWeight(unit, itMen)), n(total - TypeWeight(unit, itHorses)),
-            CountItems(unit, itHorses) >= 1 ? n(TypeCapacity(unit, itHorses)) : std::string()};
+    s[1] = {n(TypeWeight(unit, ItemType::Men)), n(total - TypeWeight(unit, ItemType::Horses)),
+            CountItems(unit, ItemType::Horses) >= 1 ? n(TypeCapacity(unit, ItemType::Horses))
+                                                    : std::string()};
     const TStruct* object = unit.Struct;
     if (object && object->Data && object->Data->Transport)
-        s[2] = {n(TypeWeight(unit, itHorses)), n(total) + "/" + n(StructLoad(*object)),
+        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total) + "/" + n(StructLoad(*object)),
                 n(object->Data->Capacity)};
     else
-        s[2] = {n(TypeWeight(unit, itHorses)), n(total), std::string()};
-    s[3] = {n(loose) + "/" + n(TypeWeight(unit, itWagons)), std::string(), std::string()};
+        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total), std::string()};
+    s[3] = {n(loose) + "/" + n(TypeWeight(unit, ItemType::Wagons)), std::string(), std::string()};
     return s;
 }
 

@@ -81,15 +81,18 @@ void TUnitListPanel::CreateControls() {
     FactionCombo->setMinimumContentsLength(18);
     FactionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FactionCombo->addItem("*", -1);
-    MyFactionBtn = ToolButton(res.BtnImages.Icon(TResForm::btMyFaction), "My faction", panel);
-    AllFactionsBtn = ToolButton(res.BtnImages.Icon(TResForm::btAllFactions), "All factions", panel);
+    MyFactionBtn =
+        ToolButton(res.BtnImages.Icon(TResForm::TButton::MyFaction), "My faction", panel);
+    AllFactionsBtn =
+        ToolButton(res.BtnImages.Icon(TResForm::TButton::AllFactions), "All factions", panel);
     RegionCombo = new QComboBox(panel);
     RegionCombo->setAccessibleName("Region");
     RegionCombo->setAccessibleDescription("Region");
     RegionCombo->setToolTip("Region");
     RegionCombo->setMinimumContentsLength(22);
     RegionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LongITBtn = ToolButton(res.BtnImages.Icon(TResForm::btLongItemTypes), "Long item types", panel);
+    LongITBtn =
+        ToolButton(res.BtnImages.Icon(TResForm::TButton::LongItemTypes), "Long item types", panel);
     LongITBtn->setCheckable(true);
     for (QWidget* w : std::initializer_list<QWidget*>{FactionCombo, MyFactionBtn, AllFactionsBtn,
                                                       RegionCombo, LongITBtn})
@@ -271,8 +274,9 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             }
             row.Texts[ucUnit] = u->Name;
             row.Texts[ucUnitNr] = std::to_string(u->Num);
-            for (int type = itMen; type <= 8; ++type)
-                row.Texts[ucMen + type - itMen] = std::to_string(CountItems(*u, type));
+            for (int type = ItemTypeNumber(ItemType::Men); type < ItemTypeCount; ++type)
+                row.Texts[ucMen + type - ItemTypeNumber(ItemType::Men)] =
+                    std::to_string(CountItems(*u, ItemTypeOf(type)));
             if (const TStruct* s = u->Struct) {
                 row.Texts[ucObject] = s->Name;
                 row.Texts[ucObjectNr] = std::to_string(s->Num);
@@ -297,7 +301,8 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
     if (row < grid_.FixedRows()) {
         // The item-type columns are headed by pictures.
         if (i >= ucMen && i <= ucGoods) {
-            res.BtnImages.Draw(p, txt.left() + 1, txt.top() - 1, TResForm::btItemTypes + i - 3);
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top() - 1,
+                               ItemTypePicture(ItemTypeOf(i - 3)));
             txt.setLeft(txt.right() + 1);
         }
         return;
@@ -313,15 +318,14 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
     };
     if (i == ucUnitNr && HasOrderProblems && HasOrderProblems(*unit)) {
         // The unit page's messages tell what is wrong with its orders.
-        res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btWarning);
+        res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::TButton::Warning);
         txt.setLeft(txt.left() + 17);
     } else if (i == ucObject && unit->Struct) {
         const TStruct& s = *unit->Struct;
         if (!s.Units.empty() && s.Units.front() == unit)
             TRegionPanel::DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
         else if (s.Data)
-            res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
-                               TResForm::btObjectTypes + s.Data->Type);
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top(), ObjectTypePicture(s.Data->Type));
         txt.setLeft(txt.left() + 17);
     } else if (i == ucUnit && form_.Settings().MainWin.MarkAvUnits && AvatarState &&
                AvatarState(*unit) != 0) {
@@ -335,7 +339,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         p.drawPolygon(corner, 3);
         p.restore();
     } else if (i >= ucMen && i <= ucGoods && form_.Settings().UnitGrid.LongITs) {
-        const int type = i - 3;
+        const ItemType type = ItemTypeOf(i - 3);
         const int n = CountItems(*unit, type);
         if (n <= 0) return;
         const TItem* first = nullptr;

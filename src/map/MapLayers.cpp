@@ -14,16 +14,16 @@ namespace hq {
 
 namespace {
 
-int IconPicture(TMapIcon icon) {
+TResForm::TExtra IconPicture(TMapIcon icon) {
     switch (icon) {
     case TMapIcon::Monster:
-        return TResForm::exMonster;
+        return TResForm::TExtra::Monster;
     case TMapIcon::Gate:
-        return TResForm::exGate;
+        return TResForm::TExtra::Gate;
     case TMapIcon::Battle:
         break;
     }
-    return TResForm::exBattle;
+    return TResForm::TExtra::Battle;
 }
 
 } // namespace
@@ -77,11 +77,11 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
     // The layout of a 48-pixel hex.
     constexpr int half = 24;
     if (s.SettlIcon == 1 && r.TownType > 0) {
-        at(-half + 3, -5, pic.Extra(TResForm::exVillage + r.TownType - 1));
+        at(-half + 3, -5, pic.Extra(TownPicture(r.TownType)));
     } else if (s.SettlIcon == 2) {
         const TWeatherIcons w = WeatherIcons(r, turn.Num);
-        if (w.Last >= 0) at(-half + 4, -7, pic.Extra(TResForm::exWeather + w.Last));
-        if (w.Next >= 0) at(-half + 2, -3, pic.Extra(TResForm::exWeather + w.Next));
+        if (w.Last >= 0) at(-half + 4, -7, pic.Extra(WeatherPicture(w.Last)));
+        if (w.Next >= 0) at(-half + 2, -3, pic.Extra(WeatherPicture(w.Next)));
     }
     if (s.SettlText > 0) {
         const std::string text = SettlementText(r, s.SettlText);
@@ -92,11 +92,10 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
         at(i.Dx, i.Dy, pic.Extra(IconPicture(i.Icon)));
     for (const TPlacedFlag& f : FactionFlags(r, c))
         at(f.Dx, f.Dy,
-           pic.Marker(TResForm::exFlag, f.Faction->Data ? f.Faction->Data->MarkerColor : 0));
+           pic.Marker(TResForm::TExtra::Flag, f.Faction->Data ? f.Faction->Data->MarkerColor : 0));
     for (const TPlacedMarker& m : ObjectMarkers(r, c))
         at(m.Dx, m.Dy,
-           pic.Marker(TResForm::exFlag + 1 + m.Type,
-                      m.Owner->Data ? m.Owner->Data->MarkerColor : 0));
+           pic.Marker(ObjectMarkerPicture(m.Type), m.Owner->Data ? m.Owner->Data->MarkerColor : 0));
 }
 
 } // namespace hq

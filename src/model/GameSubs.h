@@ -8,11 +8,11 @@ namespace hq {
 // What a unit carries and how it can travel, worked out from its items.
 // Nothing is cached: an edited item weight shows at the next call.
 
-int CountItems(const TUnit& unit, int type);
+int CountItems(const TUnit& unit, ItemType type);
 int ItemWeight(const TItem& item);
 int ItemCapacity(const TItem& item);
-int TypeWeight(const TUnit& unit, int type);
-int TypeCapacity(const TUnit& unit, int type);
+int TypeWeight(const TUnit& unit, ItemType type);
+int TypeCapacity(const TUnit& unit, ItemType type);
 int TotalWeight(const TUnit& unit);
 // One horse draws one wagon; wagons beyond the horses are cargo.
 int LooseWagonsWeight(const TUnit& unit);

@@ -43,7 +43,7 @@ protected:
     }
 
     TItemData* Item(TTurn& t, const std::string& code, const std::string& name,
-                    const std::string& plural, int type, int weight = 0, int capacity = 0,
+                    const std::string& plural, ItemType type, int weight = 0, int capacity = 0,
                     int moveType = 0) {
         TItemData* d = t.FindOrAddItem(code);
         d->Name = name;
@@ -102,14 +102,14 @@ protected:
         Object(jan, *older, "Longship", 2, true, "Old Wave", 102);
 
         TTurn& feb = game->AddTurn(2);
-        humans = Item(feb, "HUMN", "human", "humans", itMen, 10, 5, 1);
-        leader = Item(feb, "LEAD", "leader", "leaders", itMen, 10, 5, 1);
-        horse = Item(feb, "HORS", "horse", "horses", itHorses, 50, 70, 2);
-        wagon = Item(feb, "WAGO", "wagon", "wagons", itWagons, 50, 250);
-        sword = Item(feb, "SWOR", "sword", "swords", 5, 1);
-        silver = Item(feb, "SILV", "silver", "silver", 6);
-        grain = Item(feb, "GRAI", "grain", "grain", 7, 5);
-        wolf = Item(feb, "WOLF", "wolf", "wolves", itMonsters, 10);
+        humans = Item(feb, "HUMN", "human", "humans", ItemType::Men, 10, 5, 1);
+        leader = Item(feb, "LEAD", "leader", "leaders", ItemType::Men, 10, 5, 1);
+        horse = Item(feb, "HORS", "horse", "horses", ItemType::Horses, 50, 70, 2);
+        wagon = Item(feb, "WAGO", "wagon", "wagons", ItemType::Wagons, 50, 250);
+        sword = Item(feb, "SWOR", "sword", "swords", ItemType::Weaponry, 1);
+        silver = Item(feb, "SILV", "silver", "silver", ItemType::Silver);
+        grain = Item(feb, "GRAI", "grain", "grain", ItemType::Materials, 5);
+        wolf = Item(feb, "WOLF", "wolf", "wolves", ItemType::Monsters, 10);
 
         player = feb.Factions[1].get();
         player->Num = 3;

@@ -114,7 +114,7 @@ TEST_F(UnitPageTest, ShipPictureCarriesTheFlagOnlyForItsOwner) {
     plain.fill(UnitPage().palette().color(QPalette::Button));
     {
         QPainter p(&plain);
-        Form().Res().BtnImages.Draw(p, 0, 0, TResForm::btObjectTypes + 2);
+        Form().Res().BtnImages.Draw(p, 0, 0, ObjectTypePicture(2));
     }
     EXPECT_EQ(passenger, plain.toImage());
     EXPECT_TRUE(Show(caravan).StructLabel->text().isEmpty());

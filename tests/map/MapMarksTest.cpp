@@ -28,9 +28,9 @@ public:
         own->Num = 3;
         own->Data = turn->FindFactionData(3);
         man = turn->FindOrAddItem("MAN");
-        man->Type = itMen;
+        man->Type = ItemType::Men;
         monster = turn->FindOrAddItem("WOLF");
-        monster->Type = itMonsters;
+        monster->Type = ItemType::Monsters;
         settings.Flags = settings.SelfFlag = settings.OtherFlags = true;
         settings.MICs = settings.MicMonster = settings.MicGate = settings.MicBattle = true;
         settings.Structs = true;

@@ -11,7 +11,7 @@ using namespace hq;
 
 namespace {
 
-TItemData MakeItem(const char* code, int type, int weight, int capacity, int move = 0) {
+TItemData MakeItem(const char* code, ItemType type, int weight, int capacity, int move = 0) {
     TItemData d(code);
     d.Type = type;
     d.Weight = weight;
@@ -21,23 +21,23 @@ TItemData MakeItem(const char* code, int type, int weight, int capacity, int mov
 }
 
 // Item types as a game's data would give them.
-TItemData Man = MakeItem("LEAD", itMen, 10, 5, 1);
-TItemData Elf = MakeItem("HELF", itMen, 10, 5, 1);
-TItemData Horse = MakeItem("HORS", itHorses, 50, 70, 2);
-TItemData Pegasus = MakeItem("PEGA", itHorses, 50, 100, 3);
-TItemData Wagon = MakeItem("WAGO", itWagons, 50, 250);
-TItemData Cart = MakeItem("CART", itWagons, 20, 100);
-TItemData Goods = MakeItem("IRON", 8, 1, 0);
-TItemData Sword = MakeItem("SWOR", 5, 1, 0);
-TItemData Ghost = MakeItem("GHOS", itMen, 0, 0); // every weight 0
-TItemData Wolf = MakeItem("WOLF", itMonsters, 10, 5, 1);
+TItemData Man = MakeItem("LEAD", ItemType::Men, 10, 5, 1);
+TItemData Elf = MakeItem("HELF", ItemType::Men, 10, 5, 1);
+TItemData Horse = MakeItem("HORS", ItemType::Horses, 50, 70, 2);
+TItemData Pegasus = MakeItem("PEGA", ItemType::Horses, 50, 100, 3);
+TItemData Wagon = MakeItem("WAGO", ItemType::Wagons, 50, 250);
+TItemData Cart = MakeItem("CART", ItemType::Wagons, 20, 100);
+TItemData Goods = MakeItem("IRON", ItemType::Goods, 1, 0);
+TItemData Sword = MakeItem("SWOR", ItemType::Weaponry, 1, 0);
+TItemData Ghost = MakeItem("GHOS", ItemType::Men, 0, 0); // every weight 0
+TItemData Wolf = MakeItem("WOLF", ItemType::Monsters, 10, 5, 1);
 // At the ends of the int range.
 constexpr int Max = std::numeric_limits<int>::max();
 constexpr int Min = std::numeric_limits<int>::min();
-TItemData Giant = MakeItem("GIAN", itMen, Max, Max, 1);
-TItemData Heavy = MakeItem("HEAV", itHorses, Max, Max, 2);
-TItemData BigWagon = MakeItem("BIGW", itWagons, Max, Max);
-TItemData Negative = MakeItem("NEGA", 8, Min, 0);
+TItemData Giant = MakeItem("GIAN", ItemType::Men, Max, Max, 1);
+TItemData Heavy = MakeItem("HEAV", ItemType::Horses, Max, Max, 2);
+TItemData BigWagon = MakeItem("BIGW", ItemType::Wagons, Max, Max);
+TItemData Negative = MakeItem("NEGA", ItemType::Goods, Min, 0);
 
 TUnit MakeUnit(std::vector<std::pair<TItemData*, int>> items) {
     TUnit u;
@@ -113,19 +113,19 @@ TEST_F(UnitRulesTest, LoadAndMovement) {
 
 TEST_F(UnitRulesTest, CountsByType) {
     TUnit u = MakeUnit({{&Man, 10}, {&Elf, 2}, {&Horse, 2}, {&Pegasus, 1}, {&Wagon, 3}});
-    EXPECT_EQ(CountItems(u, itMen), 12);
-    EXPECT_EQ(CountItems(u, itHorses), 3);
-    EXPECT_EQ(CountItems(u, itMonsters), 0);
-    EXPECT_EQ(TypeWeight(u, itMen), 120);
-    EXPECT_EQ(TypeCapacity(u, itHorses), 240);
-    EXPECT_EQ(TypeCapacity(u, itWagons), 750);
+    EXPECT_EQ(CountItems(u, ItemType::Men), 12);
+    EXPECT_EQ(CountItems(u, ItemType::Horses), 3);
+    EXPECT_EQ(CountItems(u, ItemType::Monsters), 0);
+    EXPECT_EQ(TypeWeight(u, ItemType::Men), 120);
+    EXPECT_EQ(TypeCapacity(u, ItemType::Horses), 240);
+    EXPECT_EQ(TypeCapacity(u, ItemType::Wagons), 750);
     EXPECT_EQ(ItemWeight(u.Items[4]), 150);
     EXPECT_EQ(ItemCapacity(u.Items[4]), 750);
 
     TUnit crowd = MakeUnit({{&Man, Max}, {&Elf, Max}, {&Giant, Max}});
-    EXPECT_EQ(CountItems(crowd, itMen), Max);
-    EXPECT_EQ(TypeWeight(crowd, itMen), Max);
-    EXPECT_EQ(TypeCapacity(crowd, itMen), Max);
+    EXPECT_EQ(CountItems(crowd, ItemType::Men), Max);
+    EXPECT_EQ(TypeWeight(crowd, ItemType::Men), Max);
+    EXPECT_EQ(TypeCapacity(crowd, ItemType::Men), Max);
     EXPECT_EQ(ItemWeight(crowd.Items[2]), Max);
 }
 
