@@ -102,6 +102,9 @@ scoped("bt", "TButton", qw(ItemTypes ObjectTypes Skill Cast Event Warning Magic 
     SaveOrder CopyOrder PrevTurn NextTurn Turns MiniMap Colors Avatars CreateFilter DeleteFilter
     PrivatePack ExportedPack MoveUp MoveDown));
 
+# --- the unit load functions' header ---
+rule(qr{#include "model/GameSubs\.h"}, sub { '#include "model/UnitLoad.h"' });
+
 # --- the report reader ---
 scoped("sk", "TSkillKind", qw(Skill CombatSpell CanStudy));
 

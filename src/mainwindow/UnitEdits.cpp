@@ -3,8 +3,8 @@
 #include "controls/QtText.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/UnitPanel.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitPanel.h"
 #include "model/Game.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 

@@ -6,7 +6,7 @@
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitPanel.h"
 #include "model/Game.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 #include "orders/GiveForm.h"
 #include "orders/NameForm.h"
 #include "orders/OrderText.h"

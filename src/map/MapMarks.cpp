@@ -1,8 +1,8 @@
 #include "map/MapMarks.h"
 
-#include "model/GameSubs.h"
 #include "model/Region.h"
 #include "model/Turn.h"
+#include "model/UnitLoad.h"
 #include "settings/Config.h"
 
 #include <algorithm>

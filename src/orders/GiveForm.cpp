@@ -2,7 +2,7 @@
 
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 #include "orders/OrderText.h"
 
 #include <QCheckBox>

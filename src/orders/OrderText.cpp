@@ -1,7 +1,7 @@
 #include "orders/OrderText.h"
 
 #include "model/Game.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 namespace hq {
 

@@ -5,8 +5,8 @@
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitPanel.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "resources/Resources.h"
 
 #include <QAccessible>

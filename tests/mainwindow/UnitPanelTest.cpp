@@ -1,5 +1,5 @@
 #include "PanelFixture.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

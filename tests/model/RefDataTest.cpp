@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include <gtest/gtest.h>
 #include <string>

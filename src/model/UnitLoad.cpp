@@ -1,4 +1,4 @@
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include <algorithm>
 #include <climits>

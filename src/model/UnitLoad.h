@@ -5,7 +5,8 @@
 
 namespace hq {
 
-// What a unit carries and how it can travel, worked out from its items.
+// What a unit carries and how it can travel, and what it is (race, monster, scout),
+// worked out from its items.
 // Nothing is cached: an edited item weight shows at the next call.
 
 int CountItems(const TUnit& unit, ItemType type);
