@@ -16,8 +16,8 @@ changed=$(perl - "${files[@]}" <<'PERL'
 use strict;
 use warnings;
 
-my @rules; # [pattern, replacement code]
-sub rule { push @rules, [qr/$_[0]/, $_[1]]; }
+my @rules; # [pattern, replacement code, the files it is for]
+sub rule { push @rules, [qr/$_[0]/, $_[1], $_[2] // qr/./]; }
 
 # An operand: names, member access and calls, or a bracketed expression.
 my $op = qr/(?<op>(?:[\w:]+|\.|->|(?<par>\((?:[^()]++|(?&par))*\)))+)/;
@@ -104,6 +104,9 @@ scoped("bt", "TButton", qw(ItemTypes ObjectTypes Skill Cast Event Warning Magic 
 
 # --- the unit load functions' header ---
 rule(qr{#include "model/GameSubs\.h"}, sub { '#include "model/UnitLoad.h"' });
+# The weight sheet is declared there too.
+rule(qr{^// The weight sheet of a unit:.*?^bool Overloaded\([^;]*\);\n\n}ms, sub { "" },
+     qr{mainwindow/UnitPanel\.h$});
 
 # --- the report reader ---
 scoped("sk", "TSkillKind", qw(Skill CombatSpell CanStudy));
@@ -116,8 +119,8 @@ for my $file (@ARGV) {
     close $in;
     my $was = $text;
     for my $r (@rules) {
-        my ($re, $code) = @$r;
-        $text =~ s/$re/$code->()/ge;
+        my ($re, $code, $for) = @$r;
+        $text =~ s/$re/$code->()/ge if $file =~ $for;
     }
     # A header that now names the picture enums needs their class, not its declaration.
     if ($file =~ /\.h$/ && $file !~ m{resources/Resources\.h$} && $text =~ /TResForm::T(?:Button|Extra)\b/

@@ -1,46 +1,16 @@
-// What the player's changes on the unit page do, and the weight sheet.
+// What the player's changes on the unit page do.
 #include "avatars/AvatarTags.h"
 #include "controls/QtText.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/UnitPanel.h"
 #include "model/Region.h"
-#include "model/UnitLoad.h"
+#include "model/WordTables.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cstdlib>
 
 namespace hq {
-
-TWeightSheet WeightSheet(const TUnit& unit) {
-    auto n = [](int v) { return std::to_string(v); };
-    TWeightSheet s;
-    const int cargo = CargoWeight(unit);
-    const int loose = LooseWagonsWeight(unit);
-    const int total = TotalWeight(unit);
-    s[0] = {n(cargo - loose), n(cargo), n(WalkCapacity(unit))};
-    s[1] = {n(TypeWeight(unit, ItemType::Men)), n(total - TypeWeight(unit, ItemType::Horses)),
-            CountItems(unit, ItemType::Horses) >= 1 ? n(TypeCapacity(unit, ItemType::Horses))
-                                                    : std::string()};
-    const TStruct* object = unit.Struct;
-    if (object && object->Data && object->Data->Transport)
-        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total) + "/" + n(StructLoad(*object)),
-                n(object->Data->Capacity)};
-    else
-        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total), std::string()};
-    s[3] = {n(loose) + "/" + n(TypeWeight(unit, ItemType::Wagons)), std::string(), std::string()};
-    return s;
-}
-
-int WeightSheetLoad(const std::string& loadCell) {
-    const size_t slash = loadCell.find('/');
-    return std::atoi(loadCell.c_str() + (slash == std::string::npos ? 0 : slash + 1));
-}
-
-bool Overloaded(const std::string& loadCell, const std::string& capacityCell) {
-    return !capacityCell.empty() && std::atoi(capacityCell.c_str()) < WeightSheetLoad(loadCell);
-}
 
 void TUnitPanel::AddOrder(const std::string& order) {
     unit_->Orders.push_back(order);

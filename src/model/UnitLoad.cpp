@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace hq {
 
@@ -128,6 +129,35 @@ int CountMonsters(const TRegion& region) {
 
 bool IsScout(const TUnit& unit, int scoutLimit) {
     return scoutLimit > 0 && CountItems(unit, ItemType::Men) <= scoutLimit;
+}
+
+TWeightSheet WeightSheet(const TUnit& unit) {
+    auto n = [](int v) { return std::to_string(v); };
+    TWeightSheet s;
+    const int cargo = CargoWeight(unit);
+    const int loose = LooseWagonsWeight(unit);
+    const int total = TotalWeight(unit);
+    s[0] = {n(cargo - loose), n(cargo), n(WalkCapacity(unit))};
+    s[1] = {n(TypeWeight(unit, ItemType::Men)), n(total - TypeWeight(unit, ItemType::Horses)),
+            CountItems(unit, ItemType::Horses) >= 1 ? n(TypeCapacity(unit, ItemType::Horses))
+                                                    : std::string()};
+    const TStruct* object = unit.Struct;
+    if (object && object->Data && object->Data->Transport)
+        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total) + "/" + n(StructLoad(*object)),
+                n(object->Data->Capacity)};
+    else
+        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total), std::string()};
+    s[3] = {n(loose) + "/" + n(TypeWeight(unit, ItemType::Wagons)), std::string(), std::string()};
+    return s;
+}
+
+int WeightSheetLoad(const std::string& loadCell) {
+    const size_t slash = loadCell.find('/');
+    return std::atoi(loadCell.c_str() + (slash == std::string::npos ? 0 : slash + 1));
+}
+
+bool Overloaded(const std::string& loadCell, const std::string& capacityCell) {
+    return !capacityCell.empty() && std::atoi(capacityCell.c_str()) < WeightSheetLoad(loadCell);
 }
 
 } // namespace hq

@@ -3,6 +3,9 @@
 #include "model/Region.h"
 #include "model/Unit.h"
 
+#include <array>
+#include <string>
+
 namespace hq {
 
 // What a unit carries and how it can travel, and what it is (race, monster, scout),
@@ -27,5 +30,15 @@ bool IsMonster(const TUnit& unit);
 int CountMonsters(const TRegion& region);
 // A unit of at most scoutLimit men; no unit is a scout while the limit is 0.
 bool IsScout(const TUnit& unit, int scoutLimit);
+
+// The weight sheet of a unit: rows walking, riding, transport and wagons; columns
+// "Weight", "Load", "Can Carry".
+using TWeightSheet = std::array<std::array<std::string, 3>, 4>;
+TWeightSheet WeightSheet(const TUnit& unit);
+// The load a "Can Carry" cell is measured against: the number of "Load", or the one after
+// its "/".
+int WeightSheetLoad(const std::string& loadCell);
+// "Can Carry" is not empty and less than the load.
+bool Overloaded(const std::string& loadCell, const std::string& capacityCell);
 
 } // namespace hq

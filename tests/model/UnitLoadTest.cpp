@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -197,5 +198,64 @@ TEST_F(UnitRulesTest, MonstersAndScouts) {
         TUnit u = MakeUnit({{&Man, s.men}, {&Horse, 2}});
         if (s.men == 0) u = MakeUnit({{&Horse, 2}});
         EXPECT_EQ(IsScout(u, s.setting), s.scout) << s.setting << " " << s.men;
+    }
+}
+
+// Walking, riding, transport and wagon rows; a transport's row measures the load of all
+// aboard against its capacity, any other object's row the unit's own.
+TEST_F(UnitRulesTest, WeightSheetRows) {
+    TStructData longship("Longship"), tower("Tower");
+    longship.Transport = true;
+    longship.Capacity = 150;
+    TStruct ship, keep;
+    ship.Data = &longship;
+    keep.Data = &tower;
+    TUnit crew = MakeUnit({{&Man, 2}, {&Goods, 12}});
+    ship.Units = {&crew};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TItemData*, int>> items;
+        TStruct* object;
+        TWeightSheet sheet;
+    } cases[] = {
+        // 10 men, 2 horses, 3 wagons: one wagon loose, two hitched.
+        {"caravan",
+         {{&Man, 10}, {&Horse, 2}, {&Wagon, 3}},
+         nullptr,
+         {{{"0", "50", "690"}, {"100", "250", "140"}, {"100", "350", ""}, {"50/150", "", ""}}}},
+        {"caravan aboard",
+         {{&Man, 10}, {&Horse, 2}, {&Wagon, 3}},
+         &ship,
+         {{{"0", "50", "690"},
+           {"100", "250", "140"},
+           {"100", "350/382", "150"},
+           {"50/150", "", ""}}}},
+        {"no horses in a tower",
+         {{&Man, 1}, {&Sword, 1}},
+         &keep,
+         {{{"1", "1", "5"}, {"10", "11", ""}, {"0", "11", ""}, {"0/0", "", ""}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnit u = MakeUnit(c.items);
+        u.Struct = c.object;
+        if (c.object == &ship) ship.Units = {&crew, &u};
+        EXPECT_EQ(WeightSheet(u), c.sheet);
+    }
+}
+
+TEST_F(UnitRulesTest, OverloadedComparesCanCarryWithTheLoadAfterTheSlash) {
+    struct Case {
+        const char *load, *capacity;
+        int measured;
+        bool overloaded;
+    } cases[] = {
+        {"20", "19", 20, true},        {"20", "20", 20, false},    {"20", "", 20, false},
+        {"350/382", "150", 382, true}, {"50/150", "", 150, false}, {"", "0", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.load) + " against " + c.capacity);
+        EXPECT_EQ(WeightSheetLoad(c.load), c.measured);
+        EXPECT_EQ(Overloaded(c.load, c.capacity), c.overloaded);
     }
 }
