@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Mechanical renames: the prefixed enums become scoped ones, picture arithmetic becomes
-# the named picture functions, the unit load header gets its name. Run it from anywhere in
-# the work tree, over given files or, with none, over every C++ file git knows; it can be
-# run again, as nothing it writes matches what it looks for. The files it changed are
-# formatted with clang-format.
+# the named picture functions, the unit load header gets its name. Run it at the top of
+# the tree, over given files or, with none, over every C++ file of the tree; it can be run
+# again, as nothing it writes matches what it looks for. The files it changed are
+# formatted with clang-format and listed.
 set -euo pipefail
-cd "$(git rev-parse --show-toplevel)"
 if [ $# -gt 0 ]; then
     files=("$@")
 else
-    mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+    mapfile -t files < <(find src tests bench cli app tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
 fi
 
 changed=$(perl - "${files[@]}" <<'PERL'
@@ -26,8 +25,7 @@ my $op = qr/(?<op>(?:[\w:]+|\.|->|(?<par>\((?:[^()]++|(?&par))*\)))+)/;
 sub scoped {
     my ($prefix, $enum, @members) = @_;
     for my $m (@members) {
-        my ($old, $new) = ref $m ? @$m : ($m, $m);
-        rule(qr/(?<![\w:])((?:\w+::)*)$prefix$old\b/, sub { "$1${enum}::$new" });
+        rule(qr/(?<![\w:])((?:\w+::)*)$prefix$m\b/, sub { "$1${enum}::$m" });
     }
 }
 

@@ -40,17 +40,17 @@ private:
 };
 
 template <class E>
-    requires IsFlagEnum<E>
+requires IsFlagEnum<E>
 constexpr TFlags<E> operator|(E a, E b) {
     return TFlags<E>(a) | b;
 }
 template <class E>
-    requires IsFlagEnum<E>
+requires IsFlagEnum<E>
 constexpr TFlags<E> operator&(E a, E b) {
     return TFlags<E>(a) & b;
 }
 template <class E>
-    requires IsFlagEnum<E>
+requires IsFlagEnum<E>
 constexpr TFlags<E> operator~(E a) {
     return ~TFlags<E>(a);
 }
