@@ -14,8 +14,8 @@ void Fill(TGridModel& g, int rows) {
     std::mt19937 random(1);
     const char* months[] = {"jan", "feb", "mar", "apr", "may", "jun"};
     g.SetColCount(4);
-    g.AllCols(1)->Format = cfNumber;
-    g.AllCols(2)->Format = cfDate;
+    g.AllCols(1)->Format = TColFormat::Number;
+    g.AllCols(2)->Format = TColFormat::Date;
     g.SetRowCount(g.FixedRows());
     for (int r = 0; r < rows; ++r) {
         TPowerGridRow& row = g.AddRow();

@@ -150,9 +150,9 @@ std::unique_ptr<TGame> FillData() {
         TItemData* item = h.FindOrAddItem(Named("I", i));
         item->Name = Named("item ", i);
         item->Plural = Named("items ", i);
-        item->Type = i % 9;
+        item->Type = ItemTypeOf(i % 9);
         item->Weight = i % 50;
-        if (item->Type == itMen) races.push_back(item);
+        if (item->Type == ItemType::Men) races.push_back(item);
     }
     for (int i = 0; i < 300; ++i) {
         for (int level = 1; level <= 5; ++level) {

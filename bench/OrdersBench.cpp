@@ -65,7 +65,7 @@ void BM_ReachableArea(benchmark::State& state) {
             r->FullInfo = true;
         }
     TItemData* eagle = turn.FindOrAddItem("EAGL");
-    eagle->Type = 3;
+    eagle->Type = ItemType::Horses;
     eagle->Capacity = 100;
     eagle->MoveType = 3;
     TUnit unit;

@@ -170,7 +170,7 @@ void DumpCurrentTurn(std::ostream& out, const TGame& game, int result) {
     j.EndArray();
     WriteRecords(j, game, "items", &TTurn::Items, [&](const TItemData& i) {
         j.BeginObject().Field("code", i.Code).Field("name", i.Name).Field("plural", i.Plural);
-        j.Field("type", i.Type).EndObject();
+        j.Field("type", ItemTypeNumber(i.Type)).EndObject();
     });
     WriteRecords(j, game, "skills", &TTurn::Skills, [&](const TSkillData& s) {
         j.BeginObject().Field("code", s.Code).Field("level", s.Level).Field("name", s.Name);

@@ -123,12 +123,12 @@ QWidget* TAvatarForm::BuildFilters() {
     FilterBar->setIconSize(QSize(16, 16));
     FilterBar->setAccessibleName("Filters");
     CreateBtn =
-        FilterBar->addAction(res_.BtnImages.Icon(TResForm::btCreateFilter), "Create filter");
+        FilterBar->addAction(res_.BtnImages.Icon(TResForm::TButton::CreateFilter), "Create filter");
     DeleteBtn =
-        FilterBar->addAction(res_.BtnImages.Icon(TResForm::btDeleteFilter), "Delete filter");
+        FilterBar->addAction(res_.BtnImages.Icon(TResForm::TButton::DeleteFilter), "Delete filter");
     FilterBar->addSeparator();
-    UpBtn = FilterBar->addAction(res_.BtnImages.Icon(TResForm::btMoveUp), "Move up");
-    DownBtn = FilterBar->addAction(res_.BtnImages.Icon(TResForm::btMoveDown), "Move down");
+    UpBtn = FilterBar->addAction(res_.BtnImages.Icon(TResForm::TButton::MoveUp), "Move up");
+    DownBtn = FilterBar->addAction(res_.BtnImages.Icon(TResForm::TButton::MoveDown), "Move down");
     connect(CreateBtn, &QAction::triggered, this, [this] { CreateFilter(); });
     connect(DeleteBtn, &QAction::triggered, this, [this] { DeleteFilter(); });
     connect(UpBtn, &QAction::triggered, this, [this] { MoveFilterBy(-1); });
@@ -161,7 +161,7 @@ QWidget* TAvatarForm::BuildFilters() {
     preview->addWidget(Image, 0, Qt::AlignHCenter);
     auto* packRow = new QHBoxLayout;
     PackImage = new QLabel(box);
-    PackImage->setPixmap(res_.BtnImages[TResForm::btPrivatePack]);
+    PackImage->setPixmap(res_.BtnImages[TResForm::TButton::PrivatePack]);
     FilterPackLabel = new QLabel(box);
     packRow->addWidget(PackImage);
     packRow->addWidget(FilterPackLabel, 1);

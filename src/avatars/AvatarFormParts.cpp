@@ -65,9 +65,10 @@ void TAvatarForm::FillPacks() {
     for (size_t i = 0; i < packs.size(); ++i) {
         const bool exported = std::find(keys.begin(), keys.end(), packs[i].Key) != keys.end();
         TPackList* list = exported ? ExportLV : PrivateLV;
-        auto* item = new QListWidgetItem(
-            res_.BtnImages.Icon(exported ? TResForm::btExportedPack : TResForm::btPrivatePack),
-            ToQString(packs[i].Name));
+        auto* item =
+            new QListWidgetItem(res_.BtnImages.Icon(exported ? TResForm::TButton::ExportedPack
+                                                             : TResForm::TButton::PrivatePack),
+                                ToQString(packs[i].Name));
         item->setData(PackRole, static_cast<int>(i));
         list->addItem(item);
     }
@@ -92,9 +93,10 @@ void TAvatarForm::MovePack(QListWidgetItem* item) {
     auto* from = static_cast<TPackList*>(item->listWidget());
     TPackList* to = from->Other;
     const bool exported = to->Exported();
-    auto* moved = new QListWidgetItem(
-        res_.BtnImages.Icon(exported ? TResForm::btExportedPack : TResForm::btPrivatePack),
-        item->text());
+    auto* moved =
+        new QListWidgetItem(res_.BtnImages.Icon(exported ? TResForm::TButton::ExportedPack
+                                                         : TResForm::TButton::PrivatePack),
+                            item->text());
     moved->setData(PackRole, item->data(PackRole));
     delete from->takeItem(from->row(item));
     to->addItem(moved);

@@ -75,7 +75,7 @@ int TAvatarImages::DrawAvatarImage(QPixmap& picture, const TAvatarRef& avatar) c
         p.drawPixmap(0, 0, found);
         return 1;
     }
-    res_.BtnImages.Draw(p, 1, 8, TResForm::btPrivatePack);
+    res_.BtnImages.Draw(p, 1, 8, TResForm::TButton::PrivatePack);
     QFont f = p.font();
     f.setPixelSize(10);
     p.setFont(f);

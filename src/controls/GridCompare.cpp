@@ -50,16 +50,16 @@ int GridNumber(const std::string& text) {
 } // namespace
 
 int NumericKey(const std::string& text, TColFormat format) {
-    return format == cfDate ? ShortDateToTurn(text) : GridNumber(text);
+    return format == TColFormat::Date ? ShortDateToTurn(text) : GridNumber(text);
 }
 
 int CompareTexts(const std::string& a, const std::string& b, TColFormat format) {
     switch (format) {
-    case cfNumber:
+    case TColFormat::Number:
         return Sign(static_cast<long long>(GridNumber(a)) - GridNumber(b));
-    case cfDate:
+    case TColFormat::Date:
         return Sign(static_cast<long long>(ShortDateToTurn(a)) - ShortDateToTurn(b));
-    case cfString:
+    case TColFormat::String:
         break;
     }
     const TCollation& c = Collation();

@@ -15,7 +15,7 @@ bool PlaceSortArrow(TGridRect& txtRect, TSortOrder order, TSortArrow& arrow) {
     const int r = txtRect.Right;
     const int t = txtRect.Top;
     const int b = txtRect.Bottom;
-    if (order == soAscending) {
+    if (order == TSortOrder::Ascending) {
         arrow.Grey = {{r - 10, b - 4}, {r - 7, t + 3}, {r - 6, t + 3}};
         arrow.White = {{r - 6, t + 3}, {r - 3, b - 4}, {r - 10, b - 4}};
     } else {

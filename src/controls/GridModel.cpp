@@ -168,7 +168,7 @@ void TGridModel::SetCells(int col, int row, const std::string& text) {
 
 void TGridModel::SetOptions(TPowerGridOptions options) {
     options_ = options;
-    if (!HasOption(pgoRangeSelect)) {
+    if (!HasOption(TPowerGridOption::RangeSelect)) {
         anchorCol_ = col_;
         anchorRow_ = row_;
     }
@@ -185,7 +185,7 @@ bool TGridModel::SelectCell(int col, int row, bool extend) {
     }
     col_ = col;
     row_ = row;
-    if (!extend || !HasOption(pgoRangeSelect)) {
+    if (!extend || !HasOption(TPowerGridOption::RangeSelect)) {
         anchorCol_ = col;
         anchorRow_ = row;
     }
@@ -196,7 +196,7 @@ bool TGridModel::SelectCell(int col, int row, bool extend) {
 
 bool TGridModel::CellSelected(int col, int row) const {
     if (row < std::min(row_, anchorRow_) || row > std::max(row_, anchorRow_)) return false;
-    return HasOption(pgoRowSelect) ||
+    return HasOption(TPowerGridOption::RowSelect) ||
            (col >= std::min(col_, anchorCol_) && col <= std::max(col_, anchorCol_));
 }
 

@@ -3,6 +3,7 @@
 #include "controls/GridColor.h"
 #include "controls/GridCompare.h"
 #include "settings/GridLayout.h"
+#include "text/Flags.h"
 
 #include <functional>
 #include <memory>
@@ -11,23 +12,25 @@
 
 namespace hq {
 
-enum TSortOrder { soAscending, soDescending };
+enum class TSortOrder { Ascending, Descending };
 
-enum TPowerGridOption : unsigned {
-    pgoLines = 1u << 0,       // data cells get a line on their right and bottom edge
-    pgoRangeSelect = 1u << 1, // a range of cells may be selected
-    pgoColSizing = 1u << 2,   // header borders can be dragged to resize columns
-    pgoColMoving = 1u << 3,   // header cells can be dragged to move columns
-    pgoColHiding = 1u << 4,   // right click on the header opens the column menu
-    pgoSortOnClick = 1u << 5, // a header click sorts by that column or reverses the order
-    pgoRowSelect = 1u << 6,   // the whole row is selected, not a single cell
-    pgoNoSelect = 1u << 7,    // the selection is never drawn highlighted
+enum class TPowerGridOption : unsigned {
+    Lines = 1u << 0,       // data cells get a line on their right and bottom edge
+    RangeSelect = 1u << 1, // a range of cells may be selected
+    ColSizing = 1u << 2,   // header borders can be dragged to resize columns
+    ColMoving = 1u << 3,   // header cells can be dragged to move columns
+    ColHiding = 1u << 4,   // right click on the header opens the column menu
+    SortOnClick = 1u << 5, // a header click sorts by that column or reverses the order
+    RowSelect = 1u << 6,   // the whole row is selected, not a single cell
+    NoSelect = 1u << 7,    // the selection is never drawn highlighted
 };
-using TPowerGridOptions = unsigned; // a set of TPowerGridOption
+template <> inline constexpr bool IsFlagEnum<TPowerGridOption> = true;
+using TPowerGridOptions = TFlags<TPowerGridOption>;
 constexpr TPowerGridOptions DefaultGridOptions =
-    pgoLines | pgoColSizing | pgoColMoving | pgoColHiding | pgoSortOnClick | pgoRowSelect;
+    TPowerGridOption::Lines | TPowerGridOption::ColSizing | TPowerGridOption::ColMoving |
+    TPowerGridOption::ColHiding | TPowerGridOption::SortOnClick | TPowerGridOption::RowSelect;
 
-enum TFilterCondition { fcEqual, fcNotEqual, fcGreater, fcLess };
+enum class TFilterCondition { Equal, NotEqual, Greater, Less };
 
 class TGridModel;
 
@@ -74,7 +77,7 @@ struct TPowerGridRow {
 struct TFilter {
     bool Active = true;
     int Column = 0; // data column
-    TFilterCondition Condition = fcEqual;
+    TFilterCondition Condition = TFilterCondition::Equal;
     std::string Value; // the cell text is compared against it with the column's format
 };
 
@@ -181,7 +184,7 @@ public:
 
     TPowerGridOptions Options() const { return options_; }
     void SetOptions(TPowerGridOptions options);
-    bool HasOption(TPowerGridOption option) const { return (options_ & option) != 0; }
+    bool HasOption(TPowerGridOption option) const { return options_.Has(option); }
 
     // The current cell, in view coordinates. Row() stays within the rows on screen.
     int Col() const { return col_; }
@@ -189,7 +192,7 @@ public:
     // Rows on screen: the view rows, or one blank row under the header when none passed.
     int DisplayRowCount() const { return displayRows_; }
     // Makes a cell current; OnSelectCell is asked first for every data row of the view
-    // (not for the blank row) and may refuse. With extend and pgoRangeSelect the
+    // (not for the blank row) and may refuse. With extend and TPowerGridOption::RangeSelect the
     // selection grows from its anchor instead of starting again.
     bool SelectCell(int col, int row, bool extend = false);
     bool CellSelected(int col, int row) const;
@@ -213,7 +216,7 @@ public:
     void SetColumnWidth(int col, int width) override;
     void MoveColumnTo(int col, int position) override;
     void SetColumnVisible(int col, bool visible) override;
-    bool SortAscending() const override { return sortOrder_ == soAscending; }
+    bool SortAscending() const override { return sortOrder_ == TSortOrder::Ascending; }
     void SetSortAscending(bool ascending) override;
 
 protected:
@@ -241,13 +244,13 @@ private:
     TPowerGridRow header_;
     int fixedRows_ = 1;
     int displayRows_ = 2;
-    TColFormat defaultColFormat_ = cfString;
+    TColFormat defaultColFormat_ = TColFormat::String;
     int defaultColWidth_ = 64;
     TColor defaultRowColor_ = clBlack;
     TPowerGridOptions options_ = DefaultGridOptions;
     bool sorted_ = true;
     int sortBy_ = 0;
-    TSortOrder sortOrder_ = soAscending;
+    TSortOrder sortOrder_ = TSortOrder::Ascending;
     int col_ = 0;
     int row_ = 1;
     int anchorCol_ = 0;

@@ -11,13 +11,13 @@ namespace {
 
 bool Keeps(TFilterCondition condition, int result) {
     switch (condition) {
-    case fcEqual:
+    case TFilterCondition::Equal:
         return result == 0;
-    case fcNotEqual:
+    case TFilterCondition::NotEqual:
         return result != 0;
-    case fcGreater:
+    case TFilterCondition::Greater:
         return result > 0;
-    case fcLess:
+    case TFilterCondition::Less:
         return result < 0;
     }
     return true;
@@ -41,7 +41,7 @@ std::vector<int> SortKeys(const std::vector<TPowerGridRow*>& rows,
         int* key = &keys[i * width];
         for (size_t k = 0; k < width; ++k) {
             const std::string& text = row.Text(by[k]->Index());
-            if (by[k]->Format != cfString) {
+            if (by[k]->Format != TColFormat::String) {
                 key[k] = NumericKey(text, by[k]->Format);
                 continue;
             }
@@ -52,19 +52,19 @@ std::vector<int> SortKeys(const std::vector<TPowerGridRow*>& rows,
         }
     }
     for (size_t k = 0; k < width; ++k) {
-        if (by[k]->Format != cfString) continue;
+        if (by[k]->Format != TColFormat::String) continue;
         const std::vector<const std::string*>& distinct = texts[k].Distinct;
         std::vector<int> byText(distinct.size());
         for (size_t d = 0; d < byText.size(); ++d)
             byText[d] = static_cast<int>(d);
         std::sort(byText.begin(), byText.end(), [&](int a, int b) {
-            return CompareTexts(*distinct[a], *distinct[b], cfString) < 0;
+            return CompareTexts(*distinct[a], *distinct[b], TColFormat::String) < 0;
         });
         // Texts that collate equal share a rank.
         std::vector<int> rank(distinct.size());
         for (size_t d = 0, r = 0; d < byText.size(); ++d) {
-            if (d > 0 &&
-                CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]], cfString) != 0)
+            if (d > 0 && CompareTexts(*distinct[byText[d - 1]], *distinct[byText[d]],
+                                      TColFormat::String) != 0)
                 ++r;
             rank[byText[d]] = static_cast<int>(r);
         }
@@ -84,7 +84,7 @@ void TGridModel::RefreshRows() {
     for (const TFilter& f : Filters) {
         if (!f.Active) continue;
         const TPowerGridCol* col = AllCols(f.Column);
-        const TColFormat format = col ? col->Format : cfString;
+        const TColFormat format = col ? col->Format : TColFormat::String;
         std::erase_if(rows_, [&](const TPowerGridRow* row) {
             return !Keeps(f.Condition, CompareTexts(row->Text(f.Column), f.Value, format));
         });
@@ -120,7 +120,7 @@ void TGridModel::SetSortOrder(TSortOrder order) {
 }
 
 void TGridModel::SetSortAscending(bool ascending) {
-    SetSortOrder(ascending ? soAscending : soDescending);
+    SetSortOrder(ascending ? TSortOrder::Ascending : TSortOrder::Descending);
 }
 
 void TGridModel::HeaderClick(int viewCol) {
@@ -129,7 +129,8 @@ void TGridModel::HeaderClick(int viewCol) {
     if (viewCol != sortBy_)
         sortBy_ = viewCol;
     else
-        sortOrder_ = sortOrder_ == soAscending ? soDescending : soAscending;
+        sortOrder_ =
+            sortOrder_ == TSortOrder::Ascending ? TSortOrder::Descending : TSortOrder::Ascending;
     Sort();
     TellCurrentRow();
 }
@@ -146,7 +147,7 @@ void TGridModel::Sort() {
         std::vector<int> order(n);
         for (int i = 0; i < n; ++i)
             order[i] = i;
-        QuickSort(order, keys, width, 0, n - 1, sortOrder_ == soAscending ? 1 : -1);
+        QuickSort(order, keys, width, 0, n - 1, sortOrder_ == TSortOrder::Ascending ? 1 : -1);
         std::vector<TPowerGridRow*> sorted(n);
         for (int i = 0; i < n; ++i)
             sorted[i] = rows_[order[i]];

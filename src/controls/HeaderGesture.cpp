@@ -6,9 +6,9 @@ namespace hq {
 
 void THeaderGesture::Press(bool inHeader) {
     moved_ = false;
-    state_ = gsIdle;
-    if (inHeader && grid_.FixedRows() == 1 && grid_.HasOption(pgoColMoving)) {
-        state_ = gsArmed;
+    state_ = TState::Idle;
+    if (inHeader && grid_.FixedRows() == 1 && grid_.HasOption(TPowerGridOption::ColMoving)) {
+        state_ = TState::Armed;
         moves_ = 0;
     }
 }
@@ -16,7 +16,7 @@ void THeaderGesture::Press(bool inHeader) {
 bool THeaderGesture::Move(int x, bool resizing) {
     moved_ = true;
     bool started = false;
-    if (state_ == gsArmed) {
+    if (state_ == TState::Armed) {
         if (resizing || grid_.VisibleColCount() < 2) return false;
         if (moves_ < 2) {
             ++moves_;
@@ -24,14 +24,14 @@ bool THeaderGesture::Move(int x, bool resizing) {
         }
         TPowerGridCol* col = grid_.Cols(grid_.ColumnAt(x));
         if (!col) return false;
-        state_ = gsDragging;
+        state_ = TState::Dragging;
         started = true;
         dragIndex_ = col->Index();
         dropCol_ = -1;
         dropRight_ = false;
         col->SetVisible(false); // a dragged sort column gives the sort to view column 0
     }
-    if (state_ != gsDragging) return false;
+    if (state_ != TState::Dragging) return false;
     bool right = false;
     const int at = grid_.ColumnAt(x, &right);
     if (at < 0 || (at == dropCol_ && right == dropRight_)) return started;
@@ -42,22 +42,23 @@ bool THeaderGesture::Move(int x, bool resizing) {
 
 THeaderGesture::TRelease THeaderGesture::Release(int x, bool inHeader) {
     const TState was = state_;
-    state_ = gsIdle;
-    if (was == gsDragging) {
+    state_ = TState::Idle;
+    if (was == TState::Dragging) {
         TPowerGridCol* col = grid_.AllCols(dragIndex_);
-        if (!col) return grNone;
+        if (!col) return TRelease::None;
         int target = dropCol_ < 0 ? -1 : dropCol_ + (dropRight_ ? 1 : 0);
         col->SetVisible(true);
         if (target >= 0 && col->Index() < target) ++target;
         col->MoveTo(target);
-        return grDropped;
+        return TRelease::Dropped;
     }
-    if (moved_ || !inHeader || grid_.FixedRows() != 1 || !grid_.HasOption(pgoSortOnClick))
-        return grNone;
+    if (moved_ || !inHeader || grid_.FixedRows() != 1 ||
+        !grid_.HasOption(TPowerGridOption::SortOnClick))
+        return TRelease::None;
     const int at = grid_.ColumnAt(x);
-    if (at < 0) return grNone;
+    if (at < 0) return TRelease::None;
     grid_.HeaderClick(at);
-    return grSorted;
+    return TRelease::Sorted;
 }
 
 } // namespace hq

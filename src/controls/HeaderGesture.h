@@ -8,12 +8,12 @@ class TGridModel;
 // a click without any movement sorts. The widget reports the events; x is in content
 // pixels (0 = left edge of view column 0), inHeader says the mouse is on the header row.
 //
-// A press in the header arms a drag (with pgoColMoving); the first two moves only count,
-// the third hides the column under the mouse and starts the drag; the release shows it
-// again at the drop place. Any move between press and release cancels the click.
+// A press in the header arms a drag (with TPowerGridOption::ColMoving); the first two moves only
+// count, the third hides the column under the mouse and starts the drag; the release shows it again
+// at the drop place. Any move between press and release cancels the click.
 class THeaderGesture {
 public:
-    enum TRelease { grNone, grDropped, grSorted };
+    enum class TRelease { None, Dropped, Sorted };
 
     explicit THeaderGesture(TGridModel& grid) : grid_(grid) {}
 
@@ -23,17 +23,17 @@ public:
     bool Move(int x, bool resizing);
     TRelease Release(int x, bool inHeader);
 
-    bool Dragging() const { return state_ == gsDragging; }
+    bool Dragging() const { return state_ == TState::Dragging; }
     // Where the dragged column would land: before view column DropCol(), or after it
     // when DropRight(); -1 while the mouse has not been over a column.
     int DropCol() const { return dropCol_; }
     bool DropRight() const { return dropRight_; }
 
 private:
-    enum TState { gsIdle, gsArmed, gsDragging };
+    enum class TState { Idle, Armed, Dragging };
 
     TGridModel& grid_;
-    TState state_ = gsIdle;
+    TState state_ = TState::Idle;
     int moves_ = 0;
     bool moved_ = false;
     int dragIndex_ = -1; // data index of the dragged column

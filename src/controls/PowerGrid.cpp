@@ -97,7 +97,7 @@ void TPowerGrid::ShowCurrent() {
         SetTopRow(Row());
     else if (Row() >= TopRow() + PageRows())
         SetTopRow(Row() - PageRows() + 1);
-    if (HasOption(pgoRowSelect))
+    if (HasOption(TPowerGridOption::RowSelect))
         return; // a whole-row selection keeps the horizontal scroll where the user left it
     QScrollBar* h = horizontalScrollBar();
     const int left = ColumnLeft(Col());
@@ -143,7 +143,7 @@ bool TPowerGrid::InHeader(const QPoint& pos) const {
 }
 
 int TPowerGrid::SizingColumn(const QPoint& pos) const {
-    if (!InHeader(pos) || !HasOption(pgoColSizing)) return -1;
+    if (!InHeader(pos) || !HasOption(TPowerGridOption::ColSizing)) return -1;
     const int x = ContentX(pos.x());
     int found = -1;
     for (int v = 0; v < VisibleColCount(); ++v)
@@ -282,15 +282,15 @@ void TPowerGrid::mouseMoveEvent(QMouseEvent* event) {
     int col = 0;
     int row = 0;
     if (selecting_ && MouseToCell(pos, col, row) && row >= FixedRows() &&
-        (row != Row() || (col != Col() && !HasOption(pgoRowSelect))))
-        MoveCurrent(col, row, HasOption(pgoRangeSelect));
+        (row != Row() || (col != Col() && !HasOption(TPowerGridOption::RowSelect))))
+        MoveCurrent(col, row, HasOption(TPowerGridOption::RangeSelect));
 }
 
 void TPowerGrid::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         const QPoint global = event->globalPosition().toPoint();
-        if (InHeader(pos) && HasOption(pgoColHiding)) {
+        if (InHeader(pos) && HasOption(TPowerGridOption::ColHiding)) {
             RefreshColumnMenu();
             columnMenu_->popup(global);
         } else if (popupMenu_) {
@@ -322,7 +322,7 @@ void TPowerGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void TPowerGrid::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const bool rowSelect = HasOption(pgoRowSelect);
+    const bool rowSelect = HasOption(TPowerGridOption::RowSelect);
     const int first = FixedRows();
     const int last = DisplayRowCount() - 1;
     int col = Col();

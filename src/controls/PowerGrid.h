@@ -13,8 +13,9 @@ namespace hq {
 
 struct TGridRect;
 
-enum TGridDrawStateFlag : unsigned { gdSelected = 1u << 0, gdFocused = 1u << 1, gdFixed = 1u << 2 };
-using TGridDrawState = unsigned; // a set of TGridDrawStateFlag
+enum class TGridDrawStateFlag : unsigned { Selected = 1u << 0, Focused = 1u << 1, Fixed = 1u << 2 };
+template <> inline constexpr bool IsFlagEnum<TGridDrawStateFlag> = true;
+using TGridDrawState = TFlags<TGridDrawStateFlag>;
 
 // The read-only list control of every window: a custom-painted grid over TGridModel
 // (columns, rows, filters, sorting, current cell; see there how to fill it). It adds

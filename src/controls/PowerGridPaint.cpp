@@ -151,7 +151,7 @@ void TPowerGrid::DrawHeaderCell(QPainter& p, int col, const TGridRect& cell) {
         p.setPen(ToQColor(clBtnText));
         QRect q = ToQRect(txt);
         p.save();
-        OnDrawCell(p, col, 0, q, gdFixed);
+        OnDrawCell(p, col, 0, q, TGridDrawStateFlag::Fixed);
         p.restore();
         txt = FromQRect(q);
     }
@@ -173,12 +173,12 @@ void TPowerGrid::DrawHeaderCell(QPainter& p, int col, const TGridRect& cell) {
 void TPowerGrid::DrawDataCell(QPainter& p, int col, int row, const TGridRect& cell) {
     const bool inView = row < ViewRowCount();
     const bool selected = CellSelected(col, row);
-    const bool highlighted =
-        selected && (hasFocus() || stickySelect_) && !HasOption(pgoNoSelect) && inView;
+    const bool highlighted = selected && (hasFocus() || stickySelect_) &&
+                             !HasOption(TPowerGridOption::NoSelect) && inView;
     const QColor fill = ToQColor(highlighted ? clHighlight : color_);
     p.fillRect(ToQRect(cell), fill);
     if (!inView) return;
-    if (HasOption(pgoLines))
+    if (HasOption(TPowerGridOption::Lines))
         Polyline(p, ToQColor(linesColor_),
                  {{cell.Right - 1, cell.Top},
                   {cell.Right - 1, cell.Bottom - 1},
@@ -188,8 +188,8 @@ void TPowerGrid::DrawDataCell(QPainter& p, int col, int row, const TGridRect& ce
     p.setBrush(fill);
     p.setPen(text);
     if (OnDrawCell) {
-        TGridDrawState state = selected ? TGridDrawState{gdSelected} : 0u;
-        if (hasFocus() && col == Col() && row == Row()) state |= gdFocused;
+        TGridDrawState state = selected ? TGridDrawStateFlag::Selected : TGridDrawState();
+        if (hasFocus() && col == Col() && row == Row()) state |= TGridDrawStateFlag::Focused;
         QRect q = ToQRect(txt);
         p.save();
         OnDrawCell(p, col, row, q, state);

@@ -85,18 +85,19 @@ void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating) {
 void SetUpListGrid(TPowerGrid& grid, const QString& name, const std::vector<TGridColumn>& columns) {
     grid.setAccessibleName(name);
     grid.SetColCount(static_cast<int>(columns.size()));
-    grid.SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect | pgoColSizing);
+    grid.SetOptions(TPowerGridOption::Lines | TPowerGridOption::SortOnClick |
+                    TPowerGridOption::RowSelect | TPowerGridOption::ColSizing);
     grid.SetStickySelect(true);
     int c = 0;
     for (const TGridColumn& col : columns) {
         grid.SetAllCells(c, 0, col.Caption);
         grid.AllCols(c)->SetWidth(col.Width);
-        grid.AllCols(c)->Format = col.Number ? cfNumber : cfString;
+        grid.AllCols(c)->Format = col.Number ? TColFormat::Number : TColFormat::String;
         ++c;
     }
     grid.SetRowCount(grid.FixedRows());
     grid.SetSortBy(0);
-    grid.SetSortOrder(soAscending);
+    grid.SetSortOrder(TSortOrder::Ascending);
 }
 
 void SetRowText(TPowerGrid& grid, const void* data, int column, const std::string& text) {
@@ -107,15 +108,15 @@ void SetRowText(TPowerGrid& grid, const void* data, int column, const std::strin
         }
 }
 
-QComboBox* PictureCombo(const TPictureList& pictures, int firstPicture,
-                        const std::vector<std::string>& names, QWidget* parent) {
+QComboBox* PictureCombo(const std::vector<QIcon>& icons, const std::vector<std::string>& names,
+                        QWidget* parent) {
     auto* combo = new QComboBox(parent);
     for (size_t i = 0; i < names.size(); ++i)
-        combo->addItem(pictures.Icon(firstPicture + static_cast<int>(i)), ToQString(names[i]));
+        combo->addItem(icons[i], ToQString(names[i]));
     return combo;
 }
 
-TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures, int firstPicture,
+TTypeFilterBar::TTypeFilterBar(const QString& name, const std::vector<QIcon>& icons,
                                const std::vector<std::string>& typeNames, int* hidden,
                                TPowerGrid& grid, int typeColumn, QWidget* parent)
     : QObject(parent), hidden_(hidden), grid_(grid), column_(typeColumn) {
@@ -126,12 +127,13 @@ TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures
     for (size_t i = 0; i < typeNames.size(); ++i) {
         auto* b = new QToolButton(bar);
         b->setCheckable(true);
-        b->setIcon(pictures.Icon(firstPicture + static_cast<int>(i)));
+        b->setIcon(icons[i]);
         const QString name = ToQString(typeNames[i]);
         b->setToolTip(name);
         b->setAccessibleName("Show " + name);
         b->setChecked(hidden_[i] == 0);
-        if (hidden_[i] != 0) grid_.Filters.Add(column_, fcNotEqual, std::to_string(i));
+        if (hidden_[i] != 0)
+            grid_.Filters.Add(column_, TFilterCondition::NotEqual, std::to_string(i));
         bar->addWidget(b);
         Buttons.push_back(b);
         connect(b, &QToolButton::toggled, this, [this, i](bool down) {
@@ -140,7 +142,7 @@ TTypeFilterBar::TTypeFilterBar(const QString& name, const TPictureList& pictures
             if (down)
                 RemoveFilter(type);
             else
-                grid_.Filters.Add(column_, fcNotEqual, std::to_string(type));
+                grid_.Filters.Add(column_, TFilterCondition::NotEqual, std::to_string(type));
             if (OnChanged) OnChanged();
         });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QString>
 #include <QToolButton>
@@ -20,7 +21,6 @@ class QWidget;
 
 namespace hq {
 
-class TPictureList;
 class TPowerGrid;
 
 // Pieces the editors and dialogs share.
@@ -41,15 +41,19 @@ QGroupBox* FormGroup(const QString& title, QFormLayout*& form, QWidget* parent);
 // A value label that a screen reader reads with its caption ("Code: HORS").
 void SetCaptionedValue(QLabel* label, const QString& caption, const QString& value);
 
-// A drop-down list of names, each after its picture (pictures firstPicture on).
-QComboBox* PictureCombo(const TPictureList& pictures, int firstPicture,
-                        const std::vector<std::string>& names, QWidget* parent);
+// A drop-down list of names, each after its icon.
+QComboBox* PictureCombo(const std::vector<QIcon>& icons, const std::vector<std::string>& names,
+                        QWidget* parent);
 
 // Makes the row showing data current and scrolls to it; nothing when it is not shown.
 void SelectRowOfData(TPowerGrid& grid, const void* data);
 // Refreshes the grid and makes the row of data current again; updating is set meanwhile, so
 // that the form does not take the selection for the player's.
 void RefreshAndSelect(TPowerGrid& grid, const void* data, bool& updating);
+// The grid column of a dialog's column name (an enum class of its columns in grid order).
+template <class TColumn> constexpr int Col(TColumn column) {
+    return static_cast<int>(column);
+}
 // A list grid of the dialogs: lines, row select, sorted by its first column, no data row yet.
 struct TGridColumn {
     const char* Caption;
@@ -68,7 +72,8 @@ class TTypeFilterBar : public QObject {
 
 public:
     // The buttons go on a tool bar of their own (Bar), named for a screen reader.
-    TTypeFilterBar(const QString& name, const TPictureList& pictures, int firstPicture,
+    // One button for each type name, with the icon of the same place.
+    TTypeFilterBar(const QString& name, const std::vector<QIcon>& icons,
                    const std::vector<std::string>& typeNames, int* hidden, TPowerGrid& grid,
                    int typeColumn, QWidget* parent);
     QToolBar* Bar = nullptr;

@@ -24,7 +24,7 @@ namespace hq {
 
 namespace {
 
-enum { fcName, fcNumber, fcAttitude };
+enum class TColumn { Name, Number, Attitude };
 const char* const BarNames[3] = {"War", "Trade", "Magic"};
 
 QComboBox* AttitudeCombo(QWidget* parent) {
@@ -64,7 +64,8 @@ void TFactionForm::BuildControls() {
     FactionGrid = new TPowerGrid(this);
     SetUpListGrid(*FactionGrid, "Factions",
                   {{"Faction", 135, false}, {"Number", 60, true}, {"Attitude", 70, false}});
-    FactionGrid->SetOptions(pgoLines | pgoSortOnClick | pgoRowSelect);
+    FactionGrid->SetOptions(TPowerGridOption::Lines | TPowerGridOption::SortOnClick |
+                            TPowerGridOption::RowSelect);
     FactionGrid->SetColor(clBlack);
     FactionGrid->OnSelectCell = [this](int, int row, bool&) {
         if (!updating_)
@@ -162,7 +163,7 @@ bool TFactionForm::AddOrder(const std::string& order) {
 void TFactionForm::UpdateRow(const TFaction& faction) {
     for (int r = FactionGrid->FixedRows(); r < FactionGrid->RowCount(); ++r)
         if (TPowerGridRow* row = FactionGrid->AllRows(r); row && row->Data == &faction) {
-            row->Texts[fcAttitude] = AttitudeText(game_, faction);
+            row->Texts[Col(TColumn::Attitude)] = AttitudeText(game_, faction);
             row->Color = faction.EffectiveColor(game_.Colors);
         }
 }

@@ -21,7 +21,7 @@ namespace hq {
 
 namespace {
 
-enum { icType, icCode, icSingle, icMultiple, icWeight };
+enum class TColumn { Type, Code, Single, Multiple, Weight };
 
 } // namespace
 
@@ -35,7 +35,7 @@ TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& 
                             {"Multiple", 69, false},
                             {"Weight", 39, true}},
                 .GridMinimum = {300, 300},
-                .FirstPicture = TResForm::btItemTypes,
+                .TypePicture = [](int type) { return ItemTypePicture(ItemTypeOf(type)); },
                 .TypeNames = std::vector<std::string>(ItemTypeNames.begin(), ItemTypeNames.end()),
                 .FiltersName = "Item types shown",
                 .Hidden = settings.Filters.data(),
@@ -46,8 +46,8 @@ TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& 
     CodeLabel = valueLabel_;
     FillMaterials();
     for (TItemData* d : ListedItems(game_))
-        AddRecord(
-            d, {std::to_string(d->Type), d->Code, d->Name, d->Plural, std::to_string(d->Weight)});
+        AddRecord(d, {std::to_string(ItemTypeNumber(d->Type)), d->Code, d->Name, d->Plural,
+                      std::to_string(d->Weight)});
     Start();
 }
 
@@ -96,12 +96,12 @@ void TItemEditForm::FillMaterials() {
     MaterialCombo->clear();
     MaterialCombo->addItem(ToQString(NoneChoice));
     QStringList materials;
-    for (const TItemData* d : ListedItemsOfType(game_, MaterialType))
+    for (const TItemData* d : ListedItemsOfType(game_, ItemType::Materials))
         if (!materials.contains(ToQString(ItemChoiceText(*d))))
             materials << ToQString(ItemChoiceText(*d));
     materials.sort();
     for (const QString& m : materials)
-        MaterialCombo->addItem(res_.BtnImages.Icon(TResForm::btItemTypes + MaterialType), m);
+        MaterialCombo->addItem(res_.BtnImages.Icon(ItemTypePicture(ItemType::Materials)), m);
     MaterialCombo->setCurrentIndex(std::max(0, MaterialCombo->findText(chosen)));
     updating_ = was;
 }
@@ -111,7 +111,7 @@ TItemData* TItemEditForm::SelectedItem() const {
 }
 
 int TItemEditForm::TypeOf(const void* record) const {
-    return static_cast<const TItemData*>(record)->Type;
+    return ItemTypeNumber(static_cast<const TItemData*>(record)->Type);
 }
 
 void TItemEditForm::ShowRecord(void* record) {
@@ -124,7 +124,7 @@ void TItemEditForm::ShowRecord(void* record) {
         w->setEnabled(item != nullptr);
     const TItemValues v = item ? ReadItem(*item) : TItemValues{};
     SetCaptionedValue(CodeLabel, "Code", item ? ToQString(item->Code) : QString());
-    TypeCombo->setCurrentIndex(v.Type);
+    TypeCombo->setCurrentIndex(ItemTypeNumber(v.Type));
     WeightEdit->setValue(v.Weight);
     CanCarryEdit->setValue(v.Capacity);
     MoveCombo->setCurrentIndex(v.MoveType);
@@ -138,9 +138,9 @@ void TItemEditForm::ShowRecord(void* record) {
 void TItemEditForm::FieldChanged() {
     TItemData* item = SelectedItem();
     if (updating_ || !item) return;
-    const int oldType = item->Type;
+    const ItemType oldType = item->Type;
     TItemValues v;
-    v.Type = TypeCombo->currentIndex();
+    v.Type = ItemTypeOf(TypeCombo->currentIndex());
     v.Weight = WeightEdit->value();
     v.Capacity = CanCarryEdit->value();
     v.MoveType = MoveCombo->currentIndex();
@@ -149,8 +149,8 @@ void TItemEditForm::FieldChanged() {
     v.SkillLevel = LevelEdit->value();
     v.Material = ToLatin1(MaterialCombo->currentText());
     WriteItem(game_, *item, v);
-    if ((oldType == MaterialType) != (item->Type == MaterialType)) FillMaterials();
-    ShowWritten(item, icWeight, std::to_string(item->Weight));
+    if ((oldType == ItemType::Materials) != (item->Type == ItemType::Materials)) FillMaterials();
+    ShowWritten(item, Col(TColumn::Weight), std::to_string(item->Weight));
 }
 
 void TItemEditForm::SelectItem(const TItemData& item) {

@@ -25,7 +25,7 @@ std::vector<std::string> ListedSkillNames(const TGame& game) {
     return names;
 }
 
-std::vector<TItemData*> ListedItemsOfType(const TGame& game, int type) {
+std::vector<TItemData*> ListedItemsOfType(const TGame& game, ItemType type) {
     std::vector<TItemData*> items = ListedItems(game);
     std::erase_if(items, [type](const TItemData* d) { return d->Type != type; });
     return items;
@@ -85,7 +85,7 @@ static TSkillData* ProduceSkill(TGame& game, const std::string& name, int level)
 }
 
 void WriteItem(TGame& game, TItemData& item, const TItemValues& values) {
-    item.Type = std::clamp(values.Type, 0, 8);
+    item.Type = values.Type;
     item.Weight = values.Weight;
     item.Capacity = values.Capacity;
     item.MoveType = std::clamp(values.MoveType, 0, 3);

@@ -1,25 +1,24 @@
 #pragma once
 
+#include "model/RefData.h"
+
 #include <string>
 #include <vector>
 
 namespace hq {
 
 class TGame;
-struct TItemData;
 
 // What the item editor lists and how its edits reach the records.
 
-inline constexpr int MaterialType = 7;
-inline constexpr int MenType = 1;
 inline const std::string NoneChoice = "<none>";
 
 // Every item record the reports have shown, over all turns in turn and list order.
 std::vector<TItemData*> ListedItems(const TGame& game);
 // The names of the skills the reports have shown, each once, in the order met.
 std::vector<std::string> ListedSkillNames(const TGame& game);
-// The listed items of one type: materials (7) for the item editor, races (1) for the skills.
-std::vector<TItemData*> ListedItemsOfType(const TGame& game, int type);
+// The listed items of one type: materials for the item editor, men (the races) for the skills.
+std::vector<TItemData*> ListedItemsOfType(const TGame& game, ItemType type);
 // How such a list names an item: its plural, or its code in brackets when it has none.
 std::string ItemChoiceText(const TItemData& item);
 // The last item of all turns that a choice text names; none for "<none>" or no match.
@@ -27,7 +26,7 @@ TItemData* ItemOfChoice(const TGame& game, const std::string& text);
 
 // The editor's controls for one item.
 struct TItemValues {
-    int Type = 0;
+    ItemType Type = ItemType::Unknown;
     int Weight = 0;
     int Capacity = 0;
     int MoveType = 0;

@@ -80,11 +80,11 @@ TOptionForm::TOptionForm(TGame& game, const TResForm& res, TConfig& settings, QW
     auto* outer = new QVBoxLayout(this);
     Pages = new QTabWidget(this);
     Pages->setAccessibleName("Option pages");
-    Pages->addTab(GamePage(), res_.BtnImages.Icon(TResForm::btOk), "Current game");
-    Pages->addTab(ManagerPage(), res_.BtnImages.Icon(TResForm::btManager), "Manager");
-    Pages->addTab(ColorsPage(), res_.BtnImages.Icon(TResForm::btColors), "Colors");
+    Pages->addTab(GamePage(), res_.BtnImages.Icon(TResForm::TButton::Ok), "Current game");
+    Pages->addTab(ManagerPage(), res_.BtnImages.Icon(TResForm::TButton::Manager), "Manager");
+    Pages->addTab(ColorsPage(), res_.BtnImages.Icon(TResForm::TButton::Colors), "Colors");
     Pages->addTab(ConfirmPage(), "Confirmations");
-    Pages->addTab(AvatarsPage(), res_.BtnImages.Icon(TResForm::btAvatars), "Avatars");
+    Pages->addTab(AvatarsPage(), res_.BtnImages.Icon(TResForm::TButton::Avatars), "Avatars");
     outer->addWidget(Pages, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

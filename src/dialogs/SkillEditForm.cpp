@@ -140,7 +140,8 @@ void TSkillEditForm::FillTree(const std::string& selectCode) {
     auto add = [this](auto& self, const TSkillNode& node, QTreeWidgetItem* item) -> void {
         item->setText(0, ToQString(node.Name));
         item->setData(0, CodeRole, ToQString(node.Code));
-        item->setIcon(0, res_.BtnImages.Icon(node.Magic ? TResForm::btMagic : TResForm::btSkill));
+        item->setIcon(0, res_.BtnImages.Icon(node.Magic ? TResForm::TButton::Magic
+                                                        : TResForm::TButton::Skill));
         for (const TSkillNode& child : node.Children)
             self(self, child, new QTreeWidgetItem(item));
     };
@@ -234,7 +235,8 @@ void TSkillEditForm::MagicClicked(bool magic) {
     if (levels_.empty() || levels_.front()->Magic == magic) return;
     SetMagic(game_, levels_, magic);
     if (QTreeWidgetItem* node = SkillTree->currentItem())
-        node->setIcon(0, res_.BtnImages.Icon(magic ? TResForm::btMagic : TResForm::btSkill));
+        node->setIcon(
+            0, res_.BtnImages.Icon(magic ? TResForm::TButton::Magic : TResForm::TButton::Skill));
     ShowLevel(shown_);
     ShowDescription();
 }

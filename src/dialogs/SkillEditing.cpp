@@ -98,7 +98,7 @@ int LevelIndexFor(const std::vector<TSkillData*>& levels, int entered) {
 }
 
 std::vector<TItemData*> ListedRaces(const TGame& game) {
-    return ListedItemsOfType(game, MenType);
+    return ListedItemsOfType(game, ItemType::Men);
 }
 
 bool IsSpecialist(const TSkillData& level, const std::string& raceText) {

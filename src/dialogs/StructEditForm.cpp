@@ -20,7 +20,7 @@ namespace hq {
 
 namespace {
 
-enum { scType, scGroup, scSize };
+enum class TColumn { Type, Group, Size };
 
 } // namespace
 
@@ -31,7 +31,7 @@ TStructEditForm::TStructEditForm(TGame& game, const TResForm& res, TStructEditCo
         {.GridName = "Object types",
          .Columns = {{"Type", 22, true}, {"Group", 108, false}, {"Size", 46, true}},
          .GridMinimum = {200, 260},
-         .FirstPicture = TResForm::btObjectTypes,
+         .TypePicture = ObjectTypePicture,
          .TypeNames = std::vector<std::string>(StructTypeNames.begin(), StructTypeNames.end()),
          .FiltersName = "Object types shown",
          .Hidden = settings.Filters.data(),
@@ -112,7 +112,7 @@ void TStructEditForm::FieldChanged() {
     WriteStruct(game_, *type, v);
     CapacityEdit->setEnabled(v.Transport);
     SailorEdit->setEnabled(v.Transport);
-    ShowWritten(type, scSize, std::to_string(type->Size));
+    ShowWritten(type, Col(TColumn::Size), std::to_string(type->Size));
 }
 
 void TStructEditForm::SelectStruct(const TStructData& type) {

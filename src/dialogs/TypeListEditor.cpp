@@ -29,7 +29,7 @@ TTypeListEditor::TTypeListEditor(TGame& game, const TResForm& res, const QString
 
 void TTypeListEditor::BuildFrame(const TFrame& frame,
                                  const std::function<void(QVBoxLayout& right)>& fields) {
-    firstPicture_ = frame.FirstPicture;
+    typePicture_ = frame.TypePicture;
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
 
@@ -38,15 +38,18 @@ void TTypeListEditor::BuildFrame(const TFrame& frame,
     grid_->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < grid_->FixedRows() || grid_->Cols(col)->Index() != TypeColumn) return;
         if (const void* record = grid_->Rows(row)->Data)
-            res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), firstPicture_ + TypeOf(record));
+            res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), typePicture_(TypeOf(record)));
         txt.setLeft(txt.right() + 1); // the picture only
     };
     grid_->OnSelectCell = [this](int, int row, bool&) {
         if (!updating_) ShowRecord(grid_->Rows(row) ? grid_->Rows(row)->Data : nullptr);
     };
     grid_->setMinimumSize(frame.GridMinimum);
-    TypeFilters = new TTypeFilterBar(frame.FiltersName, res_.BtnImages, frame.FirstPicture,
-                                     frame.TypeNames, frame.Hidden, *grid_, TypeColumn, this);
+    std::vector<QIcon> icons;
+    for (int type = 0; type < static_cast<int>(frame.TypeNames.size()); ++type)
+        icons.push_back(res_.BtnImages.Icon(frame.TypePicture(type)));
+    TypeFilters = new TTypeFilterBar(frame.FiltersName, icons, frame.TypeNames, frame.Hidden,
+                                     *grid_, TypeColumn, this);
     ToolBar1 = TypeFilters->Bar;
     TypeFilters->OnChanged = [this] {
         RefreshAndSelect(*grid_, SelectedRecord(), updating_);
@@ -61,7 +64,7 @@ void TTypeListEditor::BuildFrame(const TFrame& frame,
     right->addWidget(FormGroup(frame.RecordTitle, form, this));
     valueLabel_ = new QLabel(this);
     AddField(form, frame.ValueCaption + ":", valueLabel_);
-    TypeCombo = PictureCombo(res_.BtnImages, frame.FirstPicture, frame.TypeNames, this);
+    TypeCombo = PictureCombo(icons, frame.TypeNames, this);
     AddField(form, "Type:", TypeCombo);
     fields(*right);
     right->addStretch(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/EditorParts.h"
+#include "resources/Resources.h"
 
 #include <QDialog>
 #include <QSize>
@@ -18,7 +19,6 @@ namespace hq {
 
 class TGame;
 class TPowerGrid;
-class TResForm;
 class TTypeFilterBar;
 
 // The frame of the editors of typed reference records (items, objects): a list grid of the
@@ -40,7 +40,7 @@ protected:
         QString GridName;
         std::vector<TGridColumn> Columns; // the first holds the type, shown as its picture
         QSize GridMinimum;
-        int FirstPicture = 0; // the pictures of the types, in order
+        TResForm::TButton (*TypePicture)(int type) = nullptr; // by the type's number
         std::vector<std::string> TypeNames;
         QString FiltersName;
         int* Hidden = nullptr; // the settings' flags of the hidden types
@@ -75,7 +75,7 @@ protected:
     TGame& game_;
     const TResForm& res_;
     bool updating_ = true; // until Start
-    int firstPicture_ = 0;
+    TResForm::TButton (*typePicture_)(int type) = nullptr;
 };
 
 } // namespace hq

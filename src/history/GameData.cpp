@@ -44,10 +44,10 @@ static std::string FactionLine(const TFaction& f) {
 }
 
 static std::string ItemLine(const TItemData& r) {
-    return r.Code + ", " + Quoted(r.Name) + ", " + Quoted(r.Plural) + ", " + Num(r.Type) + ", " +
-           Num(r.Weight) + ", " + Num(r.Capacity) + ", " + Num(r.MoveType) + ", " +
-           Quoted(SkillRef(r.ProduceSkill)) + ", " + Flag(r.Resource) + ", " + CodeOf(r.Material) +
-           ", " + Flag(r.Unseen);
+    return r.Code + ", " + Quoted(r.Name) + ", " + Quoted(r.Plural) + ", " +
+           Num(ItemTypeNumber(r.Type)) + ", " + Num(r.Weight) + ", " + Num(r.Capacity) + ", " +
+           Num(r.MoveType) + ", " + Quoted(SkillRef(r.ProduceSkill)) + ", " + Flag(r.Resource) +
+           ", " + CodeOf(r.Material) + ", " + Flag(r.Unseen);
 }
 
 static std::string SkillLine(const TSkillData& r) {
@@ -198,7 +198,7 @@ static void ReadItemLine(TTurn& h, TTrace& t) {
     TItemData* r = h.FindOrAddItem(code);
     r->Name = std::move(name);
     r->Plural = std::move(plural);
-    r->Type = type;
+    r->Type = ItemTypeOf(type);
     r->Weight = weight;
     r->Capacity = capacity;
     r->MoveType = moveType;

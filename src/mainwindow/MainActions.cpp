@@ -27,7 +27,7 @@ QAction* Alias(QAction* command, const QString& caption, QObject* parent) {
 
 } // namespace
 
-QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
+QAction* TMainForm::NewAction(const QString& caption, TResForm::TButton picture, bool ready) {
     auto* a = new QAction(res_->BtnImages.Icon(picture), caption, this);
     actions_.push_back(a);
     if (ready) ready_.push_back(a);
@@ -36,22 +36,22 @@ QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
 
 void TMainForm::CreateActions() {
     // The commands whose windows come later stay disabled until then (ready = false).
-    managerAction_ = NewAction("Game Manager", TResForm::btManager, true);
-    itemEditAction_ = NewAction("Item Editor", TResForm::btItemEditor, true);
-    structEditAction_ = NewAction("Object Editor", TResForm::btObjectEditor, true);
-    skillEditAction_ = NewAction("Skill Editor", TResForm::btSkillEditor, true);
-    factionsAction_ = NewAction("Factions", TResForm::btFactions, true);
-    optionsAction_ = NewAction("Options", TResForm::btOptions, true);
-    viewOrderAction_ = NewAction("View Order", TResForm::btViewOrder, false);
-    saveOrderAction_ = NewAction("Save Order", TResForm::btSaveOrder, false);
-    copyOrderAction_ = NewAction("Copy Order", TResForm::btCopyOrder, false);
-    prevTurnAction_ = NewAction("Previous Turn", TResForm::btPrevTurn, true);
+    managerAction_ = NewAction("Game Manager", TResForm::TButton::Manager, true);
+    itemEditAction_ = NewAction("Item Editor", TResForm::TButton::ItemEditor, true);
+    structEditAction_ = NewAction("Object Editor", TResForm::TButton::ObjectEditor, true);
+    skillEditAction_ = NewAction("Skill Editor", TResForm::TButton::SkillEditor, true);
+    factionsAction_ = NewAction("Factions", TResForm::TButton::Factions, true);
+    optionsAction_ = NewAction("Options", TResForm::TButton::Options, true);
+    viewOrderAction_ = NewAction("View Order", TResForm::TButton::ViewOrder, false);
+    saveOrderAction_ = NewAction("Save Order", TResForm::TButton::SaveOrder, false);
+    copyOrderAction_ = NewAction("Copy Order", TResForm::TButton::CopyOrder, false);
+    prevTurnAction_ = NewAction("Previous Turn", TResForm::TButton::PrevTurn, true);
     prevTurnAction_->setShortcut(QKeySequence("Ctrl+P"));
-    nextTurnAction_ = NewAction("Next Turn", TResForm::btNextTurn, true);
+    nextTurnAction_ = NewAction("Next Turn", TResForm::TButton::NextTurn, true);
     nextTurnAction_->setShortcut(QKeySequence("Ctrl+N"));
-    miniMapAction_ = NewAction("Mini Map", TResForm::btMiniMap, false);
+    miniMapAction_ = NewAction("Mini Map", TResForm::TButton::MiniMap, false);
     miniMapAction_->setShortcut(QKeySequence("Ctrl+M"));
-    avatarsAction_ = NewAction("Avatars", TResForm::btAvatars, true);
+    avatarsAction_ = NewAction("Avatars", TResForm::TButton::Avatars, true);
 
     connect(managerAction_, &QAction::triggered, this, [this] { OpenGameManager(); });
     connect(prevTurnAction_, &QAction::triggered, this, [this] { PrevTurn(); });
@@ -80,7 +80,8 @@ void TMainForm::CreateActions() {
     connect(infoPanelItm_, &QAction::triggered, this,
             [this] { ToggleArea(infoPanelItm_, infoPanel_, settings_.MainWin.InfoPanel); });
 
-    helpContentsItm_ = new QAction(res_->BtnImages.Icon(TResForm::btHelp), "Help Contents", this);
+    helpContentsItm_ =
+        new QAction(res_->BtnImages.Icon(TResForm::TButton::Help), "Help Contents", this);
     connect(helpContentsItm_, &QAction::triggered, this,
             [this] { ShowHelp(THelpContext::Contents); });
     aboutItm_ = new QAction("About", this);
@@ -108,7 +109,7 @@ void TMainForm::CreateMenus() {
     viewMenu_->addSeparator();
     viewMenu_->addAction(prevTurnAction_);
     viewMenu_->addAction(nextTurnAction_);
-    turnsMenu_ = viewMenu_->addMenu(res_->BtnImages.Icon(TResForm::btTurns), "Turns");
+    turnsMenu_ = viewMenu_->addMenu(res_->BtnImages.Icon(TResForm::TButton::Turns), "Turns");
     turnGroup_ = new QActionGroup(this);
     turnGroup_->setExclusive(true);
     connect(turnGroup_, &QActionGroup::triggered, this, [this](QAction* a) { TurnMenuClick(a); });

@@ -108,7 +108,7 @@ void TMainForm::CreateAreas() {
     mapToolbar_->setIconSize(QSize(16, 16));
     underBtn_ = new QToolButton(mapToolbar_);
     underBtn_->setCheckable(true);
-    underBtn_->setIcon(res_->BtnImages.Icon(TResForm::btUnderworld));
+    underBtn_->setIcon(res_->BtnImages.Icon(TResForm::TButton::Underworld));
     underBtn_->setToolTip("Underworld");
     underBtn_->setEnabled(false);
     mapToolbar_->addWidget(underBtn_);
@@ -158,8 +158,9 @@ void TMainForm::CreateAreas() {
     unitSheet_ = new QWidget;
     SetHelpContext(unitSheet_, THelpContext::Unit);
     CreatePanels();
-    infoPControl_->addTab(regionSheet_, res_->BtnImages.Icon(TResForm::btMapCentre), "Region");
-    infoPControl_->addTab(unitSheet_, res_->BtnImages.Icon(TResForm::btItemTypes + 1), "Unit");
+    infoPControl_->addTab(regionSheet_, res_->BtnImages.Icon(TResForm::TButton::MapCentre),
+                          "Region");
+    infoPControl_->addTab(unitSheet_, res_->BtnImages.Icon(ItemTypePicture(ItemType::Men)), "Unit");
     connect(infoPControl_, &QTabWidget::currentChanged, this, [this](int page) {
         if (!applying_) settings_.MainWin.MainTab = page;
     });

@@ -3,6 +3,7 @@
 #include "controls/HelpContext.h"
 #include "mainwindow/HelpForm.h"
 #include "map/MapFind.h"
+#include "resources/Resources.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,7 +33,6 @@ class TMiniMapForm;
 class TOrdersDesk;
 class TPowerGrid;
 class TRegionPanel;
-class TResForm;
 class TRouteMode;
 class TUnitListPanel;
 class TUnitMenu;
@@ -196,7 +196,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
-    QAction* NewAction(const QString& caption, int picture, bool ready);
+    QAction* NewAction(const QString& caption, TResForm::TButton picture, bool ready);
     void ToggleArea(QAction* item, QWidget* area, bool& setting);
     void ShowAbout();
 

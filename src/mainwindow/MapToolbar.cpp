@@ -49,7 +49,7 @@ struct TItemSpec {
 struct TButtonSpec {
     TButtonField Button;
     const char* Caption;
-    int Picture;
+    TResForm::TButton Picture;
     const char* Description;
     bool OneOf; // the menu's items exclude each other; else each is on or off
     std::vector<TItemSpec> Items;
@@ -60,19 +60,19 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
     static const std::vector<TButtonSpec> specs = {
         {&T::ListBtn,
          "Markets",
-         TResForm::btMapList,
+         TResForm::TButton::MapList,
          "Shows a market list in every region instead of the other layers",
          true,
          {{&T::WantedItm, "Wanted"}, {&T::ForSaleItm, "For Sale"}, {&T::ProductsItm, "Products"}}},
         {&T::FogBtn,
          "Fog",
-         TResForm::btMapFog,
+         TResForm::TButton::MapFog,
          "Darkens regions not described",
          true,
          {{&T::VisibleItm, "Visible Regions"}, {&T::VisitedItm, "Visited Regions"}}},
         {&T::FlagBtn,
          "Flags",
-         TResForm::btMapFlags,
+         TResForm::TButton::MapFlags,
          "Shows the flags of the factions present",
          false,
          {{&T::SelfFlagItm, "Self flag"},
@@ -81,19 +81,19 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
           {&T::ScoutFlagsItm, "Hide scouting factions"}}},
         {&T::MIcBtn,
          "Map icons",
-         TResForm::btMapIcons,
+         TResForm::TButton::MapIcons,
          "Marks monsters, gates and battles",
          false,
          {{&T::MonstersItm, "Monsters"}, {&T::GatesItm, "Gates"}, {&T::BattlesItm, "Battles"}}},
         {&T::CIcBtn,
          "Centre icon",
-         TResForm::btMapCentre,
+         TResForm::TButton::MapCentre,
          "Shows settlements or the weather in the middle of each region",
          true,
          {{&T::SettlIconItm, "Settlement Icon"}, {&T::WeatherItm, "Weather"}}},
         {&T::TextBtn,
          "Text",
-         TResForm::btMapText,
+         TResForm::TButton::MapText,
          "Writes a text in each region",
          true,
          {{&T::SettlNameItm, "Settlement Name"},
@@ -103,7 +103,7 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
           {&T::WagesItm, "Wages"}}},
         {&T::ObjectBtn,
          "Objects",
-         TResForm::btMapObjects,
+         TResForm::TButton::MapObjects,
          "Marks buildings, forts and ships with their owners' colours",
          false,
          {}},
@@ -129,7 +129,7 @@ TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TM
         a->setChecked(true);
 }
 
-QToolButton* TMapToolbar::AddButton(const QString& caption, int picture,
+QToolButton* TMapToolbar::AddButton(const QString& caption, TResForm::TButton picture,
                                     const QString& description) {
     auto* b = new QToolButton(bar_);
     b->setCheckable(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Resources.h"
+
 #include <QObject>
 #include <vector>
 
@@ -11,7 +13,6 @@ class QToolButton;
 
 namespace hq {
 
-class TResForm;
 struct TMapConfig;
 
 // The layer buttons of the map tool bar: each a check button with a drop-down arrow beside
@@ -67,7 +68,8 @@ signals:
     void changed();
 
 private:
-    QToolButton* AddButton(const QString& caption, int picture, const QString& description);
+    QToolButton* AddButton(const QString& caption, TResForm::TButton picture,
+                           const QString& description);
     QMenu* AddMenu(QToolButton* button);
     QAction* AddItem(QMenu* menu, QToolButton* button, const QString& caption, QActionGroup* oneOf);
     // Reads every button and check mark into the settings.

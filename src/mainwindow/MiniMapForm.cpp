@@ -34,7 +34,7 @@ TMiniMapForm::TMiniMapForm(TGameDocument& document, TCylinderMap& mainMap, QWidg
     MiniMap->SetCellWidth(48);
     MiniMap->SetCellHeight(42);
     MiniMap->SetMargin(8);
-    MiniMap->SetOptions(hmRightBtnDrag);
+    MiniMap->SetOptions(TCylinderMapOption::RightBtnDrag);
     layout->addWidget(MiniMap);
     MiniMap->OnDrawHex = [this](TCylinderMap&, int hx, int hy, QPainter& canvas, int cx, int cy,
                                 TCylinderMapDrawState) { DrawHex(hx, hy, canvas, cx, cy); };

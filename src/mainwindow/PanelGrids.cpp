@@ -14,7 +14,7 @@ const QPixmap& FactionFlag(const TResForm& res, const TFaction& faction) {
 }
 
 void DrawStructIcon(const TResForm& res, QPainter& canvas, int x, int y, const TStruct& object) {
-    if (object.Data) res.BtnImages.Draw(canvas, x, y, TResForm::btObjectTypes + object.Data->Type);
+    if (object.Data) res.BtnImages.Draw(canvas, x, y, ObjectTypePicture(object.Data->Type));
     if (!object.Units.empty() && object.Units.front()->Faction)
         canvas.drawPixmap(x - 2, y - 1, FactionFlag(res, *object.Units.front()->Faction));
 }
@@ -25,7 +25,7 @@ void DrawItemCell(const TResForm& res, TPowerGrid& grid, QPainter& canvas, int c
     const auto* item = grid.Rows(row)->DataAs<TItem>();
     if (!item || !item->Data) return;
     res.BtnImages.Draw(canvas, txtRect.left() + 1, txtRect.top(),
-                       TResForm::btItemTypes + item->Data->Type);
+                       ItemTypePicture(item->Data->Type));
     txtRect.setLeft(txtRect.left() + 18);
 }
 

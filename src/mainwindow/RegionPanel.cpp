@@ -5,8 +5,8 @@
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 #include "text/AtlaDate.h"
@@ -55,7 +55,7 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
 
     auto* top = new QHBoxLayout;
     GateImage = new QLabel(this);
-    GateImage->setPixmap(res_.Extras[TResForm::exGate]);
+    GateImage->setPixmap(res_.Extras[TResForm::TExtra::Gate]);
     GateImage->setAccessibleName("Gate");
     GateImage->hide();
     GateLabel = ValueLabel("Gate", this);
@@ -148,7 +148,7 @@ void TRegionPanel::CreateTables() {
     StructGrid->SetColCount(8);
     for (int c = 0; c < 8; ++c) {
         StructGrid->AllCols(c)->SetWidth(widths[c]);
-        if (c != name && c != group) StructGrid->AllCols(c)->Format = cfNumber;
+        if (c != name && c != group) StructGrid->AllCols(c)->Format = TColFormat::Number;
         StructGrid->SetAllCells(c, 0, captions[c]);
     }
     StructGrid->SetSorted(false);
@@ -232,7 +232,7 @@ void TRegionPanel::FillStructGrid(const TRegion& r) {
         if (transport && r.TurnNum != curTurn) continue;
         int men = 0;
         for (const TUnit* u : object->Units)
-            men += CountItems(*u, itMen);
+            men += CountItems(*u, ItemType::Men);
         TPowerGridRow& row = StructGrid->AddRow();
         row.Texts = {object->Name,
                      std::to_string(object->Num),

@@ -42,7 +42,7 @@ void TRouteMode::StartRoute(const std::string& word) {
     route_ = std::make_unique<TRoute>(*world_, *unit, word);
     doc_.SetMapMode(TMapMode::Route);
     map_.SetMapCursor(QCursor(Qt::ArrowCursor));
-    map_.SetOptions(map_.Options() & ~TCylinderMapOptions(hmShowSelection));
+    map_.SetOptions(map_.Options() & ~TCylinderMapOptions(TCylinderMapOption::ShowSelection));
     map_.Redraw();
 }
 
@@ -83,7 +83,7 @@ void TRouteMode::EndRoute() {
     TUnit* unit = unit_;
     unit_ = nullptr;
     map_.SetMapCursor(map_.cursor());
-    map_.SetOptions(map_.Options() | hmShowSelection);
+    map_.SetOptions(map_.Options() | TCylinderMapOption::ShowSelection);
     doc_.SetMapMode(TMapMode::Normal);
     // The map goes back to where the unit stands.
     if (unit && unit->Region && doc_.Selected() != QPoint(unit->Region->X, unit->Region->Y))

@@ -1,45 +1,16 @@
-// What the player's changes on the unit page do, and the weight sheet.
-#include "avatars/AvatarTags.h"
+// What the player's changes on the unit page do.
 #include "controls/QtText.h"
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/UnitPanel.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "orders/OrderText.h"
+#include "orders/UnitPageOrders.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cstdlib>
 
 namespace hq {
-
-TWeightSheet WeightSheet(const TUnit& unit) {
-    auto n = [](int v) { return std::to_string(v); };
-    TWeightSheet s;
-    const int cargo = CargoWeight(unit);
-    const int loose = LooseWagonsWeight(unit);
-    const int total = TotalWeight(unit);
-    s[0] = {n(cargo - loose), n(cargo), n(WalkCapacity(unit))};
-    s[1] = {n(TypeWeight(unit, itMen)), n(total - TypeWeight(unit, itHorses)),
-            CountItems(unit, itHorses) >= 1 ? n(TypeCapacity(unit, itHorses)) : std::string()};
-    const TStruct* object = unit.Struct;
-    if (object && object->Data && object->Data->Transport)
-        s[2] = {n(TypeWeight(unit, itHorses)), n(total) + "/" + n(StructLoad(*object)),
-                n(object->Data->Capacity)};
-    else
-        s[2] = {n(TypeWeight(unit, itHorses)), n(total), std::string()};
-    s[3] = {n(loose) + "/" + n(TypeWeight(unit, itWagons)), std::string(), std::string()};
-    return s;
-}
-
-int WeightSheetLoad(const std::string& loadCell) {
-    const size_t slash = loadCell.find('/');
-    return std::atoi(loadCell.c_str() + (slash == std::string::npos ? 0 : slash + 1));
-}
-
-bool Overloaded(const std::string& loadCell, const std::string& capacityCell) {
-    return !capacityCell.empty() && std::atoi(capacityCell.c_str()) < WeightSheetLoad(loadCell);
-}
 
 void TUnitPanel::AddOrder(const std::string& order) {
     unit_->Orders.push_back(order);
@@ -52,17 +23,15 @@ void TUnitPanel::AddOrder(const std::string& order) {
 void TUnitPanel::NameEdited() {
     const std::string name = ToLatin1(UnitNameEdit->text());
     unit_->Name = name;
-    unit_->Orders.push_back("name unit \"" + name + "\"");
+    unit_->Orders.push_back(NameOrder("unit", name));
     UnitNameEdit->setModified(false);
     doc_.UnitsEdited();
 }
 
 void TUnitPanel::DescriptionEdited() {
-    const std::string typed = ToLatin1(UnitDescrEdit->text());
-    const std::string old = unit_->Description.str();
-    // The avatar tag, which the player does not see, survives his edit.
-    unit_->Orders.push_back("describe unit \"" + CopyTags(typed, old) + "\"");
-    unit_->Description = CopyTags(StripTags(typed), old);
+    const TDescriptionEdit edit = DescribeUnit(*unit_, ToLatin1(UnitDescrEdit->text()));
+    unit_->Orders.push_back(edit.Order);
+    unit_->Description = edit.Description;
     UnitDescrEdit->setModified(false);
     doc_.UnitsEdited();
 }
@@ -87,31 +56,18 @@ void TUnitPanel::ClearOrders() {
 
 void TUnitPanel::FlagClicked(int tag) {
     if (!unit_) return;
-    const bool on = FlagChecks[tag]->isChecked();
-    unit_->Flags[tag] = on;
-    AddOrder(FlagOrders[tag] + (on ? " 1" : " 0"));
-    // A unit cannot guard and avoid at once: the server clears the other flag, so it
-    // needs no order of its own.
-    constexpr int avoiding = 2;
-    const int other = tag == FlagOnGuard ? avoiding : tag == avoiding ? FlagOnGuard : 0;
-    if (other && unit_->Flags[other]) {
-        unit_->Flags[other] = false;
-        FlagChecks[other]->setChecked(false);
+    const TFlagEdit edit = FlagClick(*unit_, tag, FlagChecks[tag]->isChecked());
+    for (const TFlagChange& f : edit.Flags) {
+        unit_->Flags[f.Flag] = f.On;
+        FlagChecks[f.Flag]->setChecked(f.On);
     }
+    for (const std::string& order : edit.Orders)
+        AddOrder(order);
 }
 
+// FlagClick knows the reveal flags' own rule.
 void TUnitPanel::RevealClicked(int tag) {
-    if (!unit_) return;
-    constexpr int faction = 7, unit = 8;
-    const bool on = FlagChecks[tag]->isChecked();
-    unit_->Flags[tag] = on;
-    if (on) {
-        AddOrder(FlagOrders[tag]);
-        return;
-    }
-    AddOrder("reveal");
-    if (FlagChecks[faction]->isChecked()) AddOrder(FlagOrders[faction]);
-    if (FlagChecks[unit]->isChecked()) AddOrder(FlagOrders[unit]);
+    FlagClicked(tag);
 }
 
 } // namespace hq

@@ -6,8 +6,8 @@
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/PanelGrids.h"
 #include "model/Game.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 
@@ -98,7 +98,7 @@ void TUnitListPanel::ShowObjectUnits(int objectNum) {
     const int column = Col(TUnitColumn::ObjectNr);
     for (int i = grid_.Filters.Count() - 1; i >= 0; --i)
         if (grid_.Filters[i].Column == column) grid_.Filters.Delete(i);
-    grid_.Filters.Add(column, fcEqual, std::to_string(objectNum));
+    grid_.Filters.Add(column, TFilterCondition::Equal, std::to_string(objectNum));
     grid_.RefreshRows();
 }
 
@@ -112,15 +112,18 @@ void TUnitListPanel::CreateControls(QWidget* panel) {
     FactionCombo->setMinimumContentsLength(18);
     FactionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FactionCombo->addItem("*", -1);
-    MyFactionBtn = ToolButton(res.BtnImages.Icon(TResForm::btMyFaction), "My faction", panel);
-    AllFactionsBtn = ToolButton(res.BtnImages.Icon(TResForm::btAllFactions), "All factions", panel);
+    MyFactionBtn =
+        ToolButton(res.BtnImages.Icon(TResForm::TButton::MyFaction), "My faction", panel);
+    AllFactionsBtn =
+        ToolButton(res.BtnImages.Icon(TResForm::TButton::AllFactions), "All factions", panel);
     RegionCombo = new QComboBox(panel);
     RegionCombo->setAccessibleName("Region");
     RegionCombo->setAccessibleDescription("Region");
     RegionCombo->setToolTip("Region");
     RegionCombo->setMinimumContentsLength(22);
     RegionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LongITBtn = ToolButton(res.BtnImages.Icon(TResForm::btLongItemTypes), "Long item types", panel);
+    LongITBtn =
+        ToolButton(res.BtnImages.Icon(TResForm::TButton::LongItemTypes), "Long item types", panel);
     LongITBtn->setCheckable(true);
     for (QWidget* w : std::initializer_list<QWidget*>{FactionCombo, MyFactionBtn, AllFactionsBtn,
                                                       RegionCombo, LongITBtn})
@@ -174,7 +177,7 @@ void TUnitListPanel::CreateColumns() {
         const auto column = static_cast<TUnitColumn>(i);
         const bool text = column == TUnitColumn::Faction || column == TUnitColumn::Unit ||
                           column == TUnitColumn::Object || column == TUnitColumn::ObjectType;
-        if (!text) grid_.AllCols(i)->Format = cfNumber;
+        if (!text) grid_.AllCols(i)->Format = TColFormat::Number;
         grid_.AllCols(i)->SetWidth(DefaultWidth(column));
         grid_.SetAllCells(i, 0, captions[i]);
     }
@@ -319,9 +322,9 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             }
             row.Texts[Col(TUnitColumn::Unit)] = u->Name;
             row.Texts[Col(TUnitColumn::UnitNr)] = std::to_string(u->Num);
-            for (int type = itMen; type <= 8; ++type)
-                row.Texts[Col(TUnitColumn::Men) + type - itMen] =
-                    std::to_string(CountItems(*u, type));
+            for (int type = ItemTypeNumber(ItemType::Men); type < ItemTypeCount; ++type)
+                row.Texts[Col(TUnitColumn::Men) + type - ItemTypeNumber(ItemType::Men)] =
+                    std::to_string(CountItems(*u, ItemTypeOf(type)));
             if (const TStruct* s = u->Struct) {
                 row.Texts[Col(TUnitColumn::Object)] = s->Name;
                 row.Texts[Col(TUnitColumn::ObjectNr)] = std::to_string(s->Num);
@@ -344,7 +347,8 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
     if (row < grid_.FixedRows()) {
         // The item-type columns are headed by pictures.
         if (i >= Col(TUnitColumn::Men) && i <= Col(TUnitColumn::Goods)) {
-            res.BtnImages.Draw(p, txt.left() + 1, txt.top() - 1, TResForm::btItemTypes + i - 3);
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top() - 1,
+                               ItemTypePicture(ItemTypeOf(i - 3)));
             txt.setLeft(txt.right() + 1);
         }
         return;
@@ -360,15 +364,14 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
     };
     if (i == Col(TUnitColumn::UnitNr) && doc_.HasProblems(*unit)) {
         // The unit page's messages tell what is wrong with its orders.
-        res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::btWarning);
+        res.BtnImages.Draw(p, txt.left() + 1, txt.top(), TResForm::TButton::Warning);
         txt.setLeft(txt.left() + 17);
     } else if (i == Col(TUnitColumn::Object) && unit->Struct) {
         const TStruct& s = *unit->Struct;
         if (!s.Units.empty() && s.Units.front() == unit)
             DrawStructIcon(res, p, txt.left() + 1, txt.top(), s);
         else if (s.Data)
-            res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
-                               TResForm::btObjectTypes + s.Data->Type);
+            res.BtnImages.Draw(p, txt.left() + 1, txt.top(), ObjectTypePicture(s.Data->Type));
         txt.setLeft(txt.left() + 17);
     } else if (i == Col(TUnitColumn::Unit) && doc_.Settings().MainWin.MarkAvUnits && doc_.Game() &&
                avatars_.State(doc_.Game()->AvFilters, *unit) != 0) {
@@ -383,7 +386,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         p.restore();
     } else if (i >= Col(TUnitColumn::Men) && i <= Col(TUnitColumn::Goods) &&
                doc_.Settings().UnitGrid.LongITs) {
-        const int type = i - 3;
+        const ItemType type = ItemTypeOf(i - 3);
         const int n = CountItems(*unit, type);
         if (n <= 0) return;
         const TItem* first = nullptr;

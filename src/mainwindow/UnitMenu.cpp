@@ -5,7 +5,7 @@
 #include "controls/QtText.h"
 #include "mainwindow/GameDocument.h"
 #include "model/Game.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 #include "orders/GiveForm.h"
 #include "orders/NameForm.h"
 #include "orders/OrderText.h"
@@ -50,7 +50,7 @@ bool Listed(const QMenu* menu, const QString& caption) {
 
 TUnitMenu::TUnitMenu(TGameDocument& document, const TResForm& res, QWidget* dialogParent)
     : QObject(dialogParent), doc_(document), res_(res), dialogParent_(dialogParent) {
-    auto icon = [&res](int picture) { return res.BtnImages.Icon(picture); };
+    auto icon = [&res](TResForm::TButton picture) { return res.BtnImages.Icon(picture); };
     UnitGridMenu = new QMenu(dialogParent);
     UnitGridMenu->setAccessibleName("Orders of the unit");
     SetHelpContext(UnitGridMenu, THelpContext::UnitOrders);
@@ -61,24 +61,24 @@ TUnitMenu::TUnitMenu(TGameDocument& document, const TResForm& res, QWidget* dial
             [this](bool on) { doc_.SetRepeatingOrders(on); });
     connect(&doc_, &TGameDocument::repeatingOrdersChanged, RepeatingItm, &QAction::setChecked);
     UnitGridMenu->addSeparator();
-    TravelItm = UnitGridMenu->addMenu(icon(11), "Travel");
-    MoveItm = TravelItm->addAction(icon(3), "Move");
-    SailItm = TravelItm->addAction(icon(11), "Sail");
-    AdvanceItm = TravelItm->addAction(icon(5), "Advance");
+    TravelItm = UnitGridMenu->addMenu(icon(ObjectTypePicture(2)), "Travel");
+    MoveItm = TravelItm->addAction(icon(ItemTypePicture(ItemType::Horses)), "Move");
+    SailItm = TravelItm->addAction(icon(ObjectTypePicture(2)), "Sail");
+    AdvanceItm = TravelItm->addAction(icon(ItemTypePicture(ItemType::Weaponry)), "Advance");
     TravelItm->addSeparator();
     EnterItm = TravelItm->addMenu("Enter");
     LeaveItm = TravelItm->addAction("Leave");
-    ProduceItm = UnitGridMenu->addMenu(icon(TResForm::btProduce), "Produce");
-    StudyItm = UnitGridMenu->addMenu(icon(TResForm::btMagic), "Study");
+    ProduceItm = UnitGridMenu->addMenu(icon(TResForm::TButton::Produce), "Produce");
+    StudyItm = UnitGridMenu->addMenu(icon(TResForm::TButton::Magic), "Study");
     WorkItm = UnitGridMenu->addAction("Work");
-    BuyItm = UnitGridMenu->addMenu(icon(6), "Buy");
-    SellItm = UnitGridMenu->addMenu(icon(6), "Sell");
+    BuyItm = UnitGridMenu->addMenu(icon(ItemTypePicture(ItemType::Silver)), "Buy");
+    SellItm = UnitGridMenu->addMenu(icon(ItemTypePicture(ItemType::Silver)), "Sell");
     GiveItm = UnitGridMenu->addAction("Give...");
     NameItm = UnitGridMenu->addMenu("Name");
-    NameUnitItm = NameItm->addAction(icon(1), "Unit");
-    NameFactionItm = NameItm->addAction(icon(TResForm::btFactions), "Faction");
-    NameObjectItm = NameItm->addAction(icon(9), "Object");
-    CastItm = UnitGridMenu->addMenu(icon(TResForm::btCast), "Cast");
+    NameUnitItm = NameItm->addAction(icon(ItemTypePicture(ItemType::Men)), "Unit");
+    NameFactionItm = NameItm->addAction(icon(TResForm::TButton::Factions), "Faction");
+    NameObjectItm = NameItm->addAction(icon(ObjectTypePicture(0)), "Object");
+    CastItm = UnitGridMenu->addMenu(icon(TResForm::TButton::Cast), "Cast");
 
     connect(MoveItm, &QAction::triggered, this, [this] { doc_.StartRoute("move"); });
     connect(SailItm, &QAction::triggered, this, [this] { doc_.StartRoute("sail"); });
@@ -122,10 +122,9 @@ void TUnitMenu::Disable() {
     WorkItm->setEnabled(false);
 }
 
-QAction* TUnitMenu::AddMenuItem(QMenu* parent, const QString& caption, int picture,
+QAction* TUnitMenu::AddMenuItem(QMenu* parent, const QString& caption, TResForm::TButton picture,
                                 void (TUnitMenu::*handler)(const QString&)) {
-    QAction* a = picture >= 0 ? parent->addAction(res_.BtnImages.Icon(picture), caption)
-                              : parent->addAction(caption);
+    QAction* a = parent->addAction(res_.BtnImages.Icon(picture), caption);
     connect(a, &QAction::triggered, this, [this, handler, caption] { (this->*handler)(caption); });
     return a;
 }
@@ -168,7 +167,7 @@ QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
     const bool owner = object && !object->Units.empty() && object->Units[0] == &unit;
     const int type = owner && object->Data ? object->Data->Type : 0;
     NameObjectItm->setEnabled(owner);
-    NameObjectItm->setIcon(res_.BtnImages.Icon(TResForm::btObjectTypes + type));
+    NameObjectItm->setIcon(res_.BtnImages.Icon(ObjectTypePicture(type)));
     NameObjectItm->setText(owner && object->Data ? ToQString(object->Data->Name) : "Object");
 
     FillProduce(unit);
@@ -186,7 +185,7 @@ void TUnitMenu::FillEnter(const TUnit& unit) {
             const std::string typeName = s->Data ? s->Data->Name : std::string();
             QAction* a = AddMenuItem(
                 EnterItm, ToQString(s->Name + " [" + std::to_string(s->Num) + "] : " + typeName),
-                TResForm::btObjectTypes + (s->Data ? s->Data->Type : 0), &TUnitMenu::EnterClick);
+                ObjectTypePicture(s->Data ? s->Data->Type : 0), &TUnitMenu::EnterClick);
             a->setEnabled(!s->Data || s->Data->CanEnter);
         }
     EnterItm->menuAction()->setEnabled(!EnterItm->isEmpty());
@@ -200,7 +199,8 @@ void TUnitMenu::FillProduce(const TUnit& unit) {
             if (!skill || !HasSkill(unit, skill->Code, skill->Level)) continue;
             const QString caption = ToQString(item->Plural.empty() ? item->Code : item->Plural);
             if (Listed(ProduceItm, caption)) continue;
-            QAction* a = AddMenuItem(ProduceItm, caption, item->Type, &TUnitMenu::ProduceClick);
+            QAction* a = AddMenuItem(ProduceItm, caption, ItemTypePicture(item->Type),
+                                     &TUnitMenu::ProduceClick);
             bool enabled = true;
             if (item->Resource) {
                 enabled = false;
@@ -226,15 +226,16 @@ void TUnitMenu::FillStudy(const TUnit& unit) {
     if (leader)
         for (const std::string& f : FoundationSkills)
             if (!HasSkillNamed(unit, f, 5))
-                AddMenuItem(StudyItm, ToQString(f), TResForm::btMagic, &TUnitMenu::StudyClick);
+                AddMenuItem(StudyItm, ToQString(f), TResForm::TButton::Magic,
+                            &TUnitMenu::StudyClick);
     for (const TSkill& s : unit.CanStudy)
         if (s.Data && !Listed(StudyItm, ToQString(s.Data->Name)))
-            AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btMagic,
+            AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::TButton::Magic,
                         &TUnitMenu::StudyClick);
     const TTurn& turn = doc_.Game()->CurTurn();
     for (const TSkill& s : unit.Skills) {
         if (!s.Data || s.Data->Level >= 5 || Listed(StudyItm, ToQString(s.Data->Name))) continue;
-        QAction* a = AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::btSkill,
+        QAction* a = AddMenuItem(StudyItm, ToQString(s.Data->Name), TResForm::TButton::Skill,
                                  &TUnitMenu::StudyClick);
         if (const TSkillData* next = turn.FindSkill(s.Data->Code, s.Data->Level + 1))
             a->setEnabled(CanLearn(unit, *next));
@@ -243,7 +244,7 @@ void TUnitMenu::FillStudy(const TUnit& unit) {
         for (const auto& t : doc_.Game()->Turns)
             for (const TSkillData* s : t->Skills) {
                 if (s->Level != 1 || s->Magic || Listed(StudyItm, ToQString(s->Name))) continue;
-                QAction* a = AddMenuItem(StudyItm, ToQString(s->Name), TResForm::btSkill,
+                QAction* a = AddMenuItem(StudyItm, ToQString(s->Name), TResForm::TButton::Skill,
                                          &TUnitMenu::StudyClick);
                 a->setEnabled(CanLearn(unit, *s));
             }
@@ -260,7 +261,7 @@ void TUnitMenu::FillSell(const TUnit& unit) {
                 if (w.Data && w.Data->Code == i.Data->Code) wanted = true;
             if (wanted)
                 AddMenuItem(SellItm, ToQString(i.Amount == 1 ? i.Data->Name : i.Data->Plural),
-                            i.Data->Type, &TUnitMenu::SellClick);
+                            ItemTypePicture(i.Data->Type), &TUnitMenu::SellClick);
         }
     SellItm->menuAction()->setEnabled(!SellItm->isEmpty());
 }
@@ -273,7 +274,8 @@ void TUnitMenu::FillCast(const TUnit& unit) {
         for (const std::string& f : FoundationSkills)
             foundation = foundation || f == s.Data->Name;
         if (!foundation)
-            AddMenuItem(CastItm, ToQString(s.Data->Name), TResForm::btMagic, &TUnitMenu::CastClick);
+            AddMenuItem(CastItm, ToQString(s.Data->Name), TResForm::TButton::Magic,
+                        &TUnitMenu::CastClick);
     }
     CastItm->menuAction()->setEnabled(!CastItm->isEmpty());
 }
@@ -283,7 +285,8 @@ void TUnitMenu::FillBuyMenu(const TRegion* region) {
     if (region)
         for (const TItem& i : region->ForSale)
             if (i.Data)
-                AddMenuItem(BuyItm, ToQString(i.Data->Plural), i.Data->Type, &TUnitMenu::BuyClick);
+                AddMenuItem(BuyItm, ToQString(i.Data->Plural), ItemTypePicture(i.Data->Type),
+                            &TUnitMenu::BuyClick);
 }
 
 void TUnitMenu::EnterClick(const QString& caption) {
@@ -330,12 +333,12 @@ void TUnitMenu::BuyClick(const QString& caption) {
     form.HavingCountLabel->setText(QString::number(entry->Amount < 0 ? Unlimited : entry->Amount) +
                                    " " + caption);
     form.FundsWantedLabel->setText("Funds:");
-    const int funds = CountItems(*unit, 6);
+    const int funds = CountItems(*unit, ItemType::Silver);
     form.FundsLabel->setText(QString::number(funds));
-    form.FundsImage->setPixmap(res.BtnImages[6]);
+    form.FundsImage->setPixmap(res.BtnImages[ItemTypePicture(ItemType::Silver)]);
     form.GoodsLabel->setText(caption);
-    form.GoodsImage->setPixmap(res.BtnImages[entry->Data->Type]);
-    form.CostImage->setPixmap(res.BtnImages[6]);
+    form.GoodsImage->setPixmap(res.BtnImages[ItemTypePicture(entry->Data->Type)]);
+    form.CostImage->setPixmap(res.BtnImages[ItemTypePicture(ItemType::Silver)]);
     form.SetPrice(entry->Price);
     // Reports never price at 0; were one to, the funds would not limit the amount.
     form.SetAmount(entry->Price > 0 ? std::min(forSale, funds / entry->Price) : forSale);
@@ -367,8 +370,8 @@ void TUnitMenu::SellClick(const QString& caption) {
     form.FundsImage->hide();
     form.HavingCountLabel->setText(QString::number(held) + " " + ToQString(entry->Data->Plural));
     form.GoodsLabel->setText(ToQString(entry->Data->Plural));
-    form.GoodsImage->setPixmap(res.BtnImages[entry->Data->Type]);
-    form.CostImage->setPixmap(res.BtnImages[6]);
+    form.GoodsImage->setPixmap(res.BtnImages[ItemTypePicture(entry->Data->Type)]);
+    form.CostImage->setPixmap(res.BtnImages[ItemTypePicture(ItemType::Silver)]);
     form.SetPrice(entry->Price);
     form.SetAmount(std::min(entry->Amount < 0 ? Unlimited : entry->Amount, held));
     if (form.exec() != QDialog::Accepted || form.Amount() <= 0) return;

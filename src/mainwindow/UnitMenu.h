@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Resources.h"
+
 #include <QObject>
 #include <string>
 
@@ -56,7 +58,7 @@ public:
     QMenu* CastItm = nullptr;
 
 private:
-    QAction* AddMenuItem(QMenu* parent, const QString& caption, int picture,
+    QAction* AddMenuItem(QMenu* parent, const QString& caption, TResForm::TButton picture,
                          void (TUnitMenu::*handler)(const QString&));
     void FillEnter(const TUnit& unit);
     void FillProduce(const TUnit& unit);

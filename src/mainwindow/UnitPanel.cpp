@@ -9,8 +9,8 @@
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 #include "text/MyStrings.h"
@@ -192,11 +192,11 @@ void TUnitPanel::CreateTabs() {
         if (SkillGrid->Cols(col)->Index() != 0 || !unit_) return;
         const auto* skill = SkillGrid->Rows(row)->DataAs<TSkill>();
         if (!skill || !skill->Data) return;
-        int picture = TResForm::btSkill;
+        TResForm::TButton picture = TResForm::TButton::Skill;
         if (skill->Data->Magic)
             picture = unit_->CombatSpell && unit_->CombatSpell->Code == skill->Data->Code
-                          ? TResForm::btCast
-                          : TResForm::btMagic;
+                          ? TResForm::TButton::Cast
+                          : TResForm::TButton::Magic;
         res_.BtnImages.Draw(p, txt.left() + 1, txt.top(), picture);
         txt.setLeft(txt.left() + 18);
     };
@@ -211,7 +211,8 @@ void TUnitPanel::CreateTabs() {
     MsgGrid->SetFixedRows(0);
     MsgGrid->SetColCount(2);
     MsgGrid->SetSorted(false);
-    MsgGrid->SetOptions(pgoColSizing | pgoColMoving | pgoRowSelect);
+    MsgGrid->SetOptions(TPowerGridOption::ColSizing | TPowerGridOption::ColMoving |
+                        TPowerGridOption::RowSelect);
     MsgGrid->AllCols(0)->SetWidth(20);
     // Messages wrap at 30 characters: the column takes 30 of this font's, or words are cut.
     MsgGrid->AllCols(1)->SetWidth(
@@ -221,7 +222,7 @@ void TUnitPanel::CreateTabs() {
         if (!r || r->Texts.empty()) return;
         if (MsgGrid->Cols(col)->Index() == 0) {
             res_.BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
-                                TResForm::btEvent + std::atoi(r->Text(0).c_str()));
+                                MessagePicture(std::atoi(r->Text(0).c_str())));
         } else {
             const QString wrapped = QString::fromLatin1(WrapLine(r->Text(1), "\r\n", "\t -.", 30));
             int y = txt.top() + 2;
@@ -284,7 +285,7 @@ QWidget* TUnitPanel::CreateWeightTab() {
     WeightGrid->setFrameShape(QFrame::NoFrame);
     WeightGrid->SetColCount(3);
     WeightGrid->SetSorted(false);
-    WeightGrid->SetOptions(pgoRowSelect | pgoNoSelect);
+    WeightGrid->SetOptions(TPowerGridOption::RowSelect | TPowerGridOption::NoSelect);
     WeightGrid->SetColor(clBtnFace);
     WeightGrid->SetDefaultRowColor(clBtnText);
     for (int c = 0; c < 3; ++c)
@@ -296,17 +297,19 @@ QWidget* TUnitPanel::CreateWeightTab() {
         if (row < 1 || row > 4) return;
         const int c = WeightGrid->Cols(col)->Index();
         const TResForm& res = res_;
-        static const int first[] = {TResForm::btItemTypes + 8, TResForm::btItemTypes + 1,
-                                    TResForm::btItemTypes + 3, TResForm::btItemTypes + 4};
-        static const int second[] = {TResForm::btItemTypes + 1, TResForm::btItemTypes + 3,
-                                     TResForm::btObjectTypes + 2};
+        static const TResForm::TButton first[] = {
+            ItemTypePicture(ItemType::Goods), ItemTypePicture(ItemType::Men),
+            ItemTypePicture(ItemType::Horses), ItemTypePicture(ItemType::Wagons)};
+        static const TResForm::TButton second[] = {ItemTypePicture(ItemType::Men),
+                                                   ItemTypePicture(ItemType::Horses),
+                                                   ObjectTypePicture(2)};
         if (c == 0 || (c == 1 && row <= 3)) {
             res.BtnImages.Draw(p, txt.left() + 1, txt.top(),
                                c == 0 ? first[row - 1] : second[row - 1]);
             txt.setLeft(txt.left() + 19);
         } else if (c == 2 && row <= 3 &&
                    Overloaded(WeightGrid->AllCells(1, row), WeightGrid->AllCells(2, row))) {
-            res.BtnImages.Draw(p, txt.right() + 1 - 18, txt.top(), TResForm::btWarning);
+            res.BtnImages.Draw(p, txt.right() + 1 - 18, txt.top(), TResForm::TButton::Warning);
             txt.setRight(txt.right() - 19);
         }
     };
@@ -383,7 +386,7 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
         if (!s->Units.empty() && s->Units.front() == &unit)
             DrawStructIcon(res, p, 0, 0, *s);
         else if (s->Data)
-            res.BtnImages.Draw(p, 0, 0, TResForm::btObjectTypes + s->Data->Type);
+            res.BtnImages.Draw(p, 0, 0, ObjectTypePicture(s->Data->Type));
     } else {
         SetValue(StructLabel, QString());
     }

@@ -24,16 +24,6 @@ struct TItemData;
 struct TSkillData;
 struct TUnit;
 
-// The weight sheet of a unit: rows walking, riding, transport and wagons; columns
-// "Weight", "Load", "Can Carry".
-using TWeightSheet = std::array<std::array<std::string, 3>, 4>;
-TWeightSheet WeightSheet(const TUnit& unit);
-// The load a "Can Carry" cell is measured against: the number of "Load", or the one after
-// its "/".
-int WeightSheetLoad(const std::string& loadCell);
-// "Can Carry" is not empty and less than the load.
-bool Overloaded(const std::string& loadCell, const std::string& capacityCell);
-
 // The "Unit" page: the document's current unit, with its items and on five tabs its skills,
 // messages, orders, weight and flags. For the player's own units the name, description,
 // orders and flags can be changed; each change adds its order.

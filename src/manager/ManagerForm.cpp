@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace hq {
 
@@ -41,12 +42,13 @@ QIcon Triangle(bool shown) {
     return QIcon(QPixmap::fromImage(image));
 }
 
-int StatusPicture(const std::string& status) {
-    if (status == "ok") return TResForm::btOk;
-    if (status == "failed") return TResForm::btFailed;
-    if (status == "archive") return TResForm::btMagic;
-    if (status == "errors") return TResForm::btWarning;
-    return -1;
+// None for a status of no picture.
+std::optional<TResForm::TButton> StatusPicture(const std::string& status) {
+    if (status == "ok") return TResForm::TButton::Ok;
+    if (status == "failed") return TResForm::TButton::Failed;
+    if (status == "archive") return TResForm::TButton::Magic;
+    if (status == "errors") return TResForm::TButton::Warning;
+    return std::nullopt;
 }
 
 } // namespace
@@ -185,14 +187,16 @@ void TManagerForm::SetUpGrid() {
     RepGrid->SetFixedRows(0);
     RepGrid->SetColCount(3);
     RepGrid->SetDefaultRowHeight(18);
-    RepGrid->SetOptions(pgoLines | pgoColSizing | pgoColMoving | pgoColHiding | pgoRowSelect);
+    RepGrid->SetOptions(TPowerGridOption::Lines | TPowerGridOption::ColSizing |
+                        TPowerGridOption::ColMoving | TPowerGridOption::ColHiding |
+                        TPowerGridOption::RowSelect);
     RepGrid->AllCols(0)->SetWidth(22);
     RepGrid->AllCols(1)->SetWidth(64);
-    RepGrid->AllCols(1)->Format = cfDate;
+    RepGrid->AllCols(1)->Format = TColFormat::Date;
     RepGrid->AllCols(2)->SetWidth(230);
     RepGrid->SetStickySelect(true);
     RepGrid->SetSortBy(1);
-    RepGrid->SetSortOrder(soDescending);
+    RepGrid->SetSortOrder(TSortOrder::Descending);
     RepGrid->SetSorted(true);
     const int frame = 2 * RepGrid->frameWidth();
     RepGrid->setFixedSize(RepGrid->TotalWidth() + frame + 2, 18 * 14 + frame);
@@ -206,7 +210,8 @@ void TManagerForm::DrawStatusCell(QPainter& canvas, int col, int row, QRect& txt
     const TPowerGridCol* column = RepGrid->Cols(col);
     const TPowerGridRow* line = RepGrid->Rows(row);
     if (!column || column->Index() != 0 || !line) return;
-    res_.BtnImages.Draw(canvas, txt.left() + 2, txt.top() + 1, StatusPicture(line->Text(0)));
+    if (const auto picture = StatusPicture(line->Text(0)))
+        res_.BtnImages.Draw(canvas, txt.left() + 2, txt.top() + 1, *picture);
     txt.setRight(txt.left() - 1); // the picture stands for the text
 }
 

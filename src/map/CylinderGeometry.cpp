@@ -97,7 +97,8 @@ bool TCylinderGeometry::SetMargin(int m) {
 }
 
 bool TCylinderGeometry::SetOptions(TCylinderMapOptions options) {
-    if (options & hmRightBtnCenter) options &= ~(hmDblClickCenter | hmRightBtnDrag);
+    if (options & TCylinderMapOption::RightBtnCenter)
+        options &= ~(TCylinderMapOption::DblClickCenter | TCylinderMapOption::RightBtnDrag);
     if (options == options_) return false;
     options_ = options;
     return true;
@@ -204,7 +205,7 @@ TMapPoint TCylinderGeometry::NormalizeSelection(int hx, int hy) const {
 
 bool TCylinderGeometry::Neighbour(TMapPoint hex, THexDir dir, TMapPoint& next) const {
     static constexpr TMapPoint Steps[6] = {{0, -2}, {1, -1}, {1, 1}, {0, 2}, {-1, 1}, {-1, -1}};
-    const TMapPoint step = Steps[dir];
+    const TMapPoint step = Steps[static_cast<int>(dir)];
     if (!RowInGrid(hex.Y + step.Y)) return false;
     next = {WrapCol(hex.X + step.X), hex.Y + step.Y};
     return true;
@@ -212,8 +213,8 @@ bool TCylinderGeometry::Neighbour(TMapPoint hex, THexDir dir, TMapPoint& next) c
 
 THexDir TCylinderGeometry::SideStep(TMapPoint hex, bool east) const {
     const bool down = Parity(hex.Y) == 0 && RowInGrid(hex.Y + 1);
-    if (east) return down ? hdSE : hdNE;
-    return down ? hdSW : hdNW;
+    if (east) return down ? THexDir::SE : THexDir::NE;
+    return down ? THexDir::SW : THexDir::NW;
 }
 
 TMapPoint TCylinderGeometry::OriginShowing(int hx, int hy) const {
@@ -244,17 +245,17 @@ std::array<TMapPoint, 6> TCylinderGeometry::HexCorners(int cx, int cy) const {
 std::pair<TMapPoint, TMapPoint> TCylinderGeometry::HexEdge(int cx, int cy, THexDir dir) const {
     const int q = quarter_, h = half_, hh = halfHeight_;
     switch (dir) {
-    case hdN:
+    case THexDir::N:
         return {{cx + q, cy - hh}, {cx - q, cy - hh}};
-    case hdNE:
+    case THexDir::NE:
         return {{cx + h, cy}, {cx + q, cy - hh}};
-    case hdSE:
+    case THexDir::SE:
         return {{cx + q, cy + hh}, {cx + h, cy}};
-    case hdS:
+    case THexDir::S:
         return {{cx - q, cy + hh}, {cx + q, cy + hh}};
-    case hdSW:
+    case THexDir::SW:
         return {{cx - h, cy}, {cx - q, cy + hh}};
-    case hdNW:
+    case THexDir::NW:
         break;
     }
     return {{cx - q, cy - hh}, {cx - h, cy}};

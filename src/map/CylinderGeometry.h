@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Flags.h"
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -40,19 +42,21 @@ struct THexRange {
     }
 };
 
-enum TCylinderMapOption : unsigned {
-    hmGrid = 1u << 0,           // outline every hex in GridColor
-    hmShowSelection = 1u << 1,  // outline the selected hex in SelectColor
-    hmDblClickCenter = 1u << 2, // a double click centres the selected hex
-    hmRightBtnCenter = 1u << 3, // a right-button press centres the hex under the mouse
-    hmRightBtnDrag = 1u << 4,   // dragging with the right button scrolls
+enum class TCylinderMapOption : unsigned {
+    Grid = 1u << 0,           // outline every hex in GridColor
+    ShowSelection = 1u << 1,  // outline the selected hex in SelectColor
+    DblClickCenter = 1u << 2, // a double click centres the selected hex
+    RightBtnCenter = 1u << 3, // a right-button press centres the hex under the mouse
+    RightBtnDrag = 1u << 4,   // dragging with the right button scrolls
 };
-using TCylinderMapOptions = unsigned;
+template <> inline constexpr bool IsFlagEnum<TCylinderMapOption> = true;
+using TCylinderMapOptions = TFlags<TCylinderMapOption>;
 inline constexpr TCylinderMapOptions DefaultMapOptions =
-    hmGrid | hmShowSelection | hmDblClickCenter | hmRightBtnDrag;
+    TCylinderMapOption::Grid | TCylinderMapOption::ShowSelection |
+    TCylinderMapOption::DblClickCenter | TCylinderMapOption::RightBtnDrag;
 
 // Edge and neighbour directions, in the game's order.
-enum THexDir { hdN, hdNE, hdSE, hdS, hdSW, hdNW };
+enum class THexDir { N, NE, SE, S, SW, NW };
 
 // The arithmetic of a map of flat-topped hexes that wraps east-west: hex coordinates to
 // pixels and back, the visible ranges and the scroll state of a window onto the map.
@@ -86,7 +90,8 @@ public:
     int Margin() const { return margin_; }
     bool SetMargin(int m); // <= 0 ignored
     TCylinderMapOptions Options() const { return options_; }
-    // hmRightBtnCenter removes hmDblClickCenter and hmRightBtnDrag.
+    // TCylinderMapOption::RightBtnCenter removes TCylinderMapOption::DblClickCenter and
+    // TCylinderMapOption::RightBtnDrag.
     bool SetOptions(TCylinderMapOptions options);
 
     // Derived sizes.

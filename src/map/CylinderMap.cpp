@@ -32,31 +32,50 @@ struct TDeferred {
     }
 };
 
-// What a key does: a THexDir, or one of these.
-enum TKeyMove { kmWest = hdNW + 1, kmEast, kmCentre, kmNone };
+// What a key does: a step in a direction, a step west or east along the row band, or
+// centring the selection.
+struct TKeyMove {
+    enum class TKind { None, Step, West, East, Centre } Kind = TKind::None;
+    THexDir Dir = THexDir::N;
+    constexpr TKeyMove() = default;
+    constexpr TKeyMove(THexDir dir) : Kind(TKind::Step), Dir(dir) {}
+    constexpr TKeyMove(TKind kind) : Kind(kind) {}
+};
+constexpr TKeyMove kmWest{TKeyMove::TKind::West};
+constexpr TKeyMove kmEast{TKeyMove::TKind::East};
+constexpr TKeyMove kmCentre{TKeyMove::TKind::Centre};
 
 // What a key does to the selection. The keypad's keys step by where they sit (8 north,
 // 9 north-east), Num Lock on or off, so they come first.
-int KeyMove(int key, bool keypad) {
+TKeyMove KeyMove(int key, bool keypad) {
     static const struct {
         int Key;
         bool Keypad;
-        int Move;
+        TKeyMove Move;
     } keys[] = {
-        {Qt::Key_8, true, hdN},          {Qt::Key_9, true, hdNE},
-        {Qt::Key_PageUp, true, hdNE},    {Qt::Key_3, true, hdSE},
-        {Qt::Key_PageDown, true, hdSE},  {Qt::Key_2, true, hdS},
-        {Qt::Key_1, true, hdSW},         {Qt::Key_End, true, hdSW},
-        {Qt::Key_7, true, hdNW},         {Qt::Key_Home, true, hdNW},
-        {Qt::Key_4, true, kmWest},       {Qt::Key_6, true, kmEast},
-        {Qt::Key_5, true, kmCentre},     {Qt::Key_Clear, true, kmCentre},
-        {Qt::Key_Up, false, hdN},        {Qt::Key_Down, false, hdS},
-        {Qt::Key_Left, false, kmWest},   {Qt::Key_Right, false, kmEast},
+        {Qt::Key_8, true, THexDir::N},
+        {Qt::Key_9, true, THexDir::NE},
+        {Qt::Key_PageUp, true, THexDir::NE},
+        {Qt::Key_3, true, THexDir::SE},
+        {Qt::Key_PageDown, true, THexDir::SE},
+        {Qt::Key_2, true, THexDir::S},
+        {Qt::Key_1, true, THexDir::SW},
+        {Qt::Key_End, true, THexDir::SW},
+        {Qt::Key_7, true, THexDir::NW},
+        {Qt::Key_Home, true, THexDir::NW},
+        {Qt::Key_4, true, kmWest},
+        {Qt::Key_6, true, kmEast},
+        {Qt::Key_5, true, kmCentre},
+        {Qt::Key_Clear, true, kmCentre},
+        {Qt::Key_Up, false, THexDir::N},
+        {Qt::Key_Down, false, THexDir::S},
+        {Qt::Key_Left, false, kmWest},
+        {Qt::Key_Right, false, kmEast},
         {Qt::Key_Home, false, kmCentre},
     };
     for (const auto& k : keys)
         if (k.Key == key && (keypad || !k.Keypad)) return k.Move;
-    return kmNone;
+    return {};
 }
 
 } // namespace
@@ -316,20 +335,22 @@ bool TCylinderMap::ScrollKey(int key) {
 }
 
 bool TCylinderMap::StepKey(int key, bool keypad) {
-    const int move = KeyMove(key, keypad);
+    using TKind = TKeyMove::TKind;
+    const TKeyMove move = KeyMove(key, keypad);
     const TMapPoint s = geo_.Selected();
-    switch (move) {
-    case kmNone:
+    switch (move.Kind) {
+    case TKind::None:
         return false;
-    case kmCentre:
+    case TKind::Centre:
         CenterOn(s.X, s.Y);
         return true;
-    case kmWest:
-    case kmEast:
-        return Step(geo_.SideStep(s, move == kmEast));
-    default:
-        return Step(static_cast<THexDir>(move));
+    case TKind::West:
+    case TKind::East:
+        return Step(geo_.SideStep(s, move.Kind == TKind::East));
+    case TKind::Step:
+        return Step(move.Dir);
     }
+    return false;
 }
 
 bool TCylinderMap::Step(THexDir dir) {
@@ -351,12 +372,12 @@ void TCylinderMap::mousePressEvent(QMouseEvent* event) {
         TMapPoint hex;
         if (geo_.HexAt(pos.x(), pos.y(), hex)) SelectHex(hex.X, hex.Y);
     } else if (event->button() == Qt::RightButton) {
-        if (Options() & hmRightBtnDrag) {
+        if (Options() & TCylinderMapOption::RightBtnDrag) {
             dragFrom_ = pos;
             dragging_ = true;
             setCursor(handCursor_);
         }
-        if (Options() & hmRightBtnCenter) {
+        if (Options() & TCylinderMapOption::RightBtnCenter) {
             const TMapPoint hex = geo_.ClientToHex(pos.x(), pos.y());
             CenterOn(hex.X, hex.Y);
         }
@@ -371,13 +392,15 @@ void TCylinderMap::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     if (OnMouseDown) OnMouseDown(*this, *event);
     setFocus(Qt::MouseFocusReason);
-    if (Options() & hmDblClickCenter) CenterOn(geo_.Selected().X, geo_.Selected().Y);
+    if (Options() & TCylinderMapOption::DblClickCenter)
+        CenterOn(geo_.Selected().X, geo_.Selected().Y);
 }
 
 void TCylinderMap::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) OnMouseMove(*this, *event);
     const QPoint pos = event->position().toPoint();
-    if (dragging_ && (event->buttons() & Qt::RightButton) && (Options() & hmRightBtnDrag)) {
+    if (dragging_ && (event->buttons() & Qt::RightButton) &&
+        (Options() & TCylinderMapOption::RightBtnDrag)) {
         const TMapRect& v = geo_.ViewRect();
         MoveMap(v.Left + dragFrom_.x() - pos.x(), v.Top + dragFrom_.y() - pos.y());
         dragFrom_ = pos;
@@ -539,11 +562,12 @@ void TCylinderMap::DrawHex(QPainter& p, int hx, int hy) {
     const TMapPoint c = geo_.HexToBuffer(hx, hy);
     const bool selected = geo_.IsSelected(hx, hy);
     const TCylinderMapOptions options = Options();
-    if (!(options & hmGrid)) DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
+    if (!(options & TCylinderMapOption::Grid))
+        DrawOutline(c.X, c.Y, color_.rgb()); // wipes an old selection outline
     if (OnDrawHex) OnDrawHex(*this, geo_.WrapCol(hx), hy, p, c.X, c.Y, {selected});
-    if ((options & hmShowSelection) && selected)
+    if ((options & TCylinderMapOption::ShowSelection) && selected)
         DrawOutline(c.X, c.Y, selectColor_.rgb());
-    else if (options & hmGrid)
+    else if (options & TCylinderMapOption::Grid)
         DrawOutline(c.X, c.Y, gridColor_.rgb());
 }
 

@@ -59,8 +59,8 @@ using THexTextEvent = std::function<QString(TCylinderMap& sender, int hx, int hy
 // variant for fog is best made once. Outlines (grid, selection) are written straight into
 // the buffer's pixels, opaque, after OnDrawHex.
 //
-// Mouse: left click selects, double click centres the selection (hmDblClickCenter), right
-// drag scrolls (hmRightBtnDrag) or right press centres (hmRightBtnCenter).
+// Mouse: left click selects, double click centres the selection (TCylinderMapOption::DblClickCenter), right
+// drag scrolls (TCylinderMapOption::RightBtnDrag) or right press centres (TCylinderMapOption::RightBtnCenter).
 //
 // Keys move the selection to a neighbour as a click on it would, scrolling it into view:
 // Up and Down go north and south, Left and Right west and east along the hex's row band

@@ -12,6 +12,22 @@
 
 namespace hq {
 
+namespace {
+
+TResForm::TExtra IconPicture(TMapIcon icon) {
+    switch (icon) {
+    case TMapIcon::Monster:
+        return TResForm::TExtra::Monster;
+    case TMapIcon::Gate:
+        return TResForm::TExtra::Gate;
+    case TMapIcon::Battle:
+        break;
+    }
+    return TResForm::TExtra::Battle;
+}
+
+} // namespace
+
 const TMap* TMapScene::Map() const {
     return Game && !Game->Turns.empty() ? Game->CurMap(Level) : nullptr;
 }
@@ -61,27 +77,25 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
     // The layout of a 48-pixel hex.
     constexpr int half = 24;
     if (s.SettlIcon == 1 && r.TownType > 0) {
-        at(-half + 3, -5, pic.Extra(TResForm::exVillage + r.TownType - 1));
+        at(-half + 3, -5, pic.Extra(TownPicture(r.TownType)));
     } else if (s.SettlIcon == 2) {
         const TWeatherIcons w = WeatherIcons(r, turn.Num);
-        if (w.Last >= 0) at(-half + 4, -7, pic.Extra(TResForm::exWeather + w.Last));
-        if (w.Next >= 0) at(-half + 2, -3, pic.Extra(TResForm::exWeather + w.Next));
+        if (w.Last >= 0) at(-half + 4, -7, pic.Extra(WeatherPicture(w.Last)));
+        if (w.Next >= 0) at(-half + 2, -3, pic.Extra(WeatherPicture(w.Next)));
     }
     if (s.SettlText > 0) {
         const std::string text = SettlementText(r, s.SettlText);
         if (!text.empty()) at(-half + 15, -7, pic.Text(text));
     }
     const TOverlayContext c = TOverlayContext::For(turn, s);
-    static constexpr int icons[] = {TResForm::exMonster, TResForm::exGate, TResForm::exBattle};
     for (const TPlacedIcon& i : MapIcons(r, c))
-        at(i.Dx, i.Dy, pic.Extra(icons[i.Icon]));
+        at(i.Dx, i.Dy, pic.Extra(IconPicture(i.Icon)));
     for (const TPlacedFlag& f : FactionFlags(r, c))
         at(f.Dx, f.Dy,
-           pic.Marker(TResForm::exFlag, f.Faction->Data ? f.Faction->Data->MarkerColor : 0));
+           pic.Marker(TResForm::TExtra::Flag, f.Faction->Data ? f.Faction->Data->MarkerColor : 0));
     for (const TPlacedMarker& m : ObjectMarkers(r, c))
         at(m.Dx, m.Dy,
-           pic.Marker(TResForm::exFlag + 1 + m.Type,
-                      m.Owner->Data ? m.Owner->Data->MarkerColor : 0));
+           pic.Marker(ObjectMarkerPicture(m.Type), m.Owner->Data ? m.Owner->Data->MarkerColor : 0));
 }
 
 } // namespace hq

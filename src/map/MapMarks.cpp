@@ -1,8 +1,8 @@
 #include "map/MapMarks.h"
 
-#include "model/GameSubs.h"
 #include "model/Region.h"
 #include "model/Turn.h"
+#include "model/UnitLoad.h"
 #include "settings/Config.h"
 
 #include <algorithm>
@@ -46,9 +46,9 @@ namespace {
 template <class F> void ForEachIcon(const TRegion& r, const TOverlayContext& c, F&& place) {
     const TMapConfig& s = *c.Settings;
     if (!s.MICs) return;
-    if (s.MicMonster && HasMonster(r)) place(miMonster);
-    if (s.MicGate && r.Gate != 0) place(miGate);
-    if (s.MicBattle && r.TurnNum == c.CurTurn && r.Battle) place(miBattle);
+    if (s.MicMonster && HasMonster(r)) place(TMapIcon::Monster);
+    if (s.MicGate && r.Gate != 0) place(TMapIcon::Gate);
+    if (s.MicBattle && r.TurnNum == c.CurTurn && r.Battle) place(TMapIcon::Battle);
 }
 
 } // namespace

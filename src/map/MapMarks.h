@@ -28,7 +28,7 @@ struct TOverlayContext {
     static TOverlayContext For(const TTurn& current, const TMapConfig& settings);
 };
 
-enum TMapIcon { miMonster, miGate, miBattle };
+enum class TMapIcon { Monster, Gate, Battle };
 
 struct TPlacedIcon {
     TMapIcon Icon;

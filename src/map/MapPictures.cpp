@@ -39,8 +39,9 @@ void TMapPictures::Prepare(int hexSize, int scale) {
     }
     extraSize_ = std::max(4, Scaled(10));
     extras_.clear();
-    for (int i = 0; i < res_.Extras.Count(); ++i)
-        extras_.push_back(Fit(res_.Extras[i], extraSize_, extraSize_));
+    const TPictureList& extras = res_.Extras;
+    for (int i = 0; i < extras.Count(); ++i)
+        extras_.push_back(Fit(extras[i], extraSize_, extraSize_));
     markers_.clear();
     texts_.clear();
     lists_.clear();
@@ -71,12 +72,13 @@ const QPixmap& TMapPictures::Terrain(int index, bool fogged) const {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : none;
 }
 
-const QPixmap& TMapPictures::Extra(int index) const {
+const QPixmap& TMapPictures::Extra(TResForm::TExtra picture) const {
     static const QPixmap none;
+    const int index = static_cast<int>(picture);
     return index >= 0 && index < static_cast<int>(extras_.size()) ? extras_[index] : none;
 }
 
-const QPixmap& TMapPictures::Marker(int index, int color) const {
+const QPixmap& TMapPictures::Marker(TResForm::TExtra index, int color) const {
     const auto key = std::make_pair(index, color);
     auto it = markers_.find(key);
     if (it == markers_.end())

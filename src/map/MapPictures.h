@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/MapMarks.h"
+#include "resources/Resources.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace hq {
-
-class TResForm;
 
 struct TListHash {
     size_t operator()(const TListItems& l) const {
@@ -44,9 +43,9 @@ public:
     int Scaled(int offset) const;
 
     const QPixmap& Terrain(int index, bool fogged) const;
-    const QPixmap& Extra(int index) const;
-    // A faction's flag (index 0) or object marker (1..4) in its marker colour.
-    const QPixmap& Marker(int index, int color) const;
+    const QPixmap& Extra(TResForm::TExtra picture) const;
+    // A faction's flag or object marker in its marker colour.
+    const QPixmap& Marker(TResForm::TExtra index, int color) const;
     // The settlement text, in the default font.
     const QPixmap& Text(const std::string& text) const;
     // The list overlay: up to five item codes, one under the other, in the small font,
@@ -62,7 +61,7 @@ private:
     int hexSize_ = 0, scale_ = 0;
     int extraSize_ = 10;
     std::vector<QPixmap> terrains_, fogged_, extras_;
-    mutable std::map<std::pair<int, int>, QPixmap> markers_;
+    mutable std::map<std::pair<TResForm::TExtra, int>, QPixmap> markers_;
     mutable std::unordered_map<std::string, QPixmap> texts_;
     mutable std::unordered_map<TListItems, QPixmap, TListHash> lists_;
 };

@@ -1,8 +1,8 @@
 #include "map/RoutePlan.h"
 
-#include "model/GameSubs.h"
 #include "model/Map.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "model/WordTables.h"
 
 #include <cmath>

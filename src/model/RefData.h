@@ -8,6 +8,20 @@ namespace hq {
 
 struct TSkillData;
 
+// Item types in the order of ItemTypeNames, which is how the data files number them.
+enum class ItemType { Unknown, Men, Monsters, Horses, Wagons, Weaponry, Silver, Materials, Goods };
+inline constexpr int ItemTypeCount = 9;
+// The type of a number from a file or a list; a number outside the types is Unknown.
+constexpr ItemType ItemTypeOf(int number) {
+    return number >= 0 && number < ItemTypeCount ? static_cast<ItemType>(number)
+                                                 : ItemType::Unknown;
+}
+constexpr int ItemTypeNumber(ItemType type) {
+    return static_cast<int>(type);
+}
+inline const std::array<std::string, ItemTypeCount> ItemTypeNames = {
+    "Unknown", "Men", "Monsters", "Horses", "Wagons", "Weaponry", "Silver", "Materials", "Goods"};
+
 // Reference records: what the game's item, skill, object, terrain and weather
 // types are. One record serves the whole game; the turns own them.
 struct TData {
@@ -15,7 +29,7 @@ struct TData {
 };
 
 struct TItemData : TData {
-    int Type = 0;
+    ItemType Type = ItemType::Unknown;
     std::string Name;
     std::string Plural;
     std::string Code;
@@ -78,13 +92,9 @@ struct TWeatherData : TData {
     explicit TWeatherData(std::string name) : Name(std::move(name)) {}
 };
 
-inline const std::array<std::string, 9> ItemTypeNames = {
-    "Unknown", "Men", "Monsters", "Horses", "Wagons", "Weaponry", "Silver", "Materials", "Goods"};
 inline const std::array<std::string, 4> StructTypeNames = {"Building", "Fort", "Sea Transport",
                                                            "Air Transport"};
 
-// Item types the unit rules count.
-enum ItemType { itUnknown = 0, itMen = 1, itMonsters = 2, itHorses = 3, itWagons = 4 };
 // The object type that moves and so stays out of the map history.
 inline constexpr int stSeaTransport = 2;
 

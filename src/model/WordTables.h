@@ -26,7 +26,10 @@ inline constexpr std::array<int, 6> WarLimits = {0, 10, 24, 40, 60, 100};
 inline constexpr std::array<int, 6> TradeLimits = {0, 10, 24, 40, 60, 100};
 inline constexpr std::array<int, 6> MagicLimits = {0, 1, 2, 3, 5, 7};
 
+inline constexpr int FlagAvoiding = 2;
 inline constexpr int FlagOnGuard = 5;
+inline constexpr int FlagRevealFaction = 7;
+inline constexpr int FlagRevealUnit = 8;
 // Terrain of the region between the worlds; it never enters the history.
 inline const std::string NexusTerrain = "nexus";
 

@@ -3,7 +3,7 @@
 #include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 #include "orders/OrderText.h"
 
 #include <QCheckBox>
@@ -102,9 +102,10 @@ void TGiveForm::Setup(const TUnit& giver, const TUnit& target) {
     UnitFreeLabel->setText(
         QString::number(std::max(0, WalkCapacity(target) - CargoWeight(target))));
     HorseFreeLabel->setText(
-        CountItems(target, itHorses) > 0
-            ? QString::number(std::max(0, TypeCapacity(target, itHorses) +
-                                              TypeWeight(target, itHorses) - TotalWeight(target)))
+        CountItems(target, ItemType::Horses) > 0
+            ? QString::number(std::max(0, TypeCapacity(target, ItemType::Horses) +
+                                              TypeWeight(target, ItemType::Horses) -
+                                              TotalWeight(target)))
             : QString());
     const TStruct* object = target.Struct;
     TransportFreeLabel->setText(

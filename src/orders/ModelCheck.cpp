@@ -1,7 +1,7 @@
 #include "orders/ModelCheck.h"
 
 #include "model/Game.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 #include "orders/OrderGrammar.h"
 #include "orders/OrderText.h"
 

@@ -1,7 +1,7 @@
 #include "orders/OrderText.h"
 
 #include "model/Game.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 namespace hq {
 
@@ -54,7 +54,7 @@ std::string GoodsName(const TItemData& item, int amount) {
 bool CanLearn(const TUnit& unit, const TSkillData& skill) {
     if (skill.Common) return true;
     for (const TItem& item : unit.Items) {
-        if (!item.Data || item.Data->Type != itMen) continue;
+        if (!item.Data || item.Data->Type != ItemType::Men) continue;
         bool listed = false;
         for (const TItemData* race : skill.Specialists)
             if (race && race->Code == item.Data->Code) {

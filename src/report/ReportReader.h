@@ -58,7 +58,7 @@ struct TSkillText {
 
 // A unit line taken apart, as views into it, before anything of it enters the turn.
 struct TUnitLine {
-    enum TSkillKind { skSkill, skCombatSpell, skCanStudy };
+    enum class TSkillKind { Skill, CombatSpell, CanStudy };
     std::string_view Name;
     int Num = 0;
     bool OnGuard = false;

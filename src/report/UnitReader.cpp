@@ -168,14 +168,14 @@ void SplitUnitLine(std::string_view line, TUnitLine& u) {
     while (!a.Ends()) {
         const std::string_view s = a.Before(".");
         if (Contains(s, "Skills:")) {
-            TSkillSink sink{u, TUnitLine::skSkill};
+            TSkillSink sink{u, TUnitLine::TSkillKind::Skill};
             ParseList(s, sink, SplitSkill);
         } else if (Contains(s, "Combat spell:")) {
             const size_t colon = s.find(':');
-            u.Skills.emplace_back(TUnitLine::skCombatSpell,
+            u.Skills.emplace_back(TUnitLine::TSkillKind::CombatSpell,
                                   SplitSkillData(s.substr(std::min(s.size(), colon + 2))));
         } else if (Contains(s, "Can Study:")) {
-            TSkillSink sink{u, TUnitLine::skCanStudy};
+            TSkillSink sink{u, TUnitLine::TSkillKind::CanStudy};
             ParseList(s, sink, SplitSkill);
         }
     }
@@ -222,10 +222,11 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     unit->Description = u.Description;
     for (const auto& [kind, s] : u.Skills) {
         TSkillData* data = SkillRecord(s);
-        if (kind == TUnitLine::skCombatSpell)
+        if (kind == TUnitLine::TSkillKind::CombatSpell)
             unit->CombatSpell = data;
         else
-            (kind == TUnitLine::skSkill ? unit->Skills : unit->CanStudy).push_back({data, s.Days});
+            (kind == TUnitLine::TSkillKind::Skill ? unit->Skills : unit->CanStudy)
+                .push_back({data, s.Days});
     }
     // A skill the unit knows is studied at its next level.
     for (TSkill& e : unit->CanStudy) {

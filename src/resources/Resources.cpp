@@ -59,13 +59,44 @@ QImage TResForm::Recolour(const QImage& picture, const QColor& color) {
     return image;
 }
 
-const QPixmap& TResForm::MarkerPicture(int index, const QColor& color) const {
+const QPixmap& TResForm::FactionObjectMarker(int type, int color) const {
+    return MarkerPicture(ObjectMarkerPicture(type), IntToColor(color));
+}
+
+const QPixmap& TResForm::MarkerPicture(TExtra index, const QColor& color) const {
     const auto key = std::make_pair(index, color.rgb());
     auto it = markers_.find(key);
     if (it == markers_.end())
         it = markers_.emplace(key, QPixmap::fromImage(Recolour(Extras[index].toImage(), color)))
                  .first;
     return it->second;
+}
+
+namespace {
+
+template <class TName> TName After(TName first, int n) {
+    return static_cast<TName>(static_cast<int>(first) + n);
+}
+
+} // namespace
+
+TResForm::TButton ItemTypePicture(ItemType type) {
+    return After(TResForm::TButton::ItemTypes, ItemTypeNumber(type));
+}
+TResForm::TButton ObjectTypePicture(int type) {
+    return After(TResForm::TButton::ObjectTypes, type);
+}
+TResForm::TButton MessagePicture(int kind) {
+    return After(TResForm::TButton::Event, kind);
+}
+TResForm::TExtra ObjectMarkerPicture(int type) {
+    return After(TResForm::TExtra::Flag, 1 + type);
+}
+TResForm::TExtra TownPicture(int townType) {
+    return After(TResForm::TExtra::Village, townType - 1);
+}
+TResForm::TExtra WeatherPicture(int icon) {
+    return After(TResForm::TExtra::Weather, icon);
 }
 
 } // namespace hq

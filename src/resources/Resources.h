@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/RefData.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QImage>
@@ -42,6 +44,21 @@ private:
     std::vector<QPixmap> pictures_;
 };
 
+// A picture list addressed by the names of an enum class instead of numbers.
+template <class TName> class TNamedPictures : public TPictureList {
+public:
+    using TPictureList::TPictureList;
+
+    const QPixmap& operator[](TName name) const { return TPictureList::operator[](Index(name)); }
+    QIcon Icon(TName name) const { return TPictureList::Icon(Index(name)); }
+    void Draw(QPainter& canvas, int x, int y, TName name) const {
+        TPictureList::Draw(canvas, x, y, Index(name));
+    }
+
+private:
+    static int Index(TName name) { return static_cast<int>(name); }
+};
+
 // The picture lists every window uses, drawn once when the program starts (it needs the
 // QApplication). The indices below are the ones the windows ask for.
 class TResForm {
@@ -55,64 +72,65 @@ public:
     TPictureList Terrains{49, 43};
     TPictureList FoggedTerrains{49, 43}; // the same, blended half with black
 
-    enum TExtra {
-        exFlag = 0, // faction flag; 1..4 the object markers of object types 0..3
-        exMonster = 5,
-        exVillage = 6, // 6, 7, 8: TownType + 5
-        exWeather = 9, // 9 + weather Icon: 9 clear, 10 winter, 11 monsoon, 12 storm
-        exGate = 13,
-        exBattle = 14,
-        exSpare = 15,
+    enum class TExtra {
+        Flag = 0, // faction flag; 1..4 the object markers of object types 0..3
+        Monster = 5,
+        Village = 6, // 6, 7, 8: the town types 1..3
+        Weather = 9, // 9 + weather Icon: 9 clear, 10 winter, 11 monsoon, 12 storm
+        Gate = 13,
+        Battle = 14,
+        Spare = 15,
     };
-    TPictureList Extras{10, 10};
+    TNamedPictures<TExtra> Extras{10, 10};
 
-    enum TButton {
-        // 0..8 item types (ItemTypeNames), 9..12 object types (StructTypeNames)
-        btItemTypes = 0,
-        btObjectTypes = 9,
-        btSkill = 13,   // an ordinary skill
-        btCast = 14,    // the combat spell, the Cast menu
-        btEvent = 15,   // message kind 0
-        btWarning = 16, // message kind 1, overload, report "errors"
-        btMagic = 17,   // magic skill, Study menu, report "archive"
-        btProduce = 18,
-        btFactions = 19,
-        btMapList = 20, // map tool bar: markets list
-        btMapFog = 21,
-        btMapFlags = 22,
-        btMapIcons = 23,
-        btMapCentre = 24, // settlement or weather icon
-        btMapText = 25,
-        btMapObjects = 26,
-        btUnderworld = 27,
-        btMyFaction = 28, // unit tool bar
-        btAllFactions = 29,
-        btLongItemTypes = 30,
-        btManager = 31,
-        btOk = 32, // report "ok", the "Current game" page
-        btFailed = 33,
-        btItemEditor = 34,
-        btSkillEditor = 35,
-        btObjectEditor = 36,
-        btOptions = 37,
-        btHelp = 38,
-        btViewOrder = 39,
-        btSaveOrder = 40,
-        btCopyOrder = 41,
-        btPrevTurn = 42,
-        btNextTurn = 43,
-        btTurns = 44,
-        btMiniMap = 45,
-        btColors = 46,
-        btAvatars = 47,
-        btCreateFilter = 48,
-        btDeleteFilter = 49,
-        btPrivatePack = 50,
-        btExportedPack = 51,
-        btMoveUp = 52,
-        btMoveDown = 53,
+    enum class TButton {
+        // Where the runs of the item types (ItemTypePicture) and the object types 0..3
+        // (ObjectTypePicture) begin.
+        ItemTypes = 0,
+        ObjectTypes = 9,
+        Skill = 13,   // an ordinary skill
+        Cast = 14,    // the combat spell, the Cast menu
+        Event = 15,   // message kind 0
+        Warning = 16, // message kind 1, overload, report "errors"
+        Magic = 17,   // magic skill, Study menu, report "archive"
+        Produce = 18,
+        Factions = 19,
+        MapList = 20, // map tool bar: markets list
+        MapFog = 21,
+        MapFlags = 22,
+        MapIcons = 23,
+        MapCentre = 24, // settlement or weather icon
+        MapText = 25,
+        MapObjects = 26,
+        Underworld = 27,
+        MyFaction = 28, // unit tool bar
+        AllFactions = 29,
+        LongItemTypes = 30,
+        Manager = 31,
+        Ok = 32, // report "ok", the "Current game" page
+        Failed = 33,
+        ItemEditor = 34,
+        SkillEditor = 35,
+        ObjectEditor = 36,
+        Options = 37,
+        Help = 38,
+        ViewOrder = 39,
+        SaveOrder = 40,
+        CopyOrder = 41,
+        PrevTurn = 42,
+        NextTurn = 43,
+        Turns = 44,
+        MiniMap = 45,
+        Colors = 46,
+        Avatars = 47,
+        CreateFilter = 48,
+        DeleteFilter = 49,
+        PrivatePack = 50,
+        ExportedPack = 51,
+        MoveUp = 52,
+        MoveDown = 53,
     };
-    TPictureList BtnImages{16, 16};
+    TNamedPictures<TButton> BtnImages{16, 16};
 
     // 0..5 steps taken (N..NW), 6..11 possible steps from a hex with no described region,
     // 12..17 possible steps along a described region's exits. Centred on the hex edge.
@@ -122,21 +140,27 @@ public:
     // Extras[index] with every pure green pixel in color (pure white becomes (250, 250,
     // 250)), transparent wherever the bottom-left pixel's colour is. Made once per
     // (index, colour).
-    const QPixmap& MarkerPicture(int index, const QColor& color) const;
+    const QPixmap& MarkerPicture(TExtra index, const QColor& color) const;
     // A faction's flag and object markers in its marker colour (TFactionData::MarkerColor).
     const QPixmap& FactionMarker(int color) const {
-        return MarkerPicture(exFlag, IntToColor(color));
+        return MarkerPicture(TExtra::Flag, IntToColor(color));
     }
     // type is the object type 0..3.
-    const QPixmap& FactionObjectMarker(int type, int color) const {
-        return MarkerPicture(exFlag + 1 + type, IntToColor(color));
-    }
+    const QPixmap& FactionObjectMarker(int type, int color) const;
 
     // The recolouring rule on its own.
     static QImage Recolour(const QImage& picture, const QColor& color);
 
 private:
-    mutable std::map<std::pair<int, QRgb>, QPixmap> markers_;
+    mutable std::map<std::pair<TExtra, QRgb>, QPixmap> markers_;
 };
+
+// The pictures of numbered things, which the lists keep in runs.
+TResForm::TButton ItemTypePicture(ItemType type);
+TResForm::TButton ObjectTypePicture(int type);  // object types 0..3
+TResForm::TButton MessagePicture(int kind);     // message kinds 0 event, 1 warning
+TResForm::TExtra ObjectMarkerPicture(int type); // object types 0..3
+TResForm::TExtra TownPicture(int townType);     // town types 1..3
+TResForm::TExtra WeatherPicture(int icon);      // TWeatherData::Icon 0..3
 
 } // namespace hq

@@ -32,17 +32,17 @@ TEST(GridDrawTest, CaptionsAreCutToFit) {
 TEST(GridDrawTest, SortArrowNeedsTenPixelsAndTakesEleven) {
     TSortArrow arrow;
     TGridRect narrow{0, 1, 9, 15};
-    EXPECT_FALSE(PlaceSortArrow(narrow, soAscending, arrow));
+    EXPECT_FALSE(PlaceSortArrow(narrow, TSortOrder::Ascending, arrow));
     EXPECT_EQ(narrow.Right, 9);
 
     TGridRect up{0, 1, 50, 15};
-    ASSERT_TRUE(PlaceSortArrow(up, soAscending, arrow));
+    ASSERT_TRUE(PlaceSortArrow(up, TSortOrder::Ascending, arrow));
     EXPECT_EQ(up.Right, 39);
     EXPECT_EQ(arrow.Grey, (std::vector<TGridPoint>{{40, 11}, {43, 4}, {44, 4}}));
     EXPECT_EQ(arrow.White, (std::vector<TGridPoint>{{44, 4}, {47, 11}, {40, 11}}));
 
     TGridRect down{0, 1, 10, 15};
-    ASSERT_TRUE(PlaceSortArrow(down, soDescending, arrow));
+    ASSERT_TRUE(PlaceSortArrow(down, TSortOrder::Descending, arrow));
     EXPECT_EQ(down.Right, -1); // nothing left for the caption
     EXPECT_EQ(arrow.Grey, (std::vector<TGridPoint>{{7, 5}, {0, 5}, {3, 12}, {4, 12}}));
     EXPECT_EQ(arrow.White, (std::vector<TGridPoint>{{4, 12}, {7, 5}}));

@@ -20,10 +20,10 @@ TEST(GridModelTest, StartsWithTheDefaults) {
     EXPECT_EQ(g.Options(), DefaultGridOptions);
     EXPECT_TRUE(g.Sorted());
     EXPECT_EQ(g.SortBy(), 0);
-    EXPECT_EQ(g.SortOrder(), soAscending);
+    EXPECT_EQ(g.SortOrder(), TSortOrder::Ascending);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(g.AllCols(c)->Width(), 64);
-        EXPECT_EQ(g.AllCols(c)->Format, cfString);
+        EXPECT_EQ(g.AllCols(c)->Format, TColFormat::String);
         EXPECT_EQ(g.Cols(c)->Index(), c);
     }
     EXPECT_EQ(g.AllRows(1)->Color, clBlack);
@@ -130,8 +130,8 @@ TEST_P(GridFilterTest, KeepsTheRowsThatPass) {
                                      {"dan", "12", "mar 2"},
                                      {"eve", "5"}});
     TGridModel& g = f.grid;
-    g.AllCols(1)->Format = cfNumber;
-    g.AllCols(2)->Format = cfDate;
+    g.AllCols(1)->Format = TColFormat::Number;
+    g.AllCols(2)->Format = TColFormat::Date;
     for (const TFilter& filter : GetParam().filters) {
         g.Filters.Add(filter.Column, filter.Condition, filter.Value).Active = filter.Active;
     }
@@ -144,20 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GridFilterTest,
     ::testing::Values(
         FilterCase{"None", {}, {"ann", "bob", "cid", "dan", "eve"}},
-        FilterCase{"EqualNumber", {{true, 1, fcEqual, "5"}}, {"ann", "eve"}},
-        FilterCase{"EmptyEqualsZero", {{true, 1, fcEqual, "0"}}, {"bob"}},
-        FilterCase{"NotEqual", {{true, 1, fcNotEqual, "5"}}, {"bob", "cid", "dan"}},
-        FilterCase{"GreaterNumber", {{true, 1, fcGreater, "4"}}, {"ann", "dan", "eve"}},
-        FilterCase{"NoNumberIsMinusOne", {{true, 1, fcLess, "0"}}, {"cid"}},
-        FilterCase{"LaterDate", {{true, 2, fcGreater, "dec 1"}}, {"ann", "dan"}},
-        FilterCase{"NoDate", {{true, 2, fcLess, "jan 1"}}, {"cid", "eve"}},
-        FilterCase{"Text", {{true, 0, fcLess, "c"}}, {"ann", "bob"}},
-        FilterCase{"AllMustPass", {{true, 1, fcEqual, "5"}, {true, 2, fcEqual, "jan 2"}}, {"ann"}},
+        FilterCase{"EqualNumber", {{true, 1, TFilterCondition::Equal, "5"}}, {"ann", "eve"}},
+        FilterCase{"EmptyEqualsZero", {{true, 1, TFilterCondition::Equal, "0"}}, {"bob"}},
+        FilterCase{"NotEqual", {{true, 1, TFilterCondition::NotEqual, "5"}}, {"bob", "cid", "dan"}},
         FilterCase{
-            "InactiveSkipped", {{false, 1, fcEqual, "5"}}, {"ann", "bob", "cid", "dan", "eve"}},
-        FilterCase{"NothingLeft", {{true, 0, fcEqual, "zed"}}, {}},
+            "GreaterNumber", {{true, 1, TFilterCondition::Greater, "4"}}, {"ann", "dan", "eve"}},
+        FilterCase{"NoNumberIsMinusOne", {{true, 1, TFilterCondition::Less, "0"}}, {"cid"}},
+        FilterCase{"LaterDate", {{true, 2, TFilterCondition::Greater, "dec 1"}}, {"ann", "dan"}},
+        FilterCase{"NoDate", {{true, 2, TFilterCondition::Less, "jan 1"}}, {"cid", "eve"}},
+        FilterCase{"Text", {{true, 0, TFilterCondition::Less, "c"}}, {"ann", "bob"}},
+        FilterCase{
+            "AllMustPass",
+            {{true, 1, TFilterCondition::Equal, "5"}, {true, 2, TFilterCondition::Equal, "jan 2"}},
+            {"ann"}},
+        FilterCase{"InactiveSkipped",
+                   {{false, 1, TFilterCondition::Equal, "5"}},
+                   {"ann", "bob", "cid", "dan", "eve"}},
+        FilterCase{"NothingLeft", {{true, 0, TFilterCondition::Equal, "zed"}}, {}},
         FilterCase{"UnknownColumnIsEmptyText",
-                   {{true, 7, fcEqual, ""}},
+                   {{true, 7, TFilterCondition::Equal, ""}},
                    {"ann", "bob", "cid", "dan", "eve"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -167,7 +172,7 @@ TEST(GridModelTest, NothingLeftShowsOneBlankRowThatTellsNothing) {
     TGridModel& g = f.grid;
     int told = 0;
     g.OnSelectCell = [&](int, int, bool&) { ++told; };
-    g.Filters.Add(0, fcEqual, "none");
+    g.Filters.Add(0, TFilterCondition::Equal, "none");
     g.RefreshRows();
     EXPECT_EQ(g.ViewRowCount(), 1);
     EXPECT_EQ(g.DisplayRowCount(), 2);
@@ -200,7 +205,7 @@ TEST(GridModelTest, SelectionAsksFirstAndRefreshTellsTheCurrentRow) {
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}}));
 
     asked.clear();
-    g.Filters.Add(0, fcNotEqual, "c");
+    g.Filters.Add(0, TFilterCondition::NotEqual, "c");
     g.RefreshRows(); // two rows left: the current row is clamped, then told
     EXPECT_EQ(g.Row(), 2);
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 2}}));
@@ -218,7 +223,7 @@ TEST(GridModelTest, ShapeRevisionCountsOnlyRowAndColumnChanges) {
         {"select", [](TGridModel& g) { g.SelectCell(1, 3); }, false},
         {"write a cell", [](TGridModel& g) { g.SetCells(0, 1, "z"); }, false},
         {"widen", [](TGridModel& g) { g.Cols(0)->SetWidth(90); }, false},
-        {"options", [](TGridModel& g) { g.SetOptions(pgoRangeSelect); }, false},
+        {"options", [](TGridModel& g) { g.SetOptions(TPowerGridOption::RangeSelect); }, false},
         {"refresh", [](TGridModel& g) { g.RefreshRows(); }, true},
         {"reverse", [](TGridModel& g) { g.HeaderClick(0); }, true},
         {"add a row", [](TGridModel& g) { g.AddRow(); }, true},
@@ -243,7 +248,7 @@ TEST(GridModelTest, RangeSelectGrowsFromTheAnchor) {
     g.SelectCell(2, 3, true); // no range select: starts again
     EXPECT_FALSE(g.CellSelected(0, 1));
     EXPECT_TRUE(g.CellSelected(0, 3)); // row select marks the whole row
-    g.SetOptions(pgoRangeSelect);
+    g.SetOptions(TPowerGridOption::RangeSelect);
     g.SelectCell(1, 1);
     g.SelectCell(2, 3, true);
     EXPECT_TRUE(g.CellSelected(1, 2));
@@ -296,10 +301,10 @@ TEST(GridModelTest, TheLastVisibleColumnStays) {
     EXPECT_EQ(g.Cols(0)->Index(), 0);
     g.SetColCount(0);
     EXPECT_EQ(g.ColCount(), 1);
-    g.SetDefaultColFormat(cfNumber);
+    g.SetDefaultColFormat(TColFormat::Number);
     g.SetDefaultColWidth(30);
     g.SetColCount(3);
-    EXPECT_EQ(g.AllCols(2)->Format, cfNumber);
+    EXPECT_EQ(g.AllCols(2)->Format, TColFormat::Number);
     EXPECT_EQ(g.AllCols(2)->Width(), 30);
     EXPECT_EQ(g.AllCols(1)->Position(), 1);
 }
@@ -354,19 +359,19 @@ TEST(GridModelTest, LayoutComesBackThroughTheSettings) {
     TGridFixture saved;
     saved.Fill({"Name", "Men", "Seen", "Note"}, {{"b", "2"}, {"a", "2"}, {"c", "1"}});
     TGridModel& g = saved.grid;
-    g.AllCols(1)->Format = cfNumber;
+    g.AllCols(1)->Format = TColFormat::Number;
     g.AllCols(0)->SetWidth(120);
     g.AllCols(2)->SetVisible(false);
     g.AllCols(3)->MoveTo(0); // Note, Name, Men
     g.SetSortBy(2);          // Men
-    g.SetSortOrder(soDescending);
+    g.SetSortOrder(TSortOrder::Descending);
     TConfig config;
     config.UnitGrid.Grid = &g;
     const TStringList lines = config.WriteLines();
 
     TGridFixture back;
     back.Fill({"Name", "Men", "Seen", "Note"}, {{"b", "2"}, {"a", "2"}, {"c", "1"}});
-    back.grid.AllCols(1)->Format = cfNumber;
+    back.grid.AllCols(1)->Format = TColFormat::Number;
     back.grid.AllCols(1)->SetWidth(10);
     TConfig loaded;
     loaded.UnitGrid.Grid = &back.grid;
@@ -378,6 +383,6 @@ TEST(GridModelTest, LayoutComesBackThroughTheSettings) {
     }
     EXPECT_TRUE(back.grid.Sorted());
     EXPECT_EQ(back.grid.SortBy(), 2);
-    EXPECT_EQ(back.grid.SortOrder(), soDescending);
+    EXPECT_EQ(back.grid.SortOrder(), TSortOrder::Descending);
     EXPECT_EQ(back.Column(1), (Texts{"b", "a", "c"})); // Men descending, ties by Note, Name
 }

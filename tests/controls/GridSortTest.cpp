@@ -12,10 +12,10 @@ using Texts = std::vector<std::string>;
 TEST(GridSortTest, NumbersRankNoNumberAndEmptyBeforeOne) {
     TGridFixture f;
     f.Fill({"Men"}, {{"3"}, {"x"}, {""}, {"1"}, {"-5"}, {"10"}});
-    f.grid.AllCols(0)->Format = cfNumber;
+    f.grid.AllCols(0)->Format = TColFormat::Number;
     f.grid.SetSortBy(0);
     EXPECT_EQ(f.Column(0), (Texts{"-5", "x", "", "1", "3", "10"}));
-    f.grid.SetSortOrder(soDescending);
+    f.grid.SetSortOrder(TSortOrder::Descending);
     EXPECT_EQ(f.Column(0), (Texts{"10", "3", "1", "", "x", "-5"}));
     // The view is sorted; the data rows keep the order they were written in.
     EXPECT_EQ(f.grid.AllCells(0, 1), "3");
@@ -25,14 +25,16 @@ TEST(GridSortTest, NumbersRankNoNumberAndEmptyBeforeOne) {
 // The game manager's report list: newest first, reports without a date last.
 TEST(GridSortTest, DatesDescendingPutRowsWithoutADateLast) {
     TGridFixture f;
-    f.grid.SetOptions(pgoLines | pgoColSizing | pgoColMoving | pgoColHiding | pgoRowSelect);
+    f.grid.SetOptions(TPowerGridOption::Lines | TPowerGridOption::ColSizing |
+                      TPowerGridOption::ColMoving | TPowerGridOption::ColHiding |
+                      TPowerGridOption::RowSelect);
     f.Fill({"", "Date", "File"}, {{"", "feb 2", "a.rep"},
                                   {"", "", "broken.rep"},
                                   {"", "dec 1", "b.rep"},
                                   {"", "mar 10", "c.rep"},
                                   {"", "jan 2", "d.rep"}});
-    f.grid.AllCols(1)->Format = cfDate;
-    f.grid.SetSortOrder(soDescending);
+    f.grid.AllCols(1)->Format = TColFormat::Date;
+    f.grid.SetSortOrder(TSortOrder::Descending);
     f.grid.SetSortBy(1);
     EXPECT_EQ(f.Column(2), (Texts{"c.rep", "a.rep", "d.rep", "b.rep", "broken.rep"}));
 }
@@ -42,17 +44,17 @@ TEST(GridSortTest, TiesFallToTheOtherVisibleColumnsInTheSameDirection) {
     f.Fill({"Key", "Name", "Note"},
            {{"1", "b", "a"}, {"1", "a", "z"}, {"0", "c", "c"}, {"1", "a", "b"}});
     TGridModel& g = f.grid;
-    g.AllCols(0)->Format = cfNumber;
+    g.AllCols(0)->Format = TColFormat::Number;
     g.AllCols(0)->MoveTo(3); // Name, Note, Key
     EXPECT_EQ(g.SortBy(), 2);
     g.SetSortBy(2);
     EXPECT_EQ(f.Column(0), (Texts{"c", "a", "a", "b"}));
     EXPECT_EQ(f.Column(1), (Texts{"c", "b", "z", "a"}));
-    g.SetSortOrder(soDescending);
+    g.SetSortOrder(TSortOrder::Descending);
     EXPECT_EQ(f.Column(1), (Texts{"a", "z", "b", "c"}));
     // A hidden column never breaks a tie: without Name, Note decides.
     g.AllCols(1)->SetVisible(false);
-    g.SetSortOrder(soAscending);
+    g.SetSortOrder(TSortOrder::Ascending);
     EXPECT_EQ(f.Column(0), (Texts{"c", "a", "b", "z"}));
 }
 
@@ -61,7 +63,7 @@ TEST(GridSortTest, UnsortedGridsKeepTheDataOrder) {
     f.grid.SetSorted(false);
     f.Fill({"Name"}, {{"b"}, {"c"}, {"a"}});
     EXPECT_EQ(f.Column(0), (Texts{"b", "c", "a"}));
-    f.grid.SetSortOrder(soDescending); // no effect until sorted
+    f.grid.SetSortOrder(TSortOrder::Descending); // no effect until sorted
     EXPECT_EQ(f.Column(0), (Texts{"b", "c", "a"}));
     f.grid.SetSorted(true);
     EXPECT_EQ(f.Column(0), (Texts{"c", "b", "a"}));
@@ -78,19 +80,19 @@ TEST(GridSortTest, ManyTiesStillSortAndLoseNoRow) {
             rows.push_back({keys[random() % keys.size()], std::to_string(random() % 4)});
         TGridFixture f;
         f.Fill({"Key", "Sub"}, rows);
-        f.grid.AllCols(0)->Format = cfNumber;
-        f.grid.AllCols(1)->Format = cfNumber;
-        for (TSortOrder order : {soAscending, soDescending}) {
+        f.grid.AllCols(0)->Format = TColFormat::Number;
+        f.grid.AllCols(1)->Format = TColFormat::Number;
+        for (TSortOrder order : {TSortOrder::Ascending, TSortOrder::Descending}) {
             f.grid.SetSortOrder(order);
-            const int d = order == soAscending ? 1 : -1;
+            const int d = order == TSortOrder::Ascending ? 1 : -1;
             std::vector<const void*> seen;
             for (int r = 1; r < f.grid.ViewRowCount(); ++r) {
                 seen.push_back(f.grid.Rows(r)->Data);
                 if (r > 1) {
-                    const int key =
-                        CompareTexts(f.grid.Cells(0, r - 1), f.grid.Cells(0, r), cfNumber);
-                    const int sub =
-                        CompareTexts(f.grid.Cells(1, r - 1), f.grid.Cells(1, r), cfNumber);
+                    const int key = CompareTexts(f.grid.Cells(0, r - 1), f.grid.Cells(0, r),
+                                                 TColFormat::Number);
+                    const int sub = CompareTexts(f.grid.Cells(1, r - 1), f.grid.Cells(1, r),
+                                                 TColFormat::Number);
                     EXPECT_LE(d * (key != 0 ? key : sub), 0) << "n " << n << " row " << r;
                 }
             }

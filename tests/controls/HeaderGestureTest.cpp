@@ -38,7 +38,9 @@ TEST(HeaderGestureTest, OnlyAClickWithoutMovementSorts) {
     for (int moves : {0, 1, 2}) {
         TGestureFixture f;
         const auto result = f.Drag(1, moves, TGestureFixture::Mid(1));
-        EXPECT_EQ(result, moves == 0 ? THeaderGesture::grSorted : THeaderGesture::grNone) << moves;
+        EXPECT_EQ(result,
+                  moves == 0 ? THeaderGesture::TRelease::Sorted : THeaderGesture::TRelease::None)
+            << moves;
         EXPECT_EQ(f.grid.SortBy(), moves == 0 ? 1 : 0) << moves;
         EXPECT_EQ(f.Header(), (Texts{"A", "B", "C", "D"})) << "no drag after " << moves;
         EXPECT_EQ(f.told, moves == 0 ? 1 : 0);
@@ -51,17 +53,18 @@ TEST(HeaderGestureTest, ClickingFlipsTheSortColumnAndSwitchesOthers) {
     f.gesture.Press(true);
     f.gesture.Release(TGestureFixture::Mid(0), true);
     EXPECT_TRUE(f.grid.Sorted());
-    EXPECT_EQ(f.grid.SortOrder(), soDescending); // was the sort column already
+    EXPECT_EQ(f.grid.SortOrder(), TSortOrder::Descending); // was the sort column already
     EXPECT_EQ(f.Column(0), (Texts{"2", "1"}));
     f.gesture.Press(true);
     f.gesture.Release(TGestureFixture::Mid(1), true);
     EXPECT_EQ(f.grid.SortBy(), 1);
-    EXPECT_EQ(f.grid.SortOrder(), soDescending); // the order stays
+    EXPECT_EQ(f.grid.SortOrder(), TSortOrder::Descending); // the order stays
     EXPECT_EQ(f.Column(1), (Texts{"y", "x"}));
     f.gesture.Press(true);
-    EXPECT_EQ(f.gesture.Release(4 * 64 + 5, true), THeaderGesture::grNone); // past the columns
+    EXPECT_EQ(f.gesture.Release(4 * 64 + 5, true),
+              THeaderGesture::TRelease::None); // past the columns
     f.gesture.Press(false);
-    EXPECT_EQ(f.gesture.Release(TGestureFixture::Mid(0), false), THeaderGesture::grNone);
+    EXPECT_EQ(f.gesture.Release(TGestureFixture::Mid(0), false), THeaderGesture::TRelease::None);
     EXPECT_EQ(f.grid.SortBy(), 1);
 }
 
@@ -69,11 +72,13 @@ TEST(HeaderGestureTest, ClicksNeedAHeaderAndTheOption) {
     TGestureFixture noHeader;
     noHeader.grid.SetFixedRows(0);
     noHeader.gesture.Press(true);
-    EXPECT_EQ(noHeader.gesture.Release(TGestureFixture::Mid(1), true), THeaderGesture::grNone);
+    EXPECT_EQ(noHeader.gesture.Release(TGestureFixture::Mid(1), true),
+              THeaderGesture::TRelease::None);
     TGestureFixture noOption;
-    noOption.grid.SetOptions(DefaultGridOptions & ~pgoSortOnClick);
+    noOption.grid.SetOptions(DefaultGridOptions & ~TPowerGridOption::SortOnClick);
     noOption.gesture.Press(true);
-    EXPECT_EQ(noOption.gesture.Release(TGestureFixture::Mid(1), true), THeaderGesture::grNone);
+    EXPECT_EQ(noOption.gesture.Release(TGestureFixture::Mid(1), true),
+              THeaderGesture::TRelease::None);
     EXPECT_EQ(noOption.grid.SortBy(), 0);
 }
 
@@ -88,7 +93,7 @@ class HeaderDropTest : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(HeaderDropTest, LandsWhereTheBarShowed) {
     TGestureFixture f;
-    EXPECT_EQ(f.Drag(GetParam().from, 3, GetParam().dropX), THeaderGesture::grDropped);
+    EXPECT_EQ(f.Drag(GetParam().from, 3, GetParam().dropX), THeaderGesture::TRelease::Dropped);
     EXPECT_FALSE(f.gesture.Dragging());
     EXPECT_EQ(f.Header(), GetParam().header);
 }
@@ -122,7 +127,7 @@ TEST(HeaderGestureTest, DraggingTheSortColumnGivesTheSortAway) {
     EXPECT_EQ(f.gesture.DropCol(), 0);
     EXPECT_TRUE(f.gesture.DropRight());
     EXPECT_FALSE(f.gesture.Move(5000, false)); // outside: the place stays
-    EXPECT_EQ(f.gesture.Release(5000, true), THeaderGesture::grDropped);
+    EXPECT_EQ(f.gesture.Release(5000, true), THeaderGesture::TRelease::Dropped);
     EXPECT_EQ(f.Header(), (Texts{"A", "C", "B", "D"}));
 }
 
@@ -132,7 +137,8 @@ TEST(HeaderGestureTest, NoDragWhileResizingOrWithOneColumnOrWithoutTheOption) {
     for (int i = 0; i < 5; ++i)
         resizing.gesture.Move(TGestureFixture::Mid(1), true);
     EXPECT_FALSE(resizing.gesture.Dragging());
-    EXPECT_EQ(resizing.gesture.Release(TGestureFixture::Mid(1), true), THeaderGesture::grNone);
+    EXPECT_EQ(resizing.gesture.Release(TGestureFixture::Mid(1), true),
+              THeaderGesture::TRelease::None);
 
     TGestureFixture single;
     for (int c = 1; c < 4; ++c)
@@ -143,8 +149,8 @@ TEST(HeaderGestureTest, NoDragWhileResizingOrWithOneColumnOrWithoutTheOption) {
     EXPECT_FALSE(single.gesture.Dragging());
 
     TGestureFixture fixed;
-    fixed.grid.SetOptions(DefaultGridOptions & ~pgoColMoving);
-    EXPECT_EQ(fixed.Drag(0, 5, TGestureFixture::Mid(2)), THeaderGesture::grNone);
+    fixed.grid.SetOptions(DefaultGridOptions & ~TPowerGridOption::ColMoving);
+    EXPECT_EQ(fixed.Drag(0, 5, TGestureFixture::Mid(2)), THeaderGesture::TRelease::None);
     EXPECT_EQ(fixed.Header(), (Texts{"A", "B", "C", "D"}));
 
     TGestureFixture body; // a press below the header arms nothing

@@ -78,7 +78,7 @@ TEST(PowerGridAccessibleTest, GridReadsAsATableOfWhatIsOnScreen) {
     EXPECT_EQ(t.table->columnCount(), 2);
     EXPECT_EQ(t.table->columnDescription(0), "Men");
     t.grid.AllCols(0)->SetVisible(true);
-    t.grid.Filters.Add(2, fcEqual, "Elves");
+    t.grid.Filters.Add(2, TFilterCondition::Equal, "Elves");
     t.grid.RefreshRows();
     EXPECT_EQ(t.table->rowCount(), 2);
     // Hiding the sort column gave the sort to "Men", which kept it when "Name" came back;
@@ -87,7 +87,7 @@ TEST(PowerGridAccessibleTest, GridReadsAsATableOfWhatIsOnScreen) {
     EXPECT_EQ(t.Cell(1, 0), "Scout");
     EXPECT_FALSE(cell->isValid()) << "row 2 is gone";
     t.grid.Filters.Clear();
-    t.grid.Filters.Add(2, fcEqual, "Nobody");
+    t.grid.Filters.Add(2, TFilterCondition::Equal, "Nobody");
     t.grid.RefreshRows();
     EXPECT_EQ(t.table->rowCount(), 0) << "the blank row is not a row to read";
     EXPECT_TRUE(t.table->selectedRows().isEmpty());

@@ -21,7 +21,7 @@ TEST(PowerGridTest, ClickingAHeaderSortsAndADragDoesNot) {
     EXPECT_EQ(w.grid.SortBy(), 1);
     EXPECT_EQ(w.Column(1), (Texts{"x", "1", "5", "120"}));
     w.Click(w.Cell(1, 0));
-    EXPECT_EQ(w.grid.SortOrder(), soDescending);
+    EXPECT_EQ(w.grid.SortOrder(), TSortOrder::Descending);
     EXPECT_EQ(w.Column(1), (Texts{"120", "5", "1", "x"}));
 
     // Two moves with the button held: no drag, and no click either.
@@ -84,7 +84,7 @@ TEST(PowerGridTest, SelectingARowAsksOnSelectCell) {
 
     allow = true;
     asked.clear();
-    w.grid.Filters.Add(2, fcEqual, "Trolls");
+    w.grid.Filters.Add(2, TFilterCondition::Equal, "Trolls");
     w.grid.RefreshRows();
     EXPECT_EQ(w.grid.DisplayRowCount(), 2);
     w.Click(w.Cell(0, 1)); // the blank row under the header
@@ -124,7 +124,7 @@ TEST(PowerGridTest, HeaderDragsMoveAndResizeColumns) {
 TEST(PowerGridTest, NarrowHeadersGoBlankWhileDataIsClipped) {
     TGridWindow w;
     w.grid.SetSorted(false);
-    w.grid.SetOptions(DefaultGridOptions | pgoNoSelect);
+    w.grid.SetOptions(DefaultGridOptions | TPowerGridOption::NoSelect);
     w.grid.AllCols(0)->SetWidth(9);
     const QImage image = w.grid.viewport()->grab().toImage();
     const QColor face = w.grid.ToQColor(clBtnFace);
@@ -146,7 +146,9 @@ TEST(PowerGridTest, Screenshot) {
 
     auto* reports = new TPowerGrid(&window);
     reports->setGeometry(8, 8, 300, 214);
-    reports->SetOptions(pgoLines | pgoColSizing | pgoColMoving | pgoColHiding | pgoRowSelect);
+    reports->SetOptions(TPowerGridOption::Lines | TPowerGridOption::ColSizing |
+                        TPowerGridOption::ColMoving | TPowerGridOption::ColHiding |
+                        TPowerGridOption::RowSelect);
     reports->SetDefaultRowHeight(18);
     reports->SetColCount(3);
     reports->SetRowCount(reports->FixedRows());
@@ -165,9 +167,9 @@ TEST(PowerGridTest, Screenshot) {
     }
     reports->AllCols(0)->SetWidth(22);
     reports->AllCols(1)->SetWidth(70);
-    reports->AllCols(1)->Format = cfDate;
+    reports->AllCols(1)->Format = TColFormat::Date;
     reports->AllCols(2)->SetWidth(200);
-    reports->SetSortOrder(soDescending);
+    reports->SetSortOrder(TSortOrder::Descending);
     reports->SetSortBy(1);
     reports->OnDrawCell = [reports](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         if (row < reports->FixedRows() || reports->Cols(col)->Index() != 0) return;
@@ -205,7 +207,7 @@ TEST(PowerGridTest, Screenshot) {
     units->AllCols(0)->SetWidth(90);
     units->AllCols(1)->SetWidth(86);
     units->AllCols(2)->SetWidth(40);
-    units->AllCols(2)->Format = cfNumber;
+    units->AllCols(2)->Format = TColFormat::Number;
     units->AllCols(3)->SetWidth(100);
     units->SetSortBy(2);
     units->RefreshRows();

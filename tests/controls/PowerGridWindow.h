@@ -45,7 +45,7 @@ struct TGridWindow {
             row.Texts = rows[r];
             row.Data = &units[r];
         }
-        grid.AllCols(1)->Format = cfNumber;
+        grid.AllCols(1)->Format = TColFormat::Number;
         grid.RefreshRows();
         grid.show();
     }

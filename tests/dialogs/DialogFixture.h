@@ -69,7 +69,7 @@ protected:
         captain->Skills.push_back({combat1, 30});
         mithril = feb.FindOrAddItem("MITH");
         mithril->Plural = "mithril";
-        mithril->Type = 7;
+        mithril->Type = ItemType::Materials;
         mithril->Unseen = true;
         std::filesystem::create_directories(GameFolder(settings.Home, game.Name));
         ClearDialogDrivers();

@@ -18,17 +18,17 @@ protected:
     void SetUp() override {
         game = std::make_unique<TGame>("Editing");
         TTurn& h = game->HistoryTurn();
-        lead = Item(h, "LEAD", "leader", "leaders", 1);
-        iron = Item(h, "IRON", "iron", "iron", 7);
-        Item(h, "SWOR", "sword", "swords", 5);
-        Item(h, "MITH", "mithril", "mithril", 7)->Unseen = true;
+        lead = Item(h, "LEAD", "leader", "leaders", ItemType::Men);
+        iron = Item(h, "IRON", "iron", "iron", ItemType::Materials);
+        Item(h, "SWOR", "sword", "swords", ItemType::Weaponry);
+        Item(h, "MITH", "mithril", "mithril", ItemType::Materials)->Unseen = true;
         combat1 = Skill(h, "COMB", 1, "combat");
         Skill(h, "CAST", 1, "casting")->Unseen = true;
 
         jan = &game->AddTurn(1);
-        horse = Item(*jan, "HORS", "horse", "horses", 3);
-        humans = Item(*jan, "HUMN", "human", "", 1);
-        wood = Item(*jan, "WOOD", "wood", "wood", 7);
+        horse = Item(*jan, "HORS", "horse", "horses", ItemType::Horses);
+        humans = Item(*jan, "HUMN", "human", "", ItemType::Men);
+        wood = Item(*jan, "WOOD", "wood", "wood", ItemType::Materials);
         combat3 = Skill(*jan, "COMB", 3, "combat");
         force = Skill(*jan, "FORC", 1, "force");
         force->Magic = true;
@@ -36,7 +36,7 @@ protected:
         pattern->BasedOn = "FORC";
 
         feb = &game->AddTurn(2);
-        wagon = Item(*feb, "WAGO", "wagon", "wagons", 4);
+        wagon = Item(*feb, "WAGO", "wagon", "wagons", ItemType::Wagons);
         mining = Skill(*feb, "MINI", 1, "mining");
         mining->BasedOn = "NOPE";
         player = feb->Factions[1].get();
@@ -48,7 +48,7 @@ protected:
     }
 
     static TItemData* Item(TTurn& t, const std::string& code, const std::string& name,
-                           const std::string& plural, int type) {
+                           const std::string& plural, ItemType type) {
         TItemData* d = t.Items.Add(std::make_unique<TItemData>(code));
         d->Name = name;
         d->Plural = plural;

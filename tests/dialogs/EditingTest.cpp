@@ -29,7 +29,7 @@ TEST_F(EditingGame, EditorsListWhatTheReportsShowedInTurnOrder) {
     EXPECT_EQ(Codes(ListedItems(*game)),
               (std::vector<std::string>{"LEAD", "IRON", "SWOR", "HORS", "HUMN", "WOOD", "WAGO"}));
     // Unseen materials are not offered.
-    EXPECT_EQ(Codes(ListedItemsOfType(*game, MaterialType)),
+    EXPECT_EQ(Codes(ListedItemsOfType(*game, ItemType::Materials)),
               (std::vector<std::string>{"IRON", "WOOD"}));
     EXPECT_EQ(ListedSkillNames(*game),
               (std::vector<std::string>{"combat", "force", "pattern", "mining"}));
@@ -68,9 +68,9 @@ TEST_F(EditingGame, WritingAnItemSetsEveryValueAndKeepsItAndItsSkillInTheHistory
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TItemValues v{3, 60, 70, 2, true, c.Skill, c.Level, c.Material};
+        TItemValues v{ItemType::Horses, 60, 70, 2, true, c.Skill, c.Level, c.Material};
         WriteItem(*game, *wagon, v);
-        EXPECT_EQ(wagon->Type, 3);
+        EXPECT_EQ(wagon->Type, ItemType::Horses);
         EXPECT_EQ(wagon->Weight, 60);
         EXPECT_EQ(wagon->Capacity, 70);
         EXPECT_EQ(wagon->MoveType, 2);

@@ -99,7 +99,7 @@ TEST_F(DialogTest, HiddenTypesStayHiddenAndAnEditedTypeShowsAgain) {
         EXPECT_EQ(std::count(shown.begin(), shown.end(), "HORS"), 1);
     });
     EXPECT_EQ(settings.ItemEdit.Filters[3], 0);
-    EXPECT_EQ(wagon->Type, 3);
+    EXPECT_EQ(wagon->Type, ItemType::Horses);
     CloseAndSave();
     const auto ini = LoadLines(settings.Home + "hexquire.ini").value_or(TStringList{});
     EXPECT_TRUE(HasLine(ini, "Filters=0,0,0,0,0,1,0,0,0"));

@@ -38,14 +38,15 @@ protected:
         h.FindOrAddFaction(17)->Name = "Creatures";
 
         TItemData* lead = h.FindOrAddItem("LEAD");
-        lead->Type = 1, lead->Name = "leader", lead->Plural = "leaders";
+        lead->Type = ItemType::Men, lead->Name = "leader", lead->Plural = "leaders";
         lead->Weight = 10, lead->Capacity = 5, lead->MoveType = 1, lead->Unseen = true;
         TItemData* wood = h.FindOrAddItem("WOOD");
-        wood->Type = 7, wood->Name = "wood", wood->Plural = "wood", wood->Weight = 5;
+        wood->Type = ItemType::Materials, wood->Name = "wood", wood->Plural = "wood",
+        wood->Weight = 5;
         wood->Resource = true;
         wood->ProduceSkill = h.FindOrAddSkill("LUMB", 1);
         TItemData* swor = h.FindOrAddItem("SWOR");
-        swor->Type = 5, swor->Name = "sword", swor->Plural = "";
+        swor->Type = ItemType::Weaponry, swor->Name = "sword", swor->Plural = "";
         swor->Weight = -1, swor->Capacity = 2147483647, swor->MoveType = 3;
         swor->ProduceSkill = h.FindOrAddSkill("WEAP", 2);
         swor->Material = h.FindOrAddItem("IRON"); // registered after the sword

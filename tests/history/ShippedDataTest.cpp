@@ -62,7 +62,7 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
     for (const TItemData* r : h.Items) {
         EXPECT_TRUE(r->Unseen) << r->Code;
         EXPECT_FALSE(r->Name.empty() || r->Plural.empty()) << r->Code;
-        if (r->Type == itMen) {
+        if (r->Type == ItemType::Men) {
             EXPECT_GT(r->Weight, 0) << r->Code;
             EXPECT_GT(r->Capacity, 0) << r->Code;
         }
@@ -72,7 +72,7 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
         EXPECT_FALSE(r->Name.empty()) << r->Code << r->Level;
         EXPECT_EQ(r->Common, r->Specialists.empty()) << r->Code << r->Level;
         for (const TItemData* race : r->Specialists)
-            EXPECT_EQ(race->Type, itMen) << r->Code << r->Level;
+            EXPECT_EQ(race->Type, ItemType::Men) << r->Code << r->Level;
     }
     for (const TStructData* r : h.Structs)
         EXPECT_TRUE(r->Unseen) << r->Name;
@@ -90,20 +90,20 @@ TEST_F(ShippedDataTest, HoldsTheStandardGame) {
     EXPECT_EQ(lead->Capacity, 5);
     EXPECT_EQ(lead->MoveType, 1);
     const TItemData* horse = h.Items.Find("HORS");
-    EXPECT_EQ(horse->Type, itHorses);
+    EXPECT_EQ(horse->Type, ItemType::Horses);
     EXPECT_EQ(horse->Weight, 50);
     EXPECT_EQ(horse->Capacity, 20); // what it carries besides itself, as the server prints it
     EXPECT_EQ(horse->MoveType, 2);
     EXPECT_EQ(horse->ProduceSkill, h.FindSkill("HORS", 1));
     const TItemData* wagon = h.Items.Find("WAGO");
-    EXPECT_EQ(wagon->Type, itWagons);
+    EXPECT_EQ(wagon->Type, ItemType::Wagons);
     EXPECT_EQ(wagon->Capacity, 250);
     EXPECT_EQ(wagon->Material, h.Items.Find("WOOD"));
-    EXPECT_EQ(h.Items.Find("SILV")->Type, 6);
-    EXPECT_EQ(h.Items.Find("IRON")->Type, 7);
+    EXPECT_EQ(h.Items.Find("SILV")->Type, ItemType::Silver);
+    EXPECT_EQ(h.Items.Find("IRON")->Type, ItemType::Materials);
     EXPECT_TRUE(h.Items.Find("IRON")->Resource);
     EXPECT_EQ(h.Items.Find("IRON")->ProduceSkill, h.FindSkill("MINI", 1));
-    EXPECT_EQ(h.Items.Find("WMAN")->Type, itMonsters);
+    EXPECT_EQ(h.Items.Find("WMAN")->Type, ItemType::Monsters);
 
     const TSkillData* mining3 = h.FindSkill("MINI", 3);
     ASSERT_TRUE(mining3);

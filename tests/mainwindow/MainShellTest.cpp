@@ -79,7 +79,9 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
         EXPECT_EQ(f.ActionList()[i], c.Action);
         EXPECT_EQ(c.Action->text(), c.Caption);
         EXPECT_EQ(Picture(c.Action->icon()),
-                  f.Res().BtnImages[c.Picture].toImage().convertToFormat(QImage::Format_ARGB32));
+                  static_cast<const TPictureList&>(f.Res().BtnImages)[c.Picture]
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(c.Action->shortcut(), QKeySequence(c.Keys));
     }
     const std::pair<QAction*, const char*> keys[] = {{f.ExitItm(), "Ctrl+Q"},

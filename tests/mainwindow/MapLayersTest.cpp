@@ -4,8 +4,8 @@
 #include "MapFixture.h"
 #include "mainwindow/MapToolbar.h"
 #include "map/MapMarks.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

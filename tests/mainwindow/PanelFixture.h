@@ -5,8 +5,8 @@
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitPanel.h"
-#include "model/GameSubs.h"
 #include "model/Region.h"
+#include "model/UnitLoad.h"
 #include "resources/Resources.h"
 
 #include <QAccessible>
@@ -38,7 +38,7 @@ inline std::vector<std::string> Column(const TPowerGrid& g, int col) {
 struct PanelWorld {
 
     TItemData* Item(TTurn& t, const std::string& code, const std::string& name,
-                    const std::string& plural, int type, int weight = 0, int capacity = 0,
+                    const std::string& plural, ItemType type, int weight = 0, int capacity = 0,
                     int moveType = 0) {
         TItemData* d = t.FindOrAddItem(code);
         d->Name = name;
@@ -97,14 +97,14 @@ struct PanelWorld {
         Object(jan, *older, "Longship", 2, true, "Old Wave", 102);
 
         TTurn& feb = game->AddTurn(2);
-        humans = Item(feb, "HUMN", "human", "humans", itMen, 10, 5, 1);
-        leader = Item(feb, "LEAD", "leader", "leaders", itMen, 10, 5, 1);
-        horse = Item(feb, "HORS", "horse", "horses", itHorses, 50, 70, 2);
-        wagon = Item(feb, "WAGO", "wagon", "wagons", itWagons, 50, 250);
-        sword = Item(feb, "SWOR", "sword", "swords", 5, 1);
-        silver = Item(feb, "SILV", "silver", "silver", 6);
-        grain = Item(feb, "GRAI", "grain", "grain", 7, 5);
-        wolf = Item(feb, "WOLF", "wolf", "wolves", itMonsters, 10);
+        humans = Item(feb, "HUMN", "human", "humans", ItemType::Men, 10, 5, 1);
+        leader = Item(feb, "LEAD", "leader", "leaders", ItemType::Men, 10, 5, 1);
+        horse = Item(feb, "HORS", "horse", "horses", ItemType::Horses, 50, 70, 2);
+        wagon = Item(feb, "WAGO", "wagon", "wagons", ItemType::Wagons, 50, 250);
+        sword = Item(feb, "SWOR", "sword", "swords", ItemType::Weaponry, 1);
+        silver = Item(feb, "SILV", "silver", "silver", ItemType::Silver);
+        grain = Item(feb, "GRAI", "grain", "grain", ItemType::Materials, 5);
+        wolf = Item(feb, "WOLF", "wolf", "wolves", ItemType::Monsters, 10);
 
         player = feb.Factions[1].get();
         player->Num = 3;

@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     TPowerGrid& grid = *f.UnitGrid();
     grid.HeaderClick(grid.AllCols(Col(TUnitColumn::UnitNr))->Position());
     grid.HeaderClick(grid.AllCols(Col(TUnitColumn::UnitNr))->Position());
-    EXPECT_EQ(grid.SortOrder(), soDescending);
+    EXPECT_EQ(grid.SortOrder(), TSortOrder::Descending);
     for (int r = 2; r < grid.ViewRowCount(); ++r)
         EXPECT_GE(std::stoi(grid.Rows(r - 1)->Text(Col(TUnitColumn::UnitNr))),
                   std::stoi(grid.Rows(r)->Text(Col(TUnitColumn::UnitNr))));
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     EXPECT_TRUE(again.UnitList()->LongITBtn->isChecked());
     EXPECT_TRUE(again.UnitPanel()->RepeatingCheck->isChecked());
     EXPECT_FALSE(again.UnitGrid()->AllCols(Col(TUnitColumn::Monsters))->Visible());
-    EXPECT_EQ(again.UnitGrid()->SortOrder(), soDescending);
+    EXPECT_EQ(again.UnitGrid()->SortOrder(), TSortOrder::Descending);
     EXPECT_EQ(again.UnitGrid()->Cols(again.UnitGrid()->SortBy())->Index(),
               Col(TUnitColumn::UnitNr));
 }

@@ -100,7 +100,7 @@ TEST_F(PanelTest, ObjectPictureCarriesTheOwnersFlag) {
     plain.fill(Qt::gray);
     {
         QPainter p(&plain);
-        res.BtnImages.Draw(p, 2, 1, TResForm::btObjectTypes + 2);
+        res.BtnImages.Draw(p, 2, 1, ObjectTypePicture(2));
     }
     EXPECT_NE(picture(*ship), plain);
     TStruct emptyShip;

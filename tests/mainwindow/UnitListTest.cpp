@@ -134,7 +134,7 @@ TEST_F(PanelTest, LongItemTypesNameTheItems) {
         for (int r = 1; r < g.ViewRowCount(); ++r)
             if (g.Rows(r)->Data == u) {
                 QRect txt(0, 0, 100, 16);
-                g.OnDrawCell(p, g.AllCols(dataCol)->Position(), r, txt, 0);
+                g.OnDrawCell(p, g.AllCols(dataCol)->Position(), r, txt, TGridDrawState());
                 return txt;
             }
         return QRect();
@@ -151,7 +151,7 @@ TEST_F(PanelTest, ItemTypeHeadersArePictures) {
     QPainter p(&image);
     for (int col = 0; col < Col(TUnitColumn::Count); ++col) {
         QRect txt(0, 0, 60, 16);
-        g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, 0);
+        g.OnDrawCell(p, g.AllCols(col)->Position(), 0, txt, TGridDrawState());
         const bool picture = col >= Col(TUnitColumn::Men) && col <= Col(TUnitColumn::Goods);
         EXPECT_EQ(txt.isEmpty(), picture) << col;
     }

@@ -1,5 +1,5 @@
 #include "PanelFixture.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -114,7 +114,7 @@ TEST_F(UnitPageTest, ShipPictureCarriesTheFlagOnlyForItsOwner) {
     plain.fill(UnitPage().palette().color(QPalette::Button));
     {
         QPainter p(&plain);
-        Form().Res().BtnImages.Draw(p, 0, 0, TResForm::btObjectTypes + 2);
+        Form().Res().BtnImages.Draw(p, 0, 0, ObjectTypePicture(2));
     }
     EXPECT_EQ(passenger, plain.toImage());
     EXPECT_TRUE(Show(caravan).StructLabel->text().isEmpty());
@@ -163,7 +163,7 @@ TEST_F(UnitPageTest, WeightSheetAndMovement) {
     QPainter painter(&image);
     for (int row = 1; row <= 3; ++row) {
         QRect txt(0, 0, 64, 16);
-        sheet.OnDrawCell(painter, 2, row, txt, 0);
+        sheet.OnDrawCell(painter, 2, row, txt, TGridDrawState());
         EXPECT_EQ(txt.width(), row >= 2 ? 64 - 19 : 64) << row;
     }
     EXPECT_FALSE(Overloaded("20", "")) << "an empty capacity warns of nothing";

@@ -276,8 +276,8 @@ TEST_F(ManagerFormTest, ReadListReadsOldestFirstAndShowsEachOutcome) {
     // Each status is drawn as its picture, in the first column.
     form->resize(form->sizeHint());
     const QImage shot = form->RepGrid->viewport()->grab().toImage();
-    const int pictures[] = {TResForm::btOk, TResForm::btMagic, TResForm::btMagic,
-                            TResForm::btFailed};
+    const TResForm::TButton pictures[] = {TResForm::TButton::Ok, TResForm::TButton::Magic,
+                                          TResForm::TButton::Magic, TResForm::TButton::Failed};
     for (int r = 0; r < 4; ++r) {
         const QRect cell = form->RepGrid->CellRect(0, r);
         ASSERT_FALSE(cell.isEmpty());

@@ -74,7 +74,9 @@ TEST(CylinderGeometry, DefaultsAndMapSize) {
     EXPECT_EQ(g.ColCount(), 12);
     EXPECT_EQ(g.RowCount(), 12);
     EXPECT_FALSE(g.FirstOdd());
-    EXPECT_EQ(g.Options(), 23u);
+    EXPECT_EQ(g.Options(), TCylinderMapOption::Grid | TCylinderMapOption::ShowSelection |
+                               TCylinderMapOption::DblClickCenter |
+                               TCylinderMapOption::RightBtnDrag);
     EXPECT_EQ(g.CellCols(), 1);
     EXPECT_EQ(g.CellRows(), 2);
     EXPECT_EQ(g.MapWidth(), 12 * 36);
@@ -121,10 +123,11 @@ TEST(CylinderGeometry, MiniMapCellsReachFarInSmallHexes) {
 
 TEST(CylinderGeometry, RightButtonCentringExcludesDragAndDoubleClick) {
     TCylinderGeometry g;
-    g.SetOptions(hmGrid | hmDblClickCenter | hmRightBtnCenter | hmRightBtnDrag);
-    EXPECT_EQ(g.Options(), hmGrid | hmRightBtnCenter);
-    g.SetOptions(hmRightBtnDrag | hmDblClickCenter);
-    EXPECT_EQ(g.Options(), hmRightBtnDrag | hmDblClickCenter);
+    g.SetOptions(TCylinderMapOption::Grid | TCylinderMapOption::DblClickCenter |
+                 TCylinderMapOption::RightBtnCenter | TCylinderMapOption::RightBtnDrag);
+    EXPECT_EQ(g.Options(), TCylinderMapOption::Grid | TCylinderMapOption::RightBtnCenter);
+    g.SetOptions(TCylinderMapOption::RightBtnDrag | TCylinderMapOption::DblClickCenter);
+    EXPECT_EQ(g.Options(), TCylinderMapOption::RightBtnDrag | TCylinderMapOption::DblClickCenter);
 }
 
 TEST(CylinderGeometry, WrapColTakesEveryColumnIntoTheGrid) {
@@ -503,19 +506,25 @@ TEST(CylinderGeometry, NeighboursWrapEastWestAndEndAtTheRows) {
         bool Exists;
         TMapPoint To;
     } cases[] = {
-        {{5, 11}, hdN, true, {5, 9}},   {{5, 11}, hdNE, true, {6, 10}},
-        {{5, 11}, hdSE, true, {6, 12}}, {{5, 11}, hdS, true, {5, 13}},
-        {{5, 11}, hdSW, true, {4, 12}}, {{5, 11}, hdNW, true, {4, 10}},
-        {{15, 3}, hdNE, true, {0, 2}},  {{0, 2}, hdSW, true, {15, 3}}, // across the seam
-        {{3, 1}, hdN, false, {}},       {{2, 0}, hdNW, false, {}},     // the top row
-        {{1, 29}, hdS, false, {}},      {{1, 29}, hdSE, false, {}},    // the bottom row
-        {{0, 28}, hdS, false, {}},
+        {{5, 11}, THexDir::N, true, {5, 9}},
+        {{5, 11}, THexDir::NE, true, {6, 10}},
+        {{5, 11}, THexDir::SE, true, {6, 12}},
+        {{5, 11}, THexDir::S, true, {5, 13}},
+        {{5, 11}, THexDir::SW, true, {4, 12}},
+        {{5, 11}, THexDir::NW, true, {4, 10}},
+        {{15, 3}, THexDir::NE, true, {0, 2}},
+        {{0, 2}, THexDir::SW, true, {15, 3}}, // across the seam
+        {{3, 1}, THexDir::N, false, {}},
+        {{2, 0}, THexDir::NW, false, {}}, // the top row
+        {{1, 29}, THexDir::S, false, {}},
+        {{1, 29}, THexDir::SE, false, {}}, // the bottom row
+        {{0, 28}, THexDir::S, false, {}},
     };
     for (const auto& c : cases) {
         TMapPoint next{-1, -1};
         EXPECT_EQ(g.Neighbour(c.From, c.Dir, next), c.Exists) << c.From.X << "," << c.From.Y;
         if (c.Exists) {
-            EXPECT_EQ(next, c.To) << c.From.X << "," << c.From.Y << " dir " << c.Dir;
+            EXPECT_EQ(next, c.To) << c.From.X << "," << c.From.Y << " dir " << static_cast<int>(c.Dir);
         }
     }
 }
@@ -524,12 +533,12 @@ TEST(CylinderGeometry, NeighboursWrapEastWestAndEndAtTheRows) {
 // comes back the way it went; a band cut off by the last row turns up instead.
 TEST(CylinderGeometry, SideStepsRunAlongTheRowBand) {
     TCylinderGeometry g = Make(16, 29, 400, 300);
-    EXPECT_EQ(g.SideStep({4, 10}, true), hdSE);
-    EXPECT_EQ(g.SideStep({5, 11}, true), hdNE);
-    EXPECT_EQ(g.SideStep({4, 10}, false), hdSW);
-    EXPECT_EQ(g.SideStep({5, 11}, false), hdNW);
-    EXPECT_EQ(g.SideStep({0, 28}, true), hdNE) << "row 29 lies off the grid";
-    EXPECT_EQ(g.SideStep({0, 0}, false), hdSW);
+    EXPECT_EQ(g.SideStep({4, 10}, true), THexDir::SE);
+    EXPECT_EQ(g.SideStep({5, 11}, true), THexDir::NE);
+    EXPECT_EQ(g.SideStep({4, 10}, false), THexDir::SW);
+    EXPECT_EQ(g.SideStep({5, 11}, false), THexDir::NW);
+    EXPECT_EQ(g.SideStep({0, 28}, true), THexDir::NE) << "row 29 lies off the grid";
+    EXPECT_EQ(g.SideStep({0, 0}, false), THexDir::SW);
     TMapPoint at{0, 0};
     std::set<int> rows;
     for (int i = 0; i < 16; ++i) {

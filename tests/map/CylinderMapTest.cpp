@@ -348,7 +348,8 @@ TEST_F(CylinderMapTest, RightDragScrollsWithTheHandCursor) {
 }
 
 TEST_F(CylinderMapTest, RightButtonCentresInsteadOfDragging) {
-    map.SetOptions(hmGrid | hmRightBtnCenter | hmRightBtnDrag);
+    map.SetOptions(TCylinderMapOption::Grid | TCylinderMapOption::RightBtnCenter |
+                   TCylinderMapOption::RightBtnDrag);
     map.SetMapCursor(Qt::CrossCursor);
     const TMapPoint hex = map.Geometry().ClientToHex(300, 200);
     Mouse(map, QEvent::MouseButtonPress, {300, 200}, Qt::RightButton, Qt::RightButton);

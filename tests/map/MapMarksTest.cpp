@@ -28,9 +28,9 @@ public:
         own->Num = 3;
         own->Data = turn->FindFactionData(3);
         man = turn->FindOrAddItem("MAN");
-        man->Type = itMen;
+        man->Type = ItemType::Men;
         monster = turn->FindOrAddItem("WOLF");
-        monster->Type = itMonsters;
+        monster->Type = ItemType::Monsters;
         settings.Flags = settings.SelfFlag = settings.OtherFlags = true;
         settings.MICs = settings.MicMonster = settings.MicGate = settings.MicBattle = true;
         settings.Structs = true;
@@ -131,19 +131,20 @@ TEST_F(MapMarksTest, MapIconsFollowTheirItemsAndBattlesOnlyOfThisTurn) {
     Unit(r, 0, 0); // a monster
     r->Gate = 7;
     r->Battle = std::make_unique<TStringList>();
+    using TIcons = std::vector<std::pair<TMapIcon, int>>;
     auto icons = [&] {
-        std::vector<int> v;
+        TIcons v;
         for (const auto& i : MapIcons(*r, Context()))
-            v.push_back(i.Icon * 100 + i.Dx);
+            v.emplace_back(i.Icon, i.Dx);
         return v;
     };
     // Right to left from Quarter - 1, 7 pixels a step.
     EXPECT_EQ(icons(),
-              (std::vector<int>{miMonster * 100 + 4, miGate * 100 - 3, miBattle * 100 - 10}));
+              (TIcons{{TMapIcon::Monster, 4}, {TMapIcon::Gate, -3}, {TMapIcon::Battle, -10}}));
     r->TurnNum = 4; // an old battle is not shown; a gate is whatever the turn
-    EXPECT_EQ(icons(), (std::vector<int>{miMonster * 100 + 4, miGate * 100 - 3}));
+    EXPECT_EQ(icons(), (TIcons{{TMapIcon::Monster, 4}, {TMapIcon::Gate, -3}}));
     settings.MicMonster = false;
-    EXPECT_EQ(icons(), (std::vector<int>{miGate * 100 + 4}));
+    EXPECT_EQ(icons(), (TIcons{{TMapIcon::Gate, 4}}));
     settings.MICs = false;
     EXPECT_TRUE(icons().empty());
 }

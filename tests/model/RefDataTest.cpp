@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -93,7 +93,7 @@ TEST_F(RefDataTest, NameAndPluralLandOnOneRecord) {
 TEST_F(RefDataTest, NewRecordsHaveTheirDefaults) {
     TTurn& t1 = AddTurn(1);
     TItemData* item = t1.FindOrAddItem("HORS");
-    EXPECT_EQ(item->Type, 0);
+    EXPECT_EQ(item->Type, ItemType::Unknown);
     EXPECT_EQ(item->Weight, 0);
     EXPECT_EQ(item->ProduceSkill, nullptr);
     TSkillData* skill = t1.FindOrAddSkill("COMB", 2);
@@ -111,7 +111,7 @@ TEST_F(RefDataTest, NewRecordsHaveTheirDefaults) {
 TEST_F(RefDataTest, UnseenDefaultRecordStillWeighs) {
     TItemData* horse = History().FindOrAddItem("HORS");
     horse->Unseen = true; // as the default data leaves it
-    horse->Type = itHorses;
+    horse->Type = ItemType::Horses;
     horse->Weight = 50;
     TTurn& t1 = AddTurn(1);
     EXPECT_EQ(t1.FindOrAddItem("HORS"), horse);

@@ -150,7 +150,7 @@ TEST(OrderTextTest, OrdersOfTheMenu) {
 
 TEST(OrderTextTest, CanLearnNeedsEveryRaceAmongTheSpecialists) {
     TItemData orc("ORC"), elf("WELF");
-    orc.Type = elf.Type = 1;
+    orc.Type = elf.Type = ItemType::Men;
     TSkillData magic("FORC", 3);
     magic.Common = false;
     magic.Specialists = {&elf};

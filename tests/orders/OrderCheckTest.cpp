@@ -115,10 +115,10 @@ TEST(OrderCheckTest, WhatOnlyTheTurnTells) {
     TUnit* friendOgre = w.Unit(w.Own, home, 2, "Friends");
     w.Unit(w.Other, home, 3, "Stranger");
     w.Unit(w.Other, elsewhere, 4, "Far away");
-    TItemData* silver = w.Item("SILV", "silver", "silver", 6, 0);
-    TItemData* sword = w.Item("SWOR", "sword", "swords", 5, 1);
-    TItemData* horse = w.Item("HORS", "horse", "horses", 3, 50);
-    TItemData* orc = w.Item("ORC", "orc", "orcs", 1, 10);
+    TItemData* silver = w.Item("SILV", "silver", "silver", ItemType::Silver, 0);
+    TItemData* sword = w.Item("SWOR", "sword", "swords", ItemType::Weaponry, 1);
+    TItemData* horse = w.Item("HORS", "horse", "horses", ItemType::Horses, 50);
+    TItemData* orc = w.Item("ORC", "orc", "orcs", ItemType::Men, 10);
     TOrdersWorld::Give(ogre, silver, 100);
     TOrdersWorld::Give(ogre, sword, 3);
     TOrdersWorld::Give(ogre, orc, 2);
@@ -129,7 +129,7 @@ TEST(OrderCheckTest, WhatOnlyTheTurnTells) {
     TSkillData* forc2 = w.Turn->FindOrAddSkill("FORC", 2);
     forc2->Name = "force";
     forc2->Common = false;
-    TItemData* lead = w.Item("LEAD", "leader", "leaders", 1, 10);
+    TItemData* lead = w.Item("LEAD", "leader", "leaders", ItemType::Men, 10);
     forc2->Specialists = {lead};
     ogre->Skills.push_back({forc1, 30});
 

@@ -56,7 +56,7 @@ struct TOrdersWorld {
     }
 
     TItemData* Item(const std::string& code, const std::string& name, const std::string& plural,
-                    int type = 0, int weight = 1) {
+                    ItemType type = ItemType::Unknown, int weight = 1) {
         TItemData* d = Turn->FindOrAddItem(code);
         d->Name = name;
         d->Plural = plural;

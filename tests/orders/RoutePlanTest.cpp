@@ -16,7 +16,7 @@ struct TRouteCase : TOrdersWorld {
             for (int y = 0; y < 16; ++y)
                 if ((x + y) % 2 == 0) Region(x, y);
         walker = Unit(Own, Turn->Overworld->FindRegion(6, 6), 1);
-        man = Item("MAN", "man", "men", 1, 10);
+        man = Item("MAN", "man", "men", ItemType::Men, 10);
         man->Capacity = 5;
         Give(walker, man, 1);
     }
@@ -64,7 +64,7 @@ TEST(RoutePlanTest, ReachableAreas) {
         EXPECT_EQ(w.Reachable("move", *c.walker, 6, 6, points).size(), k.Hexes) << k.Name;
     }
     TRouteCase riding;
-    TItemData* horse = riding.Item("HORS", "horse", "horses", 3, 50);
+    TItemData* horse = riding.Item("HORS", "horse", "horses", ItemType::Horses, 50);
     horse->Capacity = 70;
     horse->MoveType = 2;
     TOrdersWorld::Give(riding.walker, horse, 1);

@@ -129,8 +129,9 @@ TEST(ResourcesTest, RecolourReplacesPureGreenOnly) {
 
 TEST(ResourcesTest, FactionMarkersTakeTheFactionColour) {
     const TResForm& r = Res();
+    const TPictureList& extras = r.Extras;
     for (int i = 0; i < 5; ++i) // the source pictures carry the key colour
-        EXPECT_TRUE(HasColour(r.Extras[i].toImage(), qRgb(0, 255, 0))) << i;
+        EXPECT_TRUE(HasColour(extras[i].toImage(), qRgb(0, 255, 0))) << i;
     // Colours are stored with red in the low byte.
     EXPECT_EQ(IntToColor(0x0000ff), QColor(255, 0, 0));
     EXPECT_EQ(IntToColor(0x123456), QColor(0x56, 0x34, 0x12));
@@ -155,12 +156,33 @@ TEST(ResourcesTest, FactionMarkersTakeTheFactionColour) {
 TEST(ResourcesTest, MarkersAreMadeOncePerIndexAndColour) {
     const TResForm& r = Res();
     const QPixmap& a = r.FactionMarker(0x0000ff);
-    const QPixmap& b = r.MarkerPicture(0, QColor(255, 0, 0));
+    const QPixmap& b = r.MarkerPicture(TResForm::TExtra::Flag, QColor(255, 0, 0));
     EXPECT_EQ(&a, &b);
-    EXPECT_EQ(&r.FactionObjectMarker(2, 0x0000ff), &r.MarkerPicture(3, QColor(255, 0, 0)));
+    EXPECT_EQ(&r.FactionObjectMarker(2, 0x0000ff),
+              &r.MarkerPicture(static_cast<TResForm::TExtra>(3), QColor(255, 0, 0)));
     EXPECT_NE(&r.FactionMarker(0x00ff00), &a);
     EXPECT_NE(&r.FactionObjectMarker(0, 0x0000ff), &a);
     EXPECT_NE(r.FactionMarker(0x00ff00).toImage(), a.toImage());
+}
+
+TEST(ResourcesTest, NumberedThingsFindThePicturesOfTheirRuns) {
+    // Each run's first and last member: a slip in a run's start shows at both ends.
+    const std::pair<int, int> cases[] = {
+        {static_cast<int>(ItemTypePicture(ItemType::Unknown)), 0},
+        {static_cast<int>(ItemTypePicture(ItemType::Goods)), 8},
+        {static_cast<int>(ObjectTypePicture(0)), 9},
+        {static_cast<int>(ObjectTypePicture(3)), 12},
+        {static_cast<int>(MessagePicture(0)), 15},
+        {static_cast<int>(MessagePicture(1)), static_cast<int>(TResForm::TButton::Warning)},
+        {static_cast<int>(ObjectMarkerPicture(0)), 1},
+        {static_cast<int>(ObjectMarkerPicture(3)), 4},
+        {static_cast<int>(TownPicture(1)), static_cast<int>(TResForm::TExtra::Village)},
+        {static_cast<int>(TownPicture(3)), 8},
+        {static_cast<int>(WeatherPicture(0)), 9},
+        {static_cast<int>(WeatherPicture(3)), 12},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].first, cases[i].second) << i;
 }
 
 TEST(ResourcesTest, ContactSheet) {
@@ -183,12 +205,13 @@ TEST(ResourcesTest, ContactSheet) {
         r.FoggedTerrains.Draw(p, 8 + i * 45, 54, i);
     }
     // Extras on a terrain and on light grey, then markers in five colours.
+    const TPictureList& extras = r.Extras;
     int y = 120;
     label(8, y + 8, "Extras");
     for (int i = 0; i < 16; ++i) {
         p.drawPixmap(QRect(60 + i * 30, y - 4, 28, 24), r.Terrains[1], QRect(10, 9, 28, 24));
-        r.Extras.Draw(p, 69 + i * 30, y + 3, i);
-        r.Extras.Draw(p, 69 + i * 30, y + 24, i);
+        extras.Draw(p, 69 + i * 30, y + 3, i);
+        extras.Draw(p, 69 + i * 30, y + 24, i);
         label(66 + i * 30, y + 44, QString::number(i));
     }
     y = 178;
@@ -198,13 +221,15 @@ TEST(ResourcesTest, ContactSheet) {
         for (int i = 0; i < 5; ++i) {
             p.drawPixmap(QRect(60 + (c * 5 + i) * 18, y - 2, 16, 16), r.Terrains[2],
                          QRect(16, 12, 16, 16));
-            p.drawPixmap(63 + (c * 5 + i) * 18, y + 1, r.MarkerPicture(i, IntToColor(colours[c])));
+            p.drawPixmap(63 + (c * 5 + i) * 18, y + 1,
+                         r.MarkerPicture(static_cast<TResForm::TExtra>(i), IntToColor(colours[c])));
         }
     // Buttons in rows of 18.
     y = 208;
+    const TPictureList& buttons = r.BtnImages;
     for (int i = 0; i < 54; ++i) {
         const int col = i % 18, row = i / 18;
-        r.BtnImages.Draw(p, 10 + col * 30, y + row * 36, i);
+        buttons.Draw(p, 10 + col * 30, y + row * 36, i);
         label(10 + col * 30, y + row * 36 + 28, QString::number(i));
     }
     // Arrows around a hex, and the avatars.

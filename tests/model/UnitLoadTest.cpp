@@ -1,9 +1,10 @@
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include "model/WordTables.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,7 @@ using namespace hq;
 
 namespace {
 
-TItemData MakeItem(const char* code, int type, int weight, int capacity, int move = 0) {
+TItemData MakeItem(const char* code, ItemType type, int weight, int capacity, int move = 0) {
     TItemData d(code);
     d.Type = type;
     d.Weight = weight;
@@ -21,23 +22,23 @@ TItemData MakeItem(const char* code, int type, int weight, int capacity, int mov
 }
 
 // Item types as a game's data would give them.
-TItemData Man = MakeItem("LEAD", itMen, 10, 5, 1);
-TItemData Elf = MakeItem("HELF", itMen, 10, 5, 1);
-TItemData Horse = MakeItem("HORS", itHorses, 50, 70, 2);
-TItemData Pegasus = MakeItem("PEGA", itHorses, 50, 100, 3);
-TItemData Wagon = MakeItem("WAGO", itWagons, 50, 250);
-TItemData Cart = MakeItem("CART", itWagons, 20, 100);
-TItemData Goods = MakeItem("IRON", 8, 1, 0);
-TItemData Sword = MakeItem("SWOR", 5, 1, 0);
-TItemData Ghost = MakeItem("GHOS", itMen, 0, 0); // every weight 0
-TItemData Wolf = MakeItem("WOLF", itMonsters, 10, 5, 1);
+TItemData Man = MakeItem("LEAD", ItemType::Men, 10, 5, 1);
+TItemData Elf = MakeItem("HELF", ItemType::Men, 10, 5, 1);
+TItemData Horse = MakeItem("HORS", ItemType::Horses, 50, 70, 2);
+TItemData Pegasus = MakeItem("PEGA", ItemType::Horses, 50, 100, 3);
+TItemData Wagon = MakeItem("WAGO", ItemType::Wagons, 50, 250);
+TItemData Cart = MakeItem("CART", ItemType::Wagons, 20, 100);
+TItemData Goods = MakeItem("IRON", ItemType::Goods, 1, 0);
+TItemData Sword = MakeItem("SWOR", ItemType::Weaponry, 1, 0);
+TItemData Ghost = MakeItem("GHOS", ItemType::Men, 0, 0); // every weight 0
+TItemData Wolf = MakeItem("WOLF", ItemType::Monsters, 10, 5, 1);
 // At the ends of the int range.
 constexpr int Max = std::numeric_limits<int>::max();
 constexpr int Min = std::numeric_limits<int>::min();
-TItemData Giant = MakeItem("GIAN", itMen, Max, Max, 1);
-TItemData Heavy = MakeItem("HEAV", itHorses, Max, Max, 2);
-TItemData BigWagon = MakeItem("BIGW", itWagons, Max, Max);
-TItemData Negative = MakeItem("NEGA", 8, Min, 0);
+TItemData Giant = MakeItem("GIAN", ItemType::Men, Max, Max, 1);
+TItemData Heavy = MakeItem("HEAV", ItemType::Horses, Max, Max, 2);
+TItemData BigWagon = MakeItem("BIGW", ItemType::Wagons, Max, Max);
+TItemData Negative = MakeItem("NEGA", ItemType::Goods, Min, 0);
 
 TUnit MakeUnit(std::vector<std::pair<TItemData*, int>> items) {
     TUnit u;
@@ -113,19 +114,19 @@ TEST_F(UnitRulesTest, LoadAndMovement) {
 
 TEST_F(UnitRulesTest, CountsByType) {
     TUnit u = MakeUnit({{&Man, 10}, {&Elf, 2}, {&Horse, 2}, {&Pegasus, 1}, {&Wagon, 3}});
-    EXPECT_EQ(CountItems(u, itMen), 12);
-    EXPECT_EQ(CountItems(u, itHorses), 3);
-    EXPECT_EQ(CountItems(u, itMonsters), 0);
-    EXPECT_EQ(TypeWeight(u, itMen), 120);
-    EXPECT_EQ(TypeCapacity(u, itHorses), 240);
-    EXPECT_EQ(TypeCapacity(u, itWagons), 750);
+    EXPECT_EQ(CountItems(u, ItemType::Men), 12);
+    EXPECT_EQ(CountItems(u, ItemType::Horses), 3);
+    EXPECT_EQ(CountItems(u, ItemType::Monsters), 0);
+    EXPECT_EQ(TypeWeight(u, ItemType::Men), 120);
+    EXPECT_EQ(TypeCapacity(u, ItemType::Horses), 240);
+    EXPECT_EQ(TypeCapacity(u, ItemType::Wagons), 750);
     EXPECT_EQ(ItemWeight(u.Items[4]), 150);
     EXPECT_EQ(ItemCapacity(u.Items[4]), 750);
 
     TUnit crowd = MakeUnit({{&Man, Max}, {&Elf, Max}, {&Giant, Max}});
-    EXPECT_EQ(CountItems(crowd, itMen), Max);
-    EXPECT_EQ(TypeWeight(crowd, itMen), Max);
-    EXPECT_EQ(TypeCapacity(crowd, itMen), Max);
+    EXPECT_EQ(CountItems(crowd, ItemType::Men), Max);
+    EXPECT_EQ(TypeWeight(crowd, ItemType::Men), Max);
+    EXPECT_EQ(TypeCapacity(crowd, ItemType::Men), Max);
     EXPECT_EQ(ItemWeight(crowd.Items[2]), Max);
 }
 
@@ -197,5 +198,64 @@ TEST_F(UnitRulesTest, MonstersAndScouts) {
         TUnit u = MakeUnit({{&Man, s.men}, {&Horse, 2}});
         if (s.men == 0) u = MakeUnit({{&Horse, 2}});
         EXPECT_EQ(IsScout(u, s.setting), s.scout) << s.setting << " " << s.men;
+    }
+}
+
+// Walking, riding, transport and wagon rows; a transport's row measures the load of all
+// aboard against its capacity, any other object's row the unit's own.
+TEST_F(UnitRulesTest, WeightSheetRows) {
+    TStructData longship("Longship"), tower("Tower");
+    longship.Transport = true;
+    longship.Capacity = 150;
+    TStruct ship, keep;
+    ship.Data = &longship;
+    keep.Data = &tower;
+    TUnit crew = MakeUnit({{&Man, 2}, {&Goods, 12}});
+    ship.Units = {&crew};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TItemData*, int>> items;
+        TStruct* object;
+        TWeightSheet sheet;
+    } cases[] = {
+        // 10 men, 2 horses, 3 wagons: one wagon loose, two hitched.
+        {"caravan",
+         {{&Man, 10}, {&Horse, 2}, {&Wagon, 3}},
+         nullptr,
+         {{{"0", "50", "690"}, {"100", "250", "140"}, {"100", "350", ""}, {"50/150", "", ""}}}},
+        {"caravan aboard",
+         {{&Man, 10}, {&Horse, 2}, {&Wagon, 3}},
+         &ship,
+         {{{"0", "50", "690"},
+           {"100", "250", "140"},
+           {"100", "350/382", "150"},
+           {"50/150", "", ""}}}},
+        {"no horses in a tower",
+         {{&Man, 1}, {&Sword, 1}},
+         &keep,
+         {{{"1", "1", "5"}, {"10", "11", ""}, {"0", "11", ""}, {"0/0", "", ""}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUnit u = MakeUnit(c.items);
+        u.Struct = c.object;
+        if (c.object == &ship) ship.Units = {&crew, &u};
+        EXPECT_EQ(WeightSheet(u), c.sheet);
+    }
+}
+
+TEST_F(UnitRulesTest, OverloadedComparesCanCarryWithTheLoadAfterTheSlash) {
+    struct Case {
+        const char *load, *capacity;
+        int measured;
+        bool overloaded;
+    } cases[] = {
+        {"20", "19", 20, true},        {"20", "20", 20, false},    {"20", "", 20, false},
+        {"350/382", "150", 382, true}, {"50/150", "", 150, false}, {"", "0", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.load) + " against " + c.capacity);
+        EXPECT_EQ(WeightSheetLoad(c.load), c.measured);
+        EXPECT_EQ(Overloaded(c.load, c.capacity), c.overloaded);
     }
 }

@@ -1,7 +1,8 @@
-#include "model/GameSubs.h"
+#include "model/UnitLoad.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace hq {
 
@@ -12,7 +13,7 @@ static int Clamp(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-int CountItems(const TUnit& unit, int type) {
+int CountItems(const TUnit& unit, ItemType type) {
     long long n = 0;
     for (const TItem& i : unit.Items)
         if (i.Data->Type == type) n += i.Amount;
@@ -26,14 +27,14 @@ int ItemCapacity(const TItem& item) {
     return Clamp(1LL * item.Data->Capacity * item.Amount);
 }
 
-int TypeWeight(const TUnit& unit, int type) {
+int TypeWeight(const TUnit& unit, ItemType type) {
     long long w = 0;
     for (const TItem& i : unit.Items)
         if (i.Data->Type == type) w += ItemWeight(i);
     return Clamp(w);
 }
 
-int TypeCapacity(const TUnit& unit, int type) {
+int TypeCapacity(const TUnit& unit, ItemType type) {
     long long c = 0;
     for (const TItem& i : unit.Items)
         if (i.Data->Type == type) c += ItemCapacity(i);
@@ -56,10 +57,10 @@ struct WagonSplit {
 // The wagons listed first are hitched first, one to each horse.
 WagonSplit SplitWagons(const TUnit& unit) {
     WagonSplit split;
-    const long long horses = CountItems(unit, itHorses);
+    const long long horses = CountItems(unit, ItemType::Horses);
     long long wagons = 0;
     for (const TItem& i : unit.Items) {
-        if (i.Data->Type != itWagons || i.Amount <= 0) continue;
+        if (i.Data->Type != ItemType::Wagons || i.Amount <= 0) continue;
         const long long hitched = std::max(0LL, std::min<long long>(i.Amount, horses - wagons));
         split.hitchedCapacity += Clamp(hitched * i.Data->Capacity);
         split.looseWeight += Clamp((i.Amount - hitched) * i.Data->Weight);
@@ -77,19 +78,21 @@ int HitchedWagonsCapacity(const TUnit& unit) {
 }
 
 int CargoWeight(const TUnit& unit) {
-    return Clamp(1LL * TotalWeight(unit) + LooseWagonsWeight(unit) - TypeWeight(unit, itMen) -
-                 TypeWeight(unit, itHorses) - TypeWeight(unit, itWagons));
+    return Clamp(1LL * TotalWeight(unit) + LooseWagonsWeight(unit) -
+                 TypeWeight(unit, ItemType::Men) - TypeWeight(unit, ItemType::Horses) -
+                 TypeWeight(unit, ItemType::Wagons));
 }
 
 int WalkCapacity(const TUnit& unit) {
-    return Clamp(1LL * TypeCapacity(unit, itMen) + TypeCapacity(unit, itHorses) +
+    return Clamp(1LL * TypeCapacity(unit, ItemType::Men) + TypeCapacity(unit, ItemType::Horses) +
                  HitchedWagonsCapacity(unit));
 }
 
 int MoveMode(const TUnit& unit) {
-    if (1LL * TotalWeight(unit) - TypeWeight(unit, itHorses) <= TypeCapacity(unit, itHorses)) {
+    if (1LL * TotalWeight(unit) - TypeWeight(unit, ItemType::Horses) <=
+        TypeCapacity(unit, ItemType::Horses)) {
         for (const TItem& i : unit.Items)
-            if (i.Data->Type == itHorses) return i.Data->MoveType;
+            if (i.Data->Type == ItemType::Horses) return i.Data->MoveType;
     }
     return CargoWeight(unit) > WalkCapacity(unit) ? 0 : 1;
 }
@@ -97,7 +100,7 @@ int MoveMode(const TUnit& unit) {
 TItemData* UnitRace(const TUnit& unit) {
     TItemData* race = nullptr;
     for (const TItem& i : unit.Items) {
-        if (i.Data->Type != itMen) continue;
+        if (i.Data->Type != ItemType::Men) continue;
         if (race) return nullptr;
         race = i.Data;
     }
@@ -112,8 +115,8 @@ int StructLoad(const TStruct& object) {
 }
 
 bool IsMonster(const TUnit& unit) {
-    return unit.Faction && unit.Faction->Num == 0 && CountItems(unit, itMonsters) >= 1 &&
-           CountItems(unit, itMen) == 0;
+    return unit.Faction && unit.Faction->Num == 0 && CountItems(unit, ItemType::Monsters) >= 1 &&
+           CountItems(unit, ItemType::Men) == 0;
 }
 
 int CountMonsters(const TRegion& region) {
@@ -125,7 +128,36 @@ int CountMonsters(const TRegion& region) {
 }
 
 bool IsScout(const TUnit& unit, int scoutLimit) {
-    return scoutLimit > 0 && CountItems(unit, itMen) <= scoutLimit;
+    return scoutLimit > 0 && CountItems(unit, ItemType::Men) <= scoutLimit;
+}
+
+TWeightSheet WeightSheet(const TUnit& unit) {
+    auto n = [](int v) { return std::to_string(v); };
+    TWeightSheet s;
+    const int cargo = CargoWeight(unit);
+    const int loose = LooseWagonsWeight(unit);
+    const int total = TotalWeight(unit);
+    s[0] = {n(cargo - loose), n(cargo), n(WalkCapacity(unit))};
+    s[1] = {n(TypeWeight(unit, ItemType::Men)), n(total - TypeWeight(unit, ItemType::Horses)),
+            CountItems(unit, ItemType::Horses) >= 1 ? n(TypeCapacity(unit, ItemType::Horses))
+                                                    : std::string()};
+    const TStruct* object = unit.Struct;
+    if (object && object->Data && object->Data->Transport)
+        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total) + "/" + n(StructLoad(*object)),
+                n(object->Data->Capacity)};
+    else
+        s[2] = {n(TypeWeight(unit, ItemType::Horses)), n(total), std::string()};
+    s[3] = {n(loose) + "/" + n(TypeWeight(unit, ItemType::Wagons)), std::string(), std::string()};
+    return s;
+}
+
+int WeightSheetLoad(const std::string& loadCell) {
+    const size_t slash = loadCell.find('/');
+    return std::atoi(loadCell.c_str() + (slash == std::string::npos ? 0 : slash + 1));
+}
+
+bool Overloaded(const std::string& loadCell, const std::string& capacityCell) {
+    return !capacityCell.empty() && std::atoi(capacityCell.c_str()) < WeightSheetLoad(loadCell);
 }
 
 } // namespace hq
