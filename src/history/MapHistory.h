@@ -15,11 +15,9 @@ namespace hq {
 // history did not read whole from is kept beside the new one first
 // (KeepIncompleteHistory). Throws EFileError when the file cannot be written (the
 // old file stays).
-// Ships are left out: they move. So that every line reads back, a double quote
-// in any name becomes a single quote; in the object list, where "." ends the
-// list, ";" and ", " end an entry and " [" starts the number, an object's name
-// and type also have ", " turned into " ", ".", ";" and "," into blanks, and
-// the name's "[" and "]" into "(" and ")".
+// Ships are left out: they move. Names are quoted as QuoteText (text/TextFile.h)
+// quotes them, so that each reads back as itself; an object's name also has its "["
+// escaped, since " [" starts the object's number.
 void SaveMapHistory(const TGame& game, const std::string& fileName);
 
 // Reads the file into the history maps of a game just created, after

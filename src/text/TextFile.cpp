@@ -78,6 +78,70 @@ std::string JoinLines(const TStringList& lines) {
     return text;
 }
 
+// What may follow a double quote inside a value, and what it stands for.
+static constexpr std::string_view EscapeChars = "\"rn[";
+static constexpr std::string_view EscapedChars = "\"\r\n[";
+
+std::string EscapeText(std::string_view text, bool openBracket) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        const size_t e = EscapedChars.find(c);
+        if (e == std::string_view::npos || (c == '[' && !openBracket)) {
+            result += c;
+            continue;
+        }
+        result += '"';
+        result += EscapeChars[e];
+    }
+    return result;
+}
+
+std::string QuoteText(std::string_view text) {
+    return '"' + EscapeText(text) + '"';
+}
+
+size_t QuotedTextEnd(std::string_view text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '"') continue;
+        if (i + 1 == text.size() || EscapeChars.find(text[i + 1]) == std::string_view::npos)
+            return i;
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
+std::string UnescapeText(std::string_view inside) {
+    std::string result;
+    result.reserve(inside.size());
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const size_t e = inside[i] == '"' && i + 1 < inside.size() ? EscapeChars.find(inside[i + 1])
+                                                                   : std::string_view::npos;
+        if (e == std::string_view::npos) {
+            result += inside[i];
+        } else {
+            result += EscapedChars[e];
+            ++i;
+        }
+    }
+    return result;
+}
+
+std::string QuotedField(TTrace& trace) {
+    const std::string_view rest = trace.RestView();
+    if (rest.empty() || rest[0] != '"') return trace.Item();
+    const size_t close = QuotedTextEnd(rest);
+    if (close == std::string_view::npos) {
+        std::string value = UnescapeText(rest.substr(1));
+        trace.StartPos = trace.EndPos + 1;
+        return value;
+    }
+    std::string value = UnescapeText(rest.substr(1, close - 1));
+    trace.StartPos += static_cast<int>(close + 1);
+    trace.Item(); // on past the ", " after it
+    return value;
+}
+
 static std::string ErrorText(int err) {
     return std::strerror(err);
 }

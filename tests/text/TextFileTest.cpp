@@ -50,3 +50,40 @@ TEST(TextFileTest, FailedSaveReportsAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
     EXPECT_THROW(SaveFile(dir.file("no/such/folder.txt"), "x"), EFileError);
 }
+
+TEST(TextFileTest, EscapesKeepAValueOnItsLineAndPlainTextAsItIs) {
+    const struct {
+        std::string text;
+        bool bracket;
+        std::string escaped;
+    } cases[] = {
+        {"plain, text. with; 'quotes' and C:\\back\\slashes\\", false,
+         "plain, text. with; 'quotes' and C:\\back\\slashes\\"},
+        {"[x] : y", false, "[x] : y"},
+        {"[x] : y", true, "\"[x] : y"},
+        {"say \"hi\"", false, "say \"\"hi\"\""},
+        {"a\r\nb\rc\nd", false, "a\"r\"nb\"rc\"nd"},
+        {"\"r", true, "\"\"r"},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(EscapeText(c.text, c.bracket), c.escaped);
+        EXPECT_EQ(UnescapeText(c.escaped), c.text);
+        const std::string quoted = QuoteText(c.text);
+        EXPECT_EQ(QuotedTextEnd(quoted + ", \"next\""), quoted.size() - 1);
+    }
+    EXPECT_EQ(QuotedTextEnd("\"unclosed \"\""), std::string_view::npos);
+    // A quote before any other character stays, as hand-made files may have it.
+    EXPECT_EQ(UnescapeText("a\"b\""), "a\"b\"");
+}
+
+TEST(TextFileTest, QuotedFieldsReadEscapedAndOlderValues) {
+    TTrace t("\"The \"\"Best\"\", of. all\", plain. \"two\"r\"nlines\", \"older 'one'\", \"open");
+    EXPECT_EQ(QuotedField(t), "The \"Best\", of. all");
+    EXPECT_EQ(QuotedField(t), "plain");
+    EXPECT_EQ(QuotedField(t), "two\r\nlines");
+    EXPECT_EQ(QuotedField(t), "older 'one'");
+    EXPECT_EQ(QuotedField(t), "open");
+    EXPECT_TRUE(t.Ends());
+}
