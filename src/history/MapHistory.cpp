@@ -72,7 +72,7 @@ static std::string RegionLine(const TRegion& r, int gates) {
     line += ", ";
     AddNum(line, r.Y);
     line += r.FullInfo ? ", 1, " : ", 0, ";
-    AddNum(line, r.TurnNum);
+    AddNum(line, r.DescribedTurn);
     line += ", ";
     line += QuoteText(r.Terrain ? std::string_view(r.Terrain->Name) : std::string_view());
     line += ", ";
@@ -148,6 +148,7 @@ struct TLineStruct {
 struct TRegionLine {
     int X = 0, Y = 0;
     bool FullInfo = false;
+    int Turn = 0;
     std::string Terrain, Name, TownName;
     int TownType = 0;
     int Silver = 0, Wages = 0, MaxWages = 0, Entertainment = 0, Gate = 0, Gates = 0, Peasants = 0;
@@ -249,9 +250,7 @@ static TRegionLine ParseRegionLine(TTrace& t) {
     line.Y = StrToInt(t.Item());
     CheckCoordinates(line.X, line.Y);
     line.FullInfo = StrToBool(t.QuotedItem());
-    // Every record of the history is the history's, whatever turn the file names:
-    // a later turn's number would make it look like a report's own record.
-    IntField(t);
+    line.Turn = IntField(t);
     line.Terrain = QuotedField(t);
     line.Name = QuotedField(t);
     line.TownName = QuotedField(t);
@@ -288,7 +287,10 @@ void ReadRegionLine(TMap& map, TTrace& cursor) {
     TRegion* r = map.AddRegion(line.X, line.Y);
     r->Underworld = underworld;
     r->FullInfo = line.FullInfo;
+    // The record is the history's whatever turn its line names, which is the turn it
+    // describes: as TurnNum, a later turn's would make it look like a report's own.
     r->TurnNum = h.Num;
+    r->DescribedTurn = line.Turn;
     r->Terrain = line.Terrain.empty() ? nullptr : h.FindOrAddTerrain(line.Terrain);
     r->Name = line.Name;
     r->TownName = line.TownName;

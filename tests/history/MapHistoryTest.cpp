@@ -443,26 +443,28 @@ TEST_F(MapHistoryTest, BadLineEndsItsLevelAndAddsNothing) {
     }
 }
 
-TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorys) {
-    // The file's turn field says whose record it is; in the history file every
-    // record is the history's, also one that names a turn later than any report.
+TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorysAndKeepTheirTurn) {
+    // The file's turn field says which turn's report a record describes; in the history
+    // file every record is the history's, also one that names a turn later than any
+    // report, and it keeps that turn for the next report folded over it.
+    const std::string lines =
+        "[Overworld]\n13, 33, 0, 5, \"forest\", \"Y\", \"\", 0\n"
+        "12, 34, 1, 7, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 33\",. "
+        "Wanted: none. For Sale: none. Products: none. Structs: none. \n\n"
+        "[Underworld]\n1, 1, 0, 900, \"cavern\", \"D\", \"\", 0\n\n";
     const std::string path = Path("game.map");
-    Write(path, "[Overworld]\n"
-                "12, 34, 1, 7, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 "
-                "33\". Wanted: none. For Sale: none. Products: none. Structs: none. \n"
-                "13, 33, 0, 5, \"forest\", \"Y\", \"\", 0\n\n"
-                "[Underworld]\n1, 1, 0, 900, \"cavern\", \"D\", \"\", 0\n\n");
+    Write(path, lines);
     EXPECT_TRUE(LoadMapHistory(*game, path).empty());
     TMap& over = *H().Overworld;
     ASSERT_TRUE(over.FindRegion(12, 34) && over.FindRegion(13, 33));
     EXPECT_EQ(over.FindRegion(12, 34)->TurnNum, 0);
     EXPECT_EQ(over.FindRegion(13, 33)->TurnNum, 0);
     EXPECT_EQ(H().Underworld->FindRegion(1, 1)->TurnNum, 0);
-    // And so they are written back: turn 0, as every history record.
+    EXPECT_EQ(over.FindRegion(12, 34)->DescribedTurn, 7);
+    EXPECT_EQ(H().Underworld->FindRegion(1, 1)->DescribedTurn, 900);
     SaveMapHistory(*game, Path("again.map"));
-    EXPECT_EQ(LineStarting(Path("again.map"), "13, 33,"),
-              "13, 33, 0, 0, \"forest\", \"Y\", \"\", 0");
-    EXPECT_EQ(LineStarting(Path("again.map"), "1, 1,"), "1, 1, 0, 0, \"cavern\", \"D\", \"\", 0");
+    EXPECT_EQ(Text(Path("again.map")),
+              "Map file: Version " + Config.Version + "\r\n\r\n" + JoinLines(SplitLines(lines)));
 }
 
 TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {
