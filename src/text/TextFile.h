@@ -37,8 +37,13 @@ std::optional<TFileBytes> LoadFileBytes(const std::string& path);
 std::optional<TStringList> LoadLines(const std::string& path);
 
 // Replaces the file as a whole: the text goes to a temporary file beside it,
-// which then takes the old file's place, so a failed write keeps the old file.
+// which then takes the old file's place, so a failed write keeps the old file. A
+// symbolic link stays and its target is replaced so, in the target's folder. The file
+// keeps its mode, and its owner and group where the process may give them.
 void SaveFile(const std::string& path, const std::string& text);
+// Whether a file is such a temporary one, which a save that did not end left behind:
+// "NAME.hexquire-tmp-" and six lower-case letters or digits, beside the file NAME.
+bool IsSaveLeftover(const std::string& path);
 // Writes the lines with CR LF after each.
 void SaveLines(const std::string& path, const TStringList& lines);
 std::string JoinLines(const TStringList& lines);
