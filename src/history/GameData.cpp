@@ -13,10 +13,6 @@ namespace hq {
 
 // ---- writing ----
 
-static std::string Quoted(std::string_view text) {
-    return '"' + FileText(text) + '"';
-}
-
 static std::string Num(int n) {
     return std::to_string(n);
 }
@@ -34,26 +30,26 @@ static std::string CodeOf(const TItemData* item) {
 }
 
 static std::string AvatarLine(const TAvFilter& f) {
-    return Quoted(f.PackKey + "/" + f.AvatarName) + ", " + Quoted(f.NameMask) + ", " +
-           Quoted(f.FactionMask) + ", " + Quoted(f.ParamsMask);
+    return QuoteText(f.PackKey + "/" + f.AvatarName) + ", " + QuoteText(f.NameMask) + ", " +
+           QuoteText(f.FactionMask) + ", " + QuoteText(f.ParamsMask);
 }
 
 static std::string FactionLine(const TFaction& f) {
-    return Num(f.Num) + ", " + Quoted(f.Name) + ", " + Num(f.Attitude) + ", " +
+    return Num(f.Num) + ", " + QuoteText(f.Name) + ", " + Num(f.Attitude) + ", " +
            Num(f.Data ? f.Data->Color : 0);
 }
 
 static std::string ItemLine(const TItemData& r) {
-    return r.Code + ", " + Quoted(r.Name) + ", " + Quoted(r.Plural) + ", " +
+    return r.Code + ", " + QuoteText(r.Name) + ", " + QuoteText(r.Plural) + ", " +
            Num(ItemTypeNumber(r.Type)) + ", " + Num(r.Weight) + ", " + Num(r.Capacity) + ", " +
-           Num(r.MoveType) + ", " + Quoted(SkillRef(r.ProduceSkill)) + ", " + Flag(r.Resource) +
+           Num(r.MoveType) + ", " + QuoteText(SkillRef(r.ProduceSkill)) + ", " + Flag(r.Resource) +
            ", " + CodeOf(r.Material) + ", " + Flag(r.Unseen);
 }
 
 static std::string SkillLine(const TSkillData& r) {
-    std::string line = r.Code + ", " + Num(r.Level) + ", " + Quoted(r.Name) + ", " +
-                       Quoted(r.Description) + ", " + Flag(r.Common) + ", " + Flag(r.Magic) + ", " +
-                       Flag(r.Unseen) + ", " + r.BasedOn + ", Specs:";
+    std::string line = r.Code + ", " + Num(r.Level) + ", " + QuoteText(r.Name) + ", " +
+                       QuoteText(r.Description) + ", " + Flag(r.Common) + ", " + Flag(r.Magic) +
+                       ", " + Flag(r.Unseen) + ", " + r.BasedOn + ", Specs:";
     if (r.Specialists.empty()) return line + " none.";
     for (size_t i = 0; i < r.Specialists.size(); ++i) {
         line += ' ' + CodeOf(r.Specialists[i]);
@@ -63,20 +59,20 @@ static std::string SkillLine(const TSkillData& r) {
 }
 
 static std::string StructLine(const TStructData& r) {
-    return Quoted(r.Name) + ", " + Num(r.Type) + ", " + Flag(r.CanEnter) + ", " +
+    return QuoteText(r.Name) + ", " + Num(r.Type) + ", " + Flag(r.CanEnter) + ", " +
            Flag(r.Transport) + ", " + Num(r.Capacity) + ", " + Num(r.Sailors) + ", " + Num(r.Size) +
            ", " + Flag(r.Unseen) + ", " + CodeOf(r.ItemLink1) + ", " +
-           (r.SkillLink ? Quoted(SkillRef(r.SkillLink)) : std::string()) + ", " +
+           (r.SkillLink ? QuoteText(SkillRef(r.SkillLink)) : std::string()) + ", " +
            CodeOf(r.ItemLink2) + ", " + CodeOf(r.ItemLink3);
 }
 
 static std::string TerrainLine(const TTerrainData& r) {
-    return Quoted(r.Name) + ", " + Num(r.ImageIndex) + ", " + FormatReal(r.MoveRate) + ", " +
+    return QuoteText(r.Name) + ", " + Num(r.ImageIndex) + ", " + FormatReal(r.MoveRate) + ", " +
            Flag(r.Unseen);
 }
 
 static std::string WeatherLine(const TWeatherData& r) {
-    return Quoted(r.Name) + ", " + Quoted(r.LastText) + ", " + Quoted(r.NextText) + ", " +
+    return QuoteText(r.Name) + ", " + QuoteText(r.LastText) + ", " + QuoteText(r.NextText) + ", " +
            Num(r.Icon) + ", " + FormatReal(r.MoveRate) + ", " + Flag(r.Unseen);
 }
 
@@ -106,11 +102,16 @@ void SaveGameData(const TGame& game, const std::string& fileName, std::string_vi
 
 // ---- reading ----
 // Each line reader takes the whole line apart before it touches the model, so a
-// line that fails half-way leaves no half-filled record behind.
+// line that fails half-way leaves no half-filled record behind. Free texts are read
+// as QuoteText wrote them, and so are skill references; codes, numbers and flags hold
+// no escapes, and no line break.
 
 static std::pair<std::string, int> ParseSkillRef(const std::string& text) {
     TTrace trace(text);
     std::string code = trace.Before(" ");
+    // Codes are written as they are: a line break would split the skill's own line.
+    if (code.find_first_of("\r\n") != std::string::npos)
+        throw EConvertError("the skill code '" + code + "' holds a line break");
     const int level = trace.Number();
     CheckBounds(level, 0, MaxSkillLevel, "skill level");
     return {std::move(code), level};
@@ -147,11 +148,11 @@ static bool FlagField(TTrace& t) {
 }
 
 static void ReadAvatarLine(TGame& game, TTrace& t) {
-    const std::string picture = t.QuotedItem();
+    const std::string picture = QuotedField(t);
     auto filter = std::make_unique<TAvFilter>();
-    filter->NameMask = t.QuotedItem();
-    filter->FactionMask = t.QuotedItem();
-    filter->ParamsMask = t.QuotedItem();
+    filter->NameMask = QuotedField(t);
+    filter->FactionMask = QuotedField(t);
+    filter->ParamsMask = QuotedField(t);
     const size_t slash = picture.find('/');
     if (slash == std::string::npos) {
         filter->AvatarName = picture;
@@ -170,7 +171,7 @@ static void ReadAvatarLine(TGame& game, TTrace& t) {
 
 static void ReadFactionLine(TTurn& h, TTrace& t) {
     const int num = IntField(t);
-    std::string name = t.QuotedItem();
+    std::string name = QuotedField(t);
     const int attitude = IntField(t, 0, 5, "attitude");
     const int color = IntField(t);
 
@@ -184,13 +185,13 @@ static void ReadFactionLine(TTurn& h, TTrace& t) {
 
 static void ReadItemLine(TTurn& h, TTrace& t) {
     const std::string code = t.QuotedItem();
-    std::string name = t.QuotedItem();
-    std::string plural = t.QuotedItem();
+    std::string name = QuotedField(t);
+    std::string plural = QuotedField(t);
     const int type = IntField(t, 0, 8, "item type");
     const int weight = IntField(t);
     const int capacity = IntField(t);
     const int moveType = IntField(t, 0, 3, "movement type");
-    const TOptSkillRef skill = ParseOptSkillRef(t.QuotedItem());
+    const TOptSkillRef skill = ParseOptSkillRef(QuotedField(t));
     const bool resource = FlagField(t);
     const std::string material = t.QuotedItem();
     const bool unseen = FlagField(t);
@@ -211,8 +212,8 @@ static void ReadItemLine(TTurn& h, TTrace& t) {
 static void ReadSkillLine(TTurn& h, TTrace& t) {
     const std::string code = t.QuotedItem();
     const int level = IntField(t, 0, MaxSkillLevel, "skill level");
-    std::string name = t.QuotedItem();
-    std::string description = t.QuotedItem();
+    std::string name = QuotedField(t);
+    std::string description = QuotedField(t);
     const bool common = FlagField(t);
     const bool magic = FlagField(t);
     const bool unseen = FlagField(t);
@@ -233,7 +234,7 @@ static void ReadSkillLine(TTurn& h, TTrace& t) {
 }
 
 static void ReadStructLine(TTurn& h, TTrace& t) {
-    const std::string name = t.QuotedItem();
+    const std::string name = QuotedField(t);
     const int type = IntField(t, 0, 3, "object type");
     const bool canEnter = FlagField(t);
     const bool transport = FlagField(t);
@@ -242,7 +243,7 @@ static void ReadStructLine(TTurn& h, TTrace& t) {
     const int size = IntField(t);
     const bool unseen = FlagField(t);
     const std::string link1 = t.QuotedItem();
-    const TOptSkillRef skill = ParseOptSkillRef(t.QuotedItem());
+    const TOptSkillRef skill = ParseOptSkillRef(QuotedField(t));
     const std::string link2 = t.QuotedItem();
     const std::string link3 = t.QuotedItem();
 
@@ -266,7 +267,7 @@ static double MoveRateField(TTrace& t) {
 }
 
 static void ReadTerrainLine(TTurn& h, TTrace& t) {
-    const std::string name = t.QuotedItem();
+    const std::string name = QuotedField(t);
     const int imageIndex = IntField(t, 0, MaxPictureIndex, "picture number");
     const double moveRate = MoveRateField(t);
     const bool unseen = FlagField(t);
@@ -278,9 +279,9 @@ static void ReadTerrainLine(TTurn& h, TTrace& t) {
 }
 
 static void ReadWeatherLine(TTurn& h, TTrace& t) {
-    const std::string name = t.QuotedItem();
-    std::string lastText = t.QuotedItem();
-    std::string nextText = t.QuotedItem();
+    const std::string name = QuotedField(t);
+    std::string lastText = QuotedField(t);
+    std::string nextText = QuotedField(t);
     const int icon = IntField(t, 0, MaxPictureIndex, "picture number");
     const double moveRate = MoveRateField(t);
     const bool unseen = FlagField(t);

@@ -14,8 +14,8 @@ namespace hq {
 // reference records, one record per line.
 
 // Writes the game's avatar filters and its history turn's lists, replacing the
-// file. The format has no escapes: a double quote inside a value is written as a
-// single quote (and a line break as a blank), so that every line reads back.
+// file. Texts are quoted as QuoteText (text/TextFile.h) quotes them, so that each
+// reads back as itself.
 // A file that the game's history did not read whole from is kept beside the new
 // one first (KeepIncompleteHistory).
 // The first line names the version given: that of the program writing the file.

@@ -86,35 +86,4 @@ std::string FormatReal(double value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0.0");
 }
 
-std::string FileText(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c == '"')
-            c = '\'';
-        else if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    return result;
-}
-
-std::string ObjectListText(std::string_view text, bool isName) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ',' && i + 1 < text.size() && text[i + 1] == ' ') continue; // ", " becomes " "
-        if (c == '"')
-            result += '\'';
-        else if (c == '.' || c == ';' || c == ',' || c == '\r' || c == '\n')
-            result += ' ';
-        else if (isName && c == '[')
-            result += '(';
-        else if (isName && c == ']')
-            result += ')';
-        else
-            result += c;
-    }
-    return result;
-}
-
 } // namespace hq

@@ -37,11 +37,4 @@ double MoveRateValue(std::string_view text);
 // One digit after the decimal point, rounded, with ".".
 std::string FormatReal(double value);
 
-// The history files have no escapes: a double quote would end a quoted value
-// early, and a line break would split the record, so both are replaced.
-std::string FileText(std::string_view text);
-// An object's name or type inside the map history's object list, where ".",
-// ";" and ", " end or split an entry and " [" starts the number.
-std::string ObjectListText(std::string_view text, bool isName);
-
 } // namespace hq

@@ -3,6 +3,7 @@
 #include "history/HistoryProblems.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -51,11 +52,14 @@ void THistoryFile::Add(int line, std::string message) {
 void THistoryFile::ReadDataSection(std::string_view header,
                                    const std::function<void(TTrace&)>& lineReader) {
     if (!goesOn_) return;
-    int index = 0;
-    if (!FindLine(lines_, index, header)) {
+    // Only a line of its own is a header: a value may well mention one.
+    const auto at = std::find_if(lines_.begin(), lines_.end(),
+                                 [&](const std::string& l) { return TrimView(l) == header; });
+    if (at == lines_.end()) {
         missing_.emplace_back(header);
         return;
     }
+    const int index = static_cast<int>(at - lines_.begin());
     const int count = static_cast<int>(lines_.size());
     for (int i = index + 1;; ++i) {
         if (i >= count) {

@@ -19,7 +19,7 @@ public:
     // map's two levels); otherwise it ends the reading of the whole file.
     THistoryFile(std::string path, bool standAlone);
 
-    // Hands every line of the section under the first line that contains header to
+    // Hands every line of the section under the first line that is header to
     // lineReader, up to the first blank line. A line whose reader throws is bad; a
     // file that ends before that blank line seems cut short; a missing header is
     // told at the end, unless the file already seems cut short.

@@ -24,12 +24,6 @@ static void AddNum(std::string& line, int n) {
     line.append(buf, end);
 }
 
-static void AddQuoted(std::string& line, std::string_view text) {
-    line += '"';
-    line += FileText(text);
-    line += '"';
-}
-
 static void AddItemList(std::string& line, const char* title, const TItemList& list) {
     line += title;
     bool any = false;
@@ -58,11 +52,11 @@ static void AddStructList(std::string& line, const TStructList& list) {
         // of the region is one, the list ends with the comma of the one before.
         if (s.Data && s.Data->Type == stSeaTransport) continue;
         line += " \"";
-        line += ObjectListText(s.Name, true);
+        line += EscapeText(s.Name, true); // a "[" of its own would start the number
         line += " [";
         AddNum(line, s.Num);
         line += "] : ";
-        if (s.Data) line += ObjectListText(s.Data->Name, false);
+        if (s.Data) line += EscapeText(s.Data->Name);
         line += '"';
         line += i + 1 == list.size() ? ". " : ",";
         any = true;
@@ -77,13 +71,13 @@ static std::string RegionLine(const TRegion& r, int gates) {
     line += ", ";
     AddNum(line, r.Y);
     line += r.FullInfo ? ", 1, " : ", 0, ";
-    AddNum(line, r.TurnNum);
+    AddNum(line, r.DescribedTurn);
     line += ", ";
-    AddQuoted(line, r.Terrain ? std::string_view(r.Terrain->Name) : std::string_view());
+    line += QuoteText(r.Terrain ? std::string_view(r.Terrain->Name) : std::string_view());
     line += ", ";
-    AddQuoted(line, r.Name);
+    line += QuoteText(r.Name);
     line += ", ";
-    AddQuoted(line, r.TownName);
+    line += QuoteText(r.TownName);
     line += ", ";
     AddNum(line, r.TownType);
     if (!r.FullInfo) return line;
@@ -153,6 +147,7 @@ struct TLineStruct {
 struct TRegionLine {
     int X = 0, Y = 0;
     bool FullInfo = false;
+    int Turn = 0;
     std::string Terrain, Name, TownName;
     int TownType = 0;
     int Silver = 0, Wages = 0, MaxWages = 0, Entertainment = 0, Gate = 0, Gates = 0, Peasants = 0;
@@ -218,14 +213,34 @@ static TLineItem ReadListItem(const std::string& text) {
     return item;
 }
 
-static TLineStruct ReadListStruct(const std::string& text) {
-    TTrace t(text);
-    t.Before("\"");
+// The inside of an object's quotes: its name, whose own "[" is escaped, up to " [",
+// its number and its type.
+static TLineStruct ReadListStruct(std::string_view inside) {
+    TTrace t(inside);
     TLineStruct s;
-    s.Name = t.Before(" [");
-    s.Num = StrToInt(t.Before("] : "));
-    s.Type = t.Before("\"");
+    s.Name = UnescapeText(t.BeforeView(" ["));
+    s.Num = StrToInt(t.BeforeView("] : "));
+    s.Type = UnescapeText(t.RestView());
     return s;
+}
+
+// The object list ends the line. Its entries are quoted, and so a "." or ", " inside
+// one ends nothing.
+static void ReadStructList(std::string_view text, std::vector<TLineStruct>& list) {
+    const size_t colon = text.find(':');
+    text.remove_prefix(colon == std::string_view::npos ? text.size() : colon + 1);
+    for (;;) {
+        text = TrimLeftView(text);
+        if (text.empty() || text[0] == '.' || StartsWith(text, "none")) return;
+        if (text[0] != '"')
+            throw EConvertError("the object '" + std::string(text.substr(0, ItemEnd(text))) +
+                                "' is not in quotes");
+        const size_t close = QuotedTextEnd(text);
+        list.push_back(ReadListStruct(text.substr(1, close - 1))); // all of it when unclosed
+        text.remove_prefix(close == std::string_view::npos ? text.size() : close + 1);
+        if (!StartsWith(text, ",")) return;
+        text.remove_prefix(1);
+    }
 }
 
 static TRegionLine ParseRegionLine(TTrace& t) {
@@ -234,12 +249,10 @@ static TRegionLine ParseRegionLine(TTrace& t) {
     line.Y = StrToInt(t.Item());
     CheckCoordinates(line.X, line.Y);
     line.FullInfo = StrToBool(t.QuotedItem());
-    // Every record of the history is the history's, whatever turn the file names:
-    // a later turn's number would make it look like a report's own record.
-    IntField(t);
-    line.Terrain = t.QuotedItem();
-    line.Name = t.QuotedItem();
-    line.TownName = t.QuotedItem();
+    line.Turn = IntField(t);
+    line.Terrain = QuotedField(t);
+    line.Name = QuotedField(t);
+    line.TownName = QuotedField(t);
     line.TownType = BoundedInt(t.QuotedItem(), 0, 3, "settlement type");
     if (!line.FullInfo) return line;
     line.Silver = IntField(t);
@@ -254,7 +267,7 @@ static TRegionLine ParseRegionLine(TTrace& t) {
     ParseList(t.Before("."), line.Wanted, ReadListItem);
     ParseList(t.Before("."), line.ForSale, ReadListItem);
     ParseList(t.Before("."), line.Products, ReadListItem);
-    ParseList(t.Before("."), line.Structs, ReadListStruct);
+    ReadStructList(t.RestView(), line.Structs);
     return line;
 }
 
@@ -273,7 +286,10 @@ void ReadRegionLine(TMap& map, TTrace& cursor) {
     TRegion* r = map.AddRegion(line.X, line.Y);
     r->Underworld = underworld;
     r->FullInfo = line.FullInfo;
+    // The record is the history's whatever turn its line names, which is the turn it
+    // describes: as TurnNum, a later turn's would make it look like a report's own.
     r->TurnNum = h.Num;
+    r->DescribedTurn = line.Turn;
     r->Terrain = line.Terrain.empty() ? nullptr : h.FindOrAddTerrain(line.Terrain);
     r->Name = line.Name;
     r->TownName = line.TownName;

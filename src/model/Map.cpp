@@ -126,21 +126,30 @@ void TMap::AdoptRowsOf(const TTurn* turn) {
     }
 }
 
+// Whether a folded record takes the place of the one at its hex: not of a later report's
+// (an old report may be read again), nor of a described one when only exits made it.
+static bool Replaces(const TRegion& folded, const TRegion& standing) {
+    return standing.DescribedTurn <= folded.DescribedTurn &&
+           (folded.FullInfo || !standing.FullInfo);
+}
+
 void TMap::MergeFrom(std::unique_ptr<TMap> source) {
     if (!source) return;
+    const int turn = source->Turn ? source->Turn->Num : 0;
     // Every region the source made stays alive here, also one no row lists. The
-    // nexus stays unlisted, and so does a record that only exits made where a
-    // described one stands.
+    // nexus stays unlisted, and so does a record that does not replace the one at
+    // its hex.
     for (auto& owned : source->ownRegions_) {
         TRegion* region = owned.get();
         region->TurnNum = 0;
+        region->DescribedTurn = turn;
         region->Owner = this;
         if (!region->IsNexus()) {
             TRow* row = Row(region->X, region->Y);
             const size_t i = LowerBound(*row, region->X);
             if (i >= row->Regions.size() || row->Regions[i]->X != region->X)
                 row->Regions.insert(row->Regions.begin() + i, region);
-            else if (region->FullInfo || !row->Regions[i]->FullInfo)
+            else if (Replaces(*region, *row->Regions[i]))
                 row->Regions[i] = region; // the older record stays owned here
         }
         ownRegions_.push_back(std::move(owned));

@@ -50,8 +50,9 @@ public:
     void DetachRegion(TRegion* region);
     // Takes its own copy of every row that the given turn owns, so that turn can go.
     void AdoptRowsOf(const TTurn* turn);
-    // Moves the source's own regions into this (history) map and destroys the source.
-    // No region is destroyed: exits of this map and of later turns may lead to any.
+    // Moves the source's own regions into this (history) map, as records of the source's
+    // turn, and destroys the source. No region is destroyed: exits of this map and of
+    // later turns may lead to any.
     void MergeFrom(std::unique_ptr<TMap> source);
 
     template <class F> void ForEachRegion(F&& f) const {

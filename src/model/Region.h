@@ -36,6 +36,9 @@ struct TRegion {
     // The turn whose report described this record (0: the history). The record
     // belongs to Owner, whatever TurnNum says: files may carry any number.
     int TurnNum = 0;
+    // In the history: the turn of the report it was folded from, whose record an older
+    // report's never replaces (0: not known, as in older history files).
+    int DescribedTurn = 0;
     const TMap* Owner = nullptr;
     std::unique_ptr<TStringList> Battle;
     TItemList Wanted;

@@ -165,9 +165,8 @@ constexpr TField<fields::SectionOf<M>> Field(std::string_view key, TRange range)
     return {key, A::Kind, range, A::Count(), A::Read, A::Write};
 }
 
-// The fields of each section, in file order. A key is found by containment, so none may
-// stand after a key that contains it ("Flags" before "OtherFlags"). A section without keys
-// of its own (the struct grid stores only the grid's layout) has no specialisation.
+// The fields of each section, in file order. A section without keys of its own (the struct
+// grid stores only the grid's layout) has no specialisation.
 template <class S> struct TSectionFields { static constexpr std::array<TField<S>, 0> All{}; };
 
 template <> struct TSectionFields<TAttitudeConfig> {

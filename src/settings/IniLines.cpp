@@ -1,5 +1,7 @@
 #include "settings/IniLines.h"
 
+#include "text/TextFile.h"
+
 #include <algorithm>
 
 namespace hq {
@@ -21,12 +23,7 @@ std::string WritePoint(std::string_view key, TPoint p) {
 }
 
 std::string WriteStr(std::string_view key, const std::string& s) {
-    std::string line = KeyEq(key) + '"';
-    for (char c : s) {
-        line += c;
-        if (c == '"') line += '"';
-    }
-    return line + '"';
+    return KeyEq(key) + QuoteText(s);
 }
 
 std::string WriteIntList(std::string_view key, std::span<const int> values) {
@@ -42,24 +39,35 @@ std::string WriteStrList(std::string_view key, const std::vector<std::string>& l
     std::string line = KeyEq(key);
     for (size_t i = 0; i < list.size(); ++i) {
         if (i > 0) line += ", ";
-        // List items are read back up to the next double quote, with no escape for one
-        // inside; a single quote in its place keeps the rest of the line readable.
-        std::string item = list[i];
-        std::replace(item.begin(), item.end(), '"', '\'');
-        line += '"' + item + '"';
+        line += QuoteText(list[i]);
     }
     return line;
 }
 
 bool TIniReader::FindSection(std::string_view header) {
-    return FindLine(Lines, SectionIndex, header);
+    // Only a line of its own is a header: a value may well mention one.
+    for (int i = std::max(SectionIndex, 0); i < static_cast<int>(Lines.size()); ++i) {
+        if (TrimView(Lines[i]) != header) continue;
+        SectionIndex = i;
+        return true;
+    }
+    return false;
+}
+
+const std::string* TIniReader::FindKey(std::string_view key) const {
+    // A key starts its line, so that "Key=" inside another key's value is no key.
+    const std::string k = KeyEq(key);
+    for (int i = std::max(SectionIndex, 0); i < static_cast<int>(Lines.size()); ++i) {
+        if (IsBlank(Lines[i])) break;
+        if (StartsWith(TrimLeftView(Lines[i]), k)) return &Lines[i];
+    }
+    return nullptr;
 }
 
 bool TIniReader::Value(std::string_view key, TTrace& trace) const {
-    const std::string k = KeyEq(key);
-    std::string line = FindKeyLine(Lines, SectionIndex, k);
-    if (!Contains(line, k)) return false;
-    trace.SetText(std::move(line));
+    const std::string* line = FindKey(key);
+    if (!line) return false;
+    trace.SetText(*line);
     trace.Before("=");
     return true;
 }
@@ -97,12 +105,12 @@ bool TIniReader::ReadIntList(std::string_view key, std::span<int> values) const 
 }
 
 bool TIniReader::HasKey(std::string_view key) const {
-    return Contains(FindKeyLine(Lines, SectionIndex, KeyEq(key)), KeyEq(key));
+    return FindKey(key) != nullptr;
 }
 
 std::string TIniReader::KeyLine(std::string_view key) const {
-    std::string line = FindKeyLine(Lines, SectionIndex, KeyEq(key));
-    return Contains(line, KeyEq(key)) ? line : std::string();
+    const std::string* line = FindKey(key);
+    return line ? *line : std::string();
 }
 
 void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& list) const {
@@ -110,13 +118,17 @@ void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& lis
     TTrace t;
     if (!Value(key, t)) return;
     while (!t.Ends())
-        list.push_back(t.QuotedItem());
+        list.push_back(QuotedField(t));
 }
 
 std::string TIniReader::ReadStr(std::string_view key) const {
     TTrace t;
     if (!Value(key, t) || t.Ends()) return {};
-    return Unquote(t.Rest(), '"');
+    // The whole rest is the value, also when a hand-made line has a stray quote in it.
+    std::string_view value = t.RestView();
+    if (StartsWith(value, "\"")) value.remove_prefix(1);
+    if (!value.empty() && value.back() == '"') value.remove_suffix(1);
+    return UnescapeText(value);
 }
 
 } // namespace hq

@@ -15,7 +15,8 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// Writers of one «Key=value» line each, without blanks around "=".
+// Writers of one «Key=value» line each, without blanks around "="; texts are quoted as
+// QuoteText (text/TextFile.h) quotes them.
 std::string WriteInt(std::string_view key, int n);
 std::string WriteFlag(std::string_view key, bool b);
 std::string WritePoint(std::string_view key, TPoint p);
@@ -24,8 +25,9 @@ std::string WriteIntList(std::string_view key, std::span<const int> values);
 std::string WriteStrList(std::string_view key, const std::vector<std::string>& list);
 
 // Reads the keys of one section of an ini file. A key is the first line at or after
-// SectionIndex that contains Key + "=", before the first blank line; a missing key or
-// an empty value gives the reader's default. Numbers that are not numbers raise ENaN.
+// SectionIndex that starts with Key + "=" (blanks before it aside), before the first
+// blank line; a missing key or an empty value gives the reader's default. Numbers that
+// are not numbers raise ENaN.
 class TIniReader {
 public:
     const TStringList& Lines;
@@ -36,8 +38,8 @@ public:
     // The reader keeps a reference to the lines.
     TIniReader(TStringList&&, int = 0) = delete;
 
-    // Moves SectionIndex to the first line from it on that contains the header;
-    // when there is none, SectionIndex stays and the result is false.
+    // Moves SectionIndex to the first line from it on that is the header (blanks around
+    // it aside); when there is none, SectionIndex stays and the result is false.
     bool FindSection(std::string_view header);
 
     int ReadInt(std::string_view key) const;
@@ -53,6 +55,8 @@ public:
     std::string ReadStr(std::string_view key) const;
 
 private:
+    // The key's line; null when the key is missing.
+    const std::string* FindKey(std::string_view key) const;
     // The cursor after the "=" of the key's line; false when the key is missing.
     bool Value(std::string_view key, TTrace& trace) const;
 };

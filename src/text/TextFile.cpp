@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hq {
@@ -78,28 +79,150 @@ std::string JoinLines(const TStringList& lines) {
     return text;
 }
 
+// What may follow a double quote inside a value, and what it stands for.
+static constexpr std::string_view EscapeChars = "\"rn[";
+static constexpr std::string_view EscapedChars = "\"\r\n[";
+
+std::string EscapeText(std::string_view text, bool openBracket) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        const size_t e = EscapedChars.find(c);
+        if (e == std::string_view::npos || (c == '[' && !openBracket)) {
+            result += c;
+            continue;
+        }
+        result += '"';
+        result += EscapeChars[e];
+    }
+    return result;
+}
+
+std::string QuoteText(std::string_view text) {
+    return '"' + EscapeText(text) + '"';
+}
+
+size_t QuotedTextEnd(std::string_view text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '"') continue;
+        if (i + 1 == text.size() || EscapeChars.find(text[i + 1]) == std::string_view::npos)
+            return i;
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
+std::string UnescapeText(std::string_view inside) {
+    std::string result;
+    result.reserve(inside.size());
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const size_t e = inside[i] == '"' && i + 1 < inside.size() ? EscapeChars.find(inside[i + 1])
+                                                                   : std::string_view::npos;
+        if (e == std::string_view::npos) {
+            result += inside[i];
+        } else {
+            result += EscapedChars[e];
+            ++i;
+        }
+    }
+    return result;
+}
+
+std::string QuotedField(TTrace& trace) {
+    const std::string_view rest = trace.RestView();
+    if (rest.empty() || rest[0] != '"') return trace.Item();
+    const size_t close = QuotedTextEnd(rest);
+    if (close == std::string_view::npos) {
+        std::string value = UnescapeText(rest.substr(1));
+        trace.StartPos = trace.EndPos + 1;
+        return value;
+    }
+    std::string value = UnescapeText(rest.substr(1, close - 1));
+    trace.StartPos += static_cast<int>(close + 1);
+    trace.Item(); // on past the ", " after it
+    return value;
+}
+
 static std::string ErrorText(int err) {
     return std::strerror(err);
 }
 
-void SaveFile(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(std::random_device{}() % 1000000);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw EFileError("Cannot create file \"" + path + "\". " + ErrorText(errno));
+namespace fs = std::filesystem;
+
+// What a file that saving writes first is called after the file it replaces.
+static constexpr std::string_view LeftoverMark = ".hexquire-tmp-";
+static constexpr std::string_view LeftoverChars = "0123456789abcdefghijklmnopqrstuvwxyz";
+static constexpr size_t LeftoverTagSize = 6;
+
+bool IsSaveLeftover(const std::string& path) {
+    const std::string name = fs::path(path).filename().string();
+    const size_t mark = name.rfind(LeftoverMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view tag = std::string_view(name).substr(mark + LeftoverMark.size());
+    return tag.size() == LeftoverTagSize &&
+           tag.find_first_not_of(LeftoverChars) == std::string_view::npos;
+}
+
+// The file that the path names through any symbolic links, which the link keeps naming.
+static fs::path LinkTarget(const std::string& path) {
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) { // as many as the system follows
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    throw EFileError("Cannot write file \"" + path + "\". " + ErrorText(ELOOP));
+}
+
+// A new file beside the target, which no other save uses; -1 and errno when none can be
+// made.
+static int CreateLeftover(const fs::path& target, fs::path& temp) {
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string tag(LeftoverTagSize, ' ');
+        for (char& c : tag)
+            c = LeftoverChars[random() % LeftoverChars.size()];
+        temp = target;
+        temp += std::string(LeftoverMark) + tag;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The new text takes over the old file's mode, and its owner and group where the process
+// may give them; a new file is made as any other.
+static void KeepModeAndOwner(int fd, const fs::path& target) {
+    struct stat old;
+    if (::stat(target.c_str(), &old) != 0) return;
+    // Before the mode: a change of owner clears the set-id bits.
+    [[maybe_unused]] const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                                        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+static int WriteAll(int fd, const std::string& text) {
     size_t written = 0;
-    int err = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            err = errno;
-            break;
+            return errno;
         }
         written += static_cast<size_t>(n);
     }
+    return 0;
+}
+
+void SaveFile(const std::string& path, const std::string& text) {
+    const fs::path target = LinkTarget(path);
+    fs::path temp;
+    const int fd = CreateLeftover(target, temp);
+    if (fd < 0) throw EFileError("Cannot create file \"" + path + "\". " + ErrorText(errno));
+    KeepModeAndOwner(fd, target);
+    int err = WriteAll(fd, text);
     if (!err && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;

@@ -37,10 +37,32 @@ std::optional<TFileBytes> LoadFileBytes(const std::string& path);
 std::optional<TStringList> LoadLines(const std::string& path);
 
 // Replaces the file as a whole: the text goes to a temporary file beside it,
-// which then takes the old file's place, so a failed write keeps the old file.
+// which then takes the old file's place, so a failed write keeps the old file. A
+// symbolic link stays and its target is replaced so, in the target's folder. The file
+// keeps its mode, and its owner and group where the process may give them.
 void SaveFile(const std::string& path, const std::string& text);
+// Whether a file is such a temporary one, which a save that did not end left behind:
+// "NAME.hexquire-tmp-" and six lower-case letters or digits, beside the file NAME.
+bool IsSaveLeftover(const std::string& path);
 // Writes the lines with CR LF after each.
 void SaveLines(const std::string& path, const TStringList& lines);
 std::string JoinLines(const TStringList& lines);
+
+// Free text inside a double-quoted value of the program's files. A double quote is
+// written twice, a CR as «"r» and a LF as «"n», and with openBracket also "[" as «"[»:
+// the value stays on its line and ends at its own closing quote, and a text without
+// these characters is written as it is. No older file holds a double quote inside a
+// value but so doubled, so older files read as they always did.
+std::string EscapeText(std::string_view text, bool openBracket = false);
+// The text so escaped, between double quotes.
+std::string QuoteText(std::string_view text);
+// The index of the quote that closes the value opened by the quote at text[0]; npos
+// when the text ends first.
+size_t QuotedTextEnd(std::string_view text);
+// A value's inside with its escapes resolved; a double quote before any other character
+// stays as it is.
+std::string UnescapeText(std::string_view inside);
+// As TTrace::QuotedItem, but a quoted value is read as EscapeText wrote it.
+std::string QuotedField(TTrace& trace);
 
 } // namespace hq

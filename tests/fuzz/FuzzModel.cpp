@@ -362,6 +362,29 @@ const std::string& SmallReportPath() {
 
 namespace {
 
+template <class Load, class Save>
+bool HistoryRoundTrip(std::string_view text, std::vector<std::string>& written, Load load,
+                      Save save) {
+    TGame game("fuzz");
+    const bool whole = load(game, WriteScratch("round-trip.in", text)).empty();
+    const std::string out = ScratchPath("round-trip.out");
+    save(game, out);
+    written = LoadLines(out).value_or(TStringList{});
+    return whole;
+}
+
+} // namespace
+
+bool GameDataRoundTrip(std::string_view text, std::vector<std::string>& written) {
+    return HistoryRoundTrip(text, written, LoadGameData, SaveGameData);
+}
+
+bool MapHistoryRoundTrip(std::string_view text, std::vector<std::string>& written) {
+    return HistoryRoundTrip(text, written, LoadMapHistory, SaveMapHistory);
+}
+
+namespace {
+
 // The main window's grids, with its numbers of columns.
 struct TGrids {
     TGridModel Units;

@@ -64,6 +64,12 @@ TRepGenOptions SmallWorld(TRepStyle style = TRepStyle::Standard);
 // Its first report (with the nexus and battles), the same in every run, as a scratch file.
 const std::string& SmallReportPath();
 
+// Reads the text of "game.dat" into a game of its own and writes the game's data again
+// into written. False when the reading found something wrong.
+bool GameDataRoundTrip(std::string_view text, std::vector<std::string>& written);
+// The same for "game.map".
+bool MapHistoryRoundTrip(std::string_view text, std::vector<std::string>& written);
+
 // Reads the text of "hexquire.ini" into fresh program settings, with the unit and object
 // grids attached as the main window has them, computes the grids' geometry as for
 // painting and writes the settings again into written. False when reading threw (a bad

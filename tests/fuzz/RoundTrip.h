@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,13 +9,25 @@
 
 namespace hq::fuzz {
 
+// What a harness asks of the text that the program wrote.
+enum class TReadBack {
+    // It reads whole, to the same lines.
+    Exactly,
+    // The history files: when it reads whole, it reads to the same lines in any order.
+    // Codes are written as they are, and one holding a separator (read from a quoted
+    // field) makes a bad line; and records stand in the order the reader made them,
+    // which a file that names a skill before the skill's own line changes once more.
+    SameLinesWhenWhole,
+};
+
 // Reads text with roundTrip and then what it wrote, twice, so the readers also meet what
-// the writers make of odd values. With HEXQUIRE_FUZZ_ROUND_TRIP set, the settings that
-// the program wrote must also read back to themselves (the first writing may differ,
-// since reading puts some values right, an index beyond its list): not undefined
-// behaviour, but a layout or a name that drifts at every exit.
+// the writers make of odd values. With HEXQUIRE_FUZZ_ROUND_TRIP set, what the program
+// wrote must also read back to itself (the first writing may differ, since reading puts
+// some values right, an index beyond its list): not undefined behaviour, but a layout or
+// a name that drifts at every exit.
 template <class RoundTrip>
-void CheckRoundTrip(const char* file, std::string_view text, RoundTrip roundTrip) {
+void CheckRoundTrip(const char* file, std::string_view text, RoundTrip roundTrip,
+                    TReadBack readBack = TReadBack::Exactly) {
     auto joined = [](const std::vector<std::string>& lines) {
         std::string t;
         for (const auto& line : lines)
@@ -23,12 +36,18 @@ void CheckRoundTrip(const char* file, std::string_view text, RoundTrip roundTrip
     };
     std::vector<std::string> first, second, third;
     roundTrip(text, first);
-    const bool readBack = roundTrip(joined(first), second) && roundTrip(joined(second), third);
+    const bool whole = roundTrip(joined(first), second) && roundTrip(joined(second), third);
     static const bool strict = std::getenv("HEXQUIRE_FUZZ_ROUND_TRIP") != nullptr;
     if (!strict) return;
-    if (!readBack) {
-        std::fprintf(stderr, "%s: the written settings do not read back\n", file);
+    const bool anyOrder = readBack == TReadBack::SameLinesWhenWhole;
+    if (!whole) {
+        if (anyOrder) return;
+        std::fprintf(stderr, "%s: what was written does not read back\n", file);
         std::abort();
+    }
+    if (anyOrder) {
+        std::sort(second.begin(), second.end());
+        std::sort(third.begin(), third.end());
     }
     if (second == third) return;
     size_t i = 0;

@@ -1,9 +1,10 @@
 // hq_fuzz_seeds OUT [REPORTS]: writes the fuzz harnesses' seed corpora into OUT/<harness>:
 // small generated reports of both server styles, small JSON reports of both formats,
 // "game.dat" and "game.map" of games read from generated reports, the shipped data and
-// settings files and a "game.ini". With REPORTS, a folder of real games (one folder of
-// turnNN.rep per game), their reports (and the shorter JSON twins) are copied too and each
-// game's first turns give one more "game.dat" and "game.map".
+// settings files, a "game.ini", and a file of each kind with escaped values. With
+// REPORTS, a folder of real games (one folder of turnNN.rep per game), their reports (and
+// the shorter JSON twins) are copied too and each game's first turns give one more
+// "game.dat" and "game.map".
 #include "FuzzModel.h"
 #include "settings/ShippedFiles.h"
 #include "text/MyStrings.h"
@@ -183,6 +184,35 @@ void WriteSettings(const fs::path& out) {
     WriteDataSections(out / "gamedat", "hexquire", data);
 }
 
+// Values with escapes inside their quotes and texts that look like headers or keys.
+void WriteEscapedValues(const fs::path& out) {
+    Write(out / "gamedat" / "escaped.dat",
+          "Data file: Version 2.3.2\r\n\r\n[Avatars]\r\n"
+          "\"pack/a \"\"b\"\"\", \"*\"\"x\"\"*\", \"[Factions]\"r\"n\", \"  \"\r\n\r\n"
+          "[Factions]\r\n3, \"The \"\"Best\"\"\"r\"nTraders, [Weather]\", 5, 0\r\n\r\n"
+          "[Items]\r\nLEAD, \"leader \"\"x\"\"\", \"[Items]\", 1, 10, 5, 1, \"\", 0, , 1\r\n\r\n"
+          "[Skills]\r\nCOMB, 1, \"combat\", \"See the [Structs] chapter.\"r\"n\"\"quoted\"\"\", 1, "
+          "0, 0, , Specs: LEAD.\r\n\r\n"
+          "[Structs]\r\n\"Tower \"\"[1]\"\" : x\", 1, 1, 0, 0, 0, 10, 0, , , , \r\n\r\n"
+          "[Terrain]\r\n\"plain\"r\"n[Weather]\", 1, 1.0, 0\r\n\r\n"
+          "[Weather]\r\n\"clear \"\"x\"\"\", \"It\", \"it\"n\", 0, 1.0, 0\r\n\r\n");
+    Write(
+        out / "gamemap" / "escaped.map",
+        "Map file: Version 2.3.2\r\n\r\n[Overworld]\r\n"
+        "1, 1, 1, 3, \"plain\", \"The \"\"Peaks\"\", of. [Underworld]\", \"A\"r\"nB\", 2, 10, 11, "
+        "12, 13, 0, 0, 100, MAN. Exits: \"N 1 -1\". Wanted: none. For Sale: none. Products: "
+        "none. Structs: \"St. Mary, \"\"old\"\"; \"[ruin] [4] : Ruin. Big, old\", \"Hut [5] : "
+        "Hut \"\"x\"\"\". \r\n1, -1, 0, 2, \"ocean\", \"Exits: none.\"n\", \"\", 0\r\n\r\n"
+        "[Underworld]\r\n2, 2, 0, 0, \"cavern\", \"[Overworld]\", \"\", 0\r\n\r\n");
+    Write(out / "gameini" / "escaped.ini",
+          "[Game]\r\nVersion=2.3.2\r\nServer=\"a \"\"b\"\" Reports=\"r\"nc\"\r\nFixedMap=1\r\n"
+          "Reports=\"x \"\"1\"\".rep\", \"y\"r\"n.rep\", \"\"\r\nExportPacks=\"[Game]\"\r\n");
+    Write(out / "programini" / "escaped.ini",
+          "[Program]\r\nVersion=\"2.3.2\"\r\n\r\n[Game Manager]\r\n"
+          "LastDir=\"/mail/[Map] \"\"x\"\"\"r\"nGames=\"\r\nGameIndex=1\r\n"
+          "Games=\"a, b\", \"c \"\"d\"\"\"n\"\r\n\r\n[Map]\r\nFogType=2\r\n\r\n");
+}
+
 // As long as the JSON harness's inputs (see scripts/fuzz.sh).
 constexpr std::uintmax_t JsonSeedSize = 16384;
 
@@ -234,6 +264,7 @@ int main(int argc, char** argv) {
         WriteJsonReports(out / "json");
         WriteGeneratedHistory(out);
         WriteSettings(out);
+        WriteEscapedValues(out);
         if (argc == 3) CopyRealGames(out, argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "hq_fuzz_seeds: " << e.what() << '\n';

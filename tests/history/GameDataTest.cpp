@@ -1,6 +1,7 @@
 #include "history/GameData.h"
 
 #include "HistoryFixture.h"
+#include "HostileTexts.h"
 #include "settings/Config.h"
 
 #include <cctype>
@@ -193,21 +194,97 @@ TEST_F(GameDataTest, RealsHaveOneDecimal) {
     EXPECT_DOUBLE_EQ(H().Weathers.Find("c")->MoveRate, -1.5);
 }
 
-TEST_F(GameDataTest, DoubleQuotesInValuesBecomeSingleQuotes) {
-    H().FindOrAddFaction(4)->Name = "The \"Best\" Traders";
-    TItemData* item = H().FindOrAddItem("HORS");
-    item->Name = "\"horse\"";
-    item->Plural = "horses";
-    item->Weight = 50;
-    H().FindOrAddSkill("COMB", 1)->Description = "Say \"hello\",\r\nthen fight.";
-    const std::string path = Path("game.dat");
-    SaveGameData(*game, path, ProgramVersion);
-    Reload(path);
-    EXPECT_EQ(H().Factions[1]->Name, "The 'Best' Traders");
-    EXPECT_EQ(H().Items.Find("HORS")->Name, "'horse'");
-    EXPECT_EQ(H().Items.Find("HORS")->Plural, "horses");
-    EXPECT_EQ(H().Items.Find("HORS")->Weight, 50);
-    EXPECT_EQ(H().FindSkill("COMB", 1)->Description, "Say 'hello',  then fight.");
+// Every free text of the file, record by record.
+std::vector<std::string> TextsOf(const TGame& game) {
+    std::vector<std::string> texts;
+    auto add = [&texts](std::initializer_list<std::string> fields) {
+        texts.insert(texts.end(), fields);
+    };
+    for (const auto& f : game.AvFilters)
+        add({f->PackKey, f->AvatarName, f->NameMask, f->FactionMask, f->ParamsMask});
+    const TTurn& h = game.HistoryTurn();
+    for (const auto& f : h.Factions)
+        add({f->Name});
+    for (const TItemData* r : h.Items)
+        add({r->Code, r->Name, r->Plural});
+    for (const TSkillData* r : h.Skills)
+        add({r->Code, r->Name, r->Description});
+    for (const TStructData* r : h.Structs)
+        add({r->Name});
+    for (const TTerrainData* r : h.Terrains)
+        add({r->Name});
+    for (const TWeatherData* r : h.Weathers)
+        add({r->Name, r->LastText, r->NextText});
+    return texts;
+}
+
+TEST_F(GameDataTest, HostileTextsReadBackAsThemselves) {
+    TTurn& h = H();
+    const std::vector<std::string> texts = hq::test::HostileTexts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        const std::string n = std::to_string(i);
+        auto filter = std::make_unique<TAvFilter>();
+        filter->PackKey = "pack" + n;
+        filter->AvatarName = filter->NameMask = filter->FactionMask = filter->ParamsMask = text;
+        game->AvFilters.push_back(std::move(filter));
+        h.FindOrAddFaction(static_cast<int>(i) + 1)->Name = text;
+        TItemData* item = h.FindOrAddItem("I" + n);
+        item->Name = item->Plural = text;
+        TSkillData* skill = h.FindOrAddSkill("S" + n, 1);
+        skill->Name = skill->Description = text;
+        h.FindOrAddStruct(text);
+        h.FindOrAddTerrain(text)->ImageIndex = 3;
+        TWeatherData* weather = h.FindOrAddWeather(text);
+        weather->LastText = weather->NextText = text;
+    }
+    h.FindOrAddStruct("");
+    h.FindOrAddTerrain("")->ImageIndex = 4;
+    const std::vector<std::string> written = TextsOf(*game);
+    const std::string first = Path("first.dat"), second = Path("second.dat");
+    SaveGameData(*game, first, ProgramVersion);
+    // Every record on a line of its own: with the unknown faction, the empty object type
+    // and terrain, under the version line and seven headers, each section closed.
+    EXPECT_EQ(LoadLines(first)->size(), 7 * texts.size() + 3 + 2 + 7 * 2);
+
+    Reload(first);
+    EXPECT_TRUE(game->HistoryProblems.empty());
+    EXPECT_EQ(TextsOf(*game), written);
+    for (const TTerrainData* t : H().Terrains)
+        EXPECT_EQ(t->ImageIndex, t->Name.empty() ? 4 : 3);
+    SaveGameData(*game, second, ProgramVersion);
+    EXPECT_EQ(Text(second), Text(first));
+}
+
+// A value that mentions a header, as a description may, neither starts nor ends a section.
+TEST_F(GameDataTest, OnlyALineOfItsOwnIsAHeader) {
+    const struct {
+        const char* faction;
+        const char* skill;
+    } cases[] = {
+        {"3, \"Wolves\", 5, 0",
+         "COMB, 1, \"c\", \"See the [Structs] chapter.\", 1, 0, 0, , Specs: none."},
+        {"3, \"Wolves\", 5, 0",
+         "COMB, 1, \"c\", \"Each [Terrain] alike.\", 1, 0, 0, , Specs: none."},
+        {"3, \"[Weather]\", 5, 0", "COMB, 1, \"c\", \"\", 1, 0, 0, , Specs: none."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.faction) + " / " + c.skill);
+        NewGame();
+        Write(Path("game.dat"), std::string("[Avatars]\n\n[Factions]\n") + c.faction +
+                                    "\n\n[Items]\n\n[Skills]\n" + c.skill +
+                                    "\n\n[Structs]\n\"Tower\", 1, 1, 0, 0, 0, 10, 0, , , , \n\n"
+                                    "[Terrain]\n\"plain\", 7, 1.0, 0\n\n"
+                                    "[Weather]\n\"clear\", \"It\", \"it\", 2, 1.0, 0\n\n");
+        EXPECT_TRUE(LoadGameData(*game, Path("game.dat")).empty());
+        EXPECT_EQ(H().Factions.size() + H().Skills.size(), 3u);
+        ASSERT_EQ(H().Structs.size(), 1u);
+        EXPECT_EQ(H().Structs[0]->Size, 10);
+        ASSERT_TRUE(H().Terrains.Find("plain"));
+        EXPECT_EQ(H().Terrains.Find("plain")->ImageIndex, 7);
+        ASSERT_TRUE(H().Weathers.Find("clear"));
+        EXPECT_EQ(H().Weathers.Find("clear")->Icon, 2);
+    }
 }
 
 TEST_F(GameDataTest, ReadsWhatOlderAndHandMadeFilesHold) {
@@ -216,6 +293,7 @@ TEST_F(GameDataTest, ReadsWhatOlderAndHandMadeFilesHold) {
     const std::string path = Path("game.dat");
     Write(path,
           "Data file: Version 1.0\n\n[Avatars]\n\"elf.bmp\", \"*\", \"\", \"\"\n\n"
+          "[Factions]\n4, \"The 'Best' Traders\", 2, 0\n\n"
           "[Items]\nLEAD, \"leader\", \"leaders\", 1, 10, 5, 1, \"COMB 2\", 0, , 1\n\n"
           "[Structs]\n\"Tower\", 1, 1, 0, 0, 0, 10, 0\n\n"
           "[Terrain]\n\"plain\", 1, 1.0, 0\n\n"
@@ -224,6 +302,7 @@ TEST_F(GameDataTest, ReadsWhatOlderAndHandMadeFilesHold) {
     ASSERT_EQ(game->AvFilters.size(), 1u);
     EXPECT_EQ(game->AvFilters[0]->PackKey, "hero");
     EXPECT_EQ(game->AvFilters[0]->AvatarName, "elf");
+    EXPECT_EQ(H().Factions[1]->Name, "The 'Best' Traders");
     EXPECT_EQ(H().Items.Find("LEAD")->ProduceSkill, H().FindSkill("COMB", 2));
     EXPECT_EQ(H().Skills.size(), 1u);
     // A line without its link fields still reads them as empty.
@@ -382,6 +461,23 @@ TEST_F(GameDataTest, NumbersBeyondWhatTheProgramCountsWithAreBadLines) {
         EXPECT_EQ(problems[0].Line, 3);
         EXPECT_NE(problems[0].Message.find(c.Says), std::string::npos) << problems[0].Message;
     }
+}
+
+// A code is written as it is; inside a quoted skill reference a double quote of it reads
+// back, and a line break, which its own record could not hold, makes the line bad.
+TEST_F(GameDataTest, SkillReferencesReadAsTheirQuotesWriteThem) {
+    H().FindOrAddItem("SWOR")->ProduceSkill = H().FindOrAddSkill("WE\"AP", 2);
+    SaveGameData(*game, Path("game.dat"), ProgramVersion);
+    Reload(Path("game.dat"));
+    EXPECT_TRUE(game->HistoryProblems.empty());
+    EXPECT_EQ(H().Items.Find("SWOR")->ProduceSkill, H().FindSkill("WE\"AP", 2));
+
+    NewGame();
+    Write(Path("game.dat"),
+          "[Items]\nSWOR, \"sword\", \"swords\", 5, 1, 0, 0, \"WE\"nAP 2\", 0, , 0\n\n");
+    ASSERT_FALSE(LoadGameData(*game, Path("game.dat")).empty());
+    EXPECT_EQ(game->HistoryProblems[0].Line, 2);
+    EXPECT_TRUE(H().Items.empty());
 }
 
 TEST_F(GameDataTest, BadSkillReferenceEndsTheReading) {

@@ -1,6 +1,7 @@
 #include "history/MapHistory.h"
 
 #include "HistoryFixture.h"
+#include "HostileTexts.h"
 #include "history/GameData.h"
 #include "model/Region.h"
 #include "settings/Config.h"
@@ -30,7 +31,8 @@ protected:
         r->Name = "Xyz";
         return r;
     }
-    void AddStruct(TRegion* r, const std::string& name, int num, const char* type, int kind) {
+    void AddStruct(TRegion* r, const std::string& name, int num, const std::string& type,
+                   int kind) {
         auto s = std::make_unique<TStruct>();
         s->Name = name;
         s->Num = num;
@@ -113,11 +115,12 @@ TEST_F(MapHistoryTest, WritesTheLineShapes) {
     EXPECT_EQ(LineStarting(path, "13, 33,"), "13, 33, 0, 0, \"forest\", \"Xyz\", \"\", 0");
     EXPECT_EQ(LineStarting(path, "12, 36,"),
               "12, 36, 1, 0, \"swamp\", \"Xyz\", \"\", 0, 0, 0, 0, 0, 0, 8, 0, . Exits: \"NW 11 "
-              "35\". Wanted: none. For Sale: \"-1 HORS 60\". Products: none. Structs: \"St  Mary "
-              "the 'old'  (ruin) [4] : Ruin  Big old\",");
+              "35\". Wanted: none. For Sale: \"-1 HORS 60\". Products: none. Structs: \"St. Mary, "
+              "the \"\"old\"\"; \"[ruin] [4] : Ruin. Big, old\",");
     EXPECT_EQ(
         LineStarting(path, "14, 34,"),
-        "14, 34, 1, 0, \"mountain\", \"The 'Peaks', of. Doom\", \"\", 0, 0, 0, 0, 0, 0, 8, 0, "
+        "14, 34, 1, 0, \"mountain\", \"The \"\"Peaks\"\", of. Doom\", \"\", 0, 0, 0, 0, 0, 0, 8, "
+        "0, "
         ". Exits: \"N 14 32\",. Wanted: none. For Sale: none. Products: none. Structs: none. ");
     EXPECT_EQ(LineStarting(path, "16, 34,"),
               "16, 34, 1, 0, \"desert\", \"Xyz\", \"\", 0, 0, 0, 0, 0, 0, 8, 0, . Exits:. Wanted: "
@@ -175,11 +178,11 @@ TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
     EXPECT_EQ(nw->Exits[6], over.FindRegion(11, 35));
     EXPECT_EQ(std::count(nw->Exits.begin(), nw->Exits.end(), nullptr), 6);
     ASSERT_EQ(nw->Structs.size(), 1u);
-    EXPECT_EQ(nw->Structs[0]->Name, "St  Mary the 'old'  (ruin)");
+    EXPECT_EQ(nw->Structs[0]->Name, "St. Mary, the \"old\"; [ruin]");
     EXPECT_EQ(nw->Structs[0]->Num, 4);
-    EXPECT_EQ(nw->Structs[0]->Data->Name, "Ruin  Big old");
+    EXPECT_EQ(nw->Structs[0]->Data->Name, "Ruin. Big, old");
 
-    EXPECT_EQ(over.FindRegion(14, 34)->Name, "The 'Peaks', of. Doom");
+    EXPECT_EQ(over.FindRegion(14, 34)->Name, "The \"Peaks\", of. Doom");
     EXPECT_EQ(over.FindRegion(14, 34)->Exits[1], over.FindRegion(14, 32));
     const TRegion* none = over.FindRegion(16, 34);
     EXPECT_EQ(std::count(none->Exits.begin(), none->Exits.end(), nullptr), 7);
@@ -194,6 +197,47 @@ TEST_F(MapHistoryTest, RoundTripKeepsEveryRegion) {
     EXPECT_EQ(c->Exits[5], h.Underworld->FindRegion(0, 2));
     EXPECT_TRUE(c->Exits[5]->Underworld);
     EXPECT_FALSE(over.FindRegion(1, 1));
+}
+
+// Every free text of the history maps, region by region.
+std::vector<std::string> TextsOf(const TTurn& h) {
+    std::vector<std::string> texts;
+    for (const TMap* map : {h.Overworld.get(), h.Underworld.get()})
+        map->ForEachRegion([&](const TRegion* r) {
+            texts.insert(texts.end(), {std::to_string(r->X), r->Terrain ? r->Terrain->Name : "-",
+                                       r->Name, r->TownName, std::to_string(r->Structs.size())});
+            for (const auto& s : r->Structs)
+                texts.insert(texts.end(),
+                             {s->Name, std::to_string(s->Num), s->Data ? s->Data->Name : "-"});
+        });
+    return texts;
+}
+
+TEST_F(MapHistoryTest, HostileTextsReadBackAsThemselves) {
+    const std::vector<std::string> texts = hq::test::HostileTexts();
+    for (TMap* map : {H().Overworld.get(), H().Underworld.get()})
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string& text = texts[i];
+            const int x = 2 * static_cast<int>(i);
+            TRegion* r = Described(*map, x, 0, "plain");
+            r->Terrain = H().FindOrAddTerrain(text);
+            r->Name = r->TownName = text;
+            r->TownType = 1;
+            AddStruct(r, text, 1, text, 1);
+            AddStruct(r, texts[(i + 1) % texts.size()], 2, "Tower", 0);
+            r->Exits[1] = Neighbour(*map, x, -2, "ocean");
+            r->Exits[1]->Name = text;
+        }
+    const std::vector<std::string> written = TextsOf(H());
+    const std::string first = Path("first.map"), second = Path("second.map");
+    SaveMapHistory(*game, first, ProgramVersion);
+    EXPECT_EQ(LoadLines(first)->size(), 4 * texts.size() + 6);
+
+    Reload(first);
+    EXPECT_TRUE(game->HistoryProblems.empty());
+    EXPECT_EQ(TextsOf(H()), written);
+    SaveMapHistory(*game, second, ProgramVersion);
+    EXPECT_EQ(Text(second), Text(first));
 }
 
 TEST_F(MapHistoryTest, NeighbourLineFillsTheRecordAnExitMade) {
@@ -215,11 +259,15 @@ TEST_F(MapHistoryTest, NeighbourLineFillsTheRecordAnExitMade) {
 }
 
 TEST_F(MapHistoryTest, OldStyleLinesRead) {
-    // "none" for the exits, and no blank line at the end of the file.
+    // "none" for the exits, a ship's comma at the end, and no blank line at the end of the
+    // file.
     const std::string path = Path("game.map");
     Write(path, "[Underworld]\n"
                 "2, 2, 1, 0, \"tunnels\", \"T\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: none. "
                 "Wanted: \"5 IRON 7\". For Sale: none. Products: none. Structs: none. \n"
+                "3, 3, 1, 0, \"tunnels\", \"The 'Deep'\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits:. "
+                "Wanted: none. For Sale: none. Products: none. Structs: \"St  Mary the 'old'  "
+                "(ruin) [4] : Ruin  Big old\", \"Hut [5] : Hut\",\n"
                 "4, 2, 0, 0, \"cavern\", \"C\", \"\", 0");
     LoadMapHistory(*game, path);
     TMap& under = *H().Underworld;
@@ -228,6 +276,14 @@ TEST_F(MapHistoryTest, OldStyleLinesRead) {
     EXPECT_EQ(under.FindRegion(2, 2)->Wanted[0].Price, 7);
     EXPECT_TRUE(under.FindRegion(4, 2));
     EXPECT_TRUE(H().Overworld->IsEmpty());
+    // What older writers put in place of quotes, separators and brackets stays as it is.
+    const TRegion* deep = under.FindRegion(3, 3);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->Name, "The 'Deep'");
+    ASSERT_EQ(deep->Structs.size(), 2u);
+    EXPECT_EQ(deep->Structs[0]->Name, "St  Mary the 'old'  (ruin)");
+    EXPECT_EQ(deep->Structs[0]->Data->Name, "Ruin  Big old");
+    EXPECT_EQ(deep->Structs[1]->Num, 5);
 }
 
 TEST_F(MapHistoryTest, TruncatedFileKeepsEveryLineBeforeTheCut) {
@@ -387,26 +443,28 @@ TEST_F(MapHistoryTest, BadLineEndsItsLevelAndAddsNothing) {
     }
 }
 
-TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorys) {
-    // The file's turn field says whose record it is; in the history file every
-    // record is the history's, also one that names a turn later than any report.
+TEST_F(MapHistoryTest, RecordsOfAnyTurnLoadAsTheHistorysAndKeepTheirTurn) {
+    // The file's turn field says which turn's report a record describes; in the history
+    // file every record is the history's, also one that names a turn later than any
+    // report, and it keeps that turn for the next report folded over it.
+    const std::string lines =
+        "[Overworld]\n13, 33, 0, 5, \"forest\", \"Y\", \"\", 0\n"
+        "12, 34, 1, 7, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 33\",. "
+        "Wanted: none. For Sale: none. Products: none. Structs: none. \n\n"
+        "[Underworld]\n1, 1, 0, 900, \"cavern\", \"D\", \"\", 0\n\n";
     const std::string path = Path("game.map");
-    Write(path, "[Overworld]\n"
-                "12, 34, 1, 7, \"plain\", \"X\", \"\", 0, 0, 0, 0, 0, 0, 0, 0, . Exits: \"NE 13 "
-                "33\". Wanted: none. For Sale: none. Products: none. Structs: none. \n"
-                "13, 33, 0, 5, \"forest\", \"Y\", \"\", 0\n\n"
-                "[Underworld]\n1, 1, 0, 900, \"cavern\", \"D\", \"\", 0\n\n");
+    Write(path, lines);
     EXPECT_TRUE(LoadMapHistory(*game, path).empty());
     TMap& over = *H().Overworld;
     ASSERT_TRUE(over.FindRegion(12, 34) && over.FindRegion(13, 33));
     EXPECT_EQ(over.FindRegion(12, 34)->TurnNum, 0);
     EXPECT_EQ(over.FindRegion(13, 33)->TurnNum, 0);
     EXPECT_EQ(H().Underworld->FindRegion(1, 1)->TurnNum, 0);
-    // And so they are written back: turn 0, as every history record.
+    EXPECT_EQ(over.FindRegion(12, 34)->DescribedTurn, 7);
+    EXPECT_EQ(H().Underworld->FindRegion(1, 1)->DescribedTurn, 900);
     SaveMapHistory(*game, Path("again.map"), ProgramVersion);
-    EXPECT_EQ(LineStarting(Path("again.map"), "13, 33,"),
-              "13, 33, 0, 0, \"forest\", \"Y\", \"\", 0");
-    EXPECT_EQ(LineStarting(Path("again.map"), "1, 1,"), "1, 1, 0, 0, \"cavern\", \"D\", \"\", 0");
+    EXPECT_EQ(Text(Path("again.map")),
+              "Map file: Version " + std::string(ProgramVersion) + "\r\n\r\n" + JoinLines(SplitLines(lines)));
 }
 
 TEST_F(MapHistoryTest, ReadsIntoTheGameDataRecords) {

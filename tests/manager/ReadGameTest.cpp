@@ -140,3 +140,36 @@ TEST_F(ReadGameTest, ABadHistoryLineIsNamed) {
     EXPECT_NE(prompts.warnings[0].find("\"game.map\", line 4"), std::string::npos)
         << prompts.warnings[0];
 }
+
+// A report read again after newer ones were folded takes nothing newer from the history:
+// the tower that turn 2 saw stays when turn 1 is read once more, and so do the files.
+TEST_F(ReadGameTest, AnOlderReportReadAgainKeepsTheNewerHistory) {
+    auto write = [&](int turn, bool tower) {
+        std::string report = SmallReport(turn, 4, 2);
+        const std::string unit = "leader [LEAD].\n\n";
+        if (tower) report.insert(report.find(unit) + unit.size(), "+ Building [1] : Tower.\n\n");
+        const std::string entry = "t" + std::to_string(turn) + ".rep";
+        SaveFile(Folder("G") + "/" + entry, report);
+        return entry;
+    };
+    auto towers = [&] {
+        const TRegion* r = game->HistoryTurn().Map(false).FindRegion(4, 2);
+        return r ? r->Structs.size() : 0;
+    };
+    const std::string dat = Folder("G") + "/game.dat", map = Folder("G") + "/game.map";
+    config.CurrentGame.Reports = {write(1, false), write(2, true), write(3, true)};
+    manager.RefreshReportList();
+    manager.ReadGame(); // keeping one turn folds the first two
+    ASSERT_EQ(StatusOf("t2.rep"), "archive");
+    EXPECT_EQ(towers(), 1u);
+    const std::optional<std::string> data = LoadFile(dat), regions = LoadFile(map);
+
+    manager.DropArchived();
+    config.CurrentGame.Reports.push_back("t1.rep");
+    manager.RefreshReportList();
+    manager.ReadGame();
+    ASSERT_EQ(StatusOf("t1.rep"), "archive");
+    EXPECT_EQ(towers(), 1u);
+    EXPECT_EQ(LoadFile(map), regions);
+    EXPECT_EQ(LoadFile(dat), data);
+}

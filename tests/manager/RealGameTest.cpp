@@ -2,6 +2,7 @@
 #include "ModelDump.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
+#include "model/Region.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,4 +72,42 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
     manager.ReadGame();
     EXPECT_EQ(game->Turns.size(), 4u);
     EXPECT_EQ(DumpNow(*game), before);
+}
+
+// A real game's turns 1 to 7 folded but the last, then turn 2 read once more: the tower
+// that (0,18) had by then stays, and the history files are those of the first reading.
+TEST_F(ManagerTest, RealReportReadAgainKeepsTheNewerHistory) {
+    const char* shared = std::getenv("HEXQUIRE_SHARED");
+    const fs::path source = fs::path(shared ? shared : "") / "reports" / "standard-faction3";
+    if (!shared || !fs::is_directory(source))
+        GTEST_SKIP() << "the real reports are not at hand (HEXQUIRE_SHARED/reports/"
+                        "standard-faction3)";
+    std::vector<std::string> copies;
+    for (int turn = 1; turn <= 7; ++turn) {
+        const std::string name = "turn0" + std::to_string(turn) + ".rep";
+        copies.push_back(mail.file(name));
+        fs::copy_file(source / name, copies.back());
+    }
+    auto tower = [&] {
+        const TRegion* r = game->HistoryTurn().Map(false).FindRegion(0, 18);
+        return r && !r->Structs.empty() && r->Structs[0]->Data &&
+               r->Structs[0]->Data->Name == "Tower";
+    };
+    ASSERT_TRUE(manager.NewGame(std::string("Real")));
+    manager.AddReports(copies);
+    manager.ReadGame();
+    ASSERT_EQ(game->Turns.size(), 2u);
+    EXPECT_TRUE(tower());
+    const std::string dat = Folder("Real") + "/game.dat", map = Folder("Real") + "/game.map";
+    const std::optional<std::string> data = LoadFile(dat), regions = LoadFile(map);
+    ASSERT_TRUE(data && regions);
+
+    const std::string again = mail.file("again.rep");
+    fs::copy_file(source / "turn02.rep", again);
+    manager.AddReports({again});
+    manager.ReadGame();
+    ASSERT_EQ(game->Turns.size(), 2u);
+    EXPECT_TRUE(tower());
+    EXPECT_EQ(LoadFile(map), regions);
+    EXPECT_EQ(LoadFile(dat), data);
 }

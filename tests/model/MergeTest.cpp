@@ -280,3 +280,40 @@ TEST_F(MergeTest, GameWithTurnsSharingRowsIsDestroyedCleanly) {
     EXPECT_EQ(game->Turns.size(), 1u);
     EXPECT_EQ(&History(), game->Turns[0].get());
 }
+
+// The history keeps the turn of each record's report; a report read again after newer
+// ones were folded replaces none of their records, and a record only exits made no
+// described one.
+TEST_F(MergeTest, OlderReportNeverReplacesANewerRecord) {
+    const struct {
+        int keptTurn; // 0: read from an older history file, which has no turns
+        bool keptDescribed;
+        bool foldedDescribed;
+        bool replaced;
+    } cases[] = {
+        {0, true, true, true},   {0, true, false, false}, {1, false, false, true},
+        {2, true, true, true},   {5, true, true, false},  {5, false, true, false},
+        {1, true, false, false}, {1, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keptTurn) + (c.keptDescribed ? " described" : " exit") +
+                     (c.foldedDescribed ? ", folded described" : ", folded exit"));
+        NewGame();
+        TRegion* kept = Region(History(), 0, 0, "forest");
+        kept->DescribedTurn = c.keptTurn;
+        kept->FullInfo = c.keptDescribed;
+        TTurn& t2 = AddTurn(2);
+        TRegion* folded = Region(t2, 0, 0);
+        folded->FullInfo = c.foldedDescribed;
+        TRegion* beside = Region(t2, 2, 0);
+        beside->Exits[5] = folded;
+
+        MergeIntoHistory(&t2);
+        TMap& map = *History().Overworld;
+        EXPECT_EQ(map.FindRegion(0, 0), c.replaced ? folded : kept);
+        EXPECT_EQ(map.FindRegion(0, 0)->DescribedTurn, c.replaced ? 2 : c.keptTurn);
+        EXPECT_EQ(map.FindRegion(2, 0)->DescribedTurn, 2);
+        EXPECT_EQ(beside->Exits[5], folded); // still a record of the history
+        EXPECT_GT(TouchAll(map), 0);
+    }
+}

@@ -195,7 +195,7 @@ TEST_F(OwnTurnTest, ExitToTheNexusHexBeforeTheNexusBlockSurvivesFolding) {
     TempDir dir;
     SaveMapHistory(*game, dir.file("game.map"), ProgramVersion);
     const std::string saved = *LoadFile(dir.file("game.map"));
-    EXPECT_TRUE(Contains(saved, "0, 0, 0, 0, \"plain\", \"Realland\"")) << saved;
+    EXPECT_TRUE(Contains(saved, "0, 0, 0, 1, \"plain\", \"Realland\"")) << saved; // January's
     EXPECT_TRUE(Contains(saved, "\"NW 0 0\"")) << saved;
     EXPECT_FALSE(Contains(saved, "nexus")) << saved;
 }

@@ -1,5 +1,6 @@
 #include "settings/Config.h"
 
+#include "HostileTexts.h"
 #include "TempDir.h"
 #include "text/TextFile.h"
 
@@ -154,6 +155,19 @@ TEST(ConfigTest, SectionSearchAndReadRules) {
         TConfig config;
         if (c.before) c.before(config);
         c.check(Read(c.text, config));
+    }
+}
+
+// The folder and the game names are the file's free texts; "Version" is written, not read.
+TEST(ConfigTest, HostileTextsReadBackAsThemselves) {
+    const std::vector<std::string> texts = hq::test::HostileTexts();
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        TConfig c = Filled();
+        c.Manager.LastDir = text;
+        c.Manager.Games = texts;
+        c.Manager.Games.insert(c.Manager.Games.begin() + 1, "");
+        EXPECT_EQ(Read(JoinLines(c.WriteLines())), c);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "HostileTexts.h"
 #include "TempDir.h"
 #include "settings/Config.h"
 #include "text/TextFile.h"
@@ -45,6 +46,21 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
     EXPECT_EQ(ReportPaths(home, "Old World", loaded.Reports),
               (std::vector<std::string>{dir.file("Old World/jun_12.rep"), "/mail/report.txt"}));
     EXPECT_EQ(ReportEntry(home, "Old World", dir.file("Old World/jun_12.rep")), "jun_12.rep");
+}
+
+TEST(GameConfigLinesTest, HostileTextsReadBackAsThemselves) {
+    const std::vector<std::string> texts = hq::test::HostileTexts();
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        TCurrentGameConfig c;
+        c.Server = text;
+        c.MaxX = 7;
+        c.Reports = c.ExportPacks = texts;
+        c.ExportPacks.push_back("");
+        TCurrentGameConfig read;
+        read.ReadLines(SplitLines(JoinLines(c.WriteLines("/games/G"))));
+        EXPECT_EQ(read, c);
+    }
 }
 
 TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {

@@ -18,8 +18,9 @@ TEST(IniLinesTest, WritersFormatOneLine) {
         {WriteStrList("Games", {}), "Games="},
         {WriteStrList("Reports", {"jun_12.rep", "D:\\mail\\report.txt"}),
          "Reports=\"jun_12.rep\", \"D:\\mail\\report.txt\""},
-        // A double quote cannot be read back inside a list item.
-        {WriteStrList("Games", {"The \"Big\" one"}), "Games=\"The 'Big' one\""},
+        // Quotes doubled and line breaks escaped, so that each value stays on its line.
+        {WriteStrList("Games", {"The \"Big\" one", ""}), "Games=\"The \"\"Big\"\" one\", \"\""},
+        {WriteStr("Server", "a\r\nb[c"), "Server=\"a\"r\"nb[c\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want);
@@ -75,9 +76,9 @@ TEST(IniLinesTest, ListReadersKeepOrClearAsTheyShould) {
     ini.ReadStrList("Missing", list);
     EXPECT_TRUE(list.empty());
 
-    list = {"The \"Big\" one", "next"};
-    const TStringList written = {WriteStrList("Games", list)};
-    TIniReader(written).ReadStrList("Games", list);
+    // Older files had a single quote for a double one.
+    const TStringList older = {"Games=\"The 'Big' one\", \"next\""};
+    TIniReader(older).ReadStrList("Games", list);
     EXPECT_EQ(list, (std::vector<std::string>{"The 'Big' one", "next"}));
 }
 
@@ -93,6 +94,25 @@ TEST(IniLinesTest, BadNumberNamesTheWholeLine) {
     EXPECT_THROW(ini.ReadPoint("Selected"), ENaN);
     int slot[1] = {};
     EXPECT_THROW(ini.ReadIntList("FogType", slot), ENaN);
+}
+
+// Headers and keys stand on lines of their own, whatever a value mentions.
+TEST(IniLinesTest, ValuesThatMentionHeadersOrKeysAreNeither) {
+    const TStringList lines = {"[Game Manager]",
+                               "LastDir=\"/mail/[Map]/\"",
+                               "Details=\"x Games=\"\"a\"\"\"",
+                               "  Games=\"b\"",
+                               "",
+                               " [Map] ",
+                               "FogType=2"};
+    TIniReader ini(lines);
+    std::vector<std::string> games;
+    ini.ReadStrList("Games", games);
+    EXPECT_EQ(games, (std::vector<std::string>{"b"}));
+    EXPECT_FALSE(ini.HasKey("Dir"));
+    EXPECT_TRUE(ini.FindSection("[Map]"));
+    EXPECT_EQ(ini.SectionIndex, 5);
+    EXPECT_EQ(ini.ReadInt("FogType"), 2);
 }
 
 TEST(IniLinesTest, FindSectionMovesOnlyWhenFound) {

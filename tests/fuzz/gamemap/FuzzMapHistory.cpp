@@ -1,8 +1,10 @@
 // The map history file "game.map": read after the default data and written again, then a
 // small report is read over it and folded into the history, where history records and
 // report records meet, and the map is written once more. (The game data harness covers
-// "game.dat", whose writing would cost more than all of this.)
+// "game.dat", whose writing would cost more than all of this.) What was written is read
+// back (see RoundTrip.h).
 #include "FuzzModel.h"
+#include "RoundTrip.h"
 
 #include <string>
 
@@ -19,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FoldOldestTurn();
     SaveMapHistoryFile(saved);
     FinishInput();
+    CheckRoundTrip("game.map", InputText(data, size), MapHistoryRoundTrip,
+                   TReadBack::SameLinesWhenWhole);
     return 0;
 }
