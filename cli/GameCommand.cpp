@@ -201,23 +201,25 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
     return ok ? 0 : 1;
 }
 
-int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
+TReadResult LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
     TCliPrompts prompts(false);
     TGameManager manager(prompts, config, game);
     // Only look: nothing is saved or deleted, and no settings are written.
     manager.LookOnly = true;
     manager.Open();
-    if (!SelectByName(manager, name)) return rrFailed;
+    if (!SelectByName(manager, name)) return TReadResult::Failed;
     manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
-        return rrFailed;
+        return TReadResult::Failed;
     }
-    int last = rrRead;
+    TReadResult last = TReadResult::Read;
     for (size_t i : manager.ShownOrder()) {
         const auto& status = manager.Rows()[i].Status;
-        last = status == "failed" ? rrFailed : status == "errors" ? rrErrors : rrRead;
+        last = status == "failed"   ? TReadResult::Failed
+               : status == "errors" ? TReadResult::ReadWithErrors
+                                    : TReadResult::Read;
         break;
     }
     return last;
@@ -225,10 +227,10 @@ int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>&
 
 int RunDumpGame(TConfig& config, const std::string& name) {
     std::unique_ptr<TGame> game;
-    const int last = LookAtGame(config, name, game);
+    const TReadResult last = LookAtGame(config, name, game);
     if (!game || game->CurTurn().Num == 0) return 1;
     DumpCurrentTurn(std::cout, *game, last);
-    return last == rrFailed ? 1 : 0;
+    return last == TReadResult::Failed ? 1 : 0;
 }
 
 } // namespace hq

@@ -30,7 +30,7 @@ TComposeOptions ComposeOptionsOf(const TConfig& config) {
 // window opens it.
 std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& name) {
     std::unique_ptr<TGame> game;
-    if (LookAtGame(config, name, game) == rrFailed || !game || game->CurTurn().Num == 0)
+    if (LookAtGame(config, name, game) == TReadResult::Failed || !game || game->CurTurn().Num == 0)
         return nullptr;
     const TKeptOrders kept =
         LoadKeptOrders(*game, GameFolder(config.Home, game->Name), ComposeOptionsOf(config));

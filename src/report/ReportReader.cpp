@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <optional>
 
 namespace hq {
@@ -242,19 +243,24 @@ static size_t KeyLine(const std::vector<std::string_view>& lines) {
     return first;
 }
 
-int TReportReader::Read(const std::string& name) {
-    int result = rrRead;
+TReadResult TReportReader::Read(const std::string& name) {
+    TReadResult result = TReadResult::Read;
     LogLine("Reading " + name);
-    // Each step keeps going after a missing number; anything else ends the reading.
+    // Each step keeps going after a missing number; another error of the report ends the
+    // reading. So does running out of memory, which a huge report can make happen: what
+    // the turn holds grows with the file. Anything else is a fault and goes on up.
     auto step = [&](const std::function<void()>& body) {
-        if (result == rrFailed) return;
+        if (result == TReadResult::Failed) return;
         try {
             body();
         } catch (const ENaN& e) {
             LogError(e.what());
-        } catch (const std::exception& e) {
+        } catch (const EError& e) {
             LogError(e.what());
-            result = rrFailed;
+            result = TReadResult::Failed;
+        } catch (const std::bad_alloc& e) {
+            LogError(e.what());
+            result = TReadResult::Failed;
         }
     };
     step([&] {
@@ -323,7 +329,7 @@ int TReportReader::Read(const std::string& name) {
             ReadMessages(&TTurn::Events, &TUnit::Events);
         }
     });
-    if (result == rrFailed && Turn) {
+    if (result == TReadResult::Failed && Turn) {
         // Nothing outside the turn refers to it: its regions, units and records
         // are its own, and no other turn was made from it.
         Game.RemoveTurn(Turn, Previous);
@@ -331,12 +337,12 @@ int TReportReader::Read(const std::string& name) {
         Turn = nullptr;
         Player = nullptr;
     }
-    if (result != rrFailed) {
+    if (result != TReadResult::Failed) {
         if (ErrorCount == 0) {
             LogLine("Report OK.");
         } else {
             LogLine("Found " + std::to_string(ErrorCount) + " error(s)!");
-            result = rrErrors;
+            result = TReadResult::ReadWithErrors;
         }
     }
     LogLine("");
@@ -346,27 +352,30 @@ int TReportReader::Read(const std::string& name) {
     return result;
 }
 
-int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log) {
+TReadResult ReadReportLines(TGame& game, TStringList lines, const std::string& name,
+                            TStringList& log) {
     TReportReader reader(game, std::move(lines), log);
     return reader.Read(name);
 }
 
-int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
+static TReadResult NotRead(const std::string& fileName, const std::string& why, TStringList& log) {
+    log.push_back("Reading " + fileName);
+    log.push_back("    " + why);
+    log.push_back("");
+    return TReadResult::Failed;
+}
+
+TReadResult ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
     std::optional<TFileBytes> text;
+    // The whole file goes into memory: one too large for it fails as a file that cannot be read.
     try {
         text = LoadFileBytes(fileName);
-    } catch (const std::exception& e) {
-        log.push_back("Reading " + fileName);
-        log.push_back(std::string("    ") + e.what());
-        log.push_back("");
-        return rrFailed;
+    } catch (const EError& e) {
+        return NotRead(fileName, e.what(), log);
+    } catch (const std::bad_alloc& e) {
+        return NotRead(fileName, e.what(), log);
     }
-    if (!text) {
-        log.push_back("Reading " + fileName);
-        log.push_back("    Cannot open file \"" + fileName + "\".");
-        log.push_back("");
-        return rrFailed;
-    }
+    if (!text) return NotRead(fileName, "Cannot open file \"" + fileName + "\".", log);
     TReportReader reader(game, std::move(*text), log);
     return reader.Read(fileName);
 }

@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "model/Region.h"
+#include "report/RepRead.h"
 #include "text/MyStrings.h"
 #include "text/TextFile.h"
 
@@ -141,7 +142,7 @@ public:
     TReportReader(TGame& game, TStringList lines, TStringList& log);
     ~TReportReader();
 
-    int Read(const std::string& name);
+    TReadResult Read(const std::string& name);
 
 private:
     // Line access.

@@ -5,6 +5,10 @@
 
 namespace hq {
 
+// The program's own errors: what a file, a report or the player's input can cause. A
+// caller that shows errors to the player catches EError, never std::exception: anything
+// else is a fault of the program.
+
 // The program's general error; every typed error derives from it.
 class EError : public std::runtime_error {
 public:
@@ -15,6 +19,38 @@ public:
 class ENaN : public EError {
 public:
     using EError::EError;
+};
+
+// A file could not be read or written.
+class EFileError : public EError {
+public:
+    using EError::EError;
+};
+
+// A field of a history file could not be converted.
+class EConvertError : public EError {
+public:
+    using EError::EError;
+};
+
+// The report ended where a section needed more lines.
+class EEndOfRep : public EError {
+public:
+    using EError::EError;
+};
+
+// The file is no turn report, or its header cannot be read.
+class EWrongRep : public EError {
+public:
+    using EError::EError;
+};
+
+// A number of the report lies outside what any game holds (a coordinate beyond
+// any world, a negative or absurd count). Like a missing number, it abandons
+// the block, exit or section it stands in, and the reading goes on.
+class EOutOfRange : public ENaN {
+public:
+    using ENaN::ENaN;
 };
 
 } // namespace hq

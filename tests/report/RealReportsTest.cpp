@@ -68,10 +68,10 @@ protected:
     bool ReadAlone(const std::string& path) {
         NewGame("t");
         log.clear();
-        const int result = ReadReport(*game, path, log);
-        EXPECT_EQ(result, rrRead) << LogText();
+        const TReadResult result = ReadReport(*game, path, log);
+        EXPECT_EQ(result, TReadResult::Read) << LogText();
         EXPECT_TRUE(ErrorLines().empty()) << LogText();
-        return result == rrRead;
+        return result == TReadResult::Read;
     }
 
     std::array<TMap*, 2> CurMaps() const { return {game->CurMap(0), game->CurMap(1)}; }
@@ -363,7 +363,7 @@ TEST_F(RealReportsTest, DumpOfEveryReportShowsTheModel) {
             SCOPED_TRACE(Short(path));
             if (!ReadAlone(path)) continue;
             std::ostringstream out;
-            DumpCurrentTurn(out, *game, rrRead);
+            DumpCurrentTurn(out, *game, TReadResult::Read);
             JsonValue dump;
             ASSERT_NO_THROW(dump = ParseJson(out.str()));
             EXPECT_EQ(dump["turn"].Int(), game->CurTurn().Num);
