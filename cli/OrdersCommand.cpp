@@ -1,5 +1,6 @@
 #include "OrdersCommand.h"
 
+#include "CliPrompts.h"
 #include "CliUsage.h"
 #include "GameCommand.h"
 #include "model/Game.h"
@@ -81,12 +82,8 @@ int RunOrders(TConfig& config, const std::vector<std::string>& args) {
     }
     const std::string path =
         out ? *out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
-    try {
-        WriteOrdersFile(path, lines);
-    } catch (const EError& e) {
-        std::cerr << "hexquire-cli: " << e.what() << '\n';
-        return 1;
-    }
+    TCliPrompts prompts(false);
+    if (!Attempt(prompts, "Writing the orders", [&] { WriteOrdersFile(path, lines); })) return 1;
     std::cout << path << '\n';
     return 0;
 }

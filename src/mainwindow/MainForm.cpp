@@ -5,6 +5,7 @@
 #include "controls/PowerGrid.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
+#include "mainwindow/BoxPrompts.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
 #include "mainwindow/MiniMapForm.h"
@@ -203,11 +204,8 @@ void TMainForm::LoadSettings() {
     settings_ = std::move(fresh);
     settings_.UnitGrid.Grid = UnitGrid;
     settings_.StructGrid.Grid = StructGrid;
-    try {
-        settings_.Load();
-    } catch (const std::exception& e) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-    }
+    TBoxPrompts prompts(this);
+    Attempt(prompts, "Reading the settings", [&] { settings_.Load(); });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -236,6 +234,10 @@ void TMainForm::OpenManagerLater() {
     });
 }
 
+static std::string SavingHistoryOf(const TGame& game) {
+    return "Saving the history of game \"" + game.Name + "\"";
+}
+
 void TMainForm::OpenGameManager() {
     if (managerOpen_) return;
     managerOpen_ = true;
@@ -247,11 +249,8 @@ void TMainForm::OpenGameManager() {
     ClearRegion();
     ClearUnit();
     if (game_) {
-        try {
-            SaveHistory();
-        } catch (const std::exception& e) {
-            TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-        }
+        TBoxPrompts prompts(this);
+        Attempt(prompts, SavingHistoryOf(*game_), [&] { SaveHistory(); });
     }
     RunGameManager(*this);
     if (game_) {
@@ -386,25 +385,16 @@ void TMainForm::SaveHistory() const {
 }
 
 bool TMainForm::SaveOnClose() {
-    try {
-        SaveHistory();
-    } catch (const std::exception& e) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+    TBoxPrompts prompts(this);
+    static constexpr std::string_view staysOpen = "The program stays open.";
+    if (!Attempt(
+            prompts, SavingHistoryOf(*game_), [&] { SaveHistory(); }, staysOpen))
         return false;
-    }
-    try {
-        settings_.CurrentGame.Save(GameFolderOfOpen());
-    } catch (const std::exception& e) {
-        // The game's own settings are not worth keeping the program open for.
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-    }
-    try {
-        settings_.Save();
-    } catch (const std::exception& e) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-        return false;
-    }
-    return true;
+    // The game's own settings are not worth keeping the program open for.
+    Attempt(prompts, "Saving the settings of game \"" + game_->Name + "\"",
+            [&] { settings_.CurrentGame.Save(GameFolderOfOpen()); });
+    return Attempt(
+        prompts, "Saving the settings", [&] { settings_.Save(); }, staysOpen);
 }
 
 } // namespace hq

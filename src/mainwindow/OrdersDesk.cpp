@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
+#include "mainwindow/BoxPrompts.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/UnitPanel.h"
 #include "model/Game.h"
@@ -17,6 +18,25 @@
 #include <QTimer>
 
 namespace hq {
+
+namespace {
+
+// The keeping of the orders fails quietly while its message is open: one message, not
+// one per tick.
+class TKeepingPrompts : public TBoxPrompts {
+public:
+    TKeepingPrompts(QWidget* parent, QTimer& timer) : TBoxPrompts(parent), timer_(timer) {}
+    void ShowError(const std::string& message) override {
+        timer_.stop();
+        TBoxPrompts::ShowError(message);
+        timer_.start();
+    }
+
+private:
+    QTimer& timer_;
+};
+
+} // namespace
 
 TOrdersDesk::TOrdersDesk(TMainForm& form) : QObject(&form), form_(form) {
     timer_ = new QTimer(this);
@@ -59,11 +79,9 @@ void TOrdersDesk::SaveOrder() {
     const QString file =
         TFileDialog::SaveFile(&form_, "Save Order", proposed, "Orders (*.ord);;All files (*)");
     if (file.isEmpty()) return;
-    try {
-        WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game));
-    } catch (const std::exception& e) {
-        TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
-    }
+    TBoxPrompts prompts(&form_);
+    Attempt(prompts, "Saving the orders",
+            [&] { WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game)); });
 }
 
 void TOrdersDesk::CopyOrder() {
@@ -116,14 +134,11 @@ void TOrdersDesk::Flush() {
     if (!game || game->CurTurn().Num <= 0 || &game->CurTurn() != turn_) return;
     const std::size_t now = OrdersFingerprint(*game);
     if (!dirty_ && now == seen_) return;
-    try {
-        SaveKeptOrders(*game, FolderOf(*game), ComposeOptions());
+    TKeepingPrompts prompts(&form_, *timer_);
+    if (Attempt(prompts, "Keeping the orders",
+                [&] { SaveKeptOrders(*game, FolderOf(*game), ComposeOptions()); })) {
         seen_ = now;
         dirty_ = false;
-    } catch (const std::exception& e) {
-        timer_->stop(); // one message, not one per tick
-        TMessageBox::Error(&form_, QString::fromLocal8Bit(e.what()));
-        timer_->start();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace hq {
 
@@ -52,5 +54,13 @@ class EOutOfRange : public ENaN {
 public:
     using ENaN::ENaN;
 };
+
+// A fault: an exception that is not an EError, which no file can cause, met while doing
+// what doing says. It goes to standard error as "fault: DOING: WHAT"; the sanitizer build
+// then aborts, so that the test that met it fails. Returns what the player is told instead.
+std::string ReportFault(std::string_view doing, const std::exception& fault);
+
+// "DOING: MESSAGE", and then what was kept, as one text.
+std::string DoingText(std::string_view doing, std::string_view message, std::string_view kept = {});
 
 } // namespace hq
