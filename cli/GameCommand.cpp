@@ -3,8 +3,6 @@
 #include "CliPrompts.h"
 #include "CliUsage.h"
 #include "ModelDump.h"
-#include "history/GameData.h"
-#include "history/MapHistory.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
 #include "report/RepRead.h"
@@ -42,15 +40,13 @@ bool SelectByName(TGameManager& manager, const std::string& name) {
 }
 
 bool SaveHistory(IManagerPrompts& prompts, const TConfig& config, const TGame& game) {
-    const std::filesystem::path folder = GameFolder(config.Home, game.Name);
     return Attempt(prompts, "Saving the history of game \"" + game.Name + "\"", [&] {
-        SaveGameData(game, (folder / "game.dat").string(), config.Version);
-        SaveMapHistory(game, (folder / "game.map").string(), config.Version);
+        return SaveHistoryFiles(game, GameFolder(config.Home, game.Name), config.Version);
     });
 }
 
 bool SaveProgramSettings(IManagerPrompts& prompts, const TConfig& config) {
-    return Attempt(prompts, "Saving the settings", [&] { config.Save(); });
+    return Attempt(prompts, "Saving the settings", [&] { return config.Save(); });
 }
 
 void PrintLog(const TStringList& log) {

@@ -83,7 +83,8 @@ int RunOrders(TConfig& config, const std::vector<std::string>& args) {
     const std::string path =
         out ? *out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
     TCliPrompts prompts(false);
-    if (!Attempt(prompts, "Writing the orders", [&] { WriteOrdersFile(path, lines); })) return 1;
+    if (!Attempt(prompts, "Writing the orders", [&] { return WriteOrdersFile(path, lines); }))
+        return 1;
     std::cout << path << '\n';
     return 0;
 }

@@ -3,8 +3,6 @@
 #include "avatars/AvatarImages.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
-#include "history/GameData.h"
-#include "history/MapHistory.h"
 #include "mainwindow/BoxPrompts.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
@@ -13,6 +11,7 @@
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitMenu.h"
+#include "manager/HistoryLoading.h"
 #include "map/MapLayers.h"
 #include "model/Game.h"
 #include "resources/Resources.h"
@@ -250,7 +249,7 @@ void TMainForm::OpenGameManager() {
     ClearUnit();
     if (game_) {
         TBoxPrompts prompts(this);
-        Attempt(prompts, SavingHistoryOf(*game_), [&] { SaveHistory(); });
+        Attempt(prompts, SavingHistoryOf(*game_), [&] { return SaveHistory(); });
     }
     RunGameManager(*this);
     if (game_) {
@@ -378,23 +377,21 @@ std::string TMainForm::GameFolderOfOpen() const {
     return GameFolder(settings_.Home, game_->Name);
 }
 
-void TMainForm::SaveHistory() const {
-    const std::string folder = GameFolderOfOpen();
-    SaveGameData(*game_, folder + "/game.dat", settings_.Version);
-    SaveMapHistory(*game_, folder + "/game.map", settings_.Version);
+TResult<> TMainForm::SaveHistory() const {
+    return SaveHistoryFiles(*game_, GameFolderOfOpen(), settings_.Version);
 }
 
 bool TMainForm::SaveOnClose() {
     TBoxPrompts prompts(this);
     static constexpr std::string_view staysOpen = "The program stays open.";
     if (!Attempt(
-            prompts, SavingHistoryOf(*game_), [&] { SaveHistory(); }, staysOpen))
+            prompts, SavingHistoryOf(*game_), [&] { return SaveHistory(); }, staysOpen))
         return false;
     // The game's own settings are not worth keeping the program open for.
     Attempt(prompts, "Saving the settings of game \"" + game_->Name + "\"",
-            [&] { settings_.CurrentGame.Save(GameFolderOfOpen()); });
+            [&] { return settings_.CurrentGame.Save(GameFolderOfOpen()); });
     return Attempt(
-        prompts, "Saving the settings", [&] { settings_.Save(); }, staysOpen);
+        prompts, "Saving the settings", [&] { return settings_.Save(); }, staysOpen);
 }
 
 } // namespace hq

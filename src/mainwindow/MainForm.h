@@ -4,6 +4,7 @@
 #include "map/CylinderMap.h"
 #include "map/MapFind.h"
 #include "map/MapLevel.h"
+#include "text/Result.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -245,9 +246,9 @@ private:
     // Saves the history files, the game's and the program's settings; false when a history
     // file or the settings file could not be written.
     bool SaveOnClose();
-    // The open game's folder, and its history files saved there (throws EFileError).
+    // The open game's folder, and its history files saved there.
     std::string GameFolderOfOpen() const;
-    void SaveHistory() const;
+    TResult<> SaveHistory() const;
 
     // MainActions.cpp: commands, menus and tool bar.
     void CreateActions();

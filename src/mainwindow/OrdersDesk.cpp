@@ -81,7 +81,7 @@ void TOrdersDesk::SaveOrder() {
     if (file.isEmpty()) return;
     TBoxPrompts prompts(&form_);
     Attempt(prompts, "Saving the orders",
-            [&] { WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game)); });
+            [&] { return WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game)); });
 }
 
 void TOrdersDesk::CopyOrder() {
@@ -136,7 +136,7 @@ void TOrdersDesk::Flush() {
     if (!dirty_ && now == seen_) return;
     TKeepingPrompts prompts(&form_, *timer_);
     if (Attempt(prompts, "Keeping the orders",
-                [&] { SaveKeptOrders(*game, FolderOf(*game), ComposeOptions()); })) {
+                [&] { return SaveKeptOrders(*game, FolderOf(*game), ComposeOptions()); })) {
         seen_ = now;
         dirty_ = false;
     }

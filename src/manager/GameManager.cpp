@@ -1,7 +1,5 @@
 #include "manager/GameManager.h"
 
-#include "history/GameData.h"
-#include "history/MapHistory.h"
 #include "manager/ReportReading.h"
 #include "manager/ReportText.h"
 #include "model/Game.h"
@@ -69,8 +67,8 @@ void TGameManager::LoadSettingsOf(const std::string& game) {
 
 void TGameManager::SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings) {
     Attempt(
-        prompts_, OfGame("Saving the settings", game), [&] { settings.Save(FolderOf(game)); },
-        Unchanged);
+        prompts_, OfGame("Saving the settings", game),
+        [&] { return settings.Save(FolderOf(game)); }, Unchanged);
 }
 
 void TGameManager::Open() {
@@ -149,10 +147,10 @@ void TGameManager::SaveGameList() {
     if (LookOnly) return;
     const std::string path = config_.Home + "hexquire.ini";
     Attempt(
-        prompts_, "Saving the game list", [&] { SaveGameListInto(path); }, Unchanged);
+        prompts_, "Saving the game list", [&] { return SaveGameListInto(path); }, Unchanged);
 }
 
-void TGameManager::SaveGameListInto(const std::string& path) {
+TResult<> TGameManager::SaveGameListInto(const std::string& path) {
     std::optional<TStringList> lines = LoadLines(path);
     int header = -1;
     if (lines) {
@@ -160,10 +158,7 @@ void TGameManager::SaveGameListInto(const std::string& path) {
         if (ini.FindSection(TManagerConfig::Header)) header = ini.SectionIndex;
     }
     // Without a file, or a section to put them in, all the settings are written.
-    if (header < 0) {
-        config_.Save();
-        return;
-    }
+    if (header < 0) return config_.Save();
     TStringList& l = *lines;
     const size_t start = static_cast<size_t>(header) + 1;
     size_t end = start;
@@ -179,7 +174,7 @@ void TGameManager::SaveGameListInto(const std::string& path) {
     };
     put("GameIndex", WriteInt("GameIndex", config_.Manager.GameIndex));
     put("Games", WriteStrList("Games", config_.Manager.Games));
-    SaveLines(path, l);
+    return Catching([&] { SaveLines(path, l); });
 }
 
 void TGameManager::SaveReportList() {
@@ -520,13 +515,9 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
 }
 
 bool TGameManager::SaveFoldedHistory(const TGame& game) {
-    const fs::path folder = FolderOf(game.Name);
     return Attempt(
         prompts_, "Cannot save the history of game \"" + game.Name + "\"",
-        [&] {
-            SaveGameData(game, (folder / "game.dat").string(), config_.Version);
-            SaveMapHistory(game, (folder / "game.map").string(), config_.Version);
-        },
+        [&] { return SaveHistoryFiles(game, FolderOf(game.Name), config_.Version); },
         std::string("The reports folded into it stay listed") +
             (config_.Manager.DelOldReps ? ", and their files were not deleted." : "."));
 }

@@ -104,7 +104,7 @@ private:
     std::vector<std::string> ReportsWithoutArchived() const;
     // The game list on disk, and the selected game's report list, as soon as they change.
     void SaveGameList();
-    void SaveGameListInto(const std::string& path);
+    TResult<> SaveGameListInto(const std::string& path);
     void SaveReportList();
     // The game's settings, read from or written to its folder; what fails is shown.
     void LoadSettingsOf(const std::string& game);

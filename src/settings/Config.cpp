@@ -122,8 +122,8 @@ void TConfig::Load() {
     ReadLines(*lines);
 }
 
-void TConfig::Save() const {
-    SaveLines(Home + "hexquire.ini", WriteLines());
+TResult<> TConfig::Save() const {
+    return Catching([&] { SaveLines(Home + "hexquire.ini", WriteLines()); });
 }
 
 } // namespace hq

@@ -2,6 +2,7 @@
 
 #include "settings/GridLayout.h"
 #include "settings/IniLines.h"
+#include "text/Result.h"
 
 #include <array>
 #include <string>
@@ -44,8 +45,8 @@ struct TCurrentGameConfig {
     // Clears, then reads "game.ini" of the game's folder (see GameFolder); a missing file
     // is no error. Throws ENaN on a bad number and EFileError when the file cannot be read.
     void Load(const std::string& gameFolder);
-    // Replaces the game's "game.ini"; throws EFileError, e.g. when the folder is missing.
-    void Save(const std::string& gameFolder) const;
+    // Replaces the game's "game.ini"; fails e.g. when the folder is missing.
+    TResult<> Save(const std::string& gameFolder) const;
 
     void ReadLines(const TStringList& lines);
     // Report entries inside gameFolder are written as bare names.
@@ -174,8 +175,8 @@ struct TConfig {
     // Reads Home + "hexquire.ini". Throws EFileError when the file cannot be
     // opened (nothing is read) and ENaN at a bad number (what came before it is kept).
     void Load();
-    // Replaces Home + "hexquire.ini"; throws EFileError.
-    void Save() const;
+    // Replaces Home + "hexquire.ini".
+    TResult<> Save() const;
 
     void ReadLines(const TStringList& lines);
     TStringList WriteLines() const;

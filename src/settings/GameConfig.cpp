@@ -54,8 +54,8 @@ void TCurrentGameConfig::Load(const std::string& gameFolder) {
     ReadLines(*lines);
 }
 
-void TCurrentGameConfig::Save(const std::string& gameFolder) const {
-    SaveLines(GameIniPath(gameFolder), WriteLines(gameFolder));
+TResult<> TCurrentGameConfig::Save(const std::string& gameFolder) const {
+    return Catching([&] { SaveLines(GameIniPath(gameFolder), WriteLines(gameFolder)); });
 }
 
 } // namespace hq

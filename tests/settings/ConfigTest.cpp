@@ -51,7 +51,7 @@ TConfig Read(const std::string& text, TConfig c = {}) {
 
 TEST_F(ConfigFileTest, EveryStoredFieldSurvivesTheFile) {
     const TConfig saved = InHome(Filled());
-    saved.Save();
+    ASSERT_TRUE(saved.Save());
     TConfig loaded = InHome();
     loaded.Load();
     EXPECT_EQ(loaded, saved);
@@ -190,10 +190,12 @@ TEST_F(ConfigFileTest, BadNumberStopsReadingAndMissingFileReadsNothing) {
     EXPECT_EQ(c.Map.FogType, 0);
 }
 
-TEST_F(ConfigFileTest, SaveFailureIsAFileError) {
+TEST_F(ConfigFileTest, SaveFailureSaysWhy) {
     TConfig c;
     c.Home = dir.file("missing") + "/";
-    EXPECT_THROW(c.Save(), EFileError);
+    const TResult<> saved = c.Save();
+    EXPECT_NE(saved.Error().find(dir.file("missing/hexquire.ini")), std::string::npos)
+        << saved.Error();
 }
 
 TEST(ConfigTest, ShippedSettingsReadBackAsWritten) {

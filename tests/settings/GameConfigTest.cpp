@@ -29,7 +29,7 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
     saved.Selected = {23, 13};
     saved.Reports = {oldWorld + "/jun_12.rep", "/mail/report.txt"};
     saved.ExportPacks = {"elves", "dwarves"};
-    saved.Save(oldWorld);
+    ASSERT_TRUE(saved.Save(oldWorld));
 
     EXPECT_EQ(*LoadFile(dir.file("Old World/game.ini")),
               "[Game]\r\nVersion=2.3.2\r\nServer=\"atlantis@example.org \"\"main\"\"\"\r\n"
@@ -75,6 +75,7 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
 }
 
 TEST_F(GameConfigTest, SavingIntoAMissingFolderFails) {
-    EXPECT_THROW(TCurrentGameConfig{}.Save(GameFolder(home, "No Such Game")), EFileError);
+    const TResult<> saved = TCurrentGameConfig{}.Save(GameFolder(home, "No Such Game"));
+    EXPECT_NE(saved.Error().find("No Such Game/game.ini"), std::string::npos) << saved.Error();
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "No Such Game"));
 }
