@@ -63,7 +63,7 @@ bool OpenHome(const std::optional<std::string>& home, TConfig& config) {
             PrepareHome(config.Home);
         }))
         return false;
-    Attempt(prompts, "Reading the settings", [&] { config.Load(); });
+    Attempt(prompts, "Reading the settings", [&] { Tell(prompts, config.Load()); });
     return true;
 }
 

@@ -204,7 +204,7 @@ void TMainForm::LoadSettings() {
     settings_.UnitGrid.Grid = UnitGrid;
     settings_.StructGrid.Grid = StructGrid;
     TBoxPrompts prompts(this);
-    Attempt(prompts, "Reading the settings", [&] { settings_.Load(); });
+    Attempt(prompts, "Reading the settings", [&] { Tell(prompts, settings_.Load()); });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -390,8 +390,13 @@ bool TMainForm::SaveOnClose() {
     // The game's own settings are not worth keeping the program open for.
     Attempt(prompts, "Saving the settings of game \"" + game_->Name + "\"",
             [&] { return settings_.CurrentGame.Save(GameFolderOfOpen()); });
-    return Attempt(
-        prompts, "Saving the settings", [&] { return settings_.Save(); }, staysOpen);
+    // Settings that could not be read at start are not written over, as the player was told
+    // then: that keeps nobody from leaving.
+    const bool unread = !settings_.Unread.empty();
+    const bool saved = Attempt(
+        prompts, "Saving the settings", [&] { return settings_.Save(); },
+        unread ? std::string_view() : staysOpen);
+    return saved || unread;
 }
 
 } // namespace hq

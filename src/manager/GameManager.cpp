@@ -62,7 +62,7 @@ static constexpr std::string_view Unchanged = "The file on disk was not changed.
 
 void TGameManager::LoadSettingsOf(const std::string& game) {
     Attempt(prompts_, OfGame("Reading the settings", game),
-            [&] { config_.CurrentGame.Load(FolderOf(game)); });
+            [&] { Tell(prompts_, config_.CurrentGame.Load(FolderOf(game))); });
 }
 
 void TGameManager::SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings) {
@@ -157,8 +157,9 @@ TResult<> TGameManager::SaveGameListInto(const std::string& path) {
         TIniReader ini(*lines);
         if (ini.FindSection(TManagerConfig::Header)) header = ini.SectionIndex;
     }
-    // Without a file, or a section to put them in, all the settings are written.
-    if (header < 0) return config_.Save();
+    // Without a file, or a section to put them in, all the settings are written; so are they
+    // over a file they could not be read from, which Save then refuses.
+    if (header < 0 || !config_.Unread.empty()) return config_.Save();
     TStringList& l = *lines;
     const size_t start = static_cast<size_t>(header) + 1;
     size_t end = start;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsFile.h"
 #include "text/Errors.h"
 #include "text/Result.h"
 
@@ -21,6 +22,12 @@ public:
     virtual void ShowError(const std::string& message) = 0;
     virtual void ShowWarning(const std::string& message) = 0;
 };
+
+// Tells what loading settings found.
+inline void Tell(IManagerPrompts& prompts, const TSettingsLoad& load) {
+    if (!load.Error.empty()) prompts.ShowError(load.Error);
+    if (!load.Warning.empty()) prompts.ShowWarning(load.Warning);
+}
 
 // Runs action, which returns nothing or a TResult<>, and tells the player when it was not
 // done: the EError it threw, or the failure it returned, as "DOING: MESSAGE KEPT". Any

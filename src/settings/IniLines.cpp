@@ -55,11 +55,19 @@ bool TIniReader::FindSection(std::string_view header) {
     return FindLine(Lines, SectionIndex, header);
 }
 
-bool TIniReader::Value(std::string_view key, TTrace& trace) const {
+int TIniReader::KeyIndex(std::string_view key) const {
     const std::string k = KeyEq(key);
-    std::string line = FindKeyLine(Lines, SectionIndex, k);
-    if (!Contains(line, k)) return false;
-    trace.SetText(std::move(line));
+    for (int i = std::max(SectionIndex, 0); i < static_cast<int>(Lines.size()); ++i) {
+        if (Contains(Lines[i], k)) return lastKeyLine_ = i;
+        if (IsBlank(Lines[i])) break;
+    }
+    return lastKeyLine_ = -1;
+}
+
+bool TIniReader::Value(std::string_view key, TTrace& trace) const {
+    const int i = KeyIndex(key);
+    if (i < 0) return false;
+    trace.SetText(Lines[i]);
     trace.Before("=");
     return true;
 }
@@ -97,12 +105,12 @@ bool TIniReader::ReadIntList(std::string_view key, std::span<int> values) const 
 }
 
 bool TIniReader::HasKey(std::string_view key) const {
-    return Contains(FindKeyLine(Lines, SectionIndex, KeyEq(key)), KeyEq(key));
+    return KeyIndex(key) >= 0;
 }
 
 std::string TIniReader::KeyLine(std::string_view key) const {
-    std::string line = FindKeyLine(Lines, SectionIndex, KeyEq(key));
-    return Contains(line, KeyEq(key)) ? line : std::string();
+    const int i = KeyIndex(key);
+    return i < 0 ? std::string() : Lines[i];
 }
 
 void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& list) const {
@@ -117,6 +125,14 @@ std::string TIniReader::ReadStr(std::string_view key) const {
     TTrace t;
     if (!Value(key, t) || t.Ends()) return {};
     return Unquote(t.Rest(), '"');
+}
+
+void ReadSetting(const TIniReader& ini, TIniRead& found, const std::function<bool()>& read) {
+    try {
+        if (read()) ++found.Settings;
+    } catch (const ENaN& e) {
+        found.BadLines.push_back({ini.LastKeyLine() + 1, e.what()});
+    }
 }
 
 } // namespace hq

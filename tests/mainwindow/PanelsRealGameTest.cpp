@@ -60,7 +60,7 @@ bool Save(QWidget* w, const QString& path) {
 TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
     auto cliRoundTrip = [this] {
         TConfig cli = HomeSettings();
-        cli.Load();
+        EXPECT_EQ(cli.Load().Error, "");
         EXPECT_TRUE(cli.Save());
     };
     cliRoundTrip();

@@ -350,7 +350,7 @@ TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
     EXPECT_TRUE(TMessageBox::Shown().empty());
     // The game's settings are saved on the way out.
     config.CurrentGame.Clear();
-    config.CurrentGame.Load(Folder("G"));
+    EXPECT_EQ(config.CurrentGame.Load(Folder("G")).Error, "");
     EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
 }
 

@@ -103,7 +103,7 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     TConfig config;
     config.Home = home.path().string() + "/";
     PrepareHome(config.Home);
-    config.Load();
+    ASSERT_EQ(config.Load().Error, "");
     config.Manager.KeepReps = 3;
     std::vector<std::string> copies;
     const std::vector<fs::path> reps = Reports(*shared / GetParam());

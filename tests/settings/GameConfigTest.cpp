@@ -38,7 +38,7 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
               "ExportPacks=\"elves\", \"dwarves\"\r\n");
 
     TCurrentGameConfig loaded;
-    loaded.Load(oldWorld);
+    EXPECT_EQ(loaded.Load(oldWorld).Error, "");
     TCurrentGameConfig want = saved;
     want.Reports = {"jun_12.rep", "/mail/report.txt"};
     EXPECT_EQ(loaded, want);
@@ -56,7 +56,8 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
     c.Selected = {4, 2};
     c.Reports = {"a.rep"};
     c.ExportPacks = {"p"};
-    c.Load(GameFolder(home, "New Game")); // no folder, no file, no error
+    const TSettingsLoad none = c.Load(GameFolder(home, "New Game")); // no folder, no file
+    EXPECT_EQ(none.Error + none.Warning, "");
     EXPECT_EQ(c.Server, "");
     EXPECT_FALSE(c.FixedMap);
     EXPECT_TRUE(c.Reports.empty());
@@ -67,7 +68,7 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
 
     SaveLines(dir.file("Old World/game.ini"), {"[Game]", "Version=2.3.2", "MaxX=10"});
     c.Reports = {"a.rep"};
-    c.Load(oldWorld);
+    EXPECT_EQ(c.Load(oldWorld).Error, "");
     EXPECT_TRUE(c.Reports.empty());
     EXPECT_EQ(c.MaxX, 10);
     EXPECT_EQ(c.MaxY, 0);
