@@ -244,7 +244,8 @@ private:
     void SplitterMoved();
     void SetSplitterPos(int height);
     // Saves the history files, the game's and the program's settings; false when a history
-    // file or the settings file could not be written.
+    // file or the settings file could not be written (not when the settings file could not
+    // be read at start, and so is not written over).
     bool SaveOnClose();
     // The open game's folder, and its history files saved there.
     std::string GameFolderOfOpen() const;
