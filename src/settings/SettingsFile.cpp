@@ -36,7 +36,7 @@ TResult<std::optional<std::string>> ReadSettingsFile(const std::string& path) {
     const std::string why = ec ? ec.message() : WhyUnopened(path);
     if (!why.empty()) return Failure(why);
     TResult<std::optional<std::string>> text = Catching([&] { return LoadFile(path); });
-    if (!text) return Failure(std::strerror(EIO)); // it opened, but its reading broke off
+    if (!text) return Failure(std::strerror(EIO));        // it opened, but its reading broke off
     if (!*text) return Failure("it could not be opened"); // it changed meanwhile
     return text;
 }
