@@ -1,5 +1,6 @@
 // hexquire: the desktop program.
 #include "controls/Dialogs.h"
+#include "mainwindow/BoxPrompts.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SampleGame.h"
 #include "resources/ProgramIcon.h"
@@ -43,6 +44,16 @@ int Fail(const std::string& reason) {
     return 2;
 }
 
+// Before the window there may be no one to read a box: errors go to standard error too.
+class TStartPrompts : public hq::TBoxPrompts {
+public:
+    TStartPrompts() : TBoxPrompts(nullptr) {}
+    void ShowError(const std::string& message) override {
+        TBoxPrompts::ShowError(message);
+        std::fprintf(stderr, "hexquire: %s\n", message.c_str());
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,14 +91,12 @@ int main(int argc, char** argv) {
 
     // The program's settings, read by the window at start and written at exit.
     hq::TConfig settings;
-    try {
-        settings.Home = hq::ResolveProgramDir(options.Home);
-        hq::PrepareHome(settings.Home);
-    } catch (const std::exception& e) {
-        hq::TMessageBox::Error(nullptr, QString::fromLocal8Bit(e.what()));
-        std::fprintf(stderr, "hexquire: %s\n", e.what());
+    TStartPrompts prompts;
+    if (!hq::Attempt(prompts, "Preparing the home folder", [&] {
+            settings.Home = hq::ResolveProgramDir(options.Home);
+            hq::PrepareHome(settings.Home);
+        }))
         return 1;
-    }
 
     hq::TMainForm form(settings);
     hq::OfferSampleGame(form, !options.Sample);

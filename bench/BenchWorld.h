@@ -34,7 +34,8 @@ inline TRepGenOptions BigWorld() {
 // Reads a generated report into the game.
 inline void ReadGenerated(TGame& game, const TRepGenOptions& options) {
     TStringList log;
-    if (ReadReportLines(game, SplitLines(GenerateReport(options)), "generated", log) == rrFailed)
+    if (ReadReportLines(game, SplitLines(GenerateReport(options)), "generated", log) ==
+        TReadResult::Failed)
         throw std::runtime_error("the generated report could not be read");
 }
 

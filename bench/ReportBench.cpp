@@ -66,9 +66,10 @@ void BM_ReadReport(benchmark::State& state) {
         auto game = std::make_unique<TGame>("bench");
         const size_t before = bench::HeapInUse();
         TStringList log;
-        const int result = ReadReport(*game, file, log);
+        const TReadResult result = ReadReport(*game, file, log);
         modelBytes = bench::HeapInUse() - before;
-        if (result != rrRead) state.SkipWithError("the generated report did not read cleanly");
+        if (result != TReadResult::Read)
+            state.SkipWithError("the generated report did not read cleanly");
         units = 0;
         for (auto& f : game->CurTurn().Factions)
             units += f->Units.size();
@@ -100,7 +101,7 @@ void BM_ReadSharedTwin(benchmark::State& state) {
     for (auto _ : state) {
         auto game = std::make_unique<TGame>("bench");
         TStringList log;
-        if (ReadReport(*game, file.string(), log) != rrRead)
+        if (ReadReport(*game, file.string(), log) != TReadResult::Read)
             state.SkipWithError("the shared report did not read cleanly");
         state.PauseTiming();
         game.reset();

@@ -35,11 +35,11 @@ int RunDump(const std::vector<std::string>& args) {
     DropRepeatedTurns(files, log);
     const auto outcomes = ReadReportsIntoGame(game, files, keep, log);
     // The result of the newest report, whose turn is dumped when it read.
-    int last = rrFailed;
+    TReadResult last = TReadResult::Failed;
     if (!outcomes.empty())
-        last = outcomes.back() == TReportOutcome::Failed   ? rrFailed
-               : outcomes.back() == TReportOutcome::Errors ? rrErrors
-                                                           : rrRead;
+        last = outcomes.back() == TReportOutcome::Failed   ? TReadResult::Failed
+               : outcomes.back() == TReportOutcome::Errors ? TReadResult::ReadWithErrors
+                                                           : TReadResult::Read;
     for (const auto& line : log)
         std::cerr << line << '\n';
     if (game.CurTurn().Num == 0) {
@@ -47,7 +47,7 @@ int RunDump(const std::vector<std::string>& args) {
         return 1;
     }
     DumpCurrentTurn(std::cout, game, last);
-    return last == rrFailed ? 1 : 0;
+    return last == TReadResult::Failed ? 1 : 0;
 }
 
 } // namespace hq

@@ -1,9 +1,8 @@
 #include "GameCommand.h"
 
+#include "CliPrompts.h"
 #include "CliUsage.h"
 #include "ModelDump.h"
-#include "history/GameData.h"
-#include "history/MapHistory.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
 #include "report/RepRead.h"
@@ -18,29 +17,6 @@
 namespace hq {
 
 namespace {
-
-// Questions are answered by --yes, never on standard input.
-class TCliPrompts : public IManagerPrompts {
-public:
-    explicit TCliPrompts(bool yes) : yes_(yes) {}
-    bool AskYesNo(const std::string& question) override { return Answer(question); }
-    bool AskOkCancel(const std::string& question) override { return Answer(question); }
-    void ShowError(const std::string& message) override {
-        std::cerr << "Error: " << message << '\n';
-        ++errors;
-    }
-    void ShowWarning(const std::string& message) override {
-        std::cerr << "Warning: " << message << '\n';
-    }
-    int errors = 0;
-
-private:
-    bool Answer(const std::string& question) const {
-        std::cerr << question << (yes_ ? " Yes (--yes)\n" : " No (use --yes to answer Yes)\n");
-        return yes_;
-    }
-    bool yes_;
-};
 
 void PrintReports(const TGameManager& manager) {
     for (size_t i : manager.ShownOrder()) {
@@ -63,26 +39,14 @@ bool SelectByName(TGameManager& manager, const std::string& name) {
     return true;
 }
 
-bool SaveHistory(const TConfig& config, const TGame& game) {
-    const std::filesystem::path folder = GameFolder(config.Home, game.Name);
-    try {
-        SaveGameData(game, (folder / "game.dat").string(), config.Version);
-        SaveMapHistory(game, (folder / "game.map").string(), config.Version);
-        return true;
-    } catch (const std::exception& e) {
-        std::cerr << "Error: " << e.what() << '\n';
-        return false;
-    }
+bool SaveHistory(IManagerPrompts& prompts, const TConfig& config, const TGame& game) {
+    return Attempt(prompts, "Saving the history of game \"" + game.Name + "\"", [&] {
+        return SaveHistoryFiles(game, GameFolder(config.Home, game.Name), config.Version);
+    });
 }
 
-bool SaveProgramSettings(const TConfig& config) {
-    try {
-        config.Save();
-        return true;
-    } catch (const std::exception& e) {
-        std::cerr << "Error: " << e.what() << '\n';
-        return false;
-    }
+bool SaveProgramSettings(IManagerPrompts& prompts, const TConfig& config) {
+    return Attempt(prompts, "Saving the settings", [&] { return config.Save(); });
 }
 
 void PrintLog(const TStringList& log) {
@@ -93,18 +57,13 @@ void PrintLog(const TStringList& log) {
 } // namespace
 
 bool OpenHome(const std::optional<std::string>& home, TConfig& config) {
-    try {
-        config.Home = ResolveProgramDir(home);
-        PrepareHome(config.Home);
-    } catch (const std::exception& e) {
-        std::cerr << "hexquire-cli: " << e.what() << '\n';
+    TCliPrompts prompts(false);
+    if (!Attempt(prompts, "Preparing the home folder", [&] {
+            config.Home = ResolveProgramDir(home);
+            PrepareHome(config.Home);
+        }))
         return false;
-    }
-    try {
-        config.Load();
-    } catch (const std::exception& e) {
-        std::cerr << "Warning: " << e.what() << '\n';
-    }
+    Attempt(prompts, "Reading the settings", [&] { Tell(prompts, config.Load()); });
     return true;
 }
 
@@ -190,34 +149,36 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
             config.Manager.KeepReps = savedKeep;
             PrintLog(manager.Log);
             PrintReports(manager);
-            ok = game && game->CurTurn().Num > 0 && SaveHistory(config, *game);
+            ok = game && game->CurTurn().Num > 0 && SaveHistory(prompts, config, *game);
             manager.Close();
         }
     } else {
         return UsageError("unknown game operation \"" + op + "\"");
     }
     if (op != "read") manager.SaveSelectedSettings();
-    ok = SaveProgramSettings(config) && ok;
+    ok = SaveProgramSettings(prompts, config) && ok;
     return ok ? 0 : 1;
 }
 
-int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
+TReadResult LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
     TCliPrompts prompts(false);
     TGameManager manager(prompts, config, game);
     // Only look: nothing is saved or deleted, and no settings are written.
     manager.LookOnly = true;
     manager.Open();
-    if (!SelectByName(manager, name)) return rrFailed;
+    if (!SelectByName(manager, name)) return TReadResult::Failed;
     manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
-        return rrFailed;
+        return TReadResult::Failed;
     }
-    int last = rrRead;
+    TReadResult last = TReadResult::Read;
     for (size_t i : manager.ShownOrder()) {
         const auto& status = manager.Rows()[i].Status;
-        last = status == "failed" ? rrFailed : status == "errors" ? rrErrors : rrRead;
+        last = status == "failed"   ? TReadResult::Failed
+               : status == "errors" ? TReadResult::ReadWithErrors
+                                    : TReadResult::Read;
         break;
     }
     return last;
@@ -225,10 +186,10 @@ int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>&
 
 int RunDumpGame(TConfig& config, const std::string& name) {
     std::unique_ptr<TGame> game;
-    const int last = LookAtGame(config, name, game);
+    const TReadResult last = LookAtGame(config, name, game);
     if (!game || game->CurTurn().Num == 0) return 1;
     DumpCurrentTurn(std::cout, *game, last);
-    return last == rrFailed ? 1 : 0;
+    return last == TReadResult::Failed ? 1 : 0;
 }
 
 } // namespace hq

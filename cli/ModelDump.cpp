@@ -145,12 +145,14 @@ void WriteRecords(TJsonWriter& j, const TGame& game, const char* key, Store TTur
 
 } // namespace
 
-void DumpCurrentTurn(std::ostream& out, const TGame& game, int result) {
+void DumpCurrentTurn(std::ostream& out, const TGame& game, TReadResult result) {
     const TTurn& turn = game.CurTurn();
     const TFaction* player = game.PlayerFaction();
     TJsonWriter j(out);
     j.BeginObject();
-    j.Field("turn", turn.Num).Field("date", TurnToDate(turn.Num)).Field("result", result);
+    j.Field("turn", turn.Num)
+        .Field("date", TurnToDate(turn.Num))
+        .Field("result", static_cast<int>(result));
     j.Key("faction").BeginObject();
     if (player) {
         j.Field("num", player->Num).Field("name", player->Name);

@@ -1,5 +1,6 @@
 #include "OrdersCommand.h"
 
+#include "CliPrompts.h"
 #include "CliUsage.h"
 #include "GameCommand.h"
 #include "model/Game.h"
@@ -30,7 +31,7 @@ TComposeOptions ComposeOptionsOf(const TConfig& config) {
 // window opens it.
 std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& name) {
     std::unique_ptr<TGame> game;
-    if (LookAtGame(config, name, game) == rrFailed || !game || game->CurTurn().Num == 0)
+    if (LookAtGame(config, name, game) == TReadResult::Failed || !game || game->CurTurn().Num == 0)
         return nullptr;
     const TKeptOrders kept =
         LoadKeptOrders(*game, GameFolder(config.Home, game->Name), ComposeOptionsOf(config));
@@ -81,12 +82,9 @@ int RunOrders(TConfig& config, const std::vector<std::string>& args) {
     }
     const std::string path =
         out ? *out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
-    try {
-        WriteOrdersFile(path, lines);
-    } catch (const EError& e) {
-        std::cerr << "hexquire-cli: " << e.what() << '\n';
+    TCliPrompts prompts(false);
+    if (!Attempt(prompts, "Writing the orders", [&] { return WriteOrdersFile(path, lines); }))
         return 1;
-    }
     std::cout << path << '\n';
     return 0;
 }

@@ -1,4 +1,5 @@
 // hexquire-cli: the headless twin of Hexquire for scripts and checks.
+#include "CliPrompts.h"
 #include "CliUsage.h"
 #include "DumpCommand.h"
 #include "GameCommand.h"
@@ -61,8 +62,8 @@ void PrintUsage(bool toError) {
            "--yes        answers Yes to every question (removing failed or duplicate reports,\n"
            "             removing a game)\n"
            "\n"
-           "Exit status: 0 done (a report read with errors counts as read), 1 failed, 2 wrong\n"
-           "arguments.\n";
+           "Exit status: 0 done (a report read with errors counts as read), 1 failed or an\n"
+           "error was shown, 2 wrong arguments.\n";
 }
 
 int UsageError(const std::string& reason) {
@@ -73,8 +74,9 @@ int UsageError(const std::string& reason) {
 
 } // namespace hq
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int RunCommand(std::vector<std::string> args) {
     std::optional<std::string> home;
     bool yes = false;
     while (!args.empty() && args[0].rfind("-", 0) == 0) {
@@ -111,4 +113,21 @@ int main(int argc, char** argv) {
     if (command == "check") return hq::OpenHome(home, config) ? hq::RunCheck(config, args) : 1;
     if (command == "game") return hq::OpenHome(home, config) ? hq::RunGame(config, args, yes) : 1;
     return hq::UsageError("unknown command \"" + command + "\"");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int status = 1;
+    try {
+        status = RunCommand(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const hq::EError& e) {
+        std::cerr << "hexquire-cli: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        hq::ReportFault("Running the command", e);
+        return 1;
+    }
+    // An error shown on the way fails the command, whatever it did besides.
+    return status == 0 && hq::TCliPrompts::ErrorsShown() > 0 ? 1 : status;
 }

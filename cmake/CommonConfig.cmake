@@ -12,6 +12,8 @@ endif()
 if(HEXQUIRE_SANITIZE)
   target_compile_options(hq_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hq_options INTERFACE -fsanitize=address,undefined)
+  # A fault of the program aborts, so that the test that meets it fails (see ReportFault).
+  target_compile_definitions(hq_options INTERFACE HEXQUIRE_SANITIZE)
 endif()
 # Fuzzing instruments every library for coverage and the sanitizers; only the harness
 # executables link libFuzzer's main (-fsanitize=fuzzer, in tests/fuzz).

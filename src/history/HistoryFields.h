@@ -7,12 +7,6 @@
 
 namespace hq {
 
-// A field of a history file could not be converted.
-class EConvertError : public EError {
-public:
-    using EError::EError;
-};
-
 // The whole text must be an optional sign and decimal digits within 32 bits.
 int StrToInt(std::string_view text);
 // The whole text must be an optional sign, digits and an optional "." fraction;

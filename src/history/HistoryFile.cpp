@@ -75,7 +75,7 @@ void THistoryFile::ReadDataSection(std::string_view header,
         try {
             TTrace trace(lines_[i]);
             lineReader(trace);
-        } catch (const std::exception& e) {
+        } catch (const EError& e) {
             const int line = i + 1;
             std::string message = std::string("The line cannot be read: ") + e.what() + ". ";
             if (standAlone_)

@@ -20,7 +20,7 @@ public:
     THistoryFile(std::string path, bool standAlone);
 
     // Hands every line of the section under the first line that is header to
-    // lineReader, up to the first blank line. A line whose reader throws is bad; a
+    // lineReader, up to the first blank line. A line whose reader throws an EError is bad; a
     // file that ends before that blank line seems cut short; a missing header is
     // told at the end, unless the file already seems cut short.
     void ReadDataSection(std::string_view header, const std::function<void(TTrace&)>& lineReader);

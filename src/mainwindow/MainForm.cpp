@@ -4,8 +4,7 @@
 #include "controls/Dialogs.h"
 #include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
-#include "history/GameData.h"
-#include "history/MapHistory.h"
+#include "mainwindow/BoxPrompts.h"
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/ManagerSeam.h"
@@ -14,6 +13,7 @@
 #include "mainwindow/RouteMode.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitMenu.h"
+#include "manager/HistoryLoading.h"
 #include "map/CylinderMap.h"
 #include "map/MapLayers.h"
 #include "model/Game.h"
@@ -179,11 +179,8 @@ void TMainForm::LoadSettings() {
     settings_ = std::move(fresh);
     settings_.UnitGrid.Grid = unitGrid_;
     settings_.StructGrid.Grid = structGrid_;
-    try {
-        settings_.Load();
-    } catch (const std::exception& e) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-    }
+    TBoxPrompts prompts(this);
+    Attempt(prompts, "Reading the settings", [&] { Tell(prompts, settings_.Load()); });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -212,6 +209,10 @@ void TMainForm::OpenManagerLater() {
     });
 }
 
+static std::string SavingHistoryOf(const TGame& game) {
+    return "Saving the history of game \"" + game.Name + "\"";
+}
+
 void TMainForm::OpenGameManager() {
     if (managerOpen_) return;
     managerOpen_ = true;
@@ -219,11 +220,8 @@ void TMainForm::OpenGameManager() {
     ordersDesk_->Flush();
     mapSuspended_ = true;
     if (Game()) {
-        try {
-            SaveHistory();
-        } catch (const std::exception& e) {
-            TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-        }
+        TBoxPrompts prompts(this);
+        Attempt(prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); });
     }
     // The views let go of the game while the manager may replace it.
     std::unique_ptr<TGame> game = doc_->TakeGame();
@@ -362,32 +360,26 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::SaveHistory() const {
-    const std::string folder = doc_->GameFolder();
-    SaveGameData(*Game(), folder + "/game.dat", settings_.Version);
-    SaveMapHistory(*Game(), folder + "/game.map", settings_.Version);
+TResult<> TMainForm::SaveHistory() const {
+    return SaveHistoryFiles(*Game(), doc_->GameFolder(), settings_.Version);
 }
 
 bool TMainForm::SaveOnClose() {
-    try {
-        SaveHistory();
-    } catch (const std::exception& e) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
+    TBoxPrompts prompts(this);
+    static constexpr std::string_view staysOpen = "The program stays open.";
+    if (!Attempt(
+            prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); }, staysOpen))
         return false;
-    }
-    try {
-        settings_.CurrentGame.Save(doc_->GameFolder());
-    } catch (const std::exception& e) {
-        // The game's own settings are not worth keeping the program open for.
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-    }
-    try {
-        settings_.Save();
-    } catch (const std::exception& e) {
-        TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
-        return false;
-    }
-    return true;
+    // The game's own settings are not worth keeping the program open for.
+    Attempt(prompts, "Saving the settings of game \"" + Game()->Name + "\"",
+            [&] { return settings_.CurrentGame.Save(doc_->GameFolder()); });
+    // Settings that could not be read at start are not written over, as the player was told
+    // then: that keeps nobody from leaving.
+    const bool unread = !settings_.Unread.empty();
+    const bool saved = Attempt(
+        prompts, "Saving the settings", [&] { return settings_.Save(); },
+        unread ? std::string_view() : staysOpen);
+    return saved || unread;
 }
 
 } // namespace hq

@@ -4,6 +4,7 @@
 #include "mainwindow/HelpForm.h"
 #include "map/MapFind.h"
 #include "resources/Resources.h"
+#include "text/Result.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -180,10 +181,11 @@ private:
     void SplitterMoved();
     void SetSplitterPos(int height);
     // Saves the history files, the game's and the program's settings; false when a history
-    // file or the settings file could not be written.
+    // file or the settings file could not be written (not when the settings file could not
+    // be read at start, and so is not written over).
     bool SaveOnClose();
-    // The open game's history files saved in its folder (throws EFileError).
-    void SaveHistory() const;
+    // The open game's history files saved in its folder.
+    TResult<> SaveHistory() const;
 
     // MainPanels.cpp: the pages of the info panel, the unit list and the order commands.
     void CreatePanels();

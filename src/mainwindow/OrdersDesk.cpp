@@ -2,6 +2,7 @@
 
 #include "controls/Dialogs.h"
 #include "controls/QtText.h"
+#include "mainwindow/BoxPrompts.h"
 #include "mainwindow/GameDocument.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
@@ -15,6 +16,25 @@
 #include <QTimer>
 
 namespace hq {
+
+namespace {
+
+// The keeping of the orders fails quietly while its message is open: one message, not
+// one per tick.
+class TKeepingPrompts : public TBoxPrompts {
+public:
+    TKeepingPrompts(QWidget* parent, QTimer& timer) : TBoxPrompts(parent), timer_(timer) {}
+    void ShowError(const std::string& message) override {
+        timer_.stop();
+        TBoxPrompts::ShowError(message);
+        timer_.start();
+    }
+
+private:
+    QTimer& timer_;
+};
+
+} // namespace
 
 TOrdersDesk::TOrdersDesk(TGameDocument& document, QWidget* dialogParent)
     : QObject(dialogParent), doc_(document), dialogParent_(dialogParent) {
@@ -54,11 +74,9 @@ void TOrdersDesk::SaveOrder() {
     const QString file = TFileDialog::SaveFile(dialogParent_, "Save Order", proposed,
                                                "Orders (*.ord);;All files (*)");
     if (file.isEmpty()) return;
-    try {
-        WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game));
-    } catch (const std::exception& e) {
-        TMessageBox::Error(dialogParent_, QString::fromLocal8Bit(e.what()));
-    }
+    TBoxPrompts prompts(dialogParent_);
+    Attempt(prompts, "Saving the orders",
+            [&] { return WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game)); });
 }
 
 void TOrdersDesk::CopyOrder() {
@@ -111,14 +129,11 @@ void TOrdersDesk::Flush() {
     if (!game || game->CurTurn().Num <= 0 || &game->CurTurn() != turn_) return;
     const std::size_t now = OrdersFingerprint(*game);
     if (!dirty_ && now == seen_) return;
-    try {
-        SaveKeptOrders(*game, doc_.GameFolder(), ComposeOptions());
+    TKeepingPrompts prompts(dialogParent_, *timer_);
+    if (Attempt(prompts, "Keeping the orders",
+                [&] { return SaveKeptOrders(*game, doc_.GameFolder(), ComposeOptions()); })) {
         seen_ = now;
         dirty_ = false;
-    } catch (const std::exception& e) {
-        timer_->stop(); // one message, not one per tick
-        TMessageBox::Error(dialogParent_, QString::fromLocal8Bit(e.what()));
-        timer_->start();
     }
 }
 

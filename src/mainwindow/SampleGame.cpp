@@ -32,12 +32,9 @@ bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr
     if (config.CurrentGame.Reports.empty()) {
         const std::string folder = manager.SelectedFolder();
         std::vector<std::string> files;
-        try {
-            GenerateGame(folder, SampleGameOptions(), SampleGameTurns);
-        } catch (const std::exception& e) {
-            prompts.ShowError(std::string("The sample game could not be written: ") + e.what());
+        if (!Attempt(prompts, "The sample game could not be written",
+                     [&] { GenerateGame(folder, SampleGameOptions(), SampleGameTurns); }))
             return false;
-        }
         for (int k = 0; k < SampleGameTurns; ++k)
             files.push_back((fs::path(folder) / GameFileName(k)).string());
         manager.AddReports(files);

@@ -1,7 +1,5 @@
 #include "manager/GameManager.h"
 
-#include "history/GameData.h"
-#include "history/MapHistory.h"
 #include "manager/ReportReading.h"
 #include "manager/ReportText.h"
 #include "model/Game.h"
@@ -55,14 +53,26 @@ std::string TGameManager::FolderOf(const std::string& game) const {
     return GameFolder(config_.Home, game);
 }
 
+static std::string OfGame(const std::string& what, const std::string& game) {
+    return what + " of game \"" + game + "\"";
+}
+
+// A failed write leaves the old file: SaveFile replaces a file only with the whole new one.
+static constexpr std::string_view Unchanged = "The file on disk was not changed.";
+
+void TGameManager::LoadSettingsOf(const std::string& game) {
+    Attempt(prompts_, OfGame("Reading the settings", game),
+            [&] { Tell(prompts_, config_.CurrentGame.Load(FolderOf(game))); });
+}
+
+void TGameManager::SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings) {
+    Attempt(
+        prompts_, OfGame("Saving the settings", game),
+        [&] { return settings.Save(FolderOf(game)); }, Unchanged);
+}
+
 void TGameManager::Open() {
-    if (HasSelection()) {
-        try {
-            config_.CurrentGame.Load(SelectedFolder());
-        } catch (const std::exception& e) {
-            prompts_.ShowError(e.what());
-        }
-    }
+    if (HasSelection()) LoadSettingsOf(SelectedGame());
     RefreshReportList();
 }
 
@@ -71,24 +81,14 @@ bool TGameManager::Close(const std::function<void(int)>& progress) {
     if (!game_ && !prompts_.AskOkCancel("No game is loaded. Close anyway?")) return false;
     SaveSelectedSettings();
     // The settings of another game chosen but not read must not reach the open game's folder.
-    if (game_ && game_->Name != SelectedGame()) {
-        try {
-            config_.CurrentGame.Load(FolderOf(game_->Name));
-        } catch (const std::exception& e) {
-            prompts_.ShowError(e.what());
-        }
-    }
+    if (game_ && game_->Name != SelectedGame()) LoadSettingsOf(game_->Name);
     return true;
 }
 
 void TGameManager::SaveSelectedSettings() {
     DropArchived();
     if (!HasSelection() || LookOnly) return;
-    try {
-        config_.CurrentGame.Save(SelectedFolder());
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
-    }
+    SaveSettingsOf(SelectedGame(), config_.CurrentGame);
 }
 
 // A game's name is the name of its folder inside the home folder.
@@ -119,32 +119,24 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
     if (ec) {
         prompts_.ShowError("Cannot create folder \"" + folder + "\". " + ec.message());
     } else {
-        try {
-            const auto data = LoadFile(config_.Home + "hexquire.dat");
-            if (!data) throw EFileError("Cannot open file \"" + config_.Home + "hexquire.dat\".");
-            SaveFile((fs::path(folder) / "game.dat").string(), *data);
-        } catch (const std::exception& e) {
-            prompts_.ShowError(e.what());
-        }
+        Attempt(
+            prompts_, "Creating game \"" + game + "\"",
+            [&] {
+                const auto data = LoadFile(config_.Home + "hexquire.dat");
+                if (!data)
+                    throw EFileError("Cannot open file \"" + config_.Home + "hexquire.dat\".");
+                SaveFile((fs::path(folder) / "game.dat").string(), *data);
+            },
+            "The game was made without its data file.");
     }
     SelectGame(static_cast<int>(config_.Manager.Games.size()) - 1);
     return true;
 }
 
 void TGameManager::SelectGame(int index) {
-    if (HasSelection() && !LookOnly) {
-        try {
-            config_.CurrentGame.Save(SelectedFolder());
-        } catch (const std::exception& e) {
-            prompts_.ShowError(e.what());
-        }
-    }
+    if (HasSelection() && !LookOnly) SaveSettingsOf(SelectedGame(), config_.CurrentGame);
     config_.Manager.GameIndex = index;
-    try {
-        config_.CurrentGame.Load(SelectedFolder());
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
-    }
+    LoadSettingsOf(SelectedGame());
     SaveGameList();
     RefreshReportList();
 }
@@ -154,48 +146,43 @@ void TGameManager::SelectGame(int index) {
 void TGameManager::SaveGameList() {
     if (LookOnly) return;
     const std::string path = config_.Home + "hexquire.ini";
-    try {
-        std::optional<TStringList> lines = LoadLines(path);
-        int header = -1;
-        if (lines) {
-            TIniReader ini(*lines);
-            if (ini.FindSection(TManagerConfig::Header)) header = ini.SectionIndex;
-        }
-        // Without a file, or a section to put them in, all the settings are written.
-        if (header < 0) {
-            config_.Save();
-            return;
-        }
-        TStringList& l = *lines;
-        const size_t start = static_cast<size_t>(header) + 1;
-        size_t end = start;
-        while (end < l.size() && !IsBlank(l[end]))
-            ++end;
-        const auto put = [&](const std::string& key, const std::string& line) {
-            for (size_t i = start; i < end; ++i)
-                if (Contains(l[i], key + "=")) {
-                    l[i] = line;
-                    return;
-                }
-            l.insert(l.begin() + static_cast<std::ptrdiff_t>(end++), line);
-        };
-        put("GameIndex", WriteInt("GameIndex", config_.Manager.GameIndex));
-        put("Games", WriteStrList("Games", config_.Manager.Games));
-        SaveLines(path, l);
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
+    Attempt(
+        prompts_, "Saving the game list", [&] { return SaveGameListInto(path); }, Unchanged);
+}
+
+TResult<> TGameManager::SaveGameListInto(const std::string& path) {
+    std::optional<TStringList> lines = LoadLines(path);
+    int header = -1;
+    if (lines) {
+        TIniReader ini(*lines);
+        if (ini.FindSection(TManagerConfig::Header)) header = ini.SectionIndex;
     }
+    // Without a file, or a section to put them in, all the settings are written; so are they
+    // over a file they could not be read from, which Save then refuses.
+    if (header < 0 || !config_.Unread.empty()) return config_.Save();
+    TStringList& l = *lines;
+    const size_t start = static_cast<size_t>(header) + 1;
+    size_t end = start;
+    while (end < l.size() && !IsBlank(l[end]))
+        ++end;
+    const auto put = [&](const std::string& key, const std::string& line) {
+        for (size_t i = start; i < end; ++i)
+            if (Contains(l[i], key + "=")) {
+                l[i] = line;
+                return;
+            }
+        l.insert(l.begin() + static_cast<std::ptrdiff_t>(end++), line);
+    };
+    put("GameIndex", WriteInt("GameIndex", config_.Manager.GameIndex));
+    put("Games", WriteStrList("Games", config_.Manager.Games));
+    return Catching([&] { SaveLines(path, l); });
 }
 
 void TGameManager::SaveReportList() {
     if (LookOnly || !HasSelection()) return;
     TCurrentGameConfig settings = config_.CurrentGame;
     settings.Reports = ReportsWithoutArchived();
-    try {
-        settings.Save(SelectedFolder());
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
-    }
+    SaveSettingsOf(SelectedGame(), settings);
 }
 
 bool TGameManager::Rename(const std::string& newName) {
@@ -253,12 +240,7 @@ void TGameManager::AddReportFile(std::string path) {
 static bool WriteNewFile(const fs::path& to, const std::string& text) {
     std::error_code ec;
     if (fs::exists(to, ec) || ec) return false;
-    try {
-        SaveFile(to.string(), text);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Catching([&] { SaveFile(to.string(), text); }).Ok();
 }
 
 // Moves a file, also onto another file system; never replaces an existing file.
@@ -289,11 +271,10 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
     }
     // A template written beside the report moves in with it, appended: one file per turn.
     std::optional<std::string> withTemplate;
-    try {
-        withTemplate = ReportWithTemplateBeside(source.string());
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
-    }
+    Attempt(
+        prompts_, "Reading the template beside \"" + path + "\"",
+        [&] { withTemplate = ReportWithTemplateBeside(source.string()); },
+        "The report is added without it.");
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         const fs::path target = folder / (base + suffix + ".rep");
         if (withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target)) {
@@ -327,12 +308,11 @@ void TGameManager::PasteReport(const std::string& text) {
         std::error_code ec;
         if (!fs::exists(file, ec)) break;
     }
-    try {
-        SaveLines(file, SplitLines(std::string_view(text).substr(0, MaxPasteLength)));
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
+    if (!Attempt(
+            prompts_, "Pasting the report",
+            [&] { SaveLines(file, SplitLines(std::string_view(text).substr(0, MaxPasteLength))); },
+            "It was not added."))
         return;
-    }
     AddReportFile(file);
     RefreshReportList();
     CheckReportList();
@@ -389,11 +369,7 @@ int TGameManager::IdentifyReport(const std::string& path) {
             return it->second.Turn;
     }
     int turn = 0;
-    try {
-        turn = ReportTurn(path);
-    } catch (const std::exception& e) {
-        prompts_.ShowError(e.what());
-    }
+    Attempt(prompts_, "Reading \"" + path + "\"", [&] { turn = ReportTurn(path); });
     RememberTurn(key, turn);
     return turn;
 }
@@ -540,18 +516,11 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
 }
 
 bool TGameManager::SaveFoldedHistory(const TGame& game) {
-    const fs::path folder = FolderOf(game.Name);
-    try {
-        SaveGameData(game, (folder / "game.dat").string(), config_.Version);
-        SaveMapHistory(game, (folder / "game.map").string(), config_.Version);
-        return true;
-    } catch (const std::exception& e) {
-        prompts_.ShowError(
-            "Cannot save the history of game \"" + game.Name + "\": " + e.what() +
-            " The reports folded into it stay listed" +
+    return Attempt(
+        prompts_, "Cannot save the history of game \"" + game.Name + "\"",
+        [&] { return SaveHistoryFiles(game, FolderOf(game.Name), config_.Version); },
+        std::string("The reports folded into it stay listed") +
             (config_.Manager.DelOldReps ? ", and their files were not deleted." : "."));
-        return false;
-    }
 }
 
 } // namespace hq

@@ -29,6 +29,7 @@ struct TReportRow {
 class TGame;
 struct TAttitudeConfig;
 struct TConfig;
+struct TCurrentGameConfig;
 
 // The colours of the attitude settings, for a game's factions.
 TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config);
@@ -103,7 +104,11 @@ private:
     std::vector<std::string> ReportsWithoutArchived() const;
     // The game list on disk, and the selected game's report list, as soon as they change.
     void SaveGameList();
+    TResult<> SaveGameListInto(const std::string& path);
     void SaveReportList();
+    // The game's settings, read from or written to its folder; what fails is shown.
+    void LoadSettingsOf(const std::string& game);
+    void SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings);
     // ReportTurn of a file, read again only when the file changed since.
     int IdentifyReport(const std::string& path);
     void RememberTurn(const std::string& path, int turn);

@@ -18,6 +18,13 @@ std::vector<THistoryProblem> LoadHistoryFiles(TGame& game, const std::string& fo
     return problems;
 }
 
+TResult<> SaveHistoryFiles(const TGame& game, const std::string& folder, std::string_view version) {
+    return Catching([&] {
+        SaveGameData(game, (fs::path(folder) / "game.dat").string(), version);
+        SaveMapHistory(game, (fs::path(folder) / "game.map").string(), version);
+    });
+}
+
 void LogHistoryProblems(const std::vector<THistoryProblem>& problems, TStringList& log) {
     std::string file;
     for (const THistoryProblem& p : problems) {

@@ -114,11 +114,8 @@ void TManagerForm::Reading(const std::function<void(const std::function<void(int
         enabled << w->isEnabled();
         w->setEnabled(false);
     }
-    try {
-        read([this](int percent) { ReadProgress(percent); });
-    } catch (const std::exception& e) {
-        ShowError(e.what());
-    }
+    Attempt(*this, "Reading game \"" + manager_.SelectedGame() + "\"",
+            [&] { read([this](int percent) { ReadProgress(percent); }); });
     busy_ = false;
     for (qsizetype i = 0; i < controls.size(); ++i)
         controls[i]->setEnabled(enabled[i]);

@@ -16,7 +16,7 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
         int turn = -1;
         try {
             turn = ReportTurn(p);
-        } catch (const std::exception&) {
+        } catch (const EError&) {
             turn = 0;
         }
         files.push_back({p, turn});
@@ -41,19 +41,19 @@ void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log) {
     files = std::move(kept);
 }
 
-static int ReadOne(TGame& game, const std::string& path, TStringList& log) {
+static TReadResult ReadOne(TGame& game, const std::string& path, TStringList& log) {
     std::optional<std::string> text;
     std::string leftOut; // why a template beside the report is not the report's
     try {
         text = ReportWithTemplateBeside(path, &leftOut);
-    } catch (const std::exception& e) {
+    } catch (const EError& e) {
         log.push_back("Reading " + path);
         log.push_back(std::string("    ") + e.what());
         log.push_back("");
-        return rrFailed;
+        return TReadResult::Failed;
     }
     const size_t first = log.size();
-    const int result =
+    const TReadResult result =
         text ? ReadReportLines(game, SplitLines(*text), path, log) : ReadReport(game, path, log);
     // Told under the reading's first line, among the reader's own remarks.
     if (!leftOut.empty() && log.size() > first)
@@ -77,20 +77,20 @@ ReadReportsIntoGame(TGame& game, const std::vector<TReportFile>& files, int keep
         std::vector<const TTurn*> before;
         for (const auto& t : game.Turns)
             before.push_back(t.get());
-        const int result = ReadOne(game, files[i].Path, log);
+        const TReadResult result = ReadOne(game, files[i].Path, log);
         TTurn* added = nullptr;
         for (const auto& t : game.Turns)
             if (std::find(before.begin(), before.end(), t.get()) == before.end()) added = t.get();
         // A turn that a later report replaced is no longer there to fold.
         std::erase_if(kept, [&](const auto& k) { return !HasTurn(game, k.second); });
-        if (result == rrFailed || !added) {
+        if (result == TReadResult::Failed || !added) {
             if (onRead) onRead(i, TReportOutcome::Failed);
             continue;
         }
         if (const TFaction* player = game.PlayerFaction())
             game.Colors.DefaultAttitude = player->Attitude;
         game.RepaintFactions();
-        outcomes[i] = result == rrRead ? TReportOutcome::Read : TReportOutcome::Errors;
+        outcomes[i] = result == TReadResult::Read ? TReportOutcome::Read : TReportOutcome::Errors;
         kept.emplace_back(i, added);
         if (onRead) onRead(i, outcomes[i]);
         while (kept.size() > keep) {

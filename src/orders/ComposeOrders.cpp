@@ -152,16 +152,15 @@ std::string OrdersFolder(const std::string& gameFolder) {
     return gameFolder + "/orders";
 }
 
-void WriteOrdersFile(const std::string& path, const TStringList& lines) {
+TResult<> WriteOrdersFile(const std::string& path, const TStringList& lines) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error)
-            throw EFileError("Cannot create the folder " + folder.string() + ": " +
-                             error.message());
+            return Failure("Cannot create the folder " + folder.string() + ": " + error.message());
     }
-    SaveFile(path, OrdersFileText(lines));
+    return Catching([&] { SaveFile(path, OrdersFileText(lines)); });
 }
 
 } // namespace hq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/MyStrings.h"
+#include "text/Result.h"
 
 #include <functional>
 #include <string>
@@ -59,7 +60,7 @@ std::string OrdersFileName(int turn);
 // kept.
 std::string OrdersFolder(const std::string& gameFolder);
 // Writes the lines as OrdersFileText into the file, atomically (the old file stays when
-// writing fails), creating the folder when it is missing. Throws EFileError.
-void WriteOrdersFile(const std::string& path, const TStringList& lines);
+// writing fails), creating the folder when it is missing.
+TResult<> WriteOrdersFile(const std::string& path, const TStringList& lines);
 
 } // namespace hq

@@ -41,10 +41,11 @@ std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder) {
     return OrdersFolder(gameFolder) + "/" + OrdersFileName(game.CurTurn().Num);
 }
 
-void SaveKeptOrders(const TGame& game, const std::string& gameFolder,
-                    const TComposeOptions& options) {
+TResult<> SaveKeptOrders(const TGame& game, const std::string& gameFolder,
+                         const TComposeOptions& options) {
     const std::string path = KeptOrdersPath(game, gameFolder);
-    if (!path.empty()) WriteOrdersFile(path, ComposeOrders(game, options));
+    if (path.empty()) return {};
+    return WriteOrdersFile(path, ComposeOrders(game, options));
 }
 
 TKeptOrders LoadKeptOrders(TGame& game, const std::string& gameFolder,

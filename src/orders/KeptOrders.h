@@ -31,9 +31,9 @@ bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot);
 // The file the current turn's orders are kept in, inside the game's folder (see
 // GameFolder); empty while the history is current.
 std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder);
-// Writes the composed orders of the current turn there. Throws EFileError.
-void SaveKeptOrders(const TGame& game, const std::string& gameFolder,
-                    const TComposeOptions& options = {});
+// Writes the composed orders of the current turn there.
+TResult<> SaveKeptOrders(const TGame& game, const std::string& gameFolder,
+                         const TComposeOptions& options = {});
 
 struct TKeptOrders {
     bool Found = false;   // a kept file of the newest turn was there and was read

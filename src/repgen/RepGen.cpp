@@ -2,6 +2,7 @@
 
 #include "repgen/ReportWriter.h"
 #include "repgen/World.h"
+#include "text/Errors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,9 @@ std::string GameFileName(int k) {
 
 void GenerateGame(const std::string& folder, TRepGenOptions first, int turns) {
     if (turns < 1) throw std::invalid_argument("a game needs at least one turn");
-    std::filesystem::create_directories(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw EFileError("cannot create " + folder + ": " + ec.message());
     // One world for all turns: building it is the costly part for large worlds.
     repgen::TGenWorld world(first);
     for (int k = 0; k < turns; ++k) {
@@ -55,7 +58,7 @@ void GenerateGame(const std::string& folder, TRepGenOptions first, int turns) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + path.string());
+        if (!out) throw EFileError("cannot write " + path.string());
     }
 }
 

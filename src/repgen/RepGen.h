@@ -44,7 +44,8 @@ std::string GenerateReport(const TRepGenOptions& options);
 // Writes `turns` consecutive reports of one game into folder (created when missing) as
 // turn01.rep, turn02.rep, ...: report k is GenerateReport of `first` with Turn advanced by k
 // and SliceIndex by k (modulo SliceCount), so units move on and each report shows another
-// part of the world. A SliceCount below 2 is replaced by `turns`.
+// part of the world. A SliceCount below 2 is replaced by `turns`. Throws EFileError when a
+// file or the folder cannot be written.
 void GenerateGame(const std::string& folder, TRepGenOptions first, int turns);
 
 // The options GenerateGame uses for its report k (0-based).

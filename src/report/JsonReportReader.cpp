@@ -57,7 +57,7 @@ class TJsonReportReader {
 public:
     TJsonReportReader(TGame& game, TStringList& log) : Text(game, TStringList(), log) {}
 
-    int Read(std::string_view json, const std::string& name);
+    TReadResult Read(std::string_view json, const std::string& name);
 
 private:
     void ReadHeader();
@@ -82,8 +82,8 @@ private:
     int OwnWithoutOrders = 0;
 };
 
-int TJsonReportReader::Read(std::string_view json, const std::string& name) {
-    int result = rrRead;
+TReadResult TJsonReportReader::Read(std::string_view json, const std::string& name) {
+    TReadResult result = TReadResult::Read;
     Text.LogLine("Reading " + name);
     TJsonParse parse;
     auto step = [&](const std::function<void()>& body) { Text.Step(result, body); };
@@ -424,7 +424,8 @@ bool IsJsonReport(std::string_view text) {
            text.find("\"date\"") != std::string_view::npos;
 }
 
-int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log) {
+TReadResult ReadJsonReport(TGame& game, std::string_view text, const std::string& name,
+                           TStringList& log) {
     TJsonReportReader reader(game, log);
     return reader.Read(text, name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/RepRead.h"
 #include "text/MyStrings.h"
 
 #include <optional>
@@ -16,7 +17,8 @@ bool IsJsonReport(std::string_view text);
 
 // Reads a JSON report into a new turn of the game, as ReadReport reads a text report: the
 // same turn, the same log lines for its sections, the same ReadResult.
-int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log);
+TReadResult ReadJsonReport(TGame& game, std::string_view text, const std::string& name,
+                           TStringList& log);
 
 // The turn of the date of a JSON report's head, read no further than its "date" object;
 // nothing when the head ends before it, 0 when the whole text holds no date. Raises

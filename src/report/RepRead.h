@@ -13,38 +13,20 @@ namespace hq {
 class TGame;
 struct TFaction;
 
-// The report ended where a section needed more lines.
-class EEndOfRep : public EError {
-public:
-    using EError::EError;
-};
-
-// The file is no turn report, or its header cannot be read.
-class EWrongRep : public EError {
-public:
-    using EError::EError;
-};
-
-// A number of the report lies outside what any game holds (a coordinate beyond
-// any world, a negative or absurd count). Like a missing number, it abandons
-// the block, exit or section it stands in, and the reading goes on.
-class EOutOfRange : public ENaN {
-public:
-    using ENaN::ENaN;
-};
-
 // Reports count far below this. The bound keeps runs of stray digits out of the
 // model and leaves room for what the reader adds (a skill's next level).
 inline constexpr int MaxReportNumber = 1000000000;
 
-enum ReadResult { rrRead = 1, rrFailed = 2, rrErrors = 3 };
+// How a report was read. The numbers are the ones the command line's dump shows.
+enum class TReadResult { Read = 1, Failed = 2, ReadWithErrors = 3 };
 
 // Reads one report into a new turn of the game, writing progress and problems
-// into the log. Returns a ReadResult. A report that fails leaves the game as it
-// was, and so does one of a month the game already holds as a turn.
-int ReadReport(TGame& game, const std::string& fileName, TStringList& log);
+// into the log. A report that fails leaves the game as it was, and so does one
+// of a month the game already holds as a turn.
+TReadResult ReadReport(TGame& game, const std::string& fileName, TStringList& log);
 // The same for a report already split into lines; the name is only logged.
-int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log);
+TReadResult ReadReportLines(TGame& game, TStringList lines, const std::string& name,
+                            TStringList& log);
 
 // Reads an orders template into the faction's units: the quoted password of the line at
 // header (the "#atlantis" line) becomes the game's; after each "unit" line the orders of

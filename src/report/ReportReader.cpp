@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <optional>
 
 namespace hq {
@@ -296,8 +297,8 @@ void TReportReader::ReadUnclaimed() {
     Turn->Unclaimed = Bounded(t.Number(), t.Text);
 }
 
-int TReportReader::Read(const std::string& name) {
-    int result = rrRead;
+TReadResult TReportReader::Read(const std::string& name) {
+    TReadResult result = TReadResult::Read;
     LogLine("Reading " + name);
     auto step = [&](const std::function<void()>& body) { Step(result, body); };
     step([&] {
@@ -373,21 +374,26 @@ int TReportReader::Read(const std::string& name) {
     return result;
 }
 
-void TReportReader::Step(int& result, const std::function<void()>& body) {
-    // Each step keeps going after a missing number; anything else ends the reading.
-    if (result == rrFailed) return;
+void TReportReader::Step(TReadResult& result, const std::function<void()>& body) {
+    // Each step keeps going after a missing number; another error of the report ends the
+    // reading. So does running out of memory, which a huge report can make happen: what
+    // the turn holds grows with the file. Anything else is a fault and goes on up.
+    if (result == TReadResult::Failed) return;
     try {
         body();
     } catch (const ENaN& e) {
         LogError(e.what());
-    } catch (const std::exception& e) {
+    } catch (const EError& e) {
         LogError(e.what());
-        result = rrFailed;
+        result = TReadResult::Failed;
+    } catch (const std::bad_alloc& e) {
+        LogError(e.what());
+        result = TReadResult::Failed;
     }
 }
 
-int TReportReader::Finish(int result) {
-    if (result == rrFailed && Turn) {
+TReadResult TReportReader::Finish(TReadResult result) {
+    if (result == TReadResult::Failed && Turn) {
         // Nothing outside the turn refers to it: its regions, units and records
         // are its own, and no other turn was made from it.
         Game.RemoveTurn(Turn, Previous);
@@ -395,12 +401,12 @@ int TReportReader::Finish(int result) {
         Turn = nullptr;
         Player = nullptr;
     }
-    if (result != rrFailed) {
+    if (result != TReadResult::Failed) {
         if (ErrorCount == 0) {
             LogLine("Report OK.");
         } else {
             LogLine("Found " + std::to_string(ErrorCount) + " error(s)!");
-            result = rrErrors;
+            result = TReadResult::ReadWithErrors;
         }
     }
     LogLine("");
@@ -411,7 +417,8 @@ int TReportReader::Finish(int result) {
     return result;
 }
 
-int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TStringList& log) {
+TReadResult ReadReportLines(TGame& game, TStringList lines, const std::string& name,
+                            TStringList& log) {
     // A JSON report given as lines is whole again when they are joined.
     const auto first =
         std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !IsBlank(l); });
@@ -425,22 +432,24 @@ int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TSt
     return reader.Read(name);
 }
 
-int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
+static TReadResult NotRead(const std::string& fileName, const std::string& why, TStringList& log) {
+    log.push_back("Reading " + fileName);
+    log.push_back("    " + why);
+    log.push_back("");
+    return TReadResult::Failed;
+}
+
+TReadResult ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
     std::optional<TFileBytes> text;
+    // The whole file goes into memory: one too large for it fails as a file that cannot be read.
     try {
         text = LoadFileBytes(fileName);
-    } catch (const std::exception& e) {
-        log.push_back("Reading " + fileName);
-        log.push_back(std::string("    ") + e.what());
-        log.push_back("");
-        return rrFailed;
+    } catch (const EError& e) {
+        return NotRead(fileName, e.what(), log);
+    } catch (const std::bad_alloc& e) {
+        return NotRead(fileName, e.what(), log);
     }
-    if (!text) {
-        log.push_back("Reading " + fileName);
-        log.push_back("    Cannot open file \"" + fileName + "\".");
-        log.push_back("");
-        return rrFailed;
-    }
+    if (!text) return NotRead(fileName, "Cannot open file \"" + fileName + "\".", log);
     if (IsJsonReport(text->view())) return ReadJsonReport(game, text->view(), fileName, log);
     TReportReader reader(game, std::move(*text), log);
     return reader.Read(fileName);

@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "model/Region.h"
+#include "report/RepRead.h"
 #include "text/MyStrings.h"
 #include "text/TextFile.h"
 
@@ -157,7 +158,7 @@ public:
     TReportReader(TGame& game, TStringList lines, TStringList& log);
     ~TReportReader();
 
-    int Read(const std::string& name);
+    TReadResult Read(const std::string& name);
 
 private:
     // The JSON report's reader builds the turn through the same steps.
@@ -187,9 +188,9 @@ private:
     // when the game already holds the month.
     void StartTurn(int turn);
     // Runs one section; a missing number is logged, anything else fails the report.
-    void Step(int& result, const std::function<void()>& body);
+    void Step(TReadResult& result, const std::function<void()>& body);
     // Takes a failed report's turn out again and logs the outcome; returns the result.
-    int Finish(int result);
+    TReadResult Finish(TReadResult result);
     int ReadDate();
     void SkipCommentLines();
     void ReadSkillReports();

@@ -1,6 +1,7 @@
 #include "settings/Config.h"
 
 #include "settings/ConfigFields.h"
+#include "settings/ShippedFiles.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -40,39 +41,54 @@ void TGridConfig::SaveLayout(TStringList& lines) const {
 // The lists come first so that the sort column is chosen among the columns as restored.
 // Each list starts from the grid as it stands: a section without layout lines (as the
 // command line writes it) must not hide every column.
-void TGridConfig::LoadLayout(const TIniReader& ini) {
+void TGridConfig::LoadLayout(const TIniReader& ini, TIniRead& found) {
     if (!Grid) {
         Layout.clear();
         for (const auto key :
              {SortedKey, SortByKey, SortOrderKey, ColWidthsKey, ImgColsKey, EnabledKey})
-            if (std::string line = ini.KeyLine(key); !line.empty())
+            if (std::string line = ini.KeyLine(key); !line.empty()) {
                 Layout.push_back(std::move(line));
+                ++found.Settings;
+            }
         return;
     }
     IGridLayout& g = *Grid;
     const int n = g.DataColumnCount();
-    std::vector<int> v(n);
-    for (int c = 0; c < n; ++c)
-        v[c] = g.ColumnWidth(c);
-    if (ini.ReadIntList(ColWidthsKey, v))
-        for (int c = 0; c < n; ++c) {
-            const int width = std::clamp(v[c], 0, MaxColWidth);
+    // A value per column, read over what the grid has and then handed to it.
+    const auto columns = [&](std::string_view key, const std::function<int(int)>& get,
+                             const std::function<void(int, int)>& set) {
+        ReadSetting(ini, found, [&] {
+            std::vector<int> v(n);
+            for (int c = 0; c < n; ++c)
+                v[c] = get(c);
+            if (!ini.ReadIntList(key, v)) return false;
+            for (int c = 0; c < n; ++c)
+                set(c, v[c]);
+            return true;
+        });
+    };
+    columns(
+        ColWidthsKey, [&](int c) { return g.ColumnWidth(c); },
+        [&](int c, int v) {
+            const int width = std::clamp(v, 0, MaxColWidth);
             g.SetColumnWidth(c, width != 0 ? width : g.DefaultColWidth());
-        }
-    for (int c = 0; c < n; ++c)
-        v[c] = g.ColumnPosition(c);
-    if (ini.ReadIntList(ImgColsKey, v))
-        for (int c = 0; c < n; ++c)
-            g.MoveColumnTo(c, v[c] >= -1 && v[c] <= n ? v[c] : -1); // -1 is refused
-    for (int c = 0; c < n; ++c)
-        v[c] = BoolToInt(g.ColumnVisible(c));
-    if (ini.ReadIntList(EnabledKey, v))
-        for (int c = 0; c < n; ++c)
-            g.SetColumnVisible(c, v[c] != 0);
-    if (ini.HasKey(SortedKey)) g.SetSorted(ini.ReadFlag(SortedKey));
-    if (ini.HasKey(SortByKey))
-        g.SetSortBy(std::clamp(ini.ReadInt(SortByKey), 0, std::max(n - 1, 0)));
-    if (ini.HasKey(SortOrderKey)) g.SetSortAscending(ini.ReadInt(SortOrderKey) == 1);
+        });
+    columns(
+        ImgColsKey, [&](int c) { return g.ColumnPosition(c); },
+        [&](int c, int v) { g.MoveColumnTo(c, v >= -1 && v <= n ? v : -1); }); // -1 is refused
+    columns(
+        EnabledKey, [&](int c) { return BoolToInt(g.ColumnVisible(c)); },
+        [&](int c, int v) { g.SetColumnVisible(c, v != 0); });
+    const auto key = [&](std::string_view k, const std::function<void()>& apply) {
+        ReadSetting(ini, found, [&] {
+            if (!ini.HasKey(k)) return false;
+            apply();
+            return true;
+        });
+    };
+    key(SortedKey, [&] { g.SetSorted(ini.ReadFlag(SortedKey)); });
+    key(SortByKey, [&] { g.SetSortBy(std::clamp(ini.ReadInt(SortByKey), 0, std::max(n - 1, 0))); });
+    key(SortOrderKey, [&] { g.SetSortAscending(ini.ReadInt(SortOrderKey) == 1); });
 }
 
 // A section is its header, its keys and an empty line; a grid's layout follows its keys.
@@ -84,13 +100,13 @@ template <class S> static void SaveSection(TStringList& lines, const S& section)
 }
 
 // Reads a section whose header the reader has found.
-template <class S> static void LoadSection(const TIniReader& ini, S& section) {
-    ReadFields(ini, section);
-    if constexpr (std::is_base_of_v<TGridConfig, S>) section.LoadLayout(ini);
+template <class S> static void LoadSection(const TIniReader& ini, S& section, TIniRead& found) {
+    ReadFields(ini, section, found);
+    if constexpr (std::is_base_of_v<TGridConfig, S>) section.LoadLayout(ini, found);
 }
 
-static void LoadSection(const TIniReader& ini, TManagerConfig& manager) {
-    ReadFields(ini, manager);
+static void LoadSection(const TIniReader& ini, TManagerConfig& manager, TIniRead& found) {
+    ReadFields(ini, manager, found);
     if (manager.GameIndex >= 0 && static_cast<size_t>(manager.GameIndex) >= manager.Games.size())
         manager.GameIndex = -1;
 }
@@ -101,24 +117,28 @@ TStringList TConfig::WriteLines() const {
     return lines;
 }
 
-void TConfig::ReadLines(const TStringList& lines) {
+TIniRead TConfig::ReadLines(const TStringList& lines) {
     // "[Program]" is written but nothing of it is read.
     TIniReader ini(lines);
-    ForEachSection(*this, [&ini](auto& section, bool fromTop) {
+    TIniRead found;
+    ForEachSection(*this, [&](auto& section, bool fromTop) {
         if (fromTop) ini.SectionIndex = 0;
-        if (ini.FindSection(section.Header)) LoadSection(ini, section);
+        if (ini.FindSection(section.Header)) LoadSection(ini, section, found);
     });
+    return found;
 }
 
-void TConfig::Load() {
-    const std::string path = Home + "hexquire.ini";
-    const auto lines = LoadLines(path);
-    if (!lines) throw EFileError("Cannot open file \"" + path + "\".");
-    ReadLines(*lines);
+TSettingsLoad TConfig::Load() {
+    const TSettingsKind kind{
+        [this](const TStringList& lines) { return ReadLines(lines); },
+        [this] { (void)ReadLines(SplitLines(ShippedFile("hexquire.ini").value_or(""))); },
+        "the shipped settings are used instead"};
+    return LoadSettingsFile(Home + "hexquire.ini", kind, Unread);
 }
 
-void TConfig::Save() const {
-    SaveLines(Home + "hexquire.ini", WriteLines());
+TResult<> TConfig::Save() const {
+    const auto probe = [](const TStringList& lines) { return TConfig().ReadLines(lines); };
+    return SaveSettingsFile(Home + "hexquire.ini", WriteLines(), probe, Unread);
 }
 
 } // namespace hq

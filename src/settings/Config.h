@@ -2,6 +2,8 @@
 
 #include "settings/GridLayout.h"
 #include "settings/IniLines.h"
+#include "settings/SettingsFile.h"
+#include "text/Result.h"
 
 #include <array>
 #include <string>
@@ -31,6 +33,9 @@ struct TCurrentGameConfig {
     // Bare names for files in the game folder, full paths otherwise (see ReportEntry).
     std::vector<std::string> Reports;
     std::vector<std::string> ExportPacks;
+    // Not stored: the "game.ini" that the last Load could not read, which Save never writes
+    // over.
+    std::string Unread;
     friend bool operator==(const TCurrentGameConfig&, const TCurrentGameConfig&) = default;
 
     // MaxX, MaxY and Selected survive: they belong to the map shown, not to the file.
@@ -39,15 +44,18 @@ struct TCurrentGameConfig {
         FixedMap = false;
         Reports.clear();
         ExportPacks.clear();
+        Unread.clear();
     }
 
-    // Clears, then reads "game.ini" of the game's folder (see GameFolder); a missing file
-    // is no error. Throws ENaN on a bad number and EFileError when the file cannot be read.
-    void Load(const std::string& gameFolder);
-    // Replaces the game's "game.ini"; throws EFileError, e.g. when the folder is missing.
-    void Save(const std::string& gameFolder) const;
+    // Clears, then reads "game.ini" of the game's folder (see GameFolder), as
+    // LoadSettingsFile tells: a missing file is no error, a bad line keeps its setting.
+    TSettingsLoad Load(const std::string& gameFolder);
+    // Replaces the game's "game.ini", as SaveSettingsFile does; fails e.g. when the folder
+    // is missing.
+    TResult<> Save(const std::string& gameFolder) const;
 
-    void ReadLines(const TStringList& lines);
+    // Reads what the lines hold; a line that cannot be read leaves its setting as it was.
+    TIniRead ReadLines(const TStringList& lines);
     // Report entries inside gameFolder are written as bare names.
     TStringList WriteLines(const std::string& gameFolder) const;
 };
@@ -136,7 +144,7 @@ struct TGridConfig {
 
     void SaveLayout(TStringList& lines) const;
     // A missing key leaves the grid's own value; a short list, the columns it does not reach.
-    void LoadLayout(const TIniReader& ini);
+    void LoadLayout(const TIniReader& ini, TIniRead& found);
 };
 
 struct TStructGridConfig : TGridConfig {
@@ -168,15 +176,20 @@ struct TConfig {
     TUnitGridConfig UnitGrid;
     TStructEditConfig StructEdit;
     TStructGridConfig StructGrid;
+    // Not stored: the settings file when the last Load could not read it; Save never writes
+    // over it then.
+    std::string Unread;
     friend bool operator==(const TConfig&, const TConfig&) = default;
 
-    // Reads Home + "hexquire.ini". Throws EFileError when the file cannot be
-    // opened (nothing is read) and ENaN at a bad number (what came before it is kept).
-    void Load();
-    // Replaces Home + "hexquire.ini"; throws EFileError.
-    void Save() const;
+    // Reads Home + "hexquire.ini" as LoadSettingsFile tells; the shipped settings take the
+    // place of a file that is missing, damaged or cannot be read. A bad line keeps its
+    // setting, and the rest is read.
+    TSettingsLoad Load();
+    // Replaces Home + "hexquire.ini", as SaveSettingsFile does.
+    TResult<> Save() const;
 
-    void ReadLines(const TStringList& lines);
+    // Reads what the lines hold; a line that cannot be read leaves its setting as it was.
+    TIniRead ReadLines(const TStringList& lines);
     TStringList WriteLines() const;
 };
 

@@ -286,9 +286,13 @@ template <class S> constexpr std::span<const TField<S>> FieldsOf(const S&) {
     return TSectionFields<S>::All;
 }
 
-template <class S> void ReadFields(const TIniReader& ini, S& section) {
+// A field whose line cannot be read keeps its value; the others are read all the same.
+template <class S> void ReadFields(const TIniReader& ini, S& section, TIniRead& found) {
     for (const auto& f : FieldsOf(section))
-        f.Read(ini, f, section);
+        ReadSetting(ini, found, [&] {
+            f.Read(ini, f, section);
+            return ini.HasKey(f.Key);
+        });
 }
 
 template <class S> void WriteFields(TStringList& lines, const S& section) {

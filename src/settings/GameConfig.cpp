@@ -33,9 +33,11 @@ static std::string GameIniPath(const std::string& gameFolder) {
     return (std::filesystem::path(gameFolder) / "game.ini").string();
 }
 
-void TCurrentGameConfig::ReadLines(const TStringList& lines) {
+TIniRead TCurrentGameConfig::ReadLines(const TStringList& lines) {
     // No header search: the keys are looked up from the first line.
-    ReadFields(TIniReader(lines), *this);
+    TIniRead found;
+    ReadFields(TIniReader(lines), *this, found);
+    return found;
 }
 
 TStringList TCurrentGameConfig::WriteLines(const std::string& gameFolder) const {
@@ -47,15 +49,19 @@ TStringList TCurrentGameConfig::WriteLines(const std::string& gameFolder) const 
     return lines;
 }
 
-void TCurrentGameConfig::Load(const std::string& gameFolder) {
+// A game that was never saved has no settings yet: a missing file leaves them cleared.
+TSettingsLoad TCurrentGameConfig::Load(const std::string& gameFolder) {
     Clear();
-    const auto lines = LoadLines(GameIniPath(gameFolder));
-    if (!lines) return; // a game that was never saved has no settings yet
-    ReadLines(*lines);
+    const TSettingsKind kind{[this](const TStringList& lines) { return ReadLines(lines); },
+                             [this] { Clear(); }, "the game starts without settings"};
+    return LoadSettingsFile(GameIniPath(gameFolder), kind, Unread);
 }
 
-void TCurrentGameConfig::Save(const std::string& gameFolder) const {
-    SaveLines(GameIniPath(gameFolder), WriteLines(gameFolder));
+TResult<> TCurrentGameConfig::Save(const std::string& gameFolder) const {
+    const auto probe = [](const TStringList& lines) {
+        return TCurrentGameConfig().ReadLines(lines);
+    };
+    return SaveSettingsFile(GameIniPath(gameFolder), WriteLines(gameFolder), probe, Unread);
 }
 
 } // namespace hq

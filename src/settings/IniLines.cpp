@@ -54,20 +54,20 @@ bool TIniReader::FindSection(std::string_view header) {
     return false;
 }
 
-const std::string* TIniReader::FindKey(std::string_view key) const {
+int TIniReader::KeyIndex(std::string_view key) const {
     // A key starts its line, so that "Key=" inside another key's value is no key.
     const std::string k = KeyEq(key);
     for (int i = std::max(SectionIndex, 0); i < static_cast<int>(Lines.size()); ++i) {
         if (IsBlank(Lines[i])) break;
-        if (StartsWith(TrimLeftView(Lines[i]), k)) return &Lines[i];
+        if (StartsWith(TrimLeftView(Lines[i]), k)) return lastKeyLine_ = i;
     }
-    return nullptr;
+    return lastKeyLine_ = -1;
 }
 
 bool TIniReader::Value(std::string_view key, TTrace& trace) const {
-    const std::string* line = FindKey(key);
-    if (!line) return false;
-    trace.SetText(*line);
+    const int i = KeyIndex(key);
+    if (i < 0) return false;
+    trace.SetText(Lines[i]);
     trace.Before("=");
     return true;
 }
@@ -105,12 +105,12 @@ bool TIniReader::ReadIntList(std::string_view key, std::span<int> values) const 
 }
 
 bool TIniReader::HasKey(std::string_view key) const {
-    return FindKey(key) != nullptr;
+    return KeyIndex(key) >= 0;
 }
 
 std::string TIniReader::KeyLine(std::string_view key) const {
-    const std::string* line = FindKey(key);
-    return line ? *line : std::string();
+    const int i = KeyIndex(key);
+    return i < 0 ? std::string() : Lines[i];
 }
 
 void TIniReader::ReadStrList(std::string_view key, std::vector<std::string>& list) const {
@@ -129,6 +129,14 @@ std::string TIniReader::ReadStr(std::string_view key) const {
     if (StartsWith(value, "\"")) value.remove_prefix(1);
     if (!value.empty() && value.back() == '"') value.remove_suffix(1);
     return UnescapeText(value);
+}
+
+void ReadSetting(const TIniReader& ini, TIniRead& found, const std::function<bool()>& read) {
+    try {
+        if (read()) ++found.Settings;
+    } catch (const ENaN& e) {
+        found.BadLines.push_back({ini.LastKeyLine() + 1, e.what()});
+    }
 }
 
 } // namespace hq

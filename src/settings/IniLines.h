@@ -2,6 +2,7 @@
 
 #include "text/MyStrings.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ std::string WriteStrList(std::string_view key, const std::vector<std::string>& l
 // SectionIndex that starts with Key + "=" (blanks before it aside), before the first
 // blank line; a missing key or an empty value gives the reader's default. Numbers that
 // are not numbers raise ENaN.
+// LastKeyLine tells which line that was.
 class TIniReader {
 public:
     const TStringList& Lines;
@@ -53,12 +55,35 @@ public:
     std::string KeyLine(std::string_view key) const;
     void ReadStrList(std::string_view key, std::vector<std::string>& list) const;
     std::string ReadStr(std::string_view key) const;
+    // The index of the line of the key last looked for; -1 when it was missing.
+    int LastKeyLine() const { return lastKeyLine_; }
 
 private:
-    // The key's line; null when the key is missing.
-    const std::string* FindKey(std::string_view key) const;
+    // The index of the key's line; -1 when the key is missing.
+    int KeyIndex(std::string_view key) const;
     // The cursor after the "=" of the key's line; false when the key is missing.
     bool Value(std::string_view key, TTrace& trace) const;
+
+    mutable int lastKeyLine_ = -1;
 };
+
+// A line of a settings file that could not be read: its number from 1, and why.
+struct TBadLine {
+    int Line = 0;
+    std::string Message;
+    friend bool operator==(const TBadLine&, const TBadLine&) = default;
+};
+
+// What reading the lines of a settings file found: how many settings they gave, and the
+// lines that could not be read.
+struct TIniRead {
+    int Settings = 0;
+    std::vector<TBadLine> BadLines;
+};
+
+// Reads one setting with read, which tells whether the lines hold it. A number that is no
+// number makes its line a bad one: the setting keeps the value it had, and the reading
+// goes on with the next.
+void ReadSetting(const TIniReader& ini, TIniRead& found, const std::function<bool()>& read);
 
 } // namespace hq

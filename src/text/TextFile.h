@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/Errors.h"
 #include "text/MyStrings.h"
 
 #include <memory>
@@ -7,12 +8,6 @@
 #include <string>
 
 namespace hq {
-
-// A file could not be read or written.
-class EFileError : public EError {
-public:
-    using EError::EError;
-};
 
 // The whole file, or nothing when it cannot be opened.
 std::optional<std::string> LoadFile(const std::string& path);

@@ -408,12 +408,7 @@ bool ProgramSettingsRoundTrip(std::string_view text, std::vector<std::string>& w
     TConfig config;
     config.UnitGrid.Grid = &grids.Units;
     config.StructGrid.Grid = &grids.Structs;
-    bool ok = true;
-    try {
-        config.ReadLines(SplitLines(text));
-    } catch (const std::exception&) {
-        ok = false;
-    }
+    const bool ok = config.ReadLines(SplitLines(text)).BadLines.empty();
     Paint(grids.Units);
     Paint(grids.Structs);
     written = config.WriteLines();
@@ -422,12 +417,7 @@ bool ProgramSettingsRoundTrip(std::string_view text, std::vector<std::string>& w
 
 bool GameSettingsRoundTrip(std::string_view text, std::vector<std::string>& written) {
     TCurrentGameConfig game;
-    bool ok = true;
-    try {
-        game.ReadLines(SplitLines(text));
-    } catch (const std::exception&) {
-        ok = false;
-    }
+    const bool ok = game.ReadLines(SplitLines(text)).BadLines.empty();
     written = game.WriteLines(GameFolder(ShippedSettings().Home, "fuzz"));
     return ok;
 }

@@ -72,8 +72,8 @@ bool MapHistoryRoundTrip(std::string_view text, std::vector<std::string>& writte
 
 // Reads the text of "hexquire.ini" into fresh program settings, with the unit and object
 // grids attached as the main window has them, computes the grids' geometry as for
-// painting and writes the settings again into written. False when reading threw (a bad
-// number, which the program reports); written is then what was read before it.
+// painting and writes the settings again into written. False when a line could not be read
+// (a bad number, which the program reports); written then holds the rest of what was read.
 bool ProgramSettingsRoundTrip(std::string_view text, std::vector<std::string>& written);
 // The same for a game's "game.ini".
 bool GameSettingsRoundTrip(std::string_view text, std::vector<std::string>& written);

@@ -105,6 +105,26 @@ TEST_F(MainCloseTest, NothingIsAskedOrSavedWithoutAGame) {
     EXPECT_EQ(LoadFile(settings.Home + "hexquire.ini"), ini);
 }
 
+// The player was told at start that the settings could not be read and are not written
+// over: at exit they are not, the game's files are saved, and the program closes. (Root
+// reads any file: a folder stands for one that cannot be read.)
+TEST_F(MainCloseTest, SettingsUnreadAtStartAreNotWrittenOverYetTheProgramCloses) {
+    fs::remove(settings.Home + "hexquire.ini");
+    fs::create_directories(home.path() / "hexquire.ini" / "in the way");
+    OpenGame();
+    settings.MainWin.ConfirmSave = false;
+    TMessageBox::ResetTestHooks();
+    EXPECT_TRUE(Form().close());
+    const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(
+        "Saving the settings: The file \"" + QString::fromStdString(settings.Home) +
+        "hexquire.ini\" could not be read, so it is not written over."))
+        << errors[0].toStdString();
+    EXPECT_TRUE(fs::is_directory(home.path() / "hexquire.ini" / "in the way"));
+    EXPECT_TRUE(fs::exists(GameFile(Game, "game.map")));
+}
+
 // A file that cannot be written: a folder stands where it should go.
 TEST_F(MainCloseTest, WriteFailuresAreShownAndHistoryOrSettingsFailuresKeepTheProgramOpen) {
     struct TCase {

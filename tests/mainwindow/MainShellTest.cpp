@@ -254,15 +254,19 @@ TEST_F(MainWindowTest, TheManagerOpensOnceTheWindowIsShownAndAgainWhenThePlayerR
     EXPECT_EQ(ManagerOpenings() - before, 2);
 }
 
+// Root reads any file, so a folder in the file's place stands for one that cannot be read.
 TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
     struct TCase {
         const char* Name;
         std::optional<std::string> Settings; // nothing: no settings file
-        const char* Message;
+        const char* Message;                 // nothing: no error
     };
     const TCase cases[] = {
-        {"bad number", "[Main Window]\r\nToolbar=1\r\nSplitterPos=wide\r\n", "Number expected"},
-        {"missing", std::nullopt, "hexquire.ini"},
+        {"bad number", "[Main Window]\r\nToolbar=1\r\nSplitterPos=wide\r\n",
+         "line 3: Number expected"},
+        {"a folder in its place", std::nullopt,
+         "hexquire.ini\": the file exists but cannot be read"},
+        {"missing", std::nullopt, nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -270,11 +274,17 @@ TEST_F(MainWindowTest, StartUpGoesOnWhenTheSettingsCannotBeRead) {
         TMessageBox::ResetTestHooks();
         fs::remove(settings.Home + "hexquire.ini");
         if (c.Settings) SaveFile(settings.Home + "hexquire.ini", *c.Settings);
+        if (!c.Settings && c.Message) fs::create_directory(settings.Home + "hexquire.ini");
         QLocale::setDefault(QLocale(QLocale::German));
         TMainForm& f = Form();
         const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].contains(c.Message)) << errors[0].toStdString();
+        ASSERT_EQ(errors.size(), c.Message ? 1 : 0);
+        if (c.Message) {
+            EXPECT_TRUE(errors[0].contains(c.Message)) << errors[0].toStdString();
+        } else {
+            EXPECT_EQ(settings.Manager.KeepReps, 3); // the shipped settings
+        }
+        fs::remove(settings.Home + "hexquire.ini");
         // What comes after reading the settings still ran.
         EXPECT_EQ(QLocale().decimalPoint(), ".");
         EXPECT_EQ(f.UnitGrid()->AllCells(0, 0), "Faction");

@@ -60,8 +60,8 @@ bool Save(QWidget* w, const QString& path) {
 TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
     auto cliRoundTrip = [this] {
         TConfig cli = HomeSettings();
-        cli.Load();
-        cli.Save();
+        EXPECT_EQ(cli.Load().Error, "");
+        EXPECT_TRUE(cli.Save());
     };
     cliRoundTrip();
     EXPECT_EQ(Form().UnitGrid()->VisibleColCount(), 15);
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
 
     Form().UnitGrid()->AllCols(5)->SetVisible(false);
     Form().UnitGrid()->AllCols(2)->SetWidth(120);
-    settings.Save();
+    EXPECT_TRUE(settings.Save());
     form.reset();
     cliRoundTrip();
     EXPECT_EQ(Form().UnitGrid()->VisibleColCount(), 14);

@@ -29,7 +29,7 @@ TEST_F(ManagerTest, TheGameListIsSavedWhenItChanges) {
     const auto onDisk = [&] {
         TConfig c;
         c.Home = config.Home;
-        c.Load();
+        EXPECT_EQ(c.Load().Error, "");
         return c.Manager;
     };
     ASSERT_TRUE(manager.NewGame(std::string("A")));
@@ -50,10 +50,10 @@ TEST_F(ManagerTest, TheGameListIsSavedWhenItChanges) {
     config.Manager.MoveReps = true;
     manager.AddReports({WriteReport("a.rep", 5)});
     TCurrentGameConfig a;
-    a.Load(Folder("A"));
+    EXPECT_EQ(a.Load(Folder("A")).Error, "");
     EXPECT_EQ(a.Reports, (std::vector<std::string>{"may_1.rep"}));
     manager.DelReport("may_1.rep");
-    a.Load(Folder("A"));
+    EXPECT_EQ(a.Load(Folder("A")).Error, "");
     EXPECT_TRUE(a.Reports.empty());
 }
 

@@ -314,6 +314,30 @@ TEST_F(ManagerFormTest, ReadListNeedsReportsAndTellsWhatTheHistoryLacked) {
     EXPECT_FALSE(form->ReadBtn->isEnabled());
 }
 
+// A bug met while reading (an index out of range) is no problem of the player's files: it is
+// logged and told as a fault, and the dialog stays usable.
+TEST_F(ManagerFormTest, AFaultWhileReadingIsToldAsOne) {
+#ifdef HEXQUIRE_SANITIZE
+    GTEST_SKIP() << "the sanitizer build stops at a fault";
+#endif
+    Open();
+    MakeGame("G");
+    Add({Q(WriteReport("a.rep", 3))});
+    form->Manager().LoadHistory = [](TGame&, const std::string&) {
+        return std::vector<THistoryProblem>(std::vector<int>{}.at(1));
+    };
+    ::testing::internal::CaptureStderr();
+    form->ReadBtn->click();
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game);
+    EXPECT_NE(logged.find("fault: Reading game \"G\": "), std::string::npos) << logged;
+    const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Internal fault: Reading game \"G\": "))
+        << errors[0].toStdString();
+    EXPECT_TRUE(form->ReadBtn->isEnabled());
+}
+
 TEST_F(ManagerFormTest, ClosingWithoutAGame) {
     Open();
     form->show();
@@ -350,7 +374,7 @@ TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
     EXPECT_TRUE(TMessageBox::Shown().empty());
     // The game's settings are saved on the way out.
     config.CurrentGame.Clear();
-    config.CurrentGame.Load(Folder("G"));
+    EXPECT_EQ(config.CurrentGame.Load(Folder("G")).Error, "");
     EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
 }
 

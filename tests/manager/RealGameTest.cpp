@@ -16,7 +16,7 @@ namespace {
 
 std::string DumpNow(const TGame& game) {
     std::ostringstream out;
-    DumpCurrentTurn(out, game, 1);
+    DumpCurrentTurn(out, game, TReadResult::Read);
     return out.str();
 }
 

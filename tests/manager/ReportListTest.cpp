@@ -235,6 +235,6 @@ TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
     EXPECT_EQ(config.CurrentGame.Server, "server of G");
     EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
     TCurrentGameConfig other;
-    other.Load(Folder("Other"));
+    EXPECT_EQ(other.Load(Folder("Other")).Error, "");
     EXPECT_EQ(other.Server, "server of Other");
 }

@@ -205,7 +205,7 @@ TEST(KeptOrdersTest, EditsSurviveClosingAndComeBackInsteadOfTheTemplate) {
         TOrdersWorld w;
         TUnit* u = w.Unit(w.Own, w.Region(1, 1), 1, "A");
         u->Orders = {"work"};
-        SaveKeptOrders(w.Game, folder);
+        ASSERT_TRUE(SaveKeptOrders(w.Game, folder));
         EXPECT_EQ(KeptOrdersPath(w.Game, folder), folder + "/orders/jun_1.ord");
         EXPECT_EQ(*LoadFile(KeptOrdersPath(w.Game, folder)),
                   "#atlantis 27 \"secret\"\n\n\n; plain (1,1) in Skottskog\n\nunit 1; A\n"

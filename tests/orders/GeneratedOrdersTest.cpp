@@ -26,7 +26,7 @@ TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
         SCOPED_TRACE(standard ? "standard" : "New Origins");
         TConfig config;
         config.Home = home.path().string() + "/";
-        config.Load();
+        ASSERT_EQ(config.Load().Error, "");
         TRepGenOptions o;
         o.Seed = 7;
         o.Width = o.Height = 48;

@@ -82,7 +82,7 @@ TEST_P(RealOrdersTest, EveryTemplatePassesTheCheckAgainstItsTurn) {
     const std::vector<fs::path> reps = Reports(*shared / GetParam());
     ASSERT_FALSE(reps.empty());
     for (const fs::path& rep : reps)
-        ASSERT_NE(ReadReport(game, rep.string(), log), rrFailed) << rep;
+        ASSERT_NE(ReadReport(game, rep.string(), log), TReadResult::Failed) << rep;
     ASSERT_EQ(game.Turns.size(), reps.size() + 1);
     for (size_t i = 0; i < reps.size(); ++i) {
         game.SetCurrent(static_cast<int>(i) + 1);
@@ -103,7 +103,7 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     TConfig config;
     config.Home = home.path().string() + "/";
     PrepareHome(config.Home);
-    config.Load();
+    ASSERT_EQ(config.Load().Error, "");
     config.Manager.KeepReps = 3;
     std::vector<std::string> copies;
     const std::vector<fs::path> reps = Reports(*shared / GetParam());

@@ -14,22 +14,23 @@ class BadInputTest : public ReportTest {
 protected:
     // After a failed or flawed read: the log says why, and the game holds the one
     // turn of the header's date, or none when the report failed.
-    void ExpectSaneRead(int result, bool mayBeClean) {
-        EXPECT_TRUE(result == rrFailed || result == rrErrors || (mayBeClean && result == rrRead))
+    void ExpectSaneRead(TReadResult result, bool mayBeClean) {
+        EXPECT_TRUE(result == TReadResult::Failed || result == TReadResult::ReadWithErrors ||
+                    (mayBeClean && result == TReadResult::Read))
             << "result " << result << "\n"
             << LogText();
-        if (result != rrRead) {
+        if (result != TReadResult::Read) {
             EXPECT_FALSE(ErrorLines().empty()) << LogText();
         }
         EXPECT_EQ(log.back(), "");
-        ASSERT_EQ(game->Turns.size(), result == rrFailed ? 1u : 2u);
+        ASSERT_EQ(game->Turns.size(), result == TReadResult::Failed ? 1u : 2u);
         if (game->Turns.size() == 2) {
             EXPECT_EQ(game->Turns[1]->Num, 27);
         }
         EXPECT_EQ(&game->CurTurn(), game->Turns.back().get());
     }
     // Reads the text with one part of it replaced into a new game.
-    int ReadReplaced(std::string text, const std::string& from, const std::string& to) {
+    TReadResult ReadReplaced(std::string text, const std::string& from, const std::string& to) {
         NewGame("t");
         text.replace(text.find(from), from.size(), to);
         return Read(text);
@@ -165,7 +166,7 @@ TEST_F(BadInputTest, MediumFixtureReadsCleanly) {
     const TStringList lines = SplitLines(text);
     EXPECT_GE(lines.size(), 90u);
     EXPECT_LE(lines.size(), 120u);
-    ASSERT_EQ(Read(text), rrRead) << LogText();
+    ASSERT_EQ(Read(text), TReadResult::Read) << LogText();
     EXPECT_TRUE(LogHas("..Found 3 Regions"));
     EXPECT_EQ(UnitCount(), 6u);
     EXPECT_EQ(Unit(6)->Orders, TStringList{"work"});
@@ -181,11 +182,11 @@ TEST_F(BadInputTest, ReportCutAtEveryLine) {
         SCOPED_TRACE("first " + std::to_string(n) + " lines");
         NewGame("t");
         log.clear();
-        const int result =
+        const TReadResult result =
             ReadReportLines(*game, TStringList(lines.begin(), lines.begin() + n), "fixture", log);
         ExpectSaneRead(result, n > templ);
         if (n <= date) {
-            EXPECT_EQ(result, rrFailed);
+            EXPECT_EQ(result, TReadResult::Failed);
         }
     }
 }
@@ -197,10 +198,10 @@ TEST_F(BadInputTest, ReportCutAtByteOffsets) {
     for (size_t cut = 0; cut < text.size(); cut += 7) {
         SCOPED_TRACE("first " + std::to_string(cut) + " bytes");
         NewGame("t");
-        const int result = Read(text.substr(0, cut));
+        const TReadResult result = Read(text.substr(0, cut));
         ExpectSaneRead(result, cut >= templEnd);
         if (cut < dateEnd) {
-            EXPECT_EQ(result, rrFailed);
+            EXPECT_EQ(result, TReadResult::Failed);
         }
     }
 }
@@ -215,7 +216,7 @@ TEST_F(BadInputTest, EmptyAndBinaryFilesAreNoReports) {
         const std::string path = dir.file("f" + std::to_string(n++) + ".rep");
         SaveFile(path, bytes);
         log.clear();
-        EXPECT_EQ(ReadReport(*game, path, log), rrFailed);
+        EXPECT_EQ(ReadReport(*game, path, log), TReadResult::Failed);
         EXPECT_EQ(ErrorLines(), TStringList{"This maybe not an Atlantis report - wrong header."});
         EXPECT_EQ(game->Turns.size(), 1u);
         EXPECT_EQ(ReportTurn(path), 0);
@@ -227,7 +228,7 @@ TEST_F(BadInputTest, GarbageAfterAGoodHeader) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
         NewGame("t");
-        const int result = Read(head + RandomBytes(seed, 1 << 14));
+        const TReadResult result = Read(head + RandomBytes(seed, 1 << 14));
         ExpectSaneRead(result, false);
         EXPECT_EQ(game->Turns.size(), 2u);
     }
@@ -311,7 +312,7 @@ TEST_F(BadInputTest, ShuffledReportWords) {
             text += words[pick(rng)];
         SCOPED_TRACE(text);
         NewGame("t");
-        const int result = Read(text);
+        const TReadResult result = Read(text);
         ExpectSaneRead(result, true);
         if (HasFailure()) break;
     }
@@ -323,21 +324,25 @@ TEST_F(BadInputTest, LineOfAMegabyte) {
         Report(Block(10, 12, "plain", "Hopewell", "* Scout (5), Wanderers (27), man [MAN].\n"));
     struct Case {
         std::string what, from, to;
-        int result;
+        TReadResult result;
     } cases[] = {
-        {"faction line", "Wanderers (27) (War 1, Trade 2, Magic 2)", huge, rrErrors},
-        {"region header", "plain (10,12) in Hopewell, 100 peasants (men), $200.", huge, rrErrors},
-        {"unit line", "* Scout (5), Wanderers (27), man [MAN].", "* " + huge, rrErrors},
-        {"unit number", "* Scout (5)", "* Scout (" + std::string(1 << 20, '9') + ")", rrErrors},
-        {"exit line", "  none\n", "  North : " + huge + "\n", rrErrors},
-        {"date line", "March, Year 3", "March, Year " + huge, rrFailed},
+        {"faction line", "Wanderers (27) (War 1, Trade 2, Magic 2)", huge,
+         TReadResult::ReadWithErrors},
+        {"region header", "plain (10,12) in Hopewell, 100 peasants (men), $200.", huge,
+         TReadResult::ReadWithErrors},
+        {"unit line", "* Scout (5), Wanderers (27), man [MAN].", "* " + huge,
+         TReadResult::ReadWithErrors},
+        {"unit number", "* Scout (5)", "* Scout (" + std::string(1 << 20, '9') + ")",
+         TReadResult::ReadWithErrors},
+        {"exit line", "  none\n", "  North : " + huge + "\n", TReadResult::ReadWithErrors},
+        {"date line", "March, Year 3", "March, Year " + huge, TReadResult::Failed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int result = ReadReplaced(good, c.from, c.to);
+        const TReadResult result = ReadReplaced(good, c.from, c.to);
         EXPECT_EQ(result, c.result);
         ExpectSaneRead(result, false);
-        EXPECT_EQ(game->Turns.size(), c.result == rrFailed ? 1u : 2u);
+        EXPECT_EQ(game->Turns.size(), c.result == TReadResult::Failed ? 1u : 2u);
     }
 }
 
@@ -345,7 +350,7 @@ TEST_F(BadInputTest, KeyLineAsTheLastLine) {
     for (const std::string text : {"Atlantis Report For:", "mail\n\nAtlantis Report For:\n\n;\n"}) {
         SCOPED_TRACE(text);
         NewGame("t");
-        EXPECT_EQ(Read(text), rrFailed);
+        EXPECT_EQ(Read(text), TReadResult::Failed);
         EXPECT_EQ(ErrorLines(), TStringList{"Read after end of report"});
         EXPECT_EQ(game->Turns.size(), 1u);
     }
@@ -390,8 +395,8 @@ TEST_F(BadInputTest, NumbersOutOfRangeSkipOnlyWhatHoldsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int result = ReadReplaced(good, c.from, c.to);
-        EXPECT_EQ(result, rrErrors) << LogText();
+        const TReadResult result = ReadReplaced(good, c.from, c.to);
+        EXPECT_EQ(result, TReadResult::ReadWithErrors) << LogText();
         ASSERT_EQ(game->Turns.size(), 2u);
         ExpectSaneRead(result, false);
         const TRegion* r = Region(10, 12);

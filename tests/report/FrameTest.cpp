@@ -32,7 +32,7 @@ TEST_F(FrameTest, HeaderGivesFactionTurnAndPoints) {
         NewGame("t");
         std::string text = Report(Block(10, 12));
         text.replace(text.find("Wanderers (27) (War 1, Trade 2, Magic 2)"), 40, c.factionLine);
-        EXPECT_EQ(Read(text), rrRead) << LogText();
+        EXPECT_EQ(Read(text), TReadResult::Read) << LogText();
         ASSERT_EQ(game->Turns.size(), 2u);
         EXPECT_EQ(game->CurTurn().Num, 27);
         EXPECT_EQ(game->PlayerFaction()->Name, c.name);
@@ -56,7 +56,8 @@ TEST_F(FrameTest, MailHeadersAndCommentLinesAroundTheKeyLineReadTheSame) {
     for (const std::string& head : cases) {
         SCOPED_TRACE(head);
         NewGame("t");
-        EXPECT_EQ(Read(head + Block(10, 12) + TemplateHead + "#end\n"), rrRead) << LogText();
+        EXPECT_EQ(Read(head + Block(10, 12) + TemplateHead + "#end\n"), TReadResult::Read)
+            << LogText();
         EXPECT_EQ(game->CurTurn().Num, 27);
         EXPECT_EQ(game->PlayerFaction()->Num, 27);
         EXPECT_EQ(game->PlayerFaction()->Name, "Wanderers");
@@ -80,7 +81,7 @@ TEST_F(FrameTest, UnreadableDateStopsTheReportWithoutATurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
         NewGame("t");
-        EXPECT_EQ(Read(ReportOf(c.date, Block(10, 12), "unit 5\nwork\n")), rrFailed);
+        EXPECT_EQ(Read(ReportOf(c.date, Block(10, 12), "unit 5\nwork\n")), TReadResult::Failed);
         ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
         EXPECT_NE(ErrorLines()[0].find(c.logged), std::string::npos) << ErrorLines()[0];
         EXPECT_EQ(game->Turns.size(), 1u);
@@ -111,7 +112,7 @@ TEST_F(FrameTest, CleanReportLogsEverySectionAndOneRunningRegionCount) {
         NoAttitudes +
         Block(10, 12, "plain", "Hopewell", "* Scout (5), Wanderers (27), 2 men [MAN].\n") +
         Block(11, 13) + Block(12, 14) + TemplateHead + "unit 5\nwork\n#end\n";
-    EXPECT_EQ(Read(text), rrRead);
+    EXPECT_EQ(Read(text), TReadResult::Read);
     EXPECT_EQ(log,
               (TStringList{"Reading fixture", "..Report header", "..Skill reports", "..Attitudes",
                            "..Unclaimed silver", "..Found 3 Regions", "..Orders Template",
@@ -145,7 +146,7 @@ TEST_F(FrameTest, MissingSectionsAreWarningsThatCountAsErrors) {
         std::string text = full;
         for (const auto& part : c.cut)
             text.erase(text.find(part), part.size());
-        EXPECT_EQ(Read(text), rrErrors);
+        EXPECT_EQ(Read(text), TReadResult::ReadWithErrors);
         EXPECT_EQ(ErrorLines(), c.errors);
         EXPECT_TRUE(LogHas("Found " + std::to_string(c.errors.size()) + " error(s)!"));
         // What was there is kept.
@@ -176,7 +177,7 @@ TEST_F(FrameTest, MissingNumberInARegionAbandonsOnlyItsBlock) {
         std::string bad =
             Block(11, 13, "plain", "Nowhere", "* Lost (6), Wanderers (27), man [MAN].\n");
         bad.replace(0, bad.find('\n'), c.badHeader);
-        EXPECT_EQ(Read(Report(good + bad + last)), rrErrors);
+        EXPECT_EQ(Read(Report(good + bad + last)), TReadResult::ReadWithErrors);
         ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
         EXPECT_EQ(ErrorLines()[0].rfind("Number expected, but not found in \"", 0), 0u);
         EXPECT_NE(ErrorLines()[0].find(c.logged), std::string::npos) << ErrorLines()[0];
@@ -196,14 +197,14 @@ TEST_F(FrameTest, ReadReportLoadsAFileWithAnyLineEnds) {
     TempDir dir;
     const std::string path = dir.file("mon_27.rep");
     SaveLines(path, SplitLines(Report(Block(10, 12))));
-    EXPECT_EQ(ReadReport(*game, path, log), rrRead) << LogText();
+    EXPECT_EQ(ReadReport(*game, path, log), TReadResult::Read) << LogText();
     EXPECT_EQ(log.front(), "Reading " + path);
     EXPECT_EQ(game->CurTurn().Num, 27);
     EXPECT_NE(Region(10, 12), nullptr);
 
     log.clear();
     const std::string missing = dir.file("missing.rep");
-    EXPECT_EQ(ReadReport(*game, missing, log), rrFailed);
+    EXPECT_EQ(ReadReport(*game, missing, log), TReadResult::Failed);
     EXPECT_EQ(log,
               (TStringList{"Reading " + missing, "    Cannot open file \"" + missing + "\".", ""}));
     EXPECT_EQ(game->Turns.size(), 2u);
@@ -221,10 +222,10 @@ TEST_F(FrameTest, BlanksAtLineEndsChangeNothing) {
     plain.replace(plain.find("Ally : none."), 12, "Ally : Friends (12).");
     auto dump = [&] {
         std::ostringstream out;
-        DumpCurrentTurn(out, *game, rrRead);
+        DumpCurrentTurn(out, *game, TReadResult::Read);
         return out.str();
     };
-    ASSERT_EQ(Read(plain), rrRead) << LogText();
+    ASSERT_EQ(Read(plain), TReadResult::Read) << LogText();
     const std::string asIs = dump();
     for (const std::string end : {" ", "\t", "   "}) {
         SCOPED_TRACE("\"" + end + "\"");
@@ -232,7 +233,7 @@ TEST_F(FrameTest, BlanksAtLineEndsChangeNothing) {
         std::string text;
         for (const std::string& line : SplitLines(plain))
             text += line + end + "\n";
-        EXPECT_EQ(Read(text), rrRead) << LogText();
+        EXPECT_EQ(Read(text), TReadResult::Read) << LogText();
         ASSERT_NE(Unit(5), nullptr);
         ASSERT_EQ(Unit(5)->Items.size(), 2u);
         EXPECT_EQ(Unit(5)->Items[0].Amount, 500);
@@ -283,7 +284,7 @@ TEST(FileAndLinesTest, ReadAlike) {
         SaveFile(path, text);
         TGame fromFile("file"), fromLines("lines");
         TStringList fileLog, linesLog;
-        const int fileResult = ReadReport(fromFile, path, fileLog);
+        const TReadResult fileResult = ReadReport(fromFile, path, fileLog);
         EXPECT_EQ(ReadReportLines(fromLines, SplitLines(text), path, linesLog), fileResult);
         EXPECT_EQ(fileLog, linesLog);
         std::ostringstream fileDump, linesDump;

@@ -93,7 +93,7 @@ struct JsonReportTest : ::testing::Test {
     std::unique_ptr<TGame> game = std::make_unique<TGame>("json");
     TStringList log;
 
-    int Read(const std::string& text) { return ReadJsonReport(*game, text, "fixture", log); }
+    TReadResult Read(const std::string& text) { return ReadJsonReport(*game, text, "fixture", log); }
     std::string Log() const {
         std::string all;
         for (const auto& l : log)
@@ -118,7 +118,7 @@ TEST_F(JsonReportTest, BothFormatsFillTheTurn) {
         SCOPED_TRACE(older ? "older servers" : "current servers");
         game = std::make_unique<TGame>("json");
         log.clear();
-        ASSERT_EQ(Read(Report(older)), rrRead) << Log();
+        ASSERT_EQ(Read(Report(older)), TReadResult::Read) << Log();
         const TTurn& turn = game->CurTurn();
         EXPECT_EQ(turn.Num, DateToTurn("March", 3));
         const TFaction* player = game->PlayerFaction();
@@ -219,9 +219,9 @@ TEST_F(JsonReportTest, TheMailAddressGoesNowhere) {
     TempDir dir;
     const std::string path = dir.file("report.json");
     SaveFile(path, Report(false));
-    ASSERT_EQ(ReadReport(*game, path, log), rrRead) << Log();
+    ASSERT_EQ(ReadReport(*game, path, log), TReadResult::Read) << Log();
     std::ostringstream dump;
-    DumpCurrentTurn(dump, *game, rrRead);
+    DumpCurrentTurn(dump, *game, TReadResult::Read);
     MergeIntoHistory(game->Turns[1].get());
     SaveGameData(*game, dir.file("game.dat"), "test");
     SaveMapHistory(*game, dir.file("game.map"), "test");
@@ -243,32 +243,32 @@ TEST_F(JsonReportTest, BadInput) {
     const struct {
         const char* name;
         std::string text;
-        int result;
+        TReadResult result;
         const char* logged;
         bool turnAdded;
     } cases[] = {
-        {"not JSON", "{ \"date\": \"unclosed", rrFailed, "no JSON report", false},
-        {"no JSON value", "{ \"date\": this is none }", rrFailed, "broken", false},
-        {"broken off", good.substr(0, good.size() / 2), rrFailed, "broken", false},
-        {"no object", "[{\"date\": 1}]", rrFailed, "no object", false},
-        {"no date", replaced("\"date\"", "\"when\""), rrFailed, "no faction number or date", false},
-        {"number as text", replaced("\"number\": 27", "\"number\": \"27\""), rrFailed,
+        {"not JSON", "{ \"date\": \"unclosed", TReadResult::Failed, "no JSON report", false},
+        {"no JSON value", "{ \"date\": this is none }", TReadResult::Failed, "broken", false},
+        {"broken off", good.substr(0, good.size() / 2), TReadResult::Failed, "broken", false},
+        {"no object", "[{\"date\": 1}]", TReadResult::Failed, "no object", false},
+        {"no date", replaced("\"date\"", "\"when\""), TReadResult::Failed, "no faction number or date", false},
+        {"number as text", replaced("\"number\": 27", "\"number\": \"27\""), TReadResult::Failed,
          "no faction number or date", false},
-        {"unknown month", replaced("\"March\"", "\"Marchember\""), rrFailed, "date cannot be read",
+        {"unknown month", replaced("\"March\"", "\"Marchember\""), TReadResult::Failed, "date cannot be read",
          false},
-        {"no attitudes", replaced("\"attitudes\"", "\"attitudez\""), rrErrors,
+        {"no attitudes", replaced("\"attitudes\"", "\"attitudez\""), TReadResult::ReadWithErrors,
          "Attitudes not found", true},
-        {"no unclaimed silver", replaced("\"unclaimed_silver\"", "\"unclaimed\""), rrErrors,
+        {"no unclaimed silver", replaced("\"unclaimed_silver\"", "\"unclaimed\""), TReadResult::ReadWithErrors,
          "Unclaimed silver not found", true},
-        {"no orders", replaced("\"orders\"", "\"orderz\""), rrErrors, "Orders of 1 own unit", true},
-        {"negative unit number", replaced("\"number\": 40", "\"number\": -40"), rrErrors,
+        {"no orders", replaced("\"orders\"", "\"orderz\""), TReadResult::ReadWithErrors, "Orders of 1 own unit", true},
+        {"negative unit number", replaced("\"number\": 40", "\"number\": -40"), TReadResult::ReadWithErrors,
          "out of range in unit -40", true},
         {"coordinates beyond any world", replaced("\"x\": 10, \"y\": 12", "\"x\": 1e9, \"y\": 12"),
-         rrErrors, "Coordinates expected", true},
-        {"exit beyond any world", replaced("\"x\": 11", "\"x\": 99999999"), rrErrors,
+         TReadResult::ReadWithErrors, "Coordinates expected", true},
+        {"exit beyond any world", replaced("\"x\": 11", "\"x\": 99999999"), TReadResult::ReadWithErrors,
          "outside any world", true},
         {"deep nesting", "{\"date\":" + std::string(5000, '[') + std::string(5000, ']') + "}",
-         rrFailed, "no faction number or date", false},
+         TReadResult::Failed, "no faction number or date", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,14 +287,14 @@ TEST_F(JsonReportTest, EntryPointsTellJsonByContent) {
     const std::string path = dir.file("report.3");
     SaveFile(path, "\xEF\xBB\xBF\r\n  " + report);
     EXPECT_EQ(ReportTurn(path), DateToTurn("March", 3));
-    EXPECT_EQ(ReadReport(*game, path, log), rrRead) << Log();
+    EXPECT_EQ(ReadReport(*game, path, log), TReadResult::Read) << Log();
     EXPECT_EQ(game->CurTurn().Num, DateToTurn("March", 3));
 
     // As lines (pasted), and a month the game holds is not read again.
-    EXPECT_EQ(ReadReportLines(*game, SplitLines(report), "pasted", log), rrFailed);
+    EXPECT_EQ(ReadReportLines(*game, SplitLines(report), "pasted", log), TReadResult::Failed);
     EXPECT_NE(Log().find("already holds"), std::string::npos);
     TGame other("lines");
-    EXPECT_EQ(ReadReportLines(other, SplitLines(report), "pasted", log), rrRead) << Log();
+    EXPECT_EQ(ReadReportLines(other, SplitLines(report), "pasted", log), TReadResult::Read) << Log();
 
     // A date far into a large file is found, and a JSON without one is no report.
     const std::string late = dir.file("late.json");

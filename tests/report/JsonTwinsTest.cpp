@@ -69,7 +69,7 @@ std::vector<std::string> CopyInto(const TempDir& dir, const std::vector<fs::path
 
 std::string Dump(const TGame& game) {
     std::ostringstream out;
-    DumpCurrentTurn(out, game, rrRead);
+    DumpCurrentTurn(out, game, TReadResult::Read);
     return out.str();
 }
 
@@ -172,8 +172,8 @@ TEST(JsonTwinsTest, EachTwinDumpsAsItsText) {
             SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
             TGame fromText("text"), fromJson("json");
             TStringList log;
-            ASSERT_EQ(ReadReport(fromText, text[i], log), rrRead);
-            ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
+            ASSERT_EQ(ReadReport(fromText, text[i], log), TReadResult::Read);
+            ASSERT_EQ(ReadReport(fromJson, json[i], log), TReadResult::Read);
             Compare(ParseJson(Dump(fromText)), ParseJson(Dump(fromJson)), "");
             ++twins;
         }

@@ -16,7 +16,7 @@ class MailTest : public ReportTest {
 protected:
     std::string Dump() const {
         std::ostringstream out;
-        DumpCurrentTurn(out, *game, rrRead);
+        DumpCurrentTurn(out, *game, TReadResult::Read);
         return out.str();
     }
 };
@@ -38,7 +38,7 @@ TEST_F(MailTest, QuotedPrintableMailReadsAsTheReport) {
     plain.replace(plain.find("Wanderers (27) (War 1, Trade 2, Magic 2)"), 40, longFaction);
     // A line of blanks ends the exits: "=20" at its end.
     plain.replace(plain.find("  none\n\n"), 8, "  none\n  \n");
-    ASSERT_EQ(Read(plain), rrRead) << LogText();
+    ASSERT_EQ(Read(plain), TReadResult::Read) << LogText();
     const std::string asIs = Dump();
 
     const std::string mail = QuotedPrintableMail(plain);
@@ -60,7 +60,7 @@ TEST_F(MailTest, QuotedPrintableMailReadsAsTheReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewGame("t");
-        EXPECT_EQ(Read(c.text), rrRead) << LogText();
+        EXPECT_EQ(Read(c.text), TReadResult::Read) << LogText();
         ASSERT_NE(Unit(5), nullptr);
         EXPECT_EQ(Unit(5)->Items.size(), 2u);
         EXPECT_EQ(Player()->Name, "Wanderers of the Western Marches");
@@ -95,7 +95,7 @@ TEST_F(MailTest, ReportsThatAreNotEncodedAreNeverDecoded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewGame("t");
-        EXPECT_EQ(Read(c.text), rrRead) << LogText();
+        EXPECT_EQ(Read(c.text), TReadResult::Read) << LogText();
         ASSERT_NE(Unit(5), nullptr);
         EXPECT_EQ(Unit(5)->Description, c.says);
         EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});

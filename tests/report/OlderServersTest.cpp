@@ -189,7 +189,7 @@ TEST_F(OlderServersTest, OlderFormsReadInFull) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewGame("t");
-        EXPECT_EQ(Read(c.report), rrRead) << LogText();
+        EXPECT_EQ(Read(c.report), TReadResult::Read) << LogText();
         ASSERT_EQ(game->Turns.size(), 2u);
         ASSERT_NE(Region(10, 12), nullptr);
         EXPECT_TRUE(Region(10, 12)->FullInfo);

@@ -35,7 +35,7 @@ std::string Fingerprint(TGame& game) {
     out << "current " << current << "\n";
     for (size_t i = 0; i < game.Turns.size(); ++i) {
         game.SetCurrent(static_cast<int>(i));
-        DumpCurrentTurn(out, game, rrRead);
+        DumpCurrentTurn(out, game, TReadResult::Read);
         for (auto& d : game.Turns[i]->FactionData)
             out << d->MarkerColor << ' ';
         out << "\n";
@@ -52,7 +52,7 @@ protected:
         ReportTest::SetUp();
         game->Colors.Colors = {0, 11, 12, 13, 14, 15};
     }
-    void ReadOk(const std::string& text) { ASSERT_EQ(Read(text), rrRead) << LogText(); }
+    void ReadOk(const std::string& text) { ASSERT_EQ(Read(text), TReadResult::Read) << LogText(); }
     TTurn& TurnOf(int num) const {
         for (auto& t : game->Turns)
             if (t->Num == num) return *t;
@@ -98,7 +98,7 @@ TEST_F(OwnTurnTest, FailedReportLeavesTheGameAsItWas) {
             ReadOk(text);
         const std::string before = Fingerprint(*game);
 
-        EXPECT_EQ(Read(feb), rrFailed) << LogText();
+        EXPECT_EQ(Read(feb), TReadResult::Failed) << LogText();
         EXPECT_EQ(ErrorLines().back(), "Read after end of report");
         EXPECT_EQ(game->Turns.size(), c.before.size() + 1);
         EXPECT_EQ(Fingerprint(*game), before);
@@ -122,7 +122,7 @@ TEST_F(OwnTurnTest, SecondReportOfAHeldTurnIsRefused) {
         NewGame("t");
         ReadOk(report);
         const std::string before = Fingerprint(*game);
-        EXPECT_EQ(Read(again), rrFailed);
+        EXPECT_EQ(Read(again), TReadResult::Failed);
         EXPECT_EQ(
             ErrorLines(),
             TStringList{"The game already holds the report of March, Year 3: not read again."});
@@ -163,7 +163,7 @@ TEST_F(OwnTurnTest, BlockNeverWritesIntoAHistoryRecord) {
 
         MergeIntoHistory(game->Turns[1].get());
         std::ostringstream out;
-        DumpCurrentTurn(out, *game, rrRead);
+        DumpCurrentTurn(out, *game, TReadResult::Read);
         EXPECT_TRUE(Contains(out.str(), "Hopewell"));
         EXPECT_FALSE(Contains(out.str(), "\"units\":[{"));
     }

@@ -71,14 +71,14 @@ protected:
     bool ReadAlone(const std::string& path) {
         NewGame("t");
         log.clear();
-        const int result = ReadReport(*game, path, log);
-        EXPECT_EQ(result, rrRead) << LogText();
+        const TReadResult result = ReadReport(*game, path, log);
+        EXPECT_EQ(result, TReadResult::Read) << LogText();
         EXPECT_TRUE(ErrorLines().empty()) << LogText();
-        return result == rrRead;
+        return result == TReadResult::Read;
     }
 
     // The dump of the game's current turn.
-    std::string Dump(int result) const {
+    std::string Dump(TReadResult result) const {
         std::ostringstream out;
         DumpCurrentTurn(out, *game, result);
         return out.str();
@@ -104,7 +104,7 @@ protected:
         for (const Folder& folder : folders)
             for (const std::string& path : folder.reports) {
                 SCOPED_TRACE(Short(path));
-                if (ReadAlone(path)) body(path, Dump(rrRead));
+                if (ReadAlone(path)) body(path, Dump(TReadResult::Read));
             }
     }
 
@@ -399,7 +399,7 @@ TEST_F(RealReportsTest, DumpOfEveryReportShowsTheModel) {
             SCOPED_TRACE(Short(path));
             if (!ReadAlone(path)) continue;
             std::ostringstream out;
-            DumpCurrentTurn(out, *game, rrRead);
+            DumpCurrentTurn(out, *game, TReadResult::Read);
             JsonValue dump;
             ASSERT_NO_THROW(dump = ParseJson(out.str()));
             EXPECT_EQ(dump["turn"].Int(), game->CurTurn().Num);

@@ -51,7 +51,7 @@ TEST_F(RegionTest, FullBlockFillsEveryPart) {
         "\n"
         "* Scouts (1234), Wanderers (27), 2 leaders [LEAD].\n"
         "\n";
-    ASSERT_EQ(Read(Report(block)), rrRead) << LogText();
+    ASSERT_EQ(Read(Report(block)), TReadResult::Read) << LogText();
     const TRegion* r = Region(10, 12);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->FullInfo);
@@ -144,7 +144,7 @@ TEST_F(RegionTest, HeaderShapes) {
         std::string block = Block(c.x, c.y);
         block.replace(0, block.find('\n'), c.header);
         block.replace(block.find("20 men [MAN] at $40"), 19, c.forSale);
-        ASSERT_EQ(Read(Report(block)), rrRead) << LogText();
+        ASSERT_EQ(Read(Report(block)), TReadResult::Read) << LogText();
         const TRegion* r = Region(c.x, c.y, c.underworld);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(Region(c.x, c.y, !c.underworld), nullptr);
@@ -177,7 +177,7 @@ TEST_F(RegionTest, MarketEntries) {
         NewGame("t");
         std::string block = Block(10, 12);
         block.replace(block.find("20 men [MAN] at $40"), 19, c.entry);
-        ASSERT_EQ(Read(Report(block)), rrRead) << LogText();
+        ASSERT_EQ(Read(Report(block)), TReadResult::Read) << LogText();
         EXPECT_EQ(Entries(Region(10, 12)->ForSale),
                   (std::vector<Entry>{{c.code, c.amount, c.price}}));
         const TItemData* item = game->CurTurn().FindOrAddItem(c.code);
@@ -194,13 +194,13 @@ TEST_F(RegionTest, ExitToARegionDetailedEarlierKeepsThatRecord) {
     }();
     ASSERT_EQ(
         Read(ReportOf("February, Year 3", withExit + Block(10, 10, "ocean", "Atlantic Ocean"))),
-        rrRead)
+        TReadResult::Read)
         << LogText();
     const TRegion* detailed = Region(10, 10);
     ASSERT_TRUE(detailed->FullInfo);
     ASSERT_EQ(detailed->TurnNum, 26);
 
-    ASSERT_EQ(Read(Report(withExit)), rrRead) << LogText();
+    ASSERT_EQ(Read(Report(withExit)), TReadResult::Read) << LogText();
     ASSERT_EQ(game->CurTurn().Num, 27);
     EXPECT_EQ(Region(10, 12)->TurnNum, 27);
     EXPECT_EQ(Region(10, 12)->Exits[1], detailed);
@@ -215,7 +215,7 @@ TEST_F(RegionTest, RegionMetAsExitAndAsBlockIsOneFullRecord) {
     const std::string b = Block(10, 10, "ocean", "Atlantic Ocean");
     for (const std::string& blocks : {a + b, b + a}) {
         NewGame("t");
-        ASSERT_EQ(Read(Report(blocks)), rrRead) << LogText();
+        ASSERT_EQ(Read(Report(blocks)), TReadResult::Read) << LogText();
         const TRegion* ocean = Region(10, 10);
         ASSERT_NE(ocean, nullptr);
         EXPECT_TRUE(ocean->FullInfo);
@@ -230,12 +230,12 @@ TEST_F(RegionTest, GateAndProductsCarryOverFromThePreviousTurn) {
     before.replace(before.find("10 grain [GRAI]"), 15, "10 grain [GRAI], 5 iron [IRON]");
     before.replace(before.find("  none\n\n"), 8,
                    "  none\n\nThere is a Gate here (Gate 7 of 9).\n\n");
-    ASSERT_EQ(Read(ReportOf("February, Year 3", before)), rrRead) << LogText();
+    ASSERT_EQ(Read(ReportOf("February, Year 3", before)), TReadResult::Read) << LogText();
     ASSERT_EQ(Region(10, 12)->Gate, 7);
 
     std::string now = Block(10, 12);
     now.replace(now.find("10 grain [GRAI]"), 15, "12 grain [GRAI]");
-    ASSERT_EQ(Read(Report(now)), rrRead) << LogText();
+    ASSERT_EQ(Read(Report(now)), TReadResult::Read) << LogText();
     const TRegion* r = Region(10, 12);
     EXPECT_EQ(r->TurnNum, 27);
     EXPECT_EQ(Entries(r->Products), (std::vector<Entry>{{"GRAI", 12, 0}, {"IRON", 5, 0}}));
@@ -258,7 +258,7 @@ TEST_F(RegionTest, GateLineWithOrWithoutTotal) {
                                              "- City Guard (5), on guard, Watchmen (1), 40 "
                                              "leaders [LEAD].\n"
                                              "* Unit (38), Wanderers (27), leader [LEAD].\n"))),
-                  rrRead)
+                  TReadResult::Read)
             << LogText();
         const TRegion* r = Region(10, 12);
         EXPECT_EQ(r->Gate, c.gate);
@@ -277,7 +277,7 @@ TEST_F(RegionTest, WrappedExitLinesKeepTheSettlement) {
               "  Southwest : swamp (12,4) in Greyfen Marshes, contains\n"
               "    Mirewick [village].\n"
               "  Northwest : plain (12,2) in Saltmere, contains Oldtown [town].\n");
-    ASSERT_EQ(Read(Report(a)), rrRead) << LogText();
+    ASSERT_EQ(Read(Report(a)), TReadResult::Read) << LogText();
     const TRegion* r = Region(13, 3);
     ASSERT_NE(r->Exits[5], nullptr);
     EXPECT_EQ(r->Exits[5]->Name, "Greyfen Marshes");
@@ -297,7 +297,7 @@ TEST_F(RegionTest, WrappedExitLinesKeepTheSettlement) {
     cut.replace(cut.find("  none\n"), 7,
                 "  Southwest : swamp (12,4) in Greyfen Marshes, contains\n"
                 "  North : ocean (13,1) in Saltmere Sea.\n");
-    ASSERT_EQ(Read(Report(town + cut)), rrRead) << LogText();
+    ASSERT_EQ(Read(Report(town + cut)), TReadResult::Read) << LogText();
     EXPECT_EQ(Region(13, 3)->Exits[5], Region(12, 4));
     EXPECT_EQ(Region(12, 4)->TownName, "Mirewick");
     EXPECT_EQ(Region(12, 4)->TownType, 1);
@@ -317,7 +317,7 @@ TEST_F(RegionTest, SearchesStayInsideTheirBlock) {
     full.replace(full.find("  none\n"), 7, "  North : plain (2,0) in Hopewell.\n");
     for (const std::string& blocks : {bare + full, full + bare}) {
         NewGame("t");
-        ASSERT_EQ(Read(Report(blocks)), rrRead) << LogText();
+        ASSERT_EQ(Read(Report(blocks)), TReadResult::Read) << LogText();
         const TRegion* r = Region(1, 1);
         EXPECT_EQ(r->WeatherLast, nullptr);
         EXPECT_EQ(r->WeatherNext, nullptr);
@@ -356,7 +356,7 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
         ReportOf("January, Year 1", nexus + withExit(1, 1, "Northwest") + withExit(0, 2, "North"));
     const std::string second = ReportOf("February, Year 1", withExit(1, 1, "Northwest"));
 
-    ASSERT_EQ(Read(first), rrRead) << LogText();
+    ASSERT_EQ(Read(first), TReadResult::Read) << LogText();
     const TRegion* n = Region(0, 0);
     ASSERT_NE(n, nullptr);
     EXPECT_TRUE(n->IsNexus());
@@ -372,7 +372,7 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
     EXPECT_EQ(real->Name, "Realland");
     EXPECT_EQ(Region(0, 2)->Exits[1], real);
 
-    ASSERT_EQ(Read(second), rrRead) << LogText();
+    ASSERT_EQ(Read(second), TReadResult::Read) << LogText();
     ASSERT_EQ(game->CurTurn().Num, 2);
     const TRegion* now = Region(0, 0);
     ASSERT_NE(now, nullptr);

@@ -6,8 +6,26 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+namespace hq {
+
+// A failed expectation names the result.
+inline std::ostream& operator<<(std::ostream& out, TReadResult result) {
+    switch (result) {
+    case TReadResult::Read:
+        return out << "Read";
+    case TReadResult::Failed:
+        return out << "Failed";
+    case TReadResult::ReadWithErrors:
+        return out << "ReadWithErrors";
+    }
+    return out << static_cast<int>(result);
+}
+
+} // namespace hq
 
 namespace hq::test {
 
@@ -135,7 +153,7 @@ protected:
         owned_ = std::make_unique<TGame>(name);
         game = owned_.get();
     }
-    int Read(std::string_view text) {
+    TReadResult Read(std::string_view text) {
         log.clear();
         return ReadReportLines(*game, SplitLines(text), "fixture", log);
     }

@@ -38,7 +38,7 @@ TEST_F(TemplateTest, OrdersGoToTheUnitOfTheirUnitLine) {
                           "#end\n"
                           "unit 6\n"
                           "build\n")),
-              rrRead)
+              TReadResult::Read)
         << LogText();
     EXPECT_EQ(game->Password, "secret");
     EXPECT_EQ(Unit(5)->Orders, TStringList{"entertain"});
@@ -57,7 +57,7 @@ TEST_F(TemplateTest, PasswordLine) {
         NewGame("t");
         std::string text = Report(Block(10, 12, "plain", "Hopewell", Units), "unit 5\nwork\n");
         text.replace(text.find("#atlantis 27 \"secret\""), 21, c.line);
-        ASSERT_EQ(Read(text), rrRead) << LogText();
+        ASSERT_EQ(Read(text), TReadResult::Read) << LogText();
         EXPECT_EQ(game->Password, c.password);
         EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
     }
@@ -67,7 +67,7 @@ TEST_F(TemplateTest, TemplateWithoutEndIsReadToTheEnd) {
     std::string text = Report(Block(10, 12, "plain", "Hopewell", Units), "unit 5\nwork\n");
     text.erase(text.rfind("#end\n"));
     text += "unit 6\n\ntax\n";
-    ASSERT_EQ(Read(text), rrRead) << LogText();
+    ASSERT_EQ(Read(text), TReadResult::Read) << LogText();
     EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
     EXPECT_EQ(Unit(6)->Orders, TStringList{"tax"});
 }
@@ -75,7 +75,7 @@ TEST_F(TemplateTest, TemplateWithoutEndIsReadToTheEnd) {
 TEST_F(TemplateTest, UnitLineWithoutNumberEndsTheTemplate) {
     EXPECT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell", Units),
                           "unit 5\nwork\nunit five\ntax\nunit 6\nbuild\n")),
-              rrErrors);
+              TReadResult::ReadWithErrors);
     ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
     EXPECT_EQ(ErrorLines()[0], "Number expected, but not found in \"unit five\"");
     EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
@@ -89,7 +89,7 @@ TEST_F(TemplateTest, OrdersOfAUnitLostWithItsBlockAreDropped) {
     lost.replace(lost.find("$200"), 4, "$lots");
     EXPECT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell", Units) + lost,
                           "unit 5\nwork\nunit 7\nmove N\nmove N\n")),
-              rrErrors);
+              TReadResult::ReadWithErrors);
     EXPECT_EQ(Unit(7), nullptr);
     EXPECT_EQ(Unit(5)->Orders, TStringList{"work"});
     for (auto& f : game->CurTurn().Factions)
@@ -118,7 +118,7 @@ TEST_F(TemplateTest, MapFormatTemplateEndsTheRegionSearch) {
                               "unit 6\n"
                               "WORK\n");
     text.replace(text.find("(Long Format)"), 13, "(Map Format)");
-    ASSERT_EQ(Read(text), rrRead) << LogText();
+    ASSERT_EQ(Read(text), TReadResult::Read) << LogText();
     EXPECT_TRUE(LogHas("..Found 1 Region"));
     EXPECT_FALSE(LogHas("..Found 2 Regions"));
     EXPECT_EQ(Unit(5)->Orders, TStringList{"MOVE NE"});

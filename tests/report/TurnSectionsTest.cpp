@@ -39,7 +39,7 @@ TEST_F(TurnSectionsTest, SkillReportsDescribeTheirLevels) {
                                 "\n"
                                 "longbow [LBOW], weight 1: a bow.\n"
                                 "\n")),
-              rrRead)
+              TReadResult::Read)
         << LogText();
     struct Case {
         std::string code;
@@ -78,7 +78,7 @@ TEST_F(TurnSectionsTest, AttitudesSetTheDefaultAndEachListedFaction) {
         NewGame("t");
         ASSERT_EQ(
             Read(WithSections("", "Declared Attitudes (default " + c.defaultWord + "):\n" + lines)),
-            rrRead)
+            TReadResult::Read)
             << LogText();
         EXPECT_EQ(game->PlayerFaction()->Attitude, c.attitude);
     }
@@ -116,7 +116,7 @@ TEST_F(TurnSectionsTest, ErrorsAndEventsGoToTheirUnitsOrTheTurn) {
                                 "Scout (5): Walks from plain (10,12) in Hopewell to\n"
                                 "  plain (11,13) in Hopewell.\n"
                                 "\n")),
-              rrRead)
+              TReadResult::Read)
         << LogText();
     EXPECT_EQ(Unit(5)->Errors,
               (TStringList{"Not enough silver.", "A long message that goes on here."}));
@@ -147,7 +147,7 @@ TEST_F(TurnSectionsTest, EachBattleGoesToItsOwnRegion) {
                                 "Events during turn:\n"
                                 "Scout (5): Survives.\n"
                                 "\n")),
-              rrRead)
+              TReadResult::Read)
         << LogText();
     ASSERT_NE(Region(10, 12)->Battle, nullptr);
     EXPECT_EQ(*Region(10, 12)->Battle,
@@ -172,7 +172,7 @@ TEST_F(TurnSectionsTest, BattlesRunningToTheEndFailTheReport) {
                                     "Bandits (66) attacks Scout (5) in plain (10,12) in Hopewell!\n"
                                     "\n");
     text.erase(text.find("Declared"), text.find("Unclaimed") - text.find("Declared"));
-    EXPECT_EQ(Read(text), rrFailed);
+    EXPECT_EQ(Read(text), TReadResult::Failed);
     EXPECT_EQ(ErrorLines().back(), "Read after end of report");
     // A failed report keeps no turn.
     ASSERT_EQ(game->Turns.size(), 1u);

@@ -53,7 +53,7 @@ TEST_F(UnitTest, OwnUnitLineGivesEveryPart) {
             "  Capacity: 0/0/30/0. Skills: combat [COMB] 1 (30), stealth [STEA] 2 (90).\n"
             "  Combat spell: fire [FIRE] 1. Can Study: tactics [TACT], stealth [STEA]; Our\n"
             "  scouts. They see.\n"))),
-        rrRead)
+        TReadResult::Read)
         << LogText();
     const TUnit* u = Unit(1234);
     ASSERT_NE(u, nullptr);
@@ -125,7 +125,8 @@ TEST_F(UnitTest, UnitLineShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         NewGame("t");
-        ASSERT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell", c.line + "\n"))), rrRead)
+        ASSERT_EQ(Read(Report(Block(10, 12, "plain", "Hopewell", c.line + "\n"))),
+                  TReadResult::Read)
             << LogText();
         const TUnit* u = Unit(c.num);
         ASSERT_NE(u, nullptr);
@@ -146,7 +147,7 @@ TEST_F(UnitTest, UnitLineShapes) {
 TEST_F(UnitTest, FactionNamedAmongTheItems) {
     ASSERT_EQ(
         Read(Report(Block(10, 12, "plain", "Hopewell", "- Spy (8), Faction 12, man [MAN].\n"))),
-        rrRead)
+        TReadResult::Read)
         << LogText();
     const TUnit* u = Unit(8);
     ASSERT_NE(u, nullptr);
@@ -169,7 +170,7 @@ TEST_F(UnitTest, UnreadableFactionNumberAbandonsTheBlock) {
                                         ", man [MAN].\n"
                                         "- Next (9), man [MAN].\n") +
                               Block(11, 13, "plain", "Hopewell", "- Other (10), man [MAN].\n"))),
-                  rrErrors);
+                  TReadResult::ReadWithErrors);
         ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
         EXPECT_EQ(ErrorLines()[0].rfind("Number expected, but not found in \"", 0), 0u);
         EXPECT_EQ(Unit(9), nullptr);
@@ -194,7 +195,7 @@ TEST_F(UnitTest, EveryUnitMarkerIsAUnit) {
                                         "  * Mine (42), Wanderers (27), man [MAN].\n"
                                         "  " +
                                         marker + "Last (43), man [MAN].\n"))),
-                  rrRead)
+                  TReadResult::Read)
             << LogText();
         EXPECT_EQ(UnitCount(), 4u);
         TRegion* r = Region(10, 12);
@@ -238,7 +239,7 @@ TEST_F(UnitTest, ObjectLines) {
                                         "  - Guest (56), Others (4), man [MAN].\n"
                                         "\n"
                                         "* After (57), Wanderers (27), man [MAN].\n"))),
-                  rrRead)
+                  TReadResult::Read)
             << LogText();
         TRegion* r = Region(10, 12);
         ASSERT_EQ(r->Structs.size(), 1u);
@@ -283,7 +284,7 @@ TEST_F(UnitTest, UnreadableUnitLineAddsNothing) {
                                         "\n"
                                         "* After (9), Wanderers (27), man [MAN].\n") +
                               Block(11, 13))),
-                  rrErrors);
+                  TReadResult::ReadWithErrors);
         ASSERT_EQ(ErrorLines().size(), 1u) << LogText();
         EXPECT_EQ(ErrorLines()[0].rfind("Number expected, but not found in \"", 0), 0u);
         EXPECT_EQ(UnitCount(), 1u);
@@ -322,7 +323,7 @@ TEST_F(UnitTest, EveryCodeFindsItsOwnRecord) {
                                     ".\n"
                                     "* Guard (6), Wanderers (27)" +
                                     items + ".\n"))),
-              rrRead)
+              TReadResult::Read)
         << LogText();
     ASSERT_NE(Unit(5), nullptr);
     ASSERT_NE(Unit(6), nullptr);

@@ -141,8 +141,13 @@ TEST(ConfigFieldsTest, HostileNumbersAreBroughtIntoRange) {
     EXPECT_EQ(game.MaxY, 0);
     EXPECT_EQ(game.Selected, (TPoint{-65536, 65536}));
 
-    // A number that no int holds stays what the readers document: not a number.
+    // A number that no int holds stays what the readers document: not a number, and its
+    // line a bad one.
     TConfig config;
-    EXPECT_THROW(config.ReadLines({"[Game Manager]", "KeepReps=99999999999"}), ENaN);
-    EXPECT_THROW(game.ReadLines({"MaxX=-2147483649"}), ENaN);
+    const TIniRead read = config.ReadLines({"[Game Manager]", "KeepReps=99999999999"});
+    EXPECT_EQ(
+        read.BadLines,
+        (std::vector<TBadLine>{{2, "Number expected, but not found in \"KeepReps=99999999999\""}}));
+    EXPECT_EQ(game.ReadLines({"Server=\"s\"", "MaxX=-2147483649"}).BadLines.size(), 1u);
+    EXPECT_EQ(game.MaxX, 65536);
 }

@@ -52,9 +52,9 @@ TConfig Read(const std::string& text, TConfig c = {}) {
 
 TEST_F(ConfigFileTest, EveryStoredFieldSurvivesTheFile) {
     const TConfig saved = InHome(Filled());
-    saved.Save();
+    ASSERT_TRUE(saved.Save());
     TConfig loaded = InHome();
-    loaded.Load();
+    EXPECT_EQ(loaded.Load().Error, "");
     EXPECT_EQ(loaded, saved);
     EXPECT_EQ(loaded.Manager.LastDir, "/home/p/mail \"in\"/");
 
@@ -171,33 +171,40 @@ TEST(ConfigTest, HostileTextsReadBackAsThemselves) {
     }
 }
 
-TEST_F(ConfigFileTest, BadNumberStopsReadingAndMissingFileReadsNothing) {
+// A missing file gives the shipped settings without a word. A bad number is told with its
+// file and line and keeps its setting; every other line is read.
+TEST_F(ConfigFileTest, MissingFileGivesTheShippedSettingsAndABadLineOnlyItself) {
     TConfig c = InHome();
-    try {
-        c.Load();
-        FAIL() << "a missing file loaded";
-    } catch (const EFileError& e) {
-        EXPECT_NE(std::string(e.what()).find(dir.file("hexquire.ini")), std::string::npos);
-    }
-    EXPECT_EQ(c, InHome());
+    const TSettingsLoad missing = c.Load();
+    EXPECT_EQ(missing.Error + missing.Warning, "");
+    EXPECT_EQ(c.Manager.KeepReps, 3);
+    EXPECT_NE(c.Attitudes.Colors[1], 0);
 
-    SaveLines(dir.file("hexquire.ini"), {"[Attitudes]", "Colors=255", "", "[Main Window]",
-                                         "Toolbar=1", "MainTab=first", "", "[Map]", "FogType=2"});
-    try {
-        c.Load();
-        FAIL() << "no ENaN";
-    } catch (const ENaN& e) {
-        EXPECT_STREQ(e.what(), "Number expected, but not found in \"MainTab=first\"");
-    }
+    const std::string ini = dir.file("hexquire.ini");
+    SaveLines(ini, {"[Attitudes]", "Colors=255", "", "[Main Window]", "Toolbar=1", "MainTab=first",
+                    "SplitterPos=7,", "RegionTab=x", "", "[Map]", "FogType=2"});
+    c = InHome();
+    c.MainWin.MainTab = 2;
+    const TSettingsLoad bad = c.Load();
+    EXPECT_EQ(bad.Error, "Reading \"" + ini +
+                             "\": line 6: Number expected, but not found in \"MainTab=first\"; "
+                             "line 8: Number expected, but not found in \"RegionTab=x\". The rest "
+                             "of the file was read. The file is kept as \"hexquire.ini.bak\" when "
+                             "the settings are saved.");
+    EXPECT_EQ(bad.Warning, "");
     EXPECT_EQ(c.Attitudes.Colors[1], 255);
     EXPECT_TRUE(c.MainWin.Toolbar);
-    EXPECT_EQ(c.Map.FogType, 0);
+    EXPECT_EQ(c.MainWin.MainTab, 2);
+    EXPECT_EQ(c.MainWin.SplitterPos, 7);
+    EXPECT_EQ(c.Map.FogType, 2);
 }
 
-TEST_F(ConfigFileTest, SaveFailureIsAFileError) {
+TEST_F(ConfigFileTest, SaveFailureSaysWhy) {
     TConfig c;
     c.Home = dir.file("missing") + "/";
-    EXPECT_THROW(c.Save(), EFileError);
+    const TResult<> saved = c.Save();
+    EXPECT_NE(saved.Error().find(dir.file("missing/hexquire.ini")), std::string::npos)
+        << saved.Error();
 }
 
 TEST(ConfigTest, ShippedSettingsReadBackAsWritten) {

@@ -30,7 +30,7 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
     saved.Selected = {23, 13};
     saved.Reports = {oldWorld + "/jun_12.rep", "/mail/report.txt"};
     saved.ExportPacks = {"elves", "dwarves"};
-    saved.Save(oldWorld);
+    ASSERT_TRUE(saved.Save(oldWorld));
 
     EXPECT_EQ(*LoadFile(dir.file("Old World/game.ini")),
               "[Game]\r\nVersion=2.3.2\r\nServer=\"atlantis@example.org \"\"main\"\"\"\r\n"
@@ -39,7 +39,7 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
               "ExportPacks=\"elves\", \"dwarves\"\r\n");
 
     TCurrentGameConfig loaded;
-    loaded.Load(oldWorld);
+    EXPECT_EQ(loaded.Load(oldWorld).Error, "");
     TCurrentGameConfig want = saved;
     want.Reports = {"jun_12.rep", "/mail/report.txt"};
     EXPECT_EQ(loaded, want);
@@ -72,7 +72,8 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
     c.Selected = {4, 2};
     c.Reports = {"a.rep"};
     c.ExportPacks = {"p"};
-    c.Load(GameFolder(home, "New Game")); // no folder, no file, no error
+    const TSettingsLoad none = c.Load(GameFolder(home, "New Game")); // no folder, no file
+    EXPECT_EQ(none.Error + none.Warning, "");
     EXPECT_EQ(c.Server, "");
     EXPECT_FALSE(c.FixedMap);
     EXPECT_TRUE(c.Reports.empty());
@@ -83,7 +84,7 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
 
     SaveLines(dir.file("Old World/game.ini"), {"[Game]", "Version=2.3.2", "MaxX=10"});
     c.Reports = {"a.rep"};
-    c.Load(oldWorld);
+    EXPECT_EQ(c.Load(oldWorld).Error, "");
     EXPECT_TRUE(c.Reports.empty());
     EXPECT_EQ(c.MaxX, 10);
     EXPECT_EQ(c.MaxY, 0);
@@ -91,6 +92,7 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
 }
 
 TEST_F(GameConfigTest, SavingIntoAMissingFolderFails) {
-    EXPECT_THROW(TCurrentGameConfig{}.Save(GameFolder(home, "No Such Game")), EFileError);
+    const TResult<> saved = TCurrentGameConfig{}.Save(GameFolder(home, "No Such Game"));
+    EXPECT_NE(saved.Error().find("No Such Game/game.ini"), std::string::npos) << saved.Error();
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "No Such Game"));
 }

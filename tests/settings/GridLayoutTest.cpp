@@ -114,6 +114,20 @@ TEST(GridLayoutTest, ZeroWidthTakesTheDefaultAndMissingGridIsSkipped) {
     EXPECT_FALSE(noGrids.UnitGrid.LongITs);
 }
 
+// A layout line that does not read leaves its part of the grid as it was, and no more.
+TEST(GridLayoutTest, ABadLineLeavesOnlyItsOwnPartOfTheGrid) {
+    TFakeGrid grid(2);
+    TConfig c;
+    c.StructGrid.Grid = &grid;
+    const TIniRead read = c.ReadLines(
+        {"[StructEdit]", "", "[Struct Grid]", "ColWidths=30,x", "Sorted=1", "SortBy=1"});
+    ASSERT_EQ(read.BadLines.size(), 1u);
+    EXPECT_EQ(read.BadLines[0].Line, 4);
+    EXPECT_EQ(grid.Widths, TFakeGrid(2).Widths);
+    EXPECT_TRUE(grid.IsSorted);
+    EXPECT_EQ(grid.SortCol, 1);
+}
+
 // The program's own grid: widths that would overflow its sums, positions and a sort column
 // far outside it.
 TEST(GridLayoutTest, HostileLayoutStaysWithinTheGrid) {
