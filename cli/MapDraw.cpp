@@ -64,7 +64,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     }
     if (game->CurMap(a.Level)->IsEmpty()) {
         std::cerr << "hexquire-cli: game \"" << a.Game << "\" knows nothing of the "
-                  << (a.Level == 1 ? "underworld" : "surface") << '\n';
+                  << (a.Level == TLevel::Underworld ? "underworld" : "surface") << '\n';
         return 1;
     }
     game->RepaintFactions();
@@ -72,7 +72,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     // The area the main window shows for the level.
     const TTurn& newest = *game->Turns.back();
     TWorldSize world{config.CurrentGame.MaxX, config.CurrentGame.MaxY};
-    if (!config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[a.Level];
+    if (!config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[LevelIndex(a.Level)];
     TMapLevel level;
     level.Setup(a.Level, game->CurMap(a.Level), world);
 
