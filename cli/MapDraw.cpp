@@ -38,8 +38,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     QGuiApplication app(argc, argv);
 
     TMapPrompts prompts;
-    std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, config, game);
+    TGameManager manager(prompts, config);
     manager.Open();
     const auto& games = manager.Games();
     const auto it = std::find(games.begin(), games.end(), a.Game);
@@ -51,7 +50,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     const int index = static_cast<int>(it - games.begin());
     if (index != config.Manager.GameIndex) manager.SelectGame(index);
     config.Manager.DelOldReps = false; // only look
-    manager.ReadGame();
+    const std::unique_ptr<TGame> game = manager.ReadGame();
     // The reader's log only when a report did not read clean.
     const auto& rows = manager.Rows();
     if (std::any_of(rows.begin(), rows.end(),
