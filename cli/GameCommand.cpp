@@ -144,10 +144,11 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
         if (ok) {
             const int savedKeep = config.Manager.KeepReps;
             if (keep) config.Manager.KeepReps = *keep;
-            const std::unique_ptr<TGame> game = manager.ReadGame();
+            manager.ReadAndKeep(); // closing then finds it open and reads nothing again
             config.Manager.KeepReps = savedKeep;
             PrintLog(manager.Log);
             PrintReports(manager);
+            const TGame* game = manager.OpenGame();
             ok = game && game->CurTurn().Num > 0 && SaveHistory(prompts, config, *game);
             manager.Close();
         }
