@@ -74,9 +74,8 @@ void CheckListed(benchmark::State& state, const TGameManager& manager) {
 void BM_ListReports(benchmark::State& state) {
     TConfig config = PrepareGame();
     TSilentPrompts prompts;
-    std::unique_ptr<TGame> game;
     for (auto _ : state) {
-        TGameManager manager(prompts, config, game);
+        TGameManager manager(prompts, config);
         manager.RefreshReportList();
         CheckListed(state, manager);
     }
@@ -88,8 +87,7 @@ BENCHMARK(BM_ListReports)->Unit(benchmark::kMillisecond);
 void BM_ListReportsAgain(benchmark::State& state) {
     TConfig config = PrepareGame();
     TSilentPrompts prompts;
-    std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, config, game);
+    TGameManager manager(prompts, config);
     manager.RefreshReportList();
     for (auto _ : state) {
         manager.RefreshReportList();

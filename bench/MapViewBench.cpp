@@ -85,9 +85,9 @@ void SetLayers(TLayers layers) {
 }
 
 void MakeMap() {
-    Level.Setup(0, Game->CurMap(0), World);
+    Level.Setup(TLevel::Surface, Game->CurMap(TLevel::Surface), World);
     Layers = std::make_unique<TMapLayers>(*Res);
-    Layers->Scene = {Game.get(), 0, &Level, &MapSettings, false};
+    Layers->Scene = {Game.get(), TLevel::Surface, &Level, &MapSettings, false};
     // The main window's settings of its map.
     Map = new TCylinderMap;
     Map->resize(1920, 1080);
@@ -133,9 +133,9 @@ void BM_FullRedraw(benchmark::State& state) {
     bench::CountedFrames(state, [] { bench::RedrawFrame(*Map); });
     state.counters["fogged %"] = [] {
         int fogged = 0, all = 0;
-        Game->CurMap(0)->ForEachRegion([&](TRegion* r) {
+        Game->CurMap(TLevel::Surface)->ForEachRegion([&](TRegion* r) {
             ++all;
-            fogged += IsFogged(*r, MapSettings.FogType, Game->CurMap(0)->Turn->Num);
+            fogged += IsFogged(*r, MapSettings.FogType, Game->CurMap(TLevel::Surface)->Turn->Num);
         });
         return all ? 100.0 * fogged / all : 0.0;
     }();

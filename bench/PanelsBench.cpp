@@ -54,7 +54,7 @@ std::unique_ptr<TGame> ReadWorld() {
 TRegion* MakeBusyRegion(TGame& game) {
     TRegion* best = nullptr;
     size_t most = 0;
-    game.CurMap(0)->ForEachRegion([&](TRegion* r) {
+    game.CurMap(TLevel::Surface)->ForEachRegion([&](TRegion* r) {
         size_t n = 0;
         for (const auto& lf : r->LocalFactions)
             n += lf.Units.size();

@@ -74,8 +74,7 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
     auto needs = [&](size_t count) { return rest.size() == count; };
 
     TCliPrompts prompts(yes);
-    std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, config, game);
+    TGameManager manager(prompts, config);
     manager.Open();
     bool ok = true;
 
@@ -145,10 +144,11 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
         if (ok) {
             const int savedKeep = config.Manager.KeepReps;
             if (keep) config.Manager.KeepReps = *keep;
-            manager.ReadGame();
+            manager.ReadAndKeep(); // closing then finds it open and reads nothing again
             config.Manager.KeepReps = savedKeep;
             PrintLog(manager.Log);
             PrintReports(manager);
+            const TGame* game = manager.OpenGame();
             ok = game && game->CurTurn().Num > 0 && SaveHistory(prompts, config, *game);
             manager.Close();
         }
@@ -162,12 +162,12 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
 
 TReadResult LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
     TCliPrompts prompts(false);
-    TGameManager manager(prompts, config, game);
+    TGameManager manager(prompts, config);
     // Only look: nothing is saved or deleted, and no settings are written.
     manager.LookOnly = true;
     manager.Open();
     if (!SelectByName(manager, name)) return TReadResult::Failed;
-    manager.ReadGame();
+    game = manager.ReadGame();
     PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";

@@ -27,7 +27,7 @@ bool ParseArgs(const std::vector<std::string>& args, TMapArgs& a, std::string& e
         else if (o == "--layers")
             a.Layers = v;
         else if (v == "0" || v == "1")
-            a.Level = v == "1";
+            a.Level = v == "1" ? TLevel::Underworld : TLevel::Surface;
         else {
             error = "--level is 0 (the surface) or 1 (the underworld), not \"" + v + "\"";
             return false;

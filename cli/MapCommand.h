@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Map.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ int RunMap(TConfig& config, const std::vector<std::string>& args);
 
 struct TMapArgs {
     std::string Game, Out, Layers;
-    int Level = 0;
+    TLevel Level = TLevel::Surface;
 };
 // Reads the game and writes its picture (the settings' Map holds the layers); MapDraw.cpp
 // with Qt, MapDrawNone.cpp without.

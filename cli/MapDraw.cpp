@@ -38,8 +38,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     QGuiApplication app(argc, argv);
 
     TMapPrompts prompts;
-    std::unique_ptr<TGame> game;
-    TGameManager manager(prompts, config, game);
+    TGameManager manager(prompts, config);
     manager.Open();
     const auto& games = manager.Games();
     const auto it = std::find(games.begin(), games.end(), a.Game);
@@ -51,7 +50,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     const int index = static_cast<int>(it - games.begin());
     if (index != config.Manager.GameIndex) manager.SelectGame(index);
     config.Manager.DelOldReps = false; // only look
-    manager.ReadGame();
+    const std::unique_ptr<TGame> game = manager.ReadGame();
     // The reader's log only when a report did not read clean.
     const auto& rows = manager.Rows();
     if (std::any_of(rows.begin(), rows.end(),
@@ -64,7 +63,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     }
     if (game->CurMap(a.Level)->IsEmpty()) {
         std::cerr << "hexquire-cli: game \"" << a.Game << "\" knows nothing of the "
-                  << (a.Level == 1 ? "underworld" : "surface") << '\n';
+                  << (a.Level == TLevel::Underworld ? "underworld" : "surface") << '\n';
         return 1;
     }
     game->RepaintFactions();
@@ -72,7 +71,7 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     // The area the main window shows for the level.
     const TTurn& newest = *game->Turns.back();
     TWorldSize world{config.CurrentGame.MaxX, config.CurrentGame.MaxY};
-    if (!config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[a.Level];
+    if (!config.CurrentGame.FixedMap) world = DetectLevelSizes(newest)[LevelIndex(a.Level)];
     TMapLevel level;
     level.Setup(a.Level, game->CurMap(a.Level), world);
 

@@ -23,7 +23,7 @@ void TGameDocument::SetGame(std::unique_ptr<TGame> game) {
     levelSizes_ = {};
     game_ = std::move(game);
     if (game_ && !settings_.CurrentGame.FixedMap) DetectWorldSize();
-    LayOut(0);
+    LayOut(TLevel::Surface);
     emit gameChanged();
 }
 
@@ -47,8 +47,8 @@ void TGameDocument::SetTurn(int index) {
     emit turnChanged();
 }
 
-void TGameDocument::SetLevel(int level) {
-    LayOut(level == 1 ? 1 : 0);
+void TGameDocument::SetLevel(TLevel level) {
+    LayOut(level);
     emit levelChanged();
 }
 
@@ -56,8 +56,8 @@ TMap* TGameDocument::ShownMap() const {
     return game_ ? game_->CurMap(Level()) : nullptr;
 }
 
-TWorldSize TGameDocument::WorldOf(int level) const {
-    const TWorldSize guessed = levelSizes_[level == 1 ? 1 : 0];
+TWorldSize TGameDocument::WorldOf(TLevel level) const {
+    const TWorldSize guessed = levelSizes_[LevelIndex(level)];
     const TCurrentGameConfig& game = settings_.CurrentGame;
     if (game.FixedMap || guessed == TWorldSize{}) return {game.MaxX, game.MaxY};
     return guessed;
@@ -72,7 +72,7 @@ void TGameDocument::DetectWorldSize() {
     levelSizes_ = DetectLevelSizes(newest);
 }
 
-void TGameDocument::LayOut(int level) {
+void TGameDocument::LayOut(TLevel level) {
     shown_.Setup(level, game_ ? game_->CurMap(level) : nullptr, WorldOf(level));
     const TPoint remembered = settings_.CurrentGame.Selected;
     const TMap* map = ShownMap();
@@ -82,13 +82,13 @@ void TGameDocument::LayOut(int level) {
     }
 }
 
-QPoint TGameDocument::StartPlace(int level) const {
+QPoint TGameDocument::StartPlace(TLevel level) const {
     const TPoint remembered = settings_.CurrentGame.Selected;
     const TMap* map = ShownMap();
     if (!map || map->IsEmpty()) return {remembered.X, remembered.Y};
     if (const TFaction* own = game_->PlayerFaction())
         for (const auto& u : own->Units)
-            if (u->Region && u->Region->Underworld == (level == 1) &&
+            if (u->Region && LevelOf(*u->Region) == level &&
                 map->FindRegion(u->Region->X, u->Region->Y))
                 return {u->Region->X, u->Region->Y};
     // The region nearest the middle of the known world.
@@ -131,7 +131,7 @@ QString TGameDocument::HexDescription(int hx, int hy) const {
     return QString("(%1,%2%3) not known")
         .arg(at.x())
         .arg(at.y())
-        .arg(Level() == 1 ? ",underworld" : "");
+        .arg(Level() == TLevel::Underworld ? ",underworld" : "");
 }
 
 QPoint TGameDocument::Selected() const {

@@ -56,14 +56,14 @@ public:
     // Makes a turn of the game current (an index into its Turns).
     void SetTurn(int index);
 
-    // The level shown: 0 the surface, 1 the underworld, with the part of it the map shows.
-    int Level() const { return shown_.Level; }
-    void SetLevel(int level);
+    // The level shown, with the part of it the map shows.
+    TLevel Level() const { return shown_.Level; }
+    void SetLevel(TLevel level);
     const TMapLevel& Shown() const { return shown_; }
     TMap* ShownMap() const;
     // The world's size as a level is shown: the level's own guess, or the game's settings
     // when the map is fixed or nothing was guessed.
-    TWorldSize WorldOf(int level) const;
+    TWorldSize WorldOf(TLevel level) const;
     // Guesses the size of the world and of each level again from the newest turn, unless the
     // game's settings fix it; the shown level is laid out anew.
     void DetectWorldSize();
@@ -137,8 +137,8 @@ signals:
 private:
     // Lays out the level and selects the remembered place, or a start place when the
     // remembered one is no known region there.
-    void LayOut(int level);
-    QPoint StartPlace(int level) const;
+    void LayOut(TLevel level);
+    QPoint StartPlace(TLevel level) const;
 
     TConfig& settings_;
     std::unique_ptr<TGame> game_;

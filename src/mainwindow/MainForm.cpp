@@ -318,7 +318,7 @@ void TMainForm::ApplySettings() {
     unitToolPanel_->setVisible(win.UnitTools);
     infoPanelItm_->setChecked(win.InfoPanel);
     infoPanel_->setVisible(win.InfoPanel);
-    underBtn_->setChecked(doc_->Level() == 1);
+    underBtn_->setChecked(doc_->Level() == TLevel::Underworld);
     ApplyPanelSettings();
     SetSplitterPos(win.SplitterPos);
     ApplyMapSettings();

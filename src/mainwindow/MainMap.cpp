@@ -58,7 +58,8 @@ void TMainForm::SetUpMap() {
     hexMap_->OnDescribeHex = [this](TCylinderMap&, int hx, int hy) {
         return doc_->HexDescription(hx, hy);
     };
-    connect(underBtn_, &QToolButton::clicked, this, [this] { doc_->SetLevel(1 - doc_->Level()); });
+    connect(underBtn_, &QToolButton::clicked, this,
+            [this] { doc_->SetLevel(OtherLevel(doc_->Level())); });
     underBtn_->setAccessibleName("Underworld");
     underBtn_->setAccessibleDescription("Shows the underworld instead of the surface");
 
@@ -108,7 +109,7 @@ void TMainForm::LayOutMap() {
     hexMap_->SetFirstOdd(shown.FirstOdd);
     FollowSelection();
     CentreSelection();
-    underBtn_->setChecked(doc_->Level() == 1);
+    underBtn_->setChecked(doc_->Level() == TLevel::Underworld);
     mapSuspended_ = suspended;
     if (!suspended) hexMap_->Redraw();
     if (miniMap_) miniMap_->LevelChanged();

@@ -160,7 +160,7 @@ bool TMainForm::ExportMap(const QString& file) {
 void TMainForm::ExportMapClick() {
     if (!Game()) return;
     const QString name = QString::fromLocal8Bit(Game()->Name.c_str()) +
-                         (doc_->Level() == 1 ? "-underworld" : "") + ".png";
+                         (doc_->Level() == TLevel::Underworld ? "-underworld" : "") + ".png";
     const QString file = TFileDialog::SaveFile(
         this, "Export Map", QDir(QString::fromLocal8Bit(settings_.Home.c_str())).filePath(name),
         "PNG pictures (*.png);;All files (*)");

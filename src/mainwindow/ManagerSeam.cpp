@@ -17,7 +17,7 @@ int openings = 0;
 
 void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game) {
     ++openings;
-    TManagerForm dialog(form.Res(), form.Settings(), game, &form);
+    TManagerForm dialog(form.Res(), form.Settings(), game.get(), &form);
     bool closed = false;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&closed] { closed = true; });
     if (!drivers.empty()) {
@@ -30,6 +30,7 @@ void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game) {
     } else {
         dialog.exec();
     }
+    if (std::unique_ptr<TGame> read = dialog.Manager().TakeGame()) game = std::move(read);
 }
 
 void QueueManagerDriver(TManagerDriver driver) {

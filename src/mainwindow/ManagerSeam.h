@@ -11,8 +11,8 @@ class TManagerForm;
 
 // Where the main window meets the game manager dialog.
 
-// Shows the game manager modally over the form; it leaves the game and the form's settings
-// as the player chose (the game it reads takes the place of the one given).
+// Shows the game manager modally over the form, the game given open; it leaves the
+// form's settings as the player chose and a game it read in the place of the one given.
 // With the dialogs headless (see controls/Dialogs.h) the dialog is closed at once instead,
 // unless a driver waits.
 void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game);

@@ -35,7 +35,7 @@ TRouteMode::~TRouteMode() = default;
 void TRouteMode::StartRoute(const std::string& word) {
     TUnit* unit = doc_.CurrentUnit();
     if (!unit || !unit->Region || !doc_.Game() || route_) return;
-    const int level = unit->Region->Underworld ? 1 : 0;
+    const TLevel level = LevelOf(*unit->Region);
     if (level != doc_.Level()) doc_.SetLevel(level);
     unit_ = unit;
     world_ = std::make_unique<TRouteWorld>(doc_.Game()->CurMap(level), doc_.WorldOf(level));

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace hq {
 
 bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr<TGame>& game) {
-    TGameManager manager(prompts, config, game);
+    TGameManager manager(prompts, config);
     manager.Open();
     auto& games = config.Manager.Games;
     const auto listed = std::find(games.begin(), games.end(), SampleGameName);
@@ -39,8 +39,9 @@ bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr
             files.push_back((fs::path(folder) / GameFileName(k)).string());
         manager.AddReports(files);
     }
-    manager.ReadGame();
+    manager.ReadAndKeep();
     manager.Close();
+    game = manager.TakeGame();
     return game && game->CurTurn().Num > 0;
 }
 

@@ -24,9 +24,8 @@ TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config) {
     return colors;
 }
 
-TGameManager::TGameManager(IManagerPrompts& prompts, TConfig& config,
-                           std::unique_ptr<TGame>& openGame)
-    : prompts_(prompts), config_(config), game_(openGame) {}
+TGameManager::TGameManager(IManagerPrompts& prompts, TConfig& config, TGame* openGame)
+    : prompts_(prompts), config_(config), open_(openGame) {}
 
 TGameManager::~TGameManager() = default;
 
@@ -77,11 +76,19 @@ void TGameManager::Open() {
 }
 
 bool TGameManager::Close(const std::function<void(int)>& progress) {
-    if (!game_ && !rows_.empty()) ReadGame(progress);
-    if (!game_ && !prompts_.AskOkCancel("No game is loaded. Close anyway?")) return false;
+    if (!OpenGame() && !rows_.empty()) ReadAndKeep(progress);
+    if (!OpenGame() && !prompts_.AskOkCancel("No game is loaded. Close anyway?")) return false;
     SaveSelectedSettings();
     // The settings of another game chosen but not read must not reach the open game's folder.
-    if (game_ && game_->Name != SelectedGame()) LoadSettingsOf(game_->Name);
+    if (const TGame* open = OpenGame(); open && open->Name != SelectedGame())
+        LoadSettingsOf(open->Name);
+    return true;
+}
+
+bool TGameManager::ReadAndKeep(const std::function<void(int)>& progress) {
+    std::unique_ptr<TGame> game = ReadGame(progress);
+    if (!game) return false;
+    read_ = std::move(game);
     return true;
 }
 
@@ -201,7 +208,8 @@ bool TGameManager::Rename(const std::string& newName) {
         return false;
     }
     config_.Manager.Games[config_.Manager.GameIndex] = newName;
-    if (game_ && game_->Name == oldName) game_->Name = newName;
+    if (open_ && open_->Name == oldName) open_->Name = newName;
+    if (read_ && read_->Name == oldName) read_->Name = newName;
     known_.clear(); // its reports' paths changed
     SaveGameList();
     return true;
@@ -444,8 +452,8 @@ void TGameManager::CheckReportList() {
     }
 }
 
-void TGameManager::ReadGame(const std::function<void(int)>& progress) {
-    if (!HasSelection()) return;
+std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& progress) {
+    if (!HasSelection()) return nullptr;
     // The open game goes only when the new one has a report turn to show.
     const std::string name = SelectedGame();
     auto game = std::make_unique<TGame>(name);
@@ -491,17 +499,16 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
     if (!HistoryProblems.empty())
         prompts_.ShowWarning(HistoryProblemsMessage(name, HistoryProblems));
     if (!read) {
-        Log.push_back(game_ ? "No report could be read: the open game stays open."
-                            : "No report could be read.");
-        return;
+        Log.push_back(OpenGame() ? "No report could be read: the open game stays open."
+                                 : "No report could be read.");
+        return nullptr;
     }
-    game_ = std::move(game);
-    if (!folded || LookOnly) return;
+    if (!folded || LookOnly) return game;
     // The folded reports' files go only once the history that holds them is on disk.
-    if (!SaveFoldedHistory(*game_)) {
+    if (!SaveFoldedHistory(*game)) {
         for (auto& row : rows_)
             row.Unsaved = row.Status == "archive";
-        return;
+        return game;
     }
     if (config_.Manager.DelOldReps) {
         for (const auto& row : rows_) {
@@ -513,6 +520,7 @@ void TGameManager::ReadGame(const std::function<void(int)>& progress) {
         }
     }
     SaveReportList();
+    return game;
 }
 
 bool TGameManager::SaveFoldedHistory(const TGame& game) {

@@ -36,17 +36,17 @@ TAttitudeColors AttitudeColorsOf(const TAttitudeConfig& config);
 
 // The game manager without its dialog: the list of games, the selected game's
 // reports, and the reading of a game. It works on the settings it is given (their
-// Manager and CurrentGame sections, in their Home), and on the open game its owner
-// holds: reading a game replaces it.
+// Manager and CurrentGame sections, in their Home). It is told which game the player has
+// open (it renames it with its folder); a game it reads it keeps until its owner takes it.
 class TGameManager {
 public:
-    TGameManager(IManagerPrompts& prompts, TConfig& config, std::unique_ptr<TGame>& openGame);
+    TGameManager(IManagerPrompts& prompts, TConfig& config, TGame* openGame = nullptr);
     ~TGameManager();
 
     // What the dialog does when it opens: load the selected game's settings.
     void Open();
     // What closing does; false when the player chose to stay in the dialog. Closing
-    // without an open game reads the selected one, telling progress as ReadGame does.
+    // without an open game reads the selected one (ReadAndKeep), telling progress.
     bool Close(const std::function<void(int percent)>& progress = {});
     // Drops the archived reports and saves the selected game's settings.
     void SaveSelectedSettings();
@@ -74,11 +74,20 @@ public:
     void RefreshReportList();
     void DropArchived();
     void CheckReportList();
-    // Reads the selected game into a new game, which replaces the open one when at least
-    // one report could be read; progress gets percentages as the reports are read. When
-    // turns were folded, the history files are saved, and only then are the folded
-    // reports' files deleted (with DelOldReps).
-    void ReadGame(const std::function<void(int percent)>& progress = {});
+    // Reads the selected game and returns it; none when no report could be read, and the
+    // open game stays. Progress gets percentages as the reports are read. When turns were
+    // folded, the history files are saved, and only then are the folded reports' files
+    // deleted (with DelOldReps).
+    std::unique_ptr<TGame> ReadGame(const std::function<void(int percent)>& progress = {});
+    // Reads the selected game and keeps it as the game the player has open, in place of
+    // the one before; false when nothing could be read.
+    bool ReadAndKeep(const std::function<void(int percent)>& progress = {});
+    // The game read and kept, handed over; none when nothing was read.
+    std::unique_ptr<TGame> TakeGame() { return std::move(read_); }
+    // The game the player has open now: the one read, else the one given.
+    const TGame* OpenGame() const { return read_ ? read_.get() : open_; }
+    // The game the player has open (not owned; none when none is).
+    void SetOpenGame(TGame* game) { open_ = game; }
 
     // In the order of the game's report list.
     const std::vector<TReportRow>& Rows() const { return rows_; }
@@ -123,7 +132,8 @@ private:
 
     IManagerPrompts& prompts_;
     TConfig& config_;
-    std::unique_ptr<TGame>& game_;
+    TGame* open_;                 // the game the player had open, not owned
+    std::unique_ptr<TGame> read_; // a game read here, until it is taken
     std::vector<TReportRow> rows_;
     std::map<std::string, TKnownFile> known_; // by path
 };

@@ -53,8 +53,8 @@ std::optional<TResForm::TButton> StatusPicture(const std::string& status) {
 
 } // namespace
 
-TManagerForm::TManagerForm(const TResForm& resources, TConfig& config,
-                           std::unique_ptr<TGame>& openGame, QWidget* parent)
+TManagerForm::TManagerForm(const TResForm& resources, TConfig& config, TGame* openGame,
+                           QWidget* parent)
     : QDialog(parent), res_(resources), manager_(*this, config, openGame) {
     setWindowTitle(QStringLiteral("Game Manager"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

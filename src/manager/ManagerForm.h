@@ -20,14 +20,14 @@ class TPowerGrid;
 class TResForm;
 struct TManagerConfig;
 
-// The game manager dialog: the game list, the selected game's reports, and reading the game
-// into the open-game slot it is given. Everything it does is TGameManager's; the dialog
-// shows it and asks the player through the message boxes of controls/Dialogs.h.
+// The game manager dialog: the game list, the selected game's reports, and reading a game.
+// Everything it does is TGameManager's; the dialog shows it and asks the player through the
+// message boxes of controls/Dialogs.h.
 //
-// The main window opens it modally and looks at its game afterwards:
-//     TManagerForm form(resources, settings, game_, this);
+// The main window opens it modally on the game it has open and takes the game read:
+//     TManagerForm form(resources, settings, open, this);
 //     form.exec();
-//     if (game_) ... // a game was read (or stayed open)
+//     if (auto read = form.Manager().TakeGame()) ... // a game was read
 // Closing, in any way, runs TGameManager::Close, which reads the selected game when no game
 // is open and the list has reports, and may keep the dialog open.
 class TManagerForm : public QDialog, private IManagerPrompts {
@@ -35,7 +35,7 @@ class TManagerForm : public QDialog, private IManagerPrompts {
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
 
 public:
-    TManagerForm(const TResForm& resources, TConfig& config, std::unique_ptr<TGame>& openGame,
+    TManagerForm(const TResForm& resources, TConfig& config, TGame* openGame,
                  QWidget* parent = nullptr);
     ~TManagerForm() override;
 

@@ -87,7 +87,7 @@ void TManagerForm::DelClick() {
 }
 
 void TManagerForm::ReadClick() {
-    Reading([this](const std::function<void(int)>& progress) { manager_.ReadGame(progress); });
+    Reading([this](const std::function<void(int)>& progress) { manager_.ReadAndKeep(progress); });
 }
 
 void TManagerForm::DetailClick() {

@@ -15,7 +15,7 @@ namespace {
 
 struct TCoords {
     int X = 0, Y = 0;
-    std::optional<int> Level;
+    std::optional<TLevel> Level;
 };
 
 std::string Lower(std::string s) {
@@ -56,9 +56,9 @@ std::optional<TCoords> ParseCoords(std::string s) {
     if (parts.size() == 3) {
         const std::string word = Lower(parts[2]);
         if (word == "underworld" || word == "1")
-            c.Level = 1;
+            c.Level = TLevel::Underworld;
         else if (word == "surface" || word == "0")
-            c.Level = 0;
+            c.Level = TLevel::Surface;
         else
             return std::nullopt;
     }
@@ -67,13 +67,13 @@ std::optional<TCoords> ParseCoords(std::string s) {
 
 } // namespace
 
-std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, int shownLevel,
+std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, TLevel shownLevel,
                                   size_t limit) {
     std::vector<TFindHit> hits;
     if (game.Turns.empty() || game.CurIndex < 0) return hits;
-    const int levels[2] = {shownLevel == 1 ? 1 : 0, shownLevel == 1 ? 0 : 1};
+    const TLevel levels[2] = {shownLevel, OtherLevel(shownLevel)};
     if (const auto c = ParseCoords(text)) {
-        for (int level : levels) {
+        for (TLevel level : levels) {
             if (c->Level && *c->Level != level) continue;
             if (TRegion* r = game.CurMap(level)->FindRegion(c->X, c->Y))
                 hits.push_back({level, r, nullptr, RegionTitle(*r)});
@@ -83,7 +83,7 @@ std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, in
     const std::string needle = Lower(Trim(text));
     if (needle.empty()) return hits;
     std::vector<TFindHit> provinces;
-    for (int level : levels)
+    for (TLevel level : levels)
         game.CurMap(level)->ForEachRegion([&](TRegion* r) {
             if (!r->TownName.empty() && Lower(r->TownName).find(needle) != std::string::npos)
                 hits.push_back({level, r, nullptr, RegionTitle(*r)});
@@ -111,7 +111,7 @@ std::vector<TFindHit> FindUnits(const TGame& game, const std::string& text, size
                 byNumber ? u->Num == number
                          : Lower(std::string(u->Name.view())).find(needle) != std::string::npos;
             if (!hit) continue;
-            TFindHit h{u->Region->Underworld ? 1 : 0, u->Region, u.get(),
+            TFindHit h{LevelOf(*u->Region), u->Region, u.get(),
                        u->Name.str() + " (" + std::to_string(u->Num) + ") in " +
                            RegionTitle(*u->Region)};
             (byNumber ? hits : named).push_back(std::move(h));
@@ -122,7 +122,7 @@ std::vector<TFindHit> FindUnits(const TGame& game, const std::string& text, size
     return hits;
 }
 
-std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, int shownLevel,
+std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, TLevel shownLevel,
                                 const TUnitFinder& units, size_t limit) {
     std::vector<TFindHit> hits = FindRegions(game, text, shownLevel, limit);
     if (units)

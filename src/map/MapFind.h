@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Map.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@ struct TUnit;
 
 // One thing Find can select on the map: a region, or a unit (and so its region).
 struct TFindHit {
-    int Level = 0; // 0 surface, 1 underworld
+    TLevel Level = TLevel::Surface;
     TRegion* Region = nullptr;
     TUnit* Unit = nullptr; // set for a unit hit
     std::string Label;     // what the list of hits shows
@@ -26,7 +28,7 @@ using TUnitFinder = std::function<std::vector<TFindHit>(const TGame&, const std:
 //   underworld); the region at exactly those coordinates;
 // - otherwise the text, ignoring case, as a part of the province name or the settlement's.
 // Settlements come before provinces, then regions in map order. At most `limit` hits.
-std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, int shownLevel,
+std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, TLevel shownLevel,
                                   size_t limit = 50);
 
 // Units of the current turn that stand in a region: by their number exactly, else by a
@@ -34,7 +36,7 @@ std::vector<TFindHit> FindRegions(const TGame& game, const std::string& text, in
 std::vector<TFindHit> FindUnits(const TGame& game, const std::string& text, size_t limit = 50);
 
 // FindRegions, then the units finder's hits when one is given.
-std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, int shownLevel,
+std::vector<TFindHit> FindOnMap(const TGame& game, const std::string& text, TLevel shownLevel,
                                 const TUnitFinder& units, size_t limit = 50);
 
 } // namespace hq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/MapPictures.h"
+#include "model/Map.h"
 
 class QPainter;
 
@@ -18,7 +19,7 @@ struct TRegion;
 // the layer settings. The owner keeps it current; the layers only read it.
 struct TMapScene {
     const TGame* Game = nullptr;
-    int Level = 0; // 0 surface, 1 underworld
+    TLevel Level = TLevel::Surface;
     const TMapLevel* Shown = nullptr;
     const TMapConfig* Settings = nullptr;
     bool Suspended = false; // while set nothing is drawn

@@ -49,7 +49,7 @@ template <class Each> bool GoesOn(Each&& each, std::initializer_list<int> dirs) 
 
 } // namespace
 
-void TMapLevel::Setup(int level, const TMap* map, TWorldSize world) {
+void TMapLevel::Setup(TLevel level, const TMap* map, TWorldSize world) {
     Level = level;
     const bool known = Known(map);
     const int minX = known ? map->MinX : 0, maxX = known ? map->MaxX : 0;

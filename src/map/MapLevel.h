@@ -1,10 +1,11 @@
 #pragma once
 
+#include "model/Map.h"
+
 #include <array>
 
 namespace hq {
 
-class TMap;
 struct TRegion;
 struct TTurn;
 
@@ -22,7 +23,7 @@ struct TWorldSize {
 // game coordinates are hex coordinates plus a plain offset: game x = hex x + Left.
 class TMapLevel {
 public:
-    int Level = 0;     // 0 surface, 1 underworld
+    TLevel Level = TLevel::Surface;
     int MapShiftX = 0; // the shown map's MinX - the area's left edge
     int MapShiftY = 0; // the shown map's MinY - the area's top edge
     int ColCount = 1;
@@ -30,7 +31,7 @@ public:
     bool FirstOdd = false;
 
     // Lays the area out for map (null or empty: nothing known) in a world of the given size.
-    void Setup(int level, const TMap* map, TWorldSize world);
+    void Setup(TLevel level, const TMap* map, TWorldSize world);
 
     // Game coordinates of a hex and back, against the shown map (MinX = MinY = 0 without one).
     void HexToGame(const TMap* map, int hx, int hy, int& x, int& y) const;
@@ -41,8 +42,8 @@ public:
 // (column) unless a described region there shows that no exit leads further south (east).
 // The larger guess of the two levels, as the game's settings keep one size.
 TWorldSize DetectWorldSize(const TTurn& newest);
-// The guess for each level on its own (0 surface, 1 underworld), MaxX made odd: the levels
-// of a world need not be equally wide. An empty level guesses nothing (0, 0).
+// The guess for each level on its own (by LevelIndex), MaxX made odd: the levels of a world
+// need not be equally wide. An empty level guesses nothing (0, 0).
 std::array<TWorldSize, 2> DetectLevelSizes(const TTurn& newest);
 // The guess for one map; an empty map has none. A west exit of a region in column 0 names
 // the world's last column and so proves the width: then widthProven is set.

@@ -60,8 +60,8 @@ public:
     TTurn& HistoryTurn() const { return *Turns[0]; }
     // The current turn's player's faction; none while the history is current.
     TFaction* PlayerFaction() const { return CurTurn().PlayerFaction(); }
-    // The current turn's map of a level: 0 the surface, 1 the underworld.
-    TMap* CurMap(int level) const { return &CurTurn().Map(level == 1); }
+    // The current turn's map of a level.
+    TMap* CurMap(TLevel level) const { return &CurTurn().Map(level == TLevel::Underworld); }
 };
 
 // Folds the oldest report turn into its game's history turn and destroys it.

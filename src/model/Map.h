@@ -8,6 +8,16 @@ namespace hq {
 struct TRegion;
 struct TTurn;
 
+// The two levels of the world the program keeps: the surface and the underworld.
+enum class TLevel { Surface, Underworld };
+inline constexpr TLevel Levels[] = {TLevel::Surface, TLevel::Underworld};
+constexpr int LevelIndex(TLevel level) {
+    return level == TLevel::Underworld ? 1 : 0;
+}
+constexpr TLevel OtherLevel(TLevel level) {
+    return level == TLevel::Underworld ? TLevel::Surface : TLevel::Underworld;
+}
+
 // No world reaches beyond this in any direction. Readers refuse coordinates outside
 // it, and a map never grows a row or column there, so row offsets cannot overflow
 // and a bad number in a file cannot make a map allocate billions of rows.

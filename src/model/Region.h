@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Faction.h"
+#include "model/Map.h"
 #include "model/RefData.h"
 #include "model/Unit.h"
 #include "model/WordTables.h"
@@ -66,5 +67,9 @@ struct TRegion {
 // and gives it to `owner`: its own faction, or the unknown one that a report lists it
 // under. The unit's Faction and Region must be set.
 TUnit* PlaceUnit(TFaction& owner, std::unique_ptr<TUnit> unit);
+
+inline TLevel LevelOf(const TRegion& region) {
+    return region.Underworld ? TLevel::Underworld : TLevel::Surface;
+}
 
 } // namespace hq

@@ -85,7 +85,7 @@ TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
     lines.push_back("");
     if (own) {
         lines.reserve(own->Units.size() * 4 + 8);
-        for (int level = 0; level < 2; ++level) {
+        for (TLevel level : Levels) {
             const TMap* map = game.CurMap(level);
             if (!map) continue;
             for (const TOwnRegion& r : OwnRegions(*map, own->Num)) {
@@ -93,7 +93,7 @@ TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
                 std::string comment = "; ";
                 if (r.Region->Terrain) comment += r.Region->Terrain->Name;
                 comment += " (" + std::to_string(r.X) + "," + std::to_string(r.Y);
-                if (level == 1) comment += ",underworld";
+                if (level == TLevel::Underworld) comment += ",underworld";
                 comment += ") in " + r.Region->Name;
                 lines.push_back(std::move(comment));
                 lines.push_back("");

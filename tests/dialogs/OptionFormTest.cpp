@@ -102,7 +102,7 @@ TEST_F(OptionDialogTest, TheWorldSizeTakesDigitsOnlyAndAnEvenWidth) {
         d.OkBtn->click();
     });
     EXPECT_FALSE(settings.CurrentGame.FixedMap);
-    EXPECT_EQ(settings.CurrentGame.MaxX, Form().Document().WorldOf(0).MaxX);
+    EXPECT_EQ(settings.CurrentGame.MaxX, Form().Document().WorldOf(TLevel::Surface).MaxX);
 }
 
 TEST_F(OptionDialogTest, ThePasswordIsDottedUntilAskedFor) {

@@ -74,7 +74,7 @@ TEST_F(DocumentTest, EachChangeIsAnnouncedOnceAndClicksFollowTheMapMode) {
     EXPECT_EQ(turned.Turn, 1);
     EXPECT_EQ(turned.Region + turned.Level + turned.Game, 0);
     EXPECT_EQ(doc.CurrentUnit(), nullptr);
-    EXPECT_EQ(doc.Level(), 0);
+    EXPECT_EQ(doc.Level(), TLevel::Surface);
 
     doc.SetGame(nullptr);
     EXPECT_EQ(Take().Game, 1);
@@ -86,8 +86,8 @@ TEST_F(DocumentTest, AGameOpensOnTheRememberedPlaceOrThePlayersUnits) {
     settings.CurrentGame.Selected = {40, 40}; // no region there
     doc.SetGame(Build());
     EXPECT_EQ(doc.Selected(), QPoint(10, 12)) << "where the player's units stand";
-    doc.SetLevel(1);
-    EXPECT_EQ(doc.Level(), 1);
+    doc.SetLevel(TLevel::Underworld);
+    EXPECT_EQ(doc.Level(), TLevel::Underworld);
     EXPECT_EQ(doc.SelectedRegion(), nullptr) << "nothing is known below";
 }
 

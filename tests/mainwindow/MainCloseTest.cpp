@@ -32,7 +32,7 @@ protected:
         QuietPrompts prompts;
         std::unique_ptr<TGame> game;
         ASSERT_TRUE(CreateSampleGame(prompts, settings, game));
-        TGameManager manager(prompts, settings, game);
+        TGameManager manager(prompts, settings, game.get());
         manager.Open();
         ASSERT_TRUE(manager.Rename(Game));
         manager.SaveSelectedSettings();

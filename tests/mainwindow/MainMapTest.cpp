@@ -19,17 +19,20 @@ TEST_F(MainMapTest, AWorldKnownAcrossItsWidthWrapsAtItsEdge) {
     ShowWindow(700, 900);
     ASSERT_FALSE(f.HexMap()->Geometry().FitsWidth());
     EXPECT_EQ(settings.CurrentGame.MaxX, 15);
-    ASSERT_EQ(Form().Game()->CurMap(0)->MinX, 0);
-    ASSERT_EQ(Form().Game()->CurMap(0)->MaxX, 15);
+    ASSERT_EQ(Form().Game()->CurMap(TLevel::Surface)->MinX, 0);
+    ASSERT_EQ(Form().Game()->CurMap(TLevel::Surface)->MaxX, 15);
     EXPECT_EQ(f.HexMap()->ColCount(), 16);
     EXPECT_EQ(f.Document().HexToGame(0, 0).x(), 0);
 
     // Two neighbours across the seam, both drawn from the current turn's map.
     const TRegion *east = nullptr, *west = nullptr;
-    for (int y = Form().Game()->CurMap(0)->MinY; y <= Form().Game()->CurMap(0)->MaxY && !west;
-         ++y) {
-        east = Form().Game()->CurMap(0)->FindRegion(15, y);
-        west = Form().Game()->CurMap(0)->FindRegion(0, y + 1); // the south-east neighbour, wrapped
+    for (int y = Form().Game()->CurMap(TLevel::Surface)->MinY;
+         y <= Form().Game()->CurMap(TLevel::Surface)->MaxY && !west; ++y) {
+        east = Form().Game()->CurMap(TLevel::Surface)->FindRegion(15, y);
+        west = Form()
+                   .Game()
+                   ->CurMap(TLevel::Surface)
+                   ->FindRegion(0, y + 1); // the south-east neighbour, wrapped
         if (!east || !west || !east->Terrain || !west->Terrain ||
             east->Terrain->ImageIndex == west->Terrain->ImageIndex)
             west = nullptr;
@@ -56,7 +59,7 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     TMainForm& f = Form();
     // A region described in an older turn only, and a hex of the margin without a region.
     const TRegion* old = nullptr;
-    Form().Game()->CurMap(0)->ForEachRegion([&](TRegion* r) {
+    Form().Game()->CurMap(TLevel::Surface)->ForEachRegion([&](TRegion* r) {
         if (!old && r->FullInfo && r->TurnNum < Form().Game()->CurTurn().Num && r->Terrain) old = r;
     });
     ASSERT_NE(old, nullptr);
@@ -65,13 +68,14 @@ TEST_F(MainMapTest, FogDarkensWhatTheShownTurnDidNotDescribeAndMissingRegionsSta
     // A hole in the known world, next to it.
     TRegion* gone = nullptr;
     for (int d = 1; d <= 6 && !gone; ++d)
-        if (TRegion* n = old->Exits[d]; n && Form().Game()->CurMap(0)->FindRegion(n->X, n->Y) == n)
+        if (TRegion* n = old->Exits[d];
+            n && Form().Game()->CurMap(TLevel::Surface)->FindRegion(n->X, n->Y) == n)
             gone = n;
     ASSERT_NE(gone, nullptr);
     const QPoint hole = f.Document().GameToHex(gone->X, gone->Y);
     const TMapPoint at{gone->X, gone->Y};
-    Form().Game()->CurMap(0)->DetachRegion(gone);
-    ASSERT_EQ(Form().Game()->CurMap(0)->FindRegion(at.X, at.Y), nullptr);
+    Form().Game()->CurMap(TLevel::Surface)->DetachRegion(gone);
+    ASSERT_EQ(Form().Game()->CurMap(TLevel::Surface)->FindRegion(at.X, at.Y), nullptr);
     struct TCase {
         int FogType;
         bool Fogged;
@@ -123,20 +127,21 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     EXPECT_FALSE(f.UnderBtn()->isChecked());
     const int surfaceCols = f.HexMap()->ColCount();
     f.UnderBtn()->click();
-    EXPECT_EQ(Form().Document().Level(), 1);
+    EXPECT_EQ(Form().Document().Level(), TLevel::Underworld);
     EXPECT_TRUE(f.UnderBtn()->isChecked());
     // The shown area follows the underworld's map.
     TMapLevel expected;
-    expected.Setup(1, Form().Game()->CurMap(1), f.Document().WorldOf(1));
+    expected.Setup(TLevel::Underworld, Form().Game()->CurMap(TLevel::Underworld),
+                   f.Document().WorldOf(TLevel::Underworld));
     EXPECT_EQ(f.Document().Shown().ColCount, expected.ColCount);
     // The underworld is 16 columns wide, half the surface: its west exits at x 0 say so.
-    EXPECT_EQ(f.Document().WorldOf(1).MaxX, 15);
+    EXPECT_EQ(f.Document().WorldOf(TLevel::Underworld).MaxX, 15);
     EXPECT_EQ(f.HexMap()->ColCount(), 16);
     EXPECT_EQ(f.HexMap()->RowCount(), expected.RowCount);
     EXPECT_NE(f.HexMap()->ColCount(), surfaceCols);
     // A region of the underworld is drawn at its hex.
     const TRegion* r = nullptr;
-    Form().Game()->CurMap(1)->ForEachRegion([&](TRegion* x) {
+    Form().Game()->CurMap(TLevel::Underworld)->ForEachRegion([&](TRegion* x) {
         if (!r && x->FullInfo && x->Terrain) r = x;
     });
     ASSERT_NE(r, nullptr);
@@ -148,9 +153,9 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     ASSERT_TRUE(f.grab().save(ScreenshotPath("mainwindow-underworld.png")));
 
     f.PrevTurn();
-    EXPECT_EQ(Form().Document().Level(), 1);
+    EXPECT_EQ(Form().Document().Level(), TLevel::Underworld);
     EXPECT_TRUE(f.UnderBtn()->isChecked());
     f.UnderBtn()->click();
-    EXPECT_EQ(Form().Document().Level(), 0);
+    EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
     EXPECT_EQ(f.HexMap()->ColCount(), surfaceCols);
 }

@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
 
     // A remembered hex: the player selects one of the known regions.
     const TRegion* known = nullptr;
-    Form().Game()->CurMap(0)->ForEachRegion([&](TRegion* r) {
+    Form().Game()->CurMap(TLevel::Surface)->ForEachRegion([&](TRegion* r) {
         if (!known && r->FullInfo && r->X > 2) known = r;
     });
     ASSERT_NE(known, nullptr);
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     EXPECT_EQ(Form().Game()->CurIndex, 2);
     EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
     EXPECT_EQ(f.windowTitle(), "Hexquire - January, Year 2 of Real");
-    EXPECT_EQ(Form().Document().Level(), 0);
+    EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
     EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{known->X, known->Y}));
     const QPoint again = f.Document().GameToHex(known->X, known->Y);
     EXPECT_EQ(f.HexMap()->Selected(), (TMapPoint{again.x(), again.y()}));

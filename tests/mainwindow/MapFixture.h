@@ -54,7 +54,7 @@ protected:
                std::abs(qBlue(a) - qBlue(b)) <= 12;
     }
     // A region near the middle of a level's known world, where no edge stops the view.
-    TRegion* MiddleRegion(int level) {
+    TRegion* MiddleRegion(TLevel level) {
         const TMap& m = *Form().Game()->CurMap(level);
         return FindRegion(level, [&](const TRegion& x) {
             return x.FullInfo && x.Terrain && std::abs(x.X - (m.MinX + m.MaxX) / 2) <= 1 &&
@@ -85,7 +85,7 @@ protected:
         return {h.x(), h.y()};
     }
     // The first region of a level of the current turn that passes the test.
-    template <class F> TRegion* FindRegion(int level, F&& test) {
+    template <class F> TRegion* FindRegion(TLevel level, F&& test) {
         TRegion* found = nullptr;
         Form().Game()->CurMap(level)->ForEachRegion([&](TRegion* r) {
             if (!found && test(*r)) found = r;

@@ -118,7 +118,8 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
     const TTurn& turn = f.Game()->CurTurn();
     for (const TLayerCase& c : LayerCases) {
         SCOPED_TRACE(c.Name);
-        const TRegion* r = FindRegion(0, [&](const TRegion& x) { return c.Shows(x, turn); });
+        const TRegion* r =
+            FindRegion(TLevel::Surface, [&](const TRegion& x) { return c.Shows(x, turn); });
         ASSERT_NE(r, nullptr) << "no region of the game shows this layer";
         const TMapPoint hex = HexOf(*r);
         f.HexMap()->SetSelected(hex.X, hex.Y);
@@ -147,7 +148,7 @@ TEST_F(MapLayersTest, EveryLayerMarksItsRegionsOnARealGame) {
     f.HexMap()->Redraw();
     ASSERT_TRUE(f.grab().save(ScreenshotPath("map-layer-all.png")));
     // Up close, where the player's units are.
-    const TRegion* own = FindRegion(0, [&](const TRegion& x) {
+    const TRegion* own = FindRegion(TLevel::Surface, [&](const TRegion& x) {
         return x.FindLocalFaction(turn.PlayerFaction()->Num) && !x.Structs.empty();
     });
     ASSERT_NE(own, nullptr);
@@ -256,7 +257,7 @@ TEST_F(MapLayersTest, TheSelectedRegionIsReadOutAndTheTooltipTellsWhoIsThere) {
     OpenSampleGame();
     ShowWindow();
     TMainForm& f = Form();
-    const TRegion* r = FindRegion(0, [](const TRegion& x) {
+    const TRegion* r = FindRegion(TLevel::Surface, [](const TRegion& x) {
         return x.FullInfo && !x.Name.empty() && !x.LocalFactions.empty();
     });
     ASSERT_NE(r, nullptr);

@@ -36,8 +36,10 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
     const TCylinderGeometry& g = f.HexMap()->Geometry();
     ASSERT_TRUE(g.FitsWidth()) << "the 32 columns should fit " << f.HexMap()->width() << " pixels";
     ASSERT_EQ(f.HexMap()->ColCount(), 32);
-    const TRegion* west = FindRegion(0, [](const TRegion& r) { return r.X == 0 && r.Terrain; });
-    const TRegion* east = FindRegion(0, [](const TRegion& r) { return r.X == 31 && r.Terrain; });
+    const TRegion* west =
+        FindRegion(TLevel::Surface, [](const TRegion& r) { return r.X == 0 && r.Terrain; });
+    const TRegion* east =
+        FindRegion(TLevel::Surface, [](const TRegion& r) { return r.X == 31 && r.Terrain; });
     ASSERT_TRUE(west && east);
     TerrainOnly();
     const struct {
@@ -86,22 +88,25 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
     struct TCase {
         const char* Name;
         TPoint Remembered;
-        int Level;
+        TLevel Level;
         std::function<const TRegion*()> Expected;
     };
-    const TRegion* known = FindRegion(0, [](const TRegion& r) { return r.FullInfo; });
-    auto firstUnitOn = [&](int level) -> const TRegion* {
+    const TRegion* known = FindRegion(TLevel::Surface, [](const TRegion& r) { return r.FullInfo; });
+    auto firstUnitOn = [&](TLevel level) -> const TRegion* {
         for (const auto& u : own->Units)
-            if (u->Region && u->Region->Underworld == (level == 1)) return u->Region;
+            if (u->Region && LevelOf(*u->Region) == level) return u->Region;
         return nullptr;
     };
     const TCase cases[] = {
-        {"a known region stays", {known->X, known->Y}, 0, [&] { return known; }},
-        {"far outside the world", {5000, 5000}, 0, [&] { return firstUnitOn(0); }},
+        {"a known region stays", {known->X, known->Y}, TLevel::Surface, [&] { return known; }},
+        {"far outside the world",
+         {5000, 5000},
+         TLevel::Surface,
+         [&] { return firstUnitOn(TLevel::Surface); }},
         {"a hex between the known regions",
          {known->X, known->Y + 1},
-         0,
-         [&] { return firstUnitOn(0); }},
+         TLevel::Surface,
+         [&] { return firstUnitOn(TLevel::Surface); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -119,8 +124,8 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
     // Without units of the player: the region nearest the middle of the known world.
     f.Game()->CurTurn().Factions[1]->Units.clear();
     settings.CurrentGame.Selected = {5000, 5000};
-    f.Document().SetLevel(0);
-    const TMap& m = *f.Game()->CurMap(0);
+    f.Document().SetLevel(TLevel::Surface);
+    const TMap& m = *f.Game()->CurMap(TLevel::Surface);
     const TRegion* r = f.Document().RegionAtHex(f.HexMap()->Selected().X, f.HexMap()->Selected().Y);
     ASSERT_NE(r, nullptr);
     EXPECT_LE(std::abs(r->X - (m.MinX + m.MaxX) / 2), 2);
@@ -166,7 +171,8 @@ TEST_F(MapMendsTest, AtPixelRatioTwoTheMapIsDrawnAtTwiceThePixels) {
     const QImage& buffer = map.Buffer();
     EXPECT_EQ(buffer.width(), 2 * g.BufferWidth());
     EXPECT_EQ(buffer.devicePixelRatio(), 2.0);
-    const TRegion* r = FindRegion(0, [](const TRegion& x) { return x.Terrain && x.FullInfo; });
+    const TRegion* r =
+        FindRegion(TLevel::Surface, [](const TRegion& x) { return x.Terrain && x.FullInfo; });
     const TMapPoint hex = HexOf(*r);
     map.CenterOn(hex.X, hex.Y);
     map.Redraw();

@@ -31,7 +31,7 @@ TEST_F(MapViewsTest, ZoomStepsThroughTheHexSizesKeepingSelectionAndCentre) {
     OpenSampleGame();
     ShowWindow(600, 450);
     TMainForm& f = Form();
-    const TRegion* r = MiddleRegion(0);
+    const TRegion* r = MiddleRegion(TLevel::Surface);
     ASSERT_NE(r, nullptr);
     const TMapPoint hex = HexOf(*r);
     f.HexMap()->SetSelected(hex.X, hex.Y);
@@ -89,19 +89,20 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     ShowWindow(800, 600);
     TMainForm& f = Form();
     TMapFindBar& find = *f.FindBar();
-    const TRegion* town = FindRegion(0, [](const TRegion& x) { return !x.TownName.empty(); });
-    const TRegion* deep =
-        FindRegion(1, [](const TRegion& x) { return !x.Name.empty() && x.FullInfo; });
+    const TRegion* town =
+        FindRegion(TLevel::Surface, [](const TRegion& x) { return !x.TownName.empty(); });
+    const TRegion* deep = FindRegion(
+        TLevel::Underworld, [](const TRegion& x) { return !x.Name.empty() && x.FullInfo; });
     ASSERT_TRUE(town && deep);
     struct TCase {
         QString Text;
         const TRegion* Expected;
-        int Level;
+        TLevel Level;
     };
     const TCase cases[] = {
-        {QString::fromStdString(town->TownName).toLower(), town, 0},
-        {QString("%1,%2").arg(deep->X).arg(deep->Y) + ",underworld", deep, 1},
-        {QString("(%1,%2)").arg(town->X).arg(town->Y), town, 0},
+        {QString::fromStdString(town->TownName).toLower(), town, TLevel::Surface},
+        {QString("%1,%2").arg(deep->X).arg(deep->Y) + ",underworld", deep, TLevel::Underworld},
+        {QString("(%1,%2)").arg(town->X).arg(town->Y), town, TLevel::Surface},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
@@ -110,7 +111,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(find.FindEdit, &enter);
         EXPECT_EQ(Form().Document().Level(), c.Level);
-        EXPECT_TRUE(f.UnderBtn()->isChecked() == (c.Level == 1));
+        EXPECT_TRUE(f.UnderBtn()->isChecked() == (c.Level == TLevel::Underworld));
         EXPECT_EQ(f.HexMap()->Selected(), HexOf(*c.Expected));
         const TMapPoint at =
             f.HexMap()->Geometry().HexToClient(HexOf(*c.Expected).X, HexOf(*c.Expected).Y);
@@ -130,7 +131,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     ASSERT_TRUE(unit);
     find.FindEdit->setText(QString::number(unit->Num));
     EXPECT_TRUE(find.FindNext());
-    EXPECT_EQ(Form().Document().Level(), 0);
+    EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
     EXPECT_EQ(f.HexMap()->Selected(), HexOf(*unit->Region));
     EXPECT_EQ(f.UnitGrid()->CurrentData(), unit);
 }
@@ -152,7 +153,8 @@ TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
     TerrainOnly();
     ASSERT_TRUE(f.ExportMap(file));
     picture = QImage(file);
-    const TRegion* r = FindRegion(0, [](const TRegion& x) { return x.Terrain && x.FullInfo; });
+    const TRegion* r =
+        FindRegion(TLevel::Surface, [](const TRegion& x) { return x.Terrain && x.FullInfo; });
     TCylinderGeometry whole = g;
     whole.SetWindowSize(whole.PieceWidth(), whole.MapHeight());
     whole.MoveMap(0, 0);
@@ -188,7 +190,7 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     EXPECT_EQ(mini.FirstOdd(), f.HexMap()->FirstOdd());
     EXPECT_EQ(mini.HexSize(), 4);
     // Known regions in their terrain's colour, unknown hexes black.
-    const TRegion* r = MiddleRegion(0);
+    const TRegion* r = MiddleRegion(TLevel::Surface);
     ASSERT_NE(r, nullptr);
     mini.CenterOn(HexOf(*r).X, HexOf(*r).Y);
     mini.Redraw();

@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, RealGamePanelsAsAPlayerUsesThem) {
     TMainForm& f = ShowWindow(Form());
     const TGame& game = *f.Game();
     const int now = game.CurTurn().Num;
-    const TMap& map = *game.CurMap(0);
+    const TMap& map = *game.CurMap(TLevel::Surface);
     TRegionPanel& region = *f.RegionPanel();
 
     TRegion* battle =
@@ -244,9 +244,9 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     TMainForm& f = ShowWindow(Form());
     ASSERT_TRUE(f.UnderBtn()->isEnabled());
     f.UnderBtn()->click();
-    ASSERT_EQ(Form().Document().Level(), 1);
+    ASSERT_EQ(Form().Document().Level(), TLevel::Underworld);
     const TGame& game = *f.Game();
-    const TMap& under = *game.CurMap(1);
+    const TMap& under = *game.CurMap(TLevel::Underworld);
     TRegion* below = FindRegion(under, [&](const TRegion& r) {
         return r.TurnNum == game.CurTurn().Num && r.FullInfo && !r.LocalFactions.empty();
     });
@@ -266,5 +266,5 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     EXPECT_TRUE(listed);
     f.UnderBtn()->click();
     SelectHex(f, *below); // the same coordinates on the surface are another region
-    EXPECT_EQ(Form().Document().Level(), 0);
+    EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
 }

@@ -84,7 +84,7 @@ TEST_F(ManagerTest, NamesThatAreNoFolderNamesAreRefused) {
 
 TEST_F(ManagerTest, RenameMovesTheFolderAndTheOpenGame) {
     ASSERT_TRUE(manager.NewGame(std::string("Before")));
-    game = std::make_unique<TGame>("Before");
+    Open(std::make_unique<TGame>("Before"));
     ASSERT_TRUE(manager.Rename("After"));
     EXPECT_EQ(config.Manager.Games[0], "After");
     EXPECT_EQ(game->Name, "After");

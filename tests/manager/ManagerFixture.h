@@ -110,7 +110,27 @@ protected:
 class ManagerTest : public ManagerHomeTest {
 protected:
     FakePrompts prompts;
-    TGameManager manager{prompts, config, game};
+    TGameManager manager{prompts, config};
+
+    // What the dialog and the window do with the manager: reading or closing it, and
+    // taking the game it read as the one open.
+    void Read(const std::function<void(int)>& progress = {}) {
+        manager.ReadAndKeep(progress);
+        TakeRead();
+    }
+    bool Close() {
+        const bool closed = manager.Close();
+        TakeRead();
+        return closed;
+    }
+    void Open(std::unique_ptr<TGame> open) {
+        game = std::move(open);
+        manager.SetOpenGame(game.get());
+    }
+    void TakeRead() {
+        if (std::unique_ptr<TGame> read = manager.TakeGame()) game = std::move(read);
+        manager.SetOpenGame(game.get());
+    }
 };
 
 } // namespace hq::test

@@ -49,9 +49,11 @@ protected:
     }
 
     TManagerForm& Open() {
-        form = std::make_unique<TManagerForm>(Res(), config, game);
+        form = std::make_unique<TManagerForm>(Res(), config, game.get());
         return *form;
     }
+    // The game the dialog has open: the one it read, else the one it was given.
+    const TGame* OpenGame() const { return form->Manager().OpenGame(); }
     void MakeGame(const QString& name) {
         TNameForm::SetNextResult(name);
         form->NewGameBtn->click();
@@ -257,8 +259,8 @@ TEST_F(ManagerFormTest, ReadListReadsOldestFirstAndShowsEachOutcome) {
                      [&](int v) { progress.push_back(v); });
     form->ReadBtn->click();
 
-    ASSERT_TRUE(game);
-    EXPECT_EQ(game->Turns.size(), 2u); // the history and the newest report
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(OpenGame()->Turns.size(), 2u); // the history and the newest report
     const std::string m = mail.path().string() + "/";
     EXPECT_EQ(Shown(), (std::vector<std::string>{
                            "ok|dec 1|" + m + "c.rep", "archive|nov 1|" + m + "b.rep",
@@ -303,7 +305,7 @@ TEST_F(ManagerFormTest, ReadListNeedsReportsAndTellsWhatTheHistoryLacked) {
         return std::vector<THistoryProblem>{Problem(folder + "/game.map", 7, "Number expected")};
     };
     form->ReadBtn->click();
-    ASSERT_TRUE(game);
+    ASSERT_TRUE(OpenGame());
     const QStringList shown = TMessageBox::ShownTexts(TMessageKind::Warning);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("\"game.map\", line 7: Number expected"))
@@ -329,7 +331,7 @@ TEST_F(ManagerFormTest, AFaultWhileReadingIsToldAsOne) {
     ::testing::internal::CaptureStderr();
     form->ReadBtn->click();
     const std::string logged = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(game);
+    EXPECT_FALSE(OpenGame());
     EXPECT_NE(logged.find("fault: Reading game \"G\": "), std::string::npos) << logged;
     const QStringList errors = TMessageBox::ShownTexts(TMessageKind::Error);
     ASSERT_EQ(errors.size(), 1);
@@ -358,7 +360,7 @@ TEST_F(ManagerFormTest, ClosingWithoutAGame) {
     form->CloseBtn->click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_FALSE(game);
+    EXPECT_FALSE(OpenGame());
 }
 
 TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
@@ -368,8 +370,8 @@ TEST_F(ManagerFormTest, ClosingWithReportsReadsTheGame) {
     form->show();
     form->reject();
     EXPECT_FALSE(form->isVisible());
-    ASSERT_TRUE(game);
-    EXPECT_EQ(game->Name, "G");
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(OpenGame()->Name, "G");
     EXPECT_EQ(form->ProgressBar->value(), 100);
     EXPECT_TRUE(TMessageBox::Shown().empty());
     // The game's settings are saved on the way out.
@@ -417,8 +419,8 @@ TEST_F(ManagerFormTest, RealReportsAndScreenshot) {
     MakeGame("New Origins");
     Add(files);
     form->ReadBtn->click();
-    ASSERT_TRUE(game);
-    EXPECT_EQ(game->Turns.size(), 4u);
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(OpenGame()->Turns.size(), 4u);
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"ok|jun 1|jun_1.rep", "ok|may 1|may_1.rep",
                                         "ok|apr 1|apr_1.rep", "archive|mar 1|mar_1.rep",

@@ -53,10 +53,10 @@ TEST_F(ReadGameTest, FailedReportsCostNoOtherReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern + " keep " + std::to_string(c.keep));
         fs::remove(Folder("G") + "/game.map");
-        game.reset();
+        Open(nullptr);
         config.Manager.KeepReps = c.keep;
         const auto entries = AddTurns(c.pattern);
-        manager.ReadGame();
+        Read();
         std::vector<std::string> statuses;
         for (const auto& e : entries)
             statuses.push_back(StatusOf(e));
@@ -85,7 +85,7 @@ TEST_F(ReadGameTest, AHistoryThatCannotBeSavedKeepsTheOldReports) {
     config.Manager.DelOldReps = true;
     const auto entries = AddTurns("oo");
     fs::create_directories(Folder("G") + "/game.map/in the way");
-    manager.ReadGame();
+    Read();
     ASSERT_TRUE(game);
     EXPECT_EQ(game->CurTurn().Num, 2);
     ASSERT_EQ(prompts.errors.size(), 1u);
@@ -93,17 +93,17 @@ TEST_F(ReadGameTest, AHistoryThatCannotBeSavedKeepsTheOldReports) {
         << prompts.errors[0];
     EXPECT_NE(prompts.errors[0].find("were not deleted"), std::string::npos) << prompts.errors[0];
     EXPECT_TRUE(Exists(Folder("G") + "/t1.rep"));
-    ASSERT_TRUE(manager.Close());
+    ASSERT_TRUE(Close());
     EXPECT_EQ(config.CurrentGame.Reports, entries); // still listed, read again next time
 }
 
 TEST_F(ReadGameTest, ReadingNothingKeepsTheOpenGame) {
     AddTurns("o");
-    manager.ReadGame();
+    Read();
     ASSERT_TRUE(game);
     const TGame* open = game.get();
     AddTurns("ff");
-    manager.ReadGame();
+    Read();
     EXPECT_EQ(game.get(), open);
     EXPECT_EQ(game->CurTurn().Num, 1);
 }
@@ -115,7 +115,7 @@ TEST_F(ReadGameTest, HistoryProblemsAreLoggedAndShown) {
         return std::vector<THistoryProblem>{Problem(folder + "/game.map", 12, "Number expected"),
                                             Problem(folder + "/game.dat", 3, "Unknown item")};
     };
-    manager.ReadGame();
+    Read();
     ASSERT_TRUE(game);
     const std::string log = JoinLines(manager.Log);
     EXPECT_NE(log.find(Folder("G") + "/game.map"), std::string::npos) << log;
@@ -127,7 +127,7 @@ TEST_F(ReadGameTest, HistoryProblemsAreLoggedAndShown) {
 
     manager.LoadHistory = LoadHistoryFiles;
     prompts.warnings.clear();
-    manager.ReadGame();
+    Read();
     EXPECT_TRUE(prompts.warnings.empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(ReadGameTest, ABadHistoryLineIsNamed) {
     AddTurns("o");
     SaveFile(Folder("G") + "/game.map", "Map file: Version 2.3.2\r\n\r\n[Overworld]\r\nthis is no "
                                         "region\r\n\r\n[Underworld]\r\n\r\n");
-    manager.ReadGame();
+    Read();
     ASSERT_EQ(prompts.warnings.size(), 1u);
     EXPECT_NE(prompts.warnings[0].find("\"game.map\", line 4"), std::string::npos)
         << prompts.warnings[0];
@@ -159,7 +159,7 @@ TEST_F(ReadGameTest, AnOlderReportReadAgainKeepsTheNewerHistory) {
     const std::string dat = Folder("G") + "/game.dat", map = Folder("G") + "/game.map";
     config.CurrentGame.Reports = {write(1, false), write(2, true), write(3, true)};
     manager.RefreshReportList();
-    manager.ReadGame(); // keeping one turn folds the first two
+    Read(); // keeping one turn folds the first two
     ASSERT_EQ(StatusOf("t2.rep"), "archive");
     EXPECT_EQ(towers(), 1u);
     const std::optional<std::string> data = LoadFile(dat), regions = LoadFile(map);
@@ -167,7 +167,7 @@ TEST_F(ReadGameTest, AnOlderReportReadAgainKeepsTheNewerHistory) {
     manager.DropArchived();
     config.CurrentGame.Reports.push_back("t1.rep");
     manager.RefreshReportList();
-    manager.ReadGame();
+    Read();
     ASSERT_EQ(StatusOf("t1.rep"), "archive");
     EXPECT_EQ(towers(), 1u);
     EXPECT_EQ(LoadFile(map), regions);

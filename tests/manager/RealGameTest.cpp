@@ -51,7 +51,7 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
     EXPECT_EQ(names.back(), "jan_1.rep");
     EXPECT_EQ(names.size(), 14u);
 
-    manager.ReadGame();
+    Read();
     size_t archived = 0;
     for (const auto& row : manager.Rows())
         archived += row.Status == "archive";
@@ -63,13 +63,13 @@ TEST_F(ManagerTest, RealReportsSurviveTheirFolding) {
 
     SaveGameData(*game, Folder("Real") + "/game.dat", ProgramVersion);
     SaveMapHistory(*game, Folder("Real") + "/game.map", ProgramVersion);
-    ASSERT_TRUE(manager.Close());
+    ASSERT_TRUE(Close());
     EXPECT_EQ(config.CurrentGame.Reports,
               (std::vector<std::string>{"dec_1.rep", "jan_2.rep", "feb_2.rep"}));
     EXPECT_FALSE(Exists(Folder("Real") + "/nov_1.rep"));
 
     manager.Open();
-    manager.ReadGame();
+    Read();
     EXPECT_EQ(game->Turns.size(), 4u);
     EXPECT_EQ(DumpNow(*game), before);
 }
@@ -95,7 +95,7 @@ TEST_F(ManagerTest, RealReportReadAgainKeepsTheNewerHistory) {
     };
     ASSERT_TRUE(manager.NewGame(std::string("Real")));
     manager.AddReports(copies);
-    manager.ReadGame();
+    Read();
     ASSERT_EQ(game->Turns.size(), 2u);
     EXPECT_TRUE(tower());
     const std::string dat = Folder("Real") + "/game.dat", map = Folder("Real") + "/game.map";
@@ -105,7 +105,7 @@ TEST_F(ManagerTest, RealReportReadAgainKeepsTheNewerHistory) {
     const std::string again = mail.file("again.rep");
     fs::copy_file(source / "turn02.rep", again);
     manager.AddReports({again});
-    manager.ReadGame();
+    Read();
     ASSERT_EQ(game->Turns.size(), 2u);
     EXPECT_TRUE(tower());
     EXPECT_EQ(LoadFile(map), regions);

@@ -105,7 +105,7 @@ TEST_F(ReportListTest, PastingTwiceCountsOnce) {
         for (size_t i : manager.ShownOrder())
             dates.push_back(manager.Rows()[i].Date);
         EXPECT_EQ(dates, (std::vector<std::string>{"apr 1", "mar 1"}));
-        manager.ReadGame();
+        Read();
         ASSERT_TRUE(game);
         ASSERT_EQ(game->Turns.size(), 3u);
         for (size_t t = 1; t < 3; ++t)
@@ -142,7 +142,7 @@ TEST_F(ReportListTest, ATemplateBesideTheReportGivesItsOrders) {
             EXPECT_FALSE(Exists(mail.file("report.27")));
             EXPECT_FALSE(Exists(mail.file("template.27")));
         }
-        manager.ReadGame();
+        Read();
         ASSERT_TRUE(game);
         EXPECT_EQ(manager.Rows()[0].Status, "ok") << JoinLines(manager.Log);
         ASSERT_EQ(game->PlayerFaction()->Units.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(ReportListTest, ATemplateBesideTheReportGivesItsOrders) {
     SaveFile(mail.file("template.28"),
              "Orders Template (Long Format):\n\n#atlantis 27\n\nunit 101\nstudy COMB\n\n#end\n");
     manager.AddReports({mail.file("report.28")});
-    manager.ReadGame();
+    Read();
     EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));
 }
 
@@ -167,7 +167,7 @@ TEST_F(ReportListTest, EachFileIsIdentifiedOnce) {
     SaveFile(odd, "Atlantis Report For:\nWanderers (27)\nSmarch, Year 3\n");
     manager.AddReports({odd, odd, WriteReport("a.rep", 5), WriteReport("b.rep", 6)});
     manager.DelReport(mail.file("b.rep"));
-    manager.ReadGame();
+    Read();
     manager.RefreshReportList();
     EXPECT_EQ(prompts.errors.size(), 1u);
     // A changed file is identified again.
@@ -181,14 +181,14 @@ TEST_F(ReportListTest, ReadingFoldsAllButTheNewest) {
     const std::string oldest = WriteReport("10.rep", 10), middle = WriteReport("11.rep", 11);
     manager.AddReports({WriteReport("12.rep", 12), oldest, middle});
     std::vector<int> progress;
-    manager.ReadGame([&](int p) { progress.push_back(p); });
+    Read([&](int p) { progress.push_back(p); });
     EXPECT_EQ(Shown(), (std::vector<std::string>{"dec 1|ok", "nov 1|archive", "oct 1|archive"}));
     EXPECT_EQ(progress, (std::vector<int>{25, 50, 75, 100}));
     ASSERT_EQ(game->Turns.size(), 2u);
     EXPECT_EQ(game->CurTurn().Num, 12);
     EXPECT_FALSE(Exists(oldest));
     EXPECT_FALSE(Exists(middle));
-    ASSERT_TRUE(manager.Close());
+    ASSERT_TRUE(Close());
     EXPECT_EQ(config.CurrentGame.Reports, (std::vector<std::string>{mail.file("12.rep")}));
 }
 
@@ -202,7 +202,7 @@ TEST_F(ReportListTest, TheNewestReadableReportAlwaysStaysATurn) {
                         mail.file("broken.rep")});
     for (const auto& c : cases) {
         config.Manager.KeepReps = c.keep;
-        manager.ReadGame();
+        Read();
         EXPECT_EQ(game->Turns.size() - 1, c.turnsLeft) << "keep " << c.keep;
         EXPECT_EQ(game->CurTurn().Num, 3) << "keep " << c.keep;
         for (auto& row : const_cast<std::vector<TReportRow>&>(manager.Rows()))
@@ -211,14 +211,14 @@ TEST_F(ReportListTest, TheNewestReadableReportAlwaysStaysATurn) {
 }
 
 TEST_F(ReportListTest, ClosingWithoutAGameReadsOrAsks) {
-    EXPECT_FALSE(manager.Close());
+    EXPECT_FALSE(Close());
     EXPECT_EQ(prompts.questions.back(), "No game is loaded. Close anyway?");
     prompts.answers = {true};
-    EXPECT_TRUE(manager.Close());
+    EXPECT_TRUE(Close());
     EXPECT_FALSE(game);
 
     manager.AddReports({WriteReport("5.rep", 5)});
-    EXPECT_TRUE(manager.Close());
+    EXPECT_TRUE(Close());
     ASSERT_TRUE(game);
     EXPECT_EQ(game->CurTurn().Num, 5);
 }
@@ -226,10 +226,10 @@ TEST_F(ReportListTest, ClosingWithoutAGameReadsOrAsks) {
 TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
     manager.AddReports({WriteReport("5.rep", 5)});
     config.CurrentGame.Server = "server of G";
-    manager.ReadGame();
+    Read();
     ASSERT_TRUE(manager.NewGame(std::string("Other")));
     config.CurrentGame.Server = "server of Other";
-    ASSERT_TRUE(manager.Close());
+    ASSERT_TRUE(Close());
     // The open game is still G, and its settings are G's again.
     EXPECT_EQ(game->Name, "G");
     EXPECT_EQ(config.CurrentGame.Server, "server of G");

@@ -70,7 +70,7 @@ TEST_F(MapLevelTest, AreaKeepsAMarginAroundTheKnownWorldClippedToTheWorld) {
         Described(Surface(), c.A.X, c.A.Y);
         Described(Surface(), c.B.X, c.B.Y);
         TMapLevel level;
-        level.Setup(0, &Surface(), c.World);
+        level.Setup(TLevel::Surface, &Surface(), c.World);
         EXPECT_EQ(level.MapShiftX, c.ShiftX);
         EXPECT_EQ(level.MapShiftY, c.ShiftY);
         EXPECT_EQ(level.ColCount, c.Cols);
@@ -83,7 +83,7 @@ TEST_F(MapLevelTest, HexesThatExistAreTheGameCoordinatesWithAnEvenSum) {
     Described(Surface(), 7, 12);
     Described(Surface(), 12, 18);
     TMapLevel level;
-    level.Setup(0, &Surface(), {31, 31});
+    level.Setup(TLevel::Surface, &Surface(), {31, 31});
     for (int hy = 0; hy < level.RowCount; ++hy) {
         for (int hx = 0; hx < level.ColCount; ++hx) {
             int x = 0, y = 0;
@@ -107,8 +107,8 @@ TEST_F(MapLevelTest, AnEmptyLevelShowsTheWorldsCorner) {
     TMapLevel level;
     for (const TMap* map :
          {static_cast<const TMap*>(&Under()), static_cast<const TMap*>(nullptr)}) {
-        level.Setup(1, map, {31, 23});
-        EXPECT_EQ(level.Level, 1);
+        level.Setup(TLevel::Underworld, map, {31, 23});
+        EXPECT_EQ(level.Level, TLevel::Underworld);
         EXPECT_EQ(level.ColCount, 5);
         EXPECT_EQ(level.RowCount, 9);
         EXPECT_FALSE(level.FirstOdd);

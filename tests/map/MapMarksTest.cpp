@@ -267,7 +267,7 @@ TEST_F(MapMarksTest, FindLooksForCoordinatesSettlementsAndProvinces) {
     TRegion* deep = turn->Underworld->AddRegion(12, 40);
     deep->Underworld = true;
     deep->Name = "The Undersea";
-    auto found = [&](const std::string& text, int shown = 0) {
+    auto found = [&](const std::string& text, TLevel shown = TLevel::Surface) {
         std::vector<const TRegion*> v;
         for (const auto& h : FindRegions(*game, text, shown))
             v.push_back(h.Region);
@@ -275,7 +275,7 @@ TEST_F(MapMarksTest, FindLooksForCoordinatesSettlementsAndProvinces) {
     };
     using V = std::vector<const TRegion*>;
     EXPECT_EQ(found("12,40"), (V{a, deep}));
-    EXPECT_EQ(found("(12,40)", 1), (V{deep, a})); // the shown level first
+    EXPECT_EQ(found("(12,40)", TLevel::Underworld), (V{deep, a})); // the shown level first
     EXPECT_EQ(found("12 40,underworld"), (V{deep}));
     EXPECT_EQ(found("(12,40,underworld)"), (V{deep}));
     EXPECT_EQ(found("13,40"), V{});
@@ -286,9 +286,9 @@ TEST_F(MapMarksTest, FindLooksForCoordinatesSettlementsAndProvinces) {
     EXPECT_EQ(found("12,40,moon"), V{}); // not coordinates, and no such name
     // Units come from their own finder, after the regions.
     TUnitFinder units = [&](const TGame&, const std::string&) {
-        return std::vector<TFindHit>{{0, b, nullptr, "unit"}};
+        return std::vector<TFindHit>{{TLevel::Surface, b, nullptr, "unit"}};
     };
-    const auto hits = FindOnMap(*game, "skott", 0, units);
+    const auto hits = FindOnMap(*game, "skott", TLevel::Surface, units);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[1].Label, "unit");
 }
@@ -308,7 +308,7 @@ TEST_F(MapMarksTest, FindUnitsByNumberOrName) {
         std::vector<const TUnit*> v;
         for (const auto& h : FindUnits(*game, text)) {
             EXPECT_EQ(h.Region, h.Unit->Region);
-            EXPECT_EQ(h.Level, h.Unit->Region->Underworld ? 1 : 0);
+            EXPECT_EQ(h.Level, LevelOf(*h.Unit->Region));
             v.push_back(h.Unit);
         }
         return v;

@@ -24,8 +24,8 @@ TEST_F(GameTest, NewGameHoldsOnlyTheHistory) {
     EXPECT_EQ(History().Factions[0]->Num, 0);
     EXPECT_NE(History().Factions[0]->Data, nullptr);
     EXPECT_TRUE(History().Overworld->IsEmpty());
-    EXPECT_EQ(game->CurMap(0), History().Overworld.get());
-    EXPECT_EQ(game->CurMap(1), History().Underworld.get());
+    EXPECT_EQ(game->CurMap(TLevel::Surface), History().Overworld.get());
+    EXPECT_EQ(game->CurMap(TLevel::Underworld), History().Underworld.get());
 }
 
 TEST_F(GameTest, AddTurnKeepsNumberOrderAndMakesTheTurnCurrent) {
@@ -50,7 +50,7 @@ TEST_F(GameTest, AddTurnKeepsNumberOrderAndMakesTheTurnCurrent) {
         EXPECT_EQ(game->CurTurn().Num, s.num);
         ASSERT_EQ(game->CurTurn().Factions.size(), 2u);
         EXPECT_EQ(game->PlayerFaction(), game->CurTurn().Factions[1].get());
-        EXPECT_EQ(game->CurMap(0), game->CurTurn().Overworld.get());
+        EXPECT_EQ(game->CurMap(TLevel::Surface), game->CurTurn().Overworld.get());
         // Each turn writes a region of its own number, so a new turn shows its source.
         const TTurn& before = *game->Turns[s.index - 1];
         EXPECT_EQ(game->CurTurn().Overworld->Rows, before.Overworld->Rows);
@@ -74,7 +74,7 @@ TEST_F(GameTest, SetCurrentSwitchesTheGlobalsAndRepaintsMarkers) {
     EXPECT_EQ(game->CurIndex, 1);
     EXPECT_EQ(game->PlayerFaction(), t1.Factions[1].get());
     EXPECT_EQ(&game->CurTurn().Factions, &t1.Factions);
-    EXPECT_EQ(game->CurMap(1), t1.Underworld.get());
+    EXPECT_EQ(game->CurMap(TLevel::Underworld), t1.Underworld.get());
     EXPECT_EQ(f->Data->MarkerColor, 11);
     game->SetCurrent(2);
     EXPECT_EQ(f->Data->MarkerColor, 44);

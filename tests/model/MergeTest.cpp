@@ -109,7 +109,7 @@ TEST_F(MergeTest, FoldingMovesRecordsFactionsAndRegions) {
     ASSERT_EQ(game->Turns.size(), 1u);
     EXPECT_EQ(&game->CurTurn(), &History());
     EXPECT_EQ(game->CurIndex, 0);
-    EXPECT_EQ(game->CurMap(0), History().Overworld.get());
+    EXPECT_EQ(game->CurMap(TLevel::Surface), History().Overworld.get());
 
     // Reference records now belong to the history, appended, still the same records.
     EXPECT_EQ(History().Items.size(), historyItems + 1);

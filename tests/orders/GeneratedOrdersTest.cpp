@@ -37,11 +37,11 @@ TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
         std::ofstream(report, std::ios::binary) << GenerateReport(o);
         std::unique_ptr<TGame> game;
         {
-            TGameManager manager(prompts, config, game);
+            TGameManager manager(prompts, config);
             manager.Open();
             ASSERT_TRUE(manager.NewGame(std::string(standard ? "standard" : "neworigins")));
             manager.AddReports({report});
-            manager.ReadGame();
+            game = manager.ReadGame();
         }
         ASSERT_TRUE(game);
         // The generated header names no rule set, so the style tells it.

@@ -114,11 +114,11 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
     test::TQuietPrompts prompts;
     std::unique_ptr<TGame> game;
     {
-        TGameManager manager(prompts, config, game);
+        TGameManager manager(prompts, config);
         manager.Open();
         ASSERT_TRUE(manager.NewGame(std::string("real")));
         manager.AddReports(copies);
-        manager.ReadGame();
+        game = manager.ReadGame();
     }
     ASSERT_TRUE(game);
     EXPECT_EQ(game->Turns.size(), 4u); // the history and the three kept turns

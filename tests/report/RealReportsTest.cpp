@@ -108,7 +108,9 @@ protected:
             }
     }
 
-    std::array<TMap*, 2> CurMaps() const { return {game->CurMap(0), game->CurMap(1)}; }
+    std::array<TMap*, 2> CurMaps() const {
+        return {game->CurMap(TLevel::Surface), game->CurMap(TLevel::Underworld)};
+    }
 
     TempDir scratch;
 

@@ -398,7 +398,7 @@ TEST_F(RegionTest, NexusStaysOutOfTheRealWorld) {
     const TRegion* kept = game->HistoryTurn().Overworld->FindRegion(0, 0);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Terrain->Name, "plain");
-    for (TMap* map : {game->CurMap(0), game->CurMap(1)})
+    for (TMap* map : {game->CurMap(TLevel::Surface), game->CurMap(TLevel::Underworld)})
         map->ForEachRegion([](const TRegion* r) { EXPECT_FALSE(r->IsNexus()); });
 }
 
