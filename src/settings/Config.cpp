@@ -37,6 +37,60 @@ void TGridConfig::SaveLayout(TStringList& lines) const {
     lines.push_back(WriteIntList(EnabledKey, v));
 }
 
+namespace {
+
+// The visible columns in view order, when the lists describe a layout that SaveLayout
+// writes: the visible columns at distinct positions 0..k-1 (k >= 1), the hidden ones at -1.
+// Positions count visible columns only, so they cannot be applied one by one to a grid
+// whose hidden columns still show.
+bool SavedOrder(const std::vector<int>& positions, const std::vector<int>& visible,
+                std::vector<int>& order) {
+    const int n = static_cast<int>(positions.size());
+    const int k = static_cast<int>(
+        std::count_if(visible.begin(), visible.end(), [](int v) { return v != 0; }));
+    order.assign(k, -1);
+    for (int c = 0; c < n; ++c) {
+        const int p = positions[c];
+        if (visible[c] == 0) {
+            if (p != -1) return false;
+        } else if (p < 0 || p >= k || order[p] >= 0) {
+            return false;
+        } else {
+            order[p] = c;
+        }
+    }
+    return k > 0;
+}
+
+// Shows the columns to show, puts them in front in their order, then hides the rest, which
+// all stand behind them by then.
+void RestoreOrder(IGridLayout& g, const std::vector<int>& order, const std::vector<int>& visible) {
+    const int n = static_cast<int>(visible.size());
+    for (int c = 0; c < n; ++c)
+        if (visible[c] != 0) g.SetColumnVisible(c, true);
+    for (int p = 0; p < static_cast<int>(order.size()); ++p)
+        g.MoveColumnTo(order[p], p);
+    for (int c = 0; c < n; ++c)
+        if (visible[c] == 0) g.SetColumnVisible(c, false);
+}
+
+// Lists that SaveLayout never writes (edited by hand, or for another number of columns) are
+// applied as they always were: moves in data order, then the visibility.
+void ApplyInTurn(IGridLayout& g, const std::vector<int>* positions,
+                 const std::vector<int>* visible) {
+    const int n = g.DataColumnCount();
+    if (positions)
+        for (int c = 0; c < n; ++c) {
+            const int p = (*positions)[c];
+            g.MoveColumnTo(c, p >= -1 && p <= n ? p : -1); // -1 is refused
+        }
+    if (visible)
+        for (int c = 0; c < n; ++c)
+            g.SetColumnVisible(c, (*visible)[c] != 0);
+}
+
+} // namespace
+
 // The lists come first so that the sort column is chosen among the columns as restored.
 // Each list starts from the grid as it stands: a section without layout lines (as the
 // command line writes it) must not hide every column.
@@ -59,16 +113,18 @@ void TGridConfig::LoadLayout(const TIniReader& ini) {
             const int width = std::clamp(v[c], 0, MaxColWidth);
             g.SetColumnWidth(c, width != 0 ? width : g.DefaultColWidth());
         }
-    for (int c = 0; c < n; ++c)
-        v[c] = g.ColumnPosition(c);
-    if (ini.ReadIntList(ImgColsKey, v))
-        for (int c = 0; c < n; ++c)
-            g.MoveColumnTo(c, v[c] >= -1 && v[c] <= n ? v[c] : -1); // -1 is refused
-    for (int c = 0; c < n; ++c)
-        v[c] = BoolToInt(g.ColumnVisible(c));
-    if (ini.ReadIntList(EnabledKey, v))
-        for (int c = 0; c < n; ++c)
-            g.SetColumnVisible(c, v[c] != 0);
+    std::vector<int> positions(n), visible(n);
+    for (int c = 0; c < n; ++c) {
+        positions[c] = g.ColumnPosition(c);
+        visible[c] = BoolToInt(g.ColumnVisible(c));
+    }
+    const bool hasPositions = ini.ReadIntList(ImgColsKey, positions);
+    const bool hasVisible = ini.ReadIntList(EnabledKey, visible);
+    std::vector<int> order;
+    if (hasPositions && SavedOrder(positions, visible, order))
+        RestoreOrder(g, order, visible);
+    else
+        ApplyInTurn(g, hasPositions ? &positions : nullptr, hasVisible ? &visible : nullptr);
     if (ini.HasKey(SortedKey)) g.SetSorted(ini.ReadFlag(SortedKey));
     if (ini.HasKey(SortByKey))
         g.SetSortBy(std::clamp(ini.ReadInt(SortByKey), 0, std::max(n - 1, 0)));

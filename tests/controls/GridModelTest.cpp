@@ -381,3 +381,68 @@ TEST(GridModelTest, LayoutComesBackThroughTheSettings) {
     EXPECT_EQ(back.grid.SortOrder(), soDescending);
     EXPECT_EQ(back.Column(1), (Texts{"b", "a", "c"})); // Men descending, ties by Note, Name
 }
+
+// Saved positions count the visible columns only; the columns of a fresh grid all show.
+// Every layout the grid can take must come back whole: order, widths, visibility, sort.
+TEST(GridModelTest, EveryLayoutComesBackIntoAFreshGrid) {
+    struct TCase {
+        const char* name;
+        std::function<void(TGridModel&)> arrange;
+    };
+    auto hide = [](TGridModel& g, int c) { g.AllCols(c)->SetVisible(false); };
+    auto move = [](TGridModel& g, int c, int p) { g.AllCols(c)->MoveTo(p); };
+    const TCase cases[] = {
+        {"first hidden, sort on the next", [&](TGridModel& g) { hide(g, 0), g.SetSortBy(0); }},
+        {"middle hidden, sort right of it", [&](TGridModel& g) { hide(g, 2), g.SetSortBy(3); }},
+        {"last hidden, descending",
+         [&](TGridModel& g) { hide(g, 5), g.SetSortOrder(soDescending); }},
+        {"moved without hiding", [&](TGridModel& g) { move(g, 5, 0), move(g, 3, 2); }},
+        {"moved then one left of it hidden",
+         [&](TGridModel& g) { move(g, 4, 1), move(g, 0, 6), hide(g, 1), g.SetSortBy(0); }},
+        {"sort on a moved column, left of a hidden one",
+         [&](TGridModel& g) {
+             move(g, 3, 0), move(g, 4, 2), hide(g, 0), hide(g, 5), g.SetSortBy(1),
+                 g.SetSortOrder(soDescending);
+         }},
+        {"two hidden apart, moved between",
+         [&](TGridModel& g) { move(g, 5, 1), hide(g, 0), hide(g, 3), g.SetSortBy(2); }},
+        {"only one shown",
+         [&](TGridModel& g) {
+             for (int c : {0, 1, 2, 4, 5})
+                 hide(g, c);
+         }},
+    };
+    const Texts captions{"Name", "Men", "Seen", "Note", "Skill", "Items"};
+    const std::vector<Texts> rows{{"b", "2", "x", "p", "k", "1"},
+                                  {"a", "3", "y", "q", "k", "2"},
+                                  {"c", "1", "x", "r", "j", "1"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGridFixture saved;
+        saved.Fill(captions, rows);
+        for (int col = 0; col < 6; ++col)
+            saved.grid.AllCols(col)->SetWidth(20 + col);
+        c.arrange(saved.grid);
+        TConfig config;
+        config.UnitGrid.Grid = &saved.grid;
+        const TStringList lines = config.WriteLines();
+
+        TGridFixture back;
+        back.Fill(captions, rows);
+        TConfig loaded;
+        loaded.UnitGrid.Grid = &back.grid;
+        loaded.ReadLines(lines);
+        EXPECT_EQ(back.Header(), saved.Header());
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(back.grid.ColumnWidth(col), saved.grid.ColumnWidth(col)) << col;
+            EXPECT_EQ(back.grid.ColumnPosition(col), saved.grid.ColumnPosition(col)) << col;
+        }
+        EXPECT_EQ(back.grid.SortBy(), saved.grid.SortBy());
+        EXPECT_EQ(back.grid.SortOrder(), saved.grid.SortOrder());
+        EXPECT_EQ(back.Column(0), saved.Column(0));
+        TStringList before, after; // and it saves as it was saved
+        config.UnitGrid.SaveLayout(before);
+        loaded.UnitGrid.SaveLayout(after);
+        EXPECT_EQ(after, before);
+    }
+}
