@@ -207,6 +207,53 @@ TEST(GridModelTest, SelectionAsksFirstAndRefreshTellsTheCurrentRow) {
     EXPECT_EQ(g.CurrentData(), &f.objects[2]);
 }
 
+// Every list shows the details of its current row's object: a sort, or a refresh that keeps
+// the row, must leave that object current wherever its row lands, and say where it went.
+TEST(GridModelTest, TheCurrentRowKeepsItsObjectThroughSortsAndFilters) {
+    struct TCase {
+        const char* name;
+        std::function<void(TGridFixture&)> change;
+        int row; // where "b 1" lands
+    };
+    const TCase cases[] = {
+        {"reverse", [](TGridFixture& f) { f.grid.HeaderClick(0); }, 3},
+        {"another column", [](TGridFixture& f) { f.grid.HeaderClick(1); }, 1},
+        {"sort column set", [](TGridFixture& f) { f.grid.SetSortBy(1); }, 1},
+        {"order set", [](TGridFixture& f) { f.grid.SetSortOrder(soDescending); }, 3},
+        {"filter keeps it",
+         [](TGridFixture& f) {
+             f.grid.Filters.Add(0, fcNotEqual, "a");
+             f.grid.RefreshRows();
+         },
+         1},
+        {"its text changed",
+         [](TGridFixture& f) {
+             f.grid.AllRows(2)->Texts[0] = "z";
+             f.grid.RefreshRows();
+         },
+         4},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGridFixture f;
+        f.Fill({"Name", "Men"}, {{"d", "4"}, {"b", "1"}, {"a", "3"}, {"c", "2"}});
+        f.grid.AllCols(1)->Format = cfNumber;
+        ASSERT_TRUE(f.grid.SelectCell(1, 2));
+        void* const unit = f.grid.CurrentData();
+        ASSERT_EQ(unit, &f.objects[1]);
+        std::vector<int> told;
+        f.grid.OnSelectCell = [&](int, int row, bool&) { told.push_back(row); };
+        c.change(f);
+        EXPECT_EQ(f.grid.CurrentData(), unit);
+        EXPECT_EQ(f.grid.Row(), c.row);
+        EXPECT_TRUE(f.grid.CellSelected(0, c.row));
+        EXPECT_FALSE(f.grid.CellSelected(0, 2));
+        if (!told.empty()) {
+            EXPECT_EQ(told.back(), c.row);
+        }
+    }
+}
+
 // A view keeps its cell objects while the shape stays: moving the cursor, writing a text
 // or widening a column must not count as new rows.
 TEST(GridModelTest, ShapeRevisionCountsOnlyRowAndColumnChanges) {
