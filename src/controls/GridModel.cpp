@@ -205,6 +205,19 @@ void* TGridModel::CurrentData() const {
     return r ? r->Data : nullptr;
 }
 
+const TPowerGridRow* TGridModel::CurrentViewRow() const {
+    return row_ >= fixedRows_ ? Rows(row_) : nullptr;
+}
+
+bool TGridModel::Follow(const TPowerGridRow* row) {
+    const auto it = std::find(rows_.begin(), rows_.end(), row);
+    if (!row || it == rows_.end()) return false;
+    const int found = fixedRows_ + static_cast<int>(it - rows_.begin());
+    if (found == row_) return false;
+    row_ = anchorRow_ = found;
+    return true;
+}
+
 void TGridModel::ShapeChanged() {
     ++shapeRevision_;
     GridChanged();

@@ -162,11 +162,14 @@ public:
     TPowerGridFilterList Filters;
     // Rebuilds the view from every data row and the active filters, sorts it when
     // Sorted, and fires OnSelectCell for the current row. Call it after rows, texts or
-    // filters changed.
+    // filters changed. A current row that still passes stays current wherever it lands
+    // (as it does through every sort); after rows were added or dropped the row number
+    // stays.
     void RefreshRows();
 
     // Sorting. SortBy is a view position; ties are broken by the other visible columns
-    // from view position 0 on, in the same direction.
+    // from view position 0 on, in the same direction. The current row's object stays
+    // current through every sort, its row moved to where it lands.
     bool Sorted() const override { return sorted_; }
     void SetSorted(bool sorted) override; // true sorts at once
     int SortBy() const override { return sortBy_; }
@@ -175,7 +178,7 @@ public:
     void SetSortOrder(TSortOrder order); // sorts when Sorted
     void Sort();                         // the view rows only; data order stays
     // A click on a header cell: sort by that column, or reverse the order when it is
-    // the sort column already; then tell OnSelectCell what is under the current row.
+    // the sort column already; then tell OnSelectCell where the current row went.
     void HeaderClick(int viewCol);
 
     // Counts the changes of which rows and columns are on screen and in what order (not of
@@ -222,6 +225,8 @@ public:
 protected:
     // Called after anything on screen may have changed; the widget repaints.
     virtual void GridChanged() {}
+    // Called after a sort or refresh moved the current row to follow its object.
+    virtual void CurrentRowMoved() {}
 
 private:
     friend class TPowerGridCol;
@@ -233,6 +238,11 @@ private:
     void QuickSort(std::vector<int>& order, const std::vector<int>& keys, int width, int l, int r,
                    int direction) const;
     void ShapeChanged();
+    // The current data row of the view, null on the blank row or when the view was emptied.
+    const TPowerGridRow* CurrentViewRow() const;
+    // Makes row current where the view has it; true when that moved the current row.
+    bool Follow(const TPowerGridRow* row);
+    void SortView(); // orders rows_ only
     void SetDisplayRows(int count);
     void ClampCurrent();
     void TellCurrentRow();

@@ -77,6 +77,7 @@ std::vector<int> SortKeys(const std::vector<TPowerGridRow*>& rows,
 } // namespace
 
 void TGridModel::RefreshRows() {
+    const TPowerGridRow* current = CurrentViewRow();
     rows_.clear();
     rows_.reserve(allRows_.size());
     for (const auto& row : allRows_)
@@ -90,9 +91,11 @@ void TGridModel::RefreshRows() {
         });
     }
     SetDisplayRows(fixedRows_ + std::max<int>(static_cast<int>(rows_.size()), 1));
-    if (sorted_) Sort();
+    if (sorted_) SortView();
+    const bool moved = Follow(current);
     TellCurrentRow();
     ShapeChanged();
+    if (moved) CurrentRowMoved();
 }
 
 void TGridModel::SetSorted(bool sorted) {
@@ -136,6 +139,14 @@ void TGridModel::HeaderClick(int viewCol) {
 }
 
 void TGridModel::Sort() {
+    const TPowerGridRow* current = CurrentViewRow();
+    SortView();
+    const bool moved = Follow(current);
+    ShapeChanged();
+    if (moved) CurrentRowMoved();
+}
+
+void TGridModel::SortView() {
     const int n = static_cast<int>(rows_.size());
     if (n >= 2 && !cols_.empty()) {
         // The sort column first, then the others in view order for the ties.
@@ -153,7 +164,6 @@ void TGridModel::Sort() {
             sorted[i] = rows_[order[i]];
         rows_ = std::move(sorted);
     }
-    ShapeChanged();
 }
 
 // Hoare's partition around the middle row, tracked by index as rows move; the smaller

@@ -85,6 +85,7 @@ public:
 
 protected:
     void GridChanged() override;
+    void CurrentRowMoved() override { ShowCurrent(); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

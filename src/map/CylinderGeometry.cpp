@@ -134,8 +134,8 @@ bool TCylinderGeometry::HexAt(int x, int y, TMapPoint& hex) const {
     const TMapPoint h = UnwrappedHexAt(x, y);
     if (!RowInGrid(h.Y)) return false;
     // Around a map in one piece there is no copy of a column, only background.
-    if (FitsWidth() &&
-        (h.X < 0 || h.X >= colCount_ || x < offsetX_ || x >= offsetX_ + PieceWidth()))
+    if (FitsWidth() && (h.X < FirstCol() || h.X >= FirstCol() + colCount_ || x < offsetX_ ||
+                        x >= offsetX_ + PieceWidth()))
         return false;
     hex = {WrapCol(h.X), h.Y};
     return true;
@@ -159,9 +159,22 @@ int TCylinderGeometry::WrapCol(int hx) const {
     return FloorMod(hx, colCount_);
 }
 
+int TCylinderGeometry::ShownCol(int hx) const {
+    if (FitsWidth()) return FirstCol() + WrapCol(hx - FirstCol());
+    const int c = HexToClient(WrapCol(hx), 0).X;
+    return WrapCol(hx) + FloorDiv(width_ / 2 - c + MapWidth() / 2, MapWidth()) * colCount_;
+}
+
+int TCylinderGeometry::SnapToColumn(int x) const {
+    return FloorDiv(x + colStep_ / 2, colStep_) * colStep_;
+}
+
 TMapPoint TCylinderGeometry::MoveMap(int x, int y) {
     const int top = std::max(std::min(y, MapHeight() - height_), 0);
-    if (FitsWidth()) x = 0;
+    if (FitsWidth()) {
+        x = SnapToColumn(x);
+        turn_ = WrapCol(FloorDiv(x, colStep_));
+    }
     const TMapPoint shift{view_.Left - x, view_.Top - top};
     const int left = FloorMod(x, MapWidth());
     const int k = (left - x) / MapWidth();
@@ -178,9 +191,25 @@ TMapPoint TCylinderGeometry::MoveMap(int x, int y) {
     return shift;
 }
 
+int TCylinderGeometry::TurnRest(int x) const {
+    if (!FitsWidth()) return 0;
+    const int w = MapWidth();
+    return FloorMod(x - view_.Left + w / 2, w) - w / 2;
+}
+
 TMapPoint TCylinderGeometry::CenterOrigin(int hx, int hy) const {
     TMapPoint p = HexToMap(hx, hy);
-    return {p.X - width_ / 2, p.Y - height_ / 2};
+    return {FitsWidth() ? view_.Left : p.X - width_ / 2, p.Y - height_ / 2};
+}
+
+TMapPoint TCylinderGeometry::TurnTo(int hx) {
+    turn_ = WrapCol(hx);
+    const TMapPoint origin = TurnOrigin(hx);
+    return MoveMap(origin.X, origin.Y);
+}
+
+TMapPoint TCylinderGeometry::TurnOrigin(int hx) const {
+    return {WrapCol(hx) * colStep_, view_.Top};
 }
 
 bool TCylinderGeometry::HexNeedsDrawing(int hx, int hy) const {
@@ -218,11 +247,7 @@ THexDir TCylinderGeometry::SideStep(TMapPoint hex, bool east) const {
 }
 
 TMapPoint TCylinderGeometry::OriginShowing(int hx, int hy) const {
-    TMapPoint c = HexToClient(WrapCol(hx), hy);
-    if (!FitsWidth()) { // the copy nearest the window's middle
-        const int w = MapWidth();
-        c.X += FloorDiv(width_ / 2 - c.X + w / 2, w) * w;
-    }
+    const TMapPoint c = HexToClient(ShownCol(hx), hy);
     // How far the view must move for [c - half, c + half] to lie in [0, size).
     auto shift = [](int centre, int half, int size) {
         if (2 * half >= size) return centre - size / 2;
@@ -300,7 +325,7 @@ void TCylinderGeometry::UpdateCells() {
 }
 
 void TCylinderGeometry::UpdateView() {
-    const int left = FitsWidth() ? 0 : FloorMod(view_.Left, MapWidth());
+    const int left = FitsWidth() ? WrapCol(turn_) * colStep_ : FloorMod(view_.Left, MapWidth());
     const int top = std::max(std::min(view_.Top, MapHeight() - height_), 0);
     view_ = {left, top, left + width_, top + height_};
     UpdateRanges();
@@ -309,7 +334,10 @@ void TCylinderGeometry::UpdateView() {
 void TCylinderGeometry::UpdateRanges() {
     const int mapHeight = MapHeight();
     const bool fits = FitsWidth();
-    if (fits && view_.Left != 0) view_ = {0, view_.Top, width_, view_.Bottom};
+    if (fits) { // the window may have grown to hold the width, or the columns changed
+        turn_ = WrapCol(turn_);
+        view_ = {turn_ * colStep_, view_.Top, turn_ * colStep_ + width_, view_.Bottom};
+    }
     offsetX_ = fits ? (width_ - PieceWidth()) / 2 : 0;
     offsetY_ = mapHeight < height_ ? (height_ - mapHeight) / 2 : 0;
 
@@ -322,9 +350,10 @@ void TCylinderGeometry::UpdateRanges() {
         std::floor(std::min(static_cast<double>(v.Left + colCount_), fx(view_.Right + half_))));
     v.Bottom = static_cast<int>(
         std::floor(std::min(static_cast<double>(rowCount_ - 1), fy(view_.Bottom + halfHeight_))));
+    const int first = FirstCol(), last = first + colCount_ - 1;
     if (fits) {
-        v.Left = std::max(v.Left, 0);
-        v.Right = std::min(v.Right, colCount_ - 1);
+        v.Left = std::max(v.Left, first);
+        v.Right = std::min(v.Right, last);
     }
     visible_ = v;
 
@@ -333,8 +362,8 @@ void TCylinderGeometry::UpdateRanges() {
     extra_ = {v.Left - cellCols_, std::max(0, v.Top - cellRows_), v.Right + cellCols_,
               std::min(rowCount_ - 1, v.Bottom + cellRows_)};
     if (fits) {
-        extra_.Left = std::max(extra_.Left, 0);
-        extra_.Right = std::min(extra_.Right, colCount_ - 1);
+        extra_.Left = std::max(extra_.Left, first);
+        extra_.Right = std::min(extra_.Right, last);
     }
 }
 

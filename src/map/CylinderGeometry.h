@@ -105,9 +105,15 @@ public:
     // The whole grid drawn in one piece, from column 0's left vertex to the last column's
     // right vertex: hexes interlock, so it is wider than one turn of the cylinder.
     int PieceWidth() const { return MapWidth() + hexSize_ - colStep_ + 1; }
-    // The window holds the whole width: the map is shown in one piece, centred, and does
-    // not scroll east-west (a wrapped copy would cut the known world at the seam).
+    // The window holds the whole width: the map is shown in one piece, centred, and turns
+    // east-west by whole columns, so that the seam always runs between two columns.
     bool FitsWidth() const { return PieceWidth() <= width_; }
+    // The column shown first, right of the seam, while the whole width fits; kept while it
+    // does not, for when the window grows to hold it.
+    int FirstCol() const { return turn_; }
+    // The copy of column hx that the window shows: within the piece while the whole width
+    // fits, else the one nearest the window's middle.
+    int ShownCol(int hx) const;
     int MapHeight() const { return (rowCount_ + 1) * halfHeight_ + 2 * margin_; }
 
     // The window. SetWindowSize keeps the view's left and top; follow it with MoveMap.
@@ -140,11 +146,20 @@ public:
     bool RowInGrid(int hy) const { return hy >= 0 && hy < rowCount_; }
 
     // Moves the view so that map pixel (x, y) is at the window's top-left: y is clamped,
-    // x wrapped into 0..MapWidth-1, and the old visible range is kept as OldVisibleHexes
-    // in the new frame of columns. Returns how far the old picture moves on the buffer.
+    // x wrapped into 0..MapWidth-1 (while the whole width fits, rounded to the nearest
+    // column's left vertex), and the old visible range is kept as OldVisibleHexes in the new
+    // frame of columns. Returns how far the old picture moves on the buffer.
     TMapPoint MoveMap(int x, int y);
-    // The top-left that CenterOn asks MoveMap for.
+    // What of a horizontal move to x the view did not make: the rounding to a column while
+    // the whole width fits, kept by whoever scrolls in small steps; 0 otherwise.
+    int TurnRest(int x) const;
+    // The top-left that CenterOn asks MoveMap for; a map that fits its width keeps its turn.
     TMapPoint CenterOrigin(int hx, int hy) const;
+    // Makes column hx FirstCol and moves the view to TurnOrigin(hx), as MoveMap does.
+    TMapPoint TurnTo(int hx);
+    // The top-left that puts column hx first: right of the seam while the whole width fits,
+    // at the window's left edge otherwise.
+    TMapPoint TurnOrigin(int hx) const;
     // After MoveMap: whether a hex's picture, or its overlay, must be drawn again (the rest
     // came along with the shifted buffer). The selected hex is always drawn again.
     bool HexNeedsDrawing(int hx, int hy) const;
@@ -200,6 +215,7 @@ public:
 
 private:
     static int Parity(int n) { return n & 1; }
+    int SnapToColumn(int x) const; // the nearest column's left vertex
     // The hex under a pixel of the window, column unwrapped.
     TMapPoint UnwrappedHexAt(int x, int y) const;
     void UpdateSizes();
@@ -224,6 +240,7 @@ private:
     int height_ = 300;
     TMapRect view_;
     int offsetX_ = 0, offsetY_ = 0;
+    int turn_ = 0; // FirstCol
     THexRange visible_, extra_, oldVisible_;
     THexRange oldExtra_;  // ExtraHexes before the last scroll, in the new frame
     TMapPoint lastShift_; // how far the last scroll moved the picture

@@ -181,7 +181,13 @@ QString TCylinderMap::HexText(int hx, int hy) {
 
 void TCylinderMap::MoveMap(int x, int y) {
     SyncSize();
-    const TMapPoint shift = geo_.MoveMap(x, y);
+    Scrolled(geo_.MoveMap(x, y), x, y);
+}
+
+void TCylinderMap::Scrolled(TMapPoint shift, int x, int y) {
+    // A turn of a map in one piece uncovers the gaps between the hexes at its edges: no
+    // picture to reuse there.
+    if (shift.X != 0 && geo_.FitsWidth()) dirty_ = true;
     if (!dirty_ && (shift.X != 0 || shift.Y != 0)) {
         ShiftBuffer(shift);
         QPainter p(&buffer_);
@@ -202,6 +208,21 @@ void TCylinderMap::MoveMap(int x, int y) {
     }
     update();
     if (OnMoveMap) OnMoveMap(*this, x, y);
+}
+
+void TCylinderMap::ScrollBy(int dx, int dy) {
+    SyncSize();
+    const TMapRect& v = geo_.ViewRect();
+    const int x = v.Left + dx + turnRest_;
+    MoveMap(x, v.Top + dy);
+    turnRest_ = geo_.TurnRest(x);
+}
+
+void TCylinderMap::TurnTo(int hx) {
+    SyncSize();
+    turnRest_ = 0;
+    const TMapPoint origin = geo_.TurnOrigin(hx);
+    Scrolled(geo_.TurnTo(hx), origin.X, origin.Y);
 }
 
 void TCylinderMap::CenterOn(int hx, int hy) {
@@ -245,7 +266,9 @@ void TCylinderMap::ZoomTo(int hexSize) {
     geo_.SetCellWidth(std::max(cellWidth, hexSize));
     geo_.SetCellHeight(cellHeight);
     SyncSize();
-    const int x = static_cast<int>(std::lround(across * geo_.MapWidth())) - geo_.Width() / 2;
+    const int x = geo_.FitsWidth()
+                      ? geo_.ViewRect().Left // keeps the turn
+                      : static_cast<int>(std::lround(across * geo_.MapWidth())) - geo_.Width() / 2;
     const int y =
         static_cast<int>(std::lround(rows * geo_.HalfHeight())) + geo_.Margin() - geo_.Height() / 2;
     dirty_ = true;
@@ -315,19 +338,18 @@ void TCylinderMap::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TCylinderMap::ScrollKey(int key) {
-    const TMapRect& v = geo_.ViewRect();
     switch (key) {
     case Qt::Key_Left:
-        MoveMap(v.Left - 10, v.Top);
+        ScrollBy(-10, 0);
         return true;
     case Qt::Key_Up:
-        MoveMap(v.Left, v.Top - 10);
+        ScrollBy(0, -10);
         return true;
     case Qt::Key_Right:
-        MoveMap(v.Left + 10, v.Top);
+        ScrollBy(10, 0);
         return true;
     case Qt::Key_Down:
-        MoveMap(v.Left, v.Top + 10);
+        ScrollBy(0, 10);
         return true;
     default:
         return false;
@@ -401,8 +423,7 @@ void TCylinderMap::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (dragging_ && (event->buttons() & Qt::RightButton) &&
         (Options() & TCylinderMapOption::RightBtnDrag)) {
-        const TMapRect& v = geo_.ViewRect();
-        MoveMap(v.Left + dragFrom_.x() - pos.x(), v.Top + dragFrom_.y() - pos.y());
+        ScrollBy(dragFrom_.x() - pos.x(), dragFrom_.y() - pos.y());
         dragFrom_ = pos;
     } else {
         StopDrag();
@@ -424,14 +445,11 @@ void TCylinderMap::wheelEvent(QWheelEvent* event) {
     // One notch (120) scrolls about one hex; touch pads give pixels.
     QPoint delta = event->pixelDelta().isNull() ? angle * HexSize() / 120 : event->pixelDelta();
     if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0) delta = {delta.y(), 0};
-    delta += wheelRest_;
-    wheelRest_ = {};
     if (delta.isNull()) {
         event->ignore();
         return;
     }
-    const TMapRect& v = geo_.ViewRect();
-    MoveMap(v.Left - delta.x(), v.Top - delta.y());
+    ScrollBy(-delta.x(), -delta.y());
     event->accept();
 }
 

@@ -59,8 +59,10 @@ using THexTextEvent = std::function<QString(TCylinderMap& sender, int hx, int hy
 // variant for fog is best made once. Outlines (grid, selection) are written straight into
 // the buffer's pixels, opaque, after OnDrawHex.
 //
-// Mouse: left click selects, double click centres the selection (TCylinderMapOption::DblClickCenter), right
-// drag scrolls (TCylinderMapOption::RightBtnDrag) or right press centres (TCylinderMapOption::RightBtnCenter).
+// Mouse: left click selects, double click centres the selection
+// (TCylinderMapOption::DblClickCenter), right drag scrolls (TCylinderMapOption::RightBtnDrag) or
+// right press centres (TCylinderMapOption::RightBtnCenter). A map narrower than the window is shown
+// in one piece; scrolling east-west turns it, column by column.
 //
 // Keys move the selection to a neighbour as a click on it would, scrolling it into view:
 // Up and Down go north and south, Left and Right west and east along the hex's row band
@@ -125,7 +127,11 @@ public:
 
     // Scrolls so that map pixel (x, y) is at the window's top-left, then fires OnMoveMap.
     void MoveMap(int x, int y);
+    // Leaves the turn of a map that fits its width as it is.
     void CenterOn(int hx, int hy);
+    // Turns the cylinder so that column hx comes first: right of the seam while the whole
+    // width fits, at the window's left edge otherwise.
+    void TurnTo(int hx);
 
     // Draws the whole buffer again and repaints.
     void Redraw();
@@ -168,6 +174,8 @@ protected:
 
 private:
     void PictureChanged();
+    // Brings the buffer after the view moved by shift (as MoveMap(x, y) asked) and tells it.
+    void Scrolled(TMapPoint shift, int x, int y);
     // Brings geometry and buffer to the widget's size (the widget may be resized while hidden).
     void SyncSize();
     void DrawBuffer();
@@ -183,6 +191,8 @@ private:
     void SelectionChanged();
     // Ctrl+ or Shift+arrows scroll; plain keys move the selection. False: not a key of these.
     bool ScrollKey(int key);
+    // Scrolls by pixels; a map in one piece turns once they add up to half a column.
+    void ScrollBy(int dx, int dy);
     bool StepKey(int key, bool keypad);
     // Selects the neighbour that way, as a click on it would, and scrolls it into view.
     bool Step(THexDir dir);
@@ -200,7 +210,7 @@ private:
     bool dirty_ = true;
     int scale_ = 1;      // of the buffer now
     int fixedScale_ = 0; // asked for by SetPixelScale; 0 follows the screen
-    QPoint wheelRest_;   // wheel turns too small to scroll a pixel yet
+    int turnRest_ = 0;   // scrolling too small to turn a map in one piece by a column yet
 };
 
 } // namespace hq

@@ -27,7 +27,7 @@ public:
     QRect rect() const override {
         if (!isValid()) return {};
         const TCylinderGeometry& g = map_->Geometry();
-        const TMapPoint c = g.HexToClient(hex_.X, hex_.Y);
+        const TMapPoint c = g.HexToClient(g.ShownCol(hex_.X), hex_.Y);
         const QRect r(c.X - g.Half(), c.Y - g.HalfHeight(), 2 * g.Half() + 1,
                       2 * g.HalfHeight() + 1);
         return QRect(map_->mapToGlobal(r.topLeft()), r.size());

@@ -85,7 +85,8 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
     }
     if (s.SettlText > 0) {
         const std::string text = SettlementText(r, s.SettlText);
-        if (!text.empty()) at(-half + 15, -7, pic.Text(text));
+        constexpr int left = -half + 15, top = -7;
+        if (!text.empty()) at(left, top, pic.Text(text, pic.Scaled(left), pic.Scaled(top)));
     }
     const TOverlayContext c = TOverlayContext::For(turn, s);
     for (const TPlacedIcon& i : MapIcons(r, c))

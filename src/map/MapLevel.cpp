@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace hq {
 
@@ -76,6 +77,42 @@ void TMapLevel::GameToHex(const TMap* map, int x, int y, int& hx, int& hy) const
     const bool known = Known(map);
     hx = x + MapShiftX - (known ? map->MinX : 0);
     hy = y + MapShiftY - (known ? map->MinY : 0);
+}
+
+int SeamColumn(const TMapLevel& level, const TMap* map) {
+    const int n = level.ColCount;
+    if (!Known(map) || n <= 0) return 0;
+    std::vector<char> known(n, 0);
+    map->ForEachRegion([&](const TRegion* r) {
+        int hx = 0, hy = 0;
+        level.GameToHex(map, r->X, r->Y, hx, hy);
+        known[(hx % n + n) % n] = 1;
+    });
+    const int first = static_cast<int>(std::find(known.begin(), known.end(), 1) - known.begin());
+    if (first == n) return 0;
+    // Stretches of unknown columns once round the cylinder, west to east from the westernmost
+    // known column; of equal ones the first wins, unless another holds the seam.
+    int bestStart = 0, bestLength = 0;
+    bool bestHoldsSeam = false;
+    for (int i = 1, start = 0, length = 0; i <= n; ++i) {
+        const int c = (first + i) % n;
+        if (!known[c]) {
+            if (length++ == 0) start = c;
+            continue;
+        }
+        if (length == 0) continue;
+        // The seam before column 0 lies in the stretch when 0 is one of its columns or the
+        // column after it.
+        const bool holdsSeam = (n - start) % n <= length;
+        if (length > bestLength || (length == bestLength && holdsSeam && !bestHoldsSeam)) {
+            bestStart = start;
+            bestLength = length;
+            bestHoldsSeam = holdsSeam;
+        }
+        length = 0;
+    }
+    if (bestLength == 0 || bestHoldsSeam) return 0;
+    return (bestStart + bestLength / 2) % n;
 }
 
 int WrapColumn(const TMap& m) {

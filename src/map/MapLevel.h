@@ -38,6 +38,12 @@ public:
     void GameToHex(const TMap* map, int x, int y, int& hx, int& hy) const;
 };
 
+// The column of the level's hexes to show first (TCylinderMap::TurnTo) when its whole width
+// fits the window, so that the known regions of map lie in one piece: the seam goes into the
+// middle of the widest stretch of columns that hold no known region, or stays at column 0
+// when it lies in such a stretch already. 0 when nothing, or every column, is known.
+int SeamColumn(const TMapLevel& level, const TMap* map);
+
 // Guesses the world's size from the newest turn's maps: a level goes on past its last row
 // (column) unless a described region there shows that no exit leads further south (east).
 // The larger guess of the two levels, as the game's settings keep one size.

@@ -29,6 +29,9 @@ void TMapPictures::Prepare(int hexSize, int scale) {
     scale_ = scale;
     TCylinderGeometry g;
     g.SetHexSize(hexSize);
+    half_ = g.Half();
+    quarter_ = g.Quarter();
+    halfHeight_ = g.HalfHeight();
     // Terrain pictures cover the hex from its left vertex to its right one, both included.
     const int w = hexSize + 1, h = 2 * g.HalfHeight() + 1;
     terrains_.clear();
@@ -112,18 +115,41 @@ QPixmap TMapPictures::Lettering(const QStringList& lines, int pixelSize, int lin
     return QPixmap::fromImage(image);
 }
 
-const QPixmap& TMapPictures::Text(const std::string& text) const {
+int TMapPictures::RightEdge(int top, int bottom) const {
+    const int a = std::min(std::max(std::abs(top), std::abs(bottom)), halfHeight_);
+    // The right edges run from the right vertex (Half, 0) to the corners (Quarter, +-HalfHeight).
+    return half_ - ((half_ - quarter_) * a + halfHeight_ - 1) / std::max(halfHeight_, 1);
+}
+
+const QPixmap& TMapPictures::Text(const std::string& text, int dx, int dy) const {
+    if (textsAt_ != std::make_pair(dx, dy)) {
+        texts_.clear();
+        textsAt_ = {dx, dy};
+    }
     auto it = texts_.find(text);
     if (it != texts_.end()) return it->second;
     if (texts_.size() > MaxTexts) texts_.clear();
+    return texts_.emplace(text, FittedText(QString::fromLocal8Bit(text.c_str()))).first->second;
+}
+
+// The picture is the text's advance wide plus its shadow and a pixel; fonts down to about
+// three quarters of the usual one are tried before the text is cut.
+QPixmap TMapPictures::FittedText(const QString& line) const {
+    const auto [dx, dy] = textsAt_;
+    const int usual = std::max(6, Scaled(11)), smallest = std::max(6, Scaled(8));
     QFont font;
-    font.setPixelSize(std::max(6, Scaled(11)));
+    for (int size = usual; size >= smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics m(font);
+        const int width = m.horizontalAdvance(line) + 2, height = m.height() + 1;
+        if (dx + width - 1 <= RightEdge(dy, dy + height - 1))
+            return Lettering({line}, size, 0, width, height);
+    }
     const QFontMetrics m(font);
-    const QString line = QString::fromLocal8Bit(text.c_str());
-    return texts_
-        .emplace(text, Lettering({line}, font.pixelSize(), 0, m.horizontalAdvance(line) + 2,
-                                 m.height() + 1))
-        .first->second;
+    const int room = RightEdge(dy, dy + m.height()) - dx + 1;
+    const QString cut = m.elidedText(line, Qt::ElideRight, room - 2);
+    if (cut.size() < 4) return {}; // fewer than three letters and the ellipsis
+    return Lettering({cut}, font.pixelSize(), 0, m.horizontalAdvance(cut) + 2, m.height() + 1);
 }
 
 const QPixmap& TMapPictures::List(const TListItems& items) const {
@@ -133,22 +159,40 @@ const QPixmap& TMapPictures::List(const TListItems& items) const {
     QStringList lines;
     for (int i = 0; i < items.Count; ++i)
         lines << QString::fromLocal8Bit(items.Items[i]->Code.c_str());
-    TCylinderGeometry g;
-    g.SetHexSize(hexSize_);
-    // At most Half + 4 by 2 * HalfHeight, as the layout gives it; the lines 10 pixels apart.
-    // Only the lines written are kept: the rest would be blended for nothing at every drawing.
+    // Line i takes rows top + step * i .. + ascent (its shadow one more), step being 10
+    // pixels of the layout or the ascent, whichever is more; only lines that fit whole are
+    // written. Each code must end inside the hex on its rows, as the hex narrows to its
+    // top and bottom.
     QFont font;
     font.setPixelSize(std::max(6, Scaled(9)));
+    const int top = Scaled(1);
+    auto room = [&](const QFontMetrics& m, int line) {
+        const int step = std::max({1, Scaled(10), m.ascent()});
+        const int y = -halfHeight_ + top + step * line;
+        return RightEdge(y, y + m.ascent() + 1) + quarter_ + 1;
+    };
+    auto fits = [&](const QFontMetrics& m) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (m.horizontalAdvance(lines[i]) + 2 > room(m, i)) return false;
+        return true;
+    };
+    while (font.pixelSize() > 6 && !fits(QFontMetrics(font)))
+        font.setPixelSize(font.pixelSize() - 1);
     const QFontMetrics m(font);
+    const int step = std::max({1, Scaled(10), m.ascent()});
+    while (!lines.isEmpty() && top + step * (lines.size() - 1) + m.ascent() + 1 >= 2 * halfHeight_)
+        lines.removeLast();
     int width = 0;
-    for (const QString& l : lines)
-        width = std::max(width, m.horizontalAdvance(l) + 2);
-    const int step = std::max(1, Scaled(10));
-    const int height =
-        std::min(2 * g.HalfHeight(), step * static_cast<int>(lines.size()) + Scaled(2));
+    for (int i = 0; i < lines.size(); ++i) {
+        while (lines[i].size() > 1 && m.horizontalAdvance(lines[i]) + 2 > room(m, i))
+            lines[i].chop(1);
+        width = std::max(width, m.horizontalAdvance(lines[i]) + 2);
+    }
+    if (lines.isEmpty()) return lists_.emplace(items, QPixmap()).first->second;
+    const int height = std::min(2 * halfHeight_, step * static_cast<int>(lines.size()) + Scaled(2));
     return lists_
-        .emplace(items, Lettering(lines, font.pixelSize(), step,
-                                  std::min(width, g.Half() + Scaled(4)), std::max(1, height)))
+        .emplace(items, Lettering(lines, font.pixelSize(), step, std::min(width, half_ + Scaled(4)),
+                                  std::max(1, height)))
         .first->second;
 }
 

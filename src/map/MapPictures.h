@@ -46,23 +46,33 @@ public:
     const QPixmap& Extra(TResForm::TExtra picture) const;
     // A faction's flag or object marker in its marker colour.
     const QPixmap& Marker(TResForm::TExtra index, int color) const;
-    // The settlement text, in the default font.
-    const QPixmap& Text(const std::string& text) const;
-    // The list overlay: up to five item codes, one under the other, in the small font,
-    // cut to the lines written (its top-left is the overlay's).
+    // The settlement text for a picture whose top-left lies (dx, dy) pixels from the hex
+    // centre, in the default font, kept inside the hex so that it never covers a neighbour:
+    // in a smaller font when that fits, else cut short with an ellipsis, else (not even
+    // three letters fit) a null picture. The pictures are kept for one place at a time.
+    const QPixmap& Text(const std::string& text, int dx, int dy) const;
+    // The list overlay, drawn with its top-left at the hex's upper left corner (-Quarter,
+    // -HalfHeight): up to five item codes, one under the other, in the small font, as many
+    // whole lines as the hex holds; a code too wide for its line's room in the hex gets a
+    // smaller font, then loses letters.
     const QPixmap& List(const TListItems& items) const;
 
 private:
     QPixmap Fit(const QPixmap& source, int width, int height) const;
     QPixmap Lettering(const QStringList& lines, int pixelSize, int lineStep, int width,
                       int height) const;
+    QPixmap FittedText(const QString& line) const;
+    // The last pixel column inside the hex on rows top..bottom, counted from its centre.
+    int RightEdge(int top, int bottom) const;
 
     const TResForm& res_;
     int hexSize_ = 0, scale_ = 0;
+    int half_ = 0, quarter_ = 0, halfHeight_ = 0; // of the hex
     int extraSize_ = 10;
     std::vector<QPixmap> terrains_, fogged_, extras_;
     mutable std::map<std::pair<TResForm::TExtra, int>, QPixmap> markers_;
     mutable std::unordered_map<std::string, QPixmap> texts_;
+    mutable std::pair<int, int> textsAt_; // the place texts_ were made for
     mutable std::unordered_map<TListItems, QPixmap, TListHash> lists_;
 };
 

@@ -38,6 +38,60 @@ void TGridConfig::SaveLayout(TStringList& lines) const {
     lines.push_back(WriteIntList(EnabledKey, v));
 }
 
+namespace {
+
+// The visible columns in view order, when the lists describe a layout that SaveLayout
+// writes: the visible columns at distinct positions 0..k-1 (k >= 1), the hidden ones at -1.
+// Positions count visible columns only, so they cannot be applied one by one to a grid
+// whose hidden columns still show.
+bool SavedOrder(const std::vector<int>& positions, const std::vector<int>& visible,
+                std::vector<int>& order) {
+    const int n = static_cast<int>(positions.size());
+    const int k = static_cast<int>(
+        std::count_if(visible.begin(), visible.end(), [](int v) { return v != 0; }));
+    order.assign(k, -1);
+    for (int c = 0; c < n; ++c) {
+        const int p = positions[c];
+        if (visible[c] == 0) {
+            if (p != -1) return false;
+        } else if (p < 0 || p >= k || order[p] >= 0) {
+            return false;
+        } else {
+            order[p] = c;
+        }
+    }
+    return k > 0;
+}
+
+// Shows the columns to show, puts them in front in their order, then hides the rest, which
+// all stand behind them by then.
+void RestoreOrder(IGridLayout& g, const std::vector<int>& order, const std::vector<int>& visible) {
+    const int n = static_cast<int>(visible.size());
+    for (int c = 0; c < n; ++c)
+        if (visible[c] != 0) g.SetColumnVisible(c, true);
+    for (int p = 0; p < static_cast<int>(order.size()); ++p)
+        g.MoveColumnTo(order[p], p);
+    for (int c = 0; c < n; ++c)
+        if (visible[c] == 0) g.SetColumnVisible(c, false);
+}
+
+// Lists that SaveLayout never writes (edited by hand, or for another number of columns) are
+// applied as they always were: moves in data order, then the visibility.
+void ApplyInTurn(IGridLayout& g, const std::vector<int>* positions,
+                 const std::vector<int>* visible) {
+    const int n = g.DataColumnCount();
+    if (positions)
+        for (int c = 0; c < n; ++c) {
+            const int p = (*positions)[c];
+            g.MoveColumnTo(c, p >= -1 && p <= n ? p : -1); // -1 is refused
+        }
+    if (visible)
+        for (int c = 0; c < n; ++c)
+            g.SetColumnVisible(c, (*visible)[c] != 0);
+}
+
+} // namespace
+
 // The lists come first so that the sort column is chosen among the columns as restored.
 // Each list starts from the grid as it stands: a section without layout lines (as the
 // command line writes it) must not hide every column.
@@ -54,31 +108,37 @@ void TGridConfig::LoadLayout(const TIniReader& ini, TIniRead& found) {
     }
     IGridLayout& g = *Grid;
     const int n = g.DataColumnCount();
-    // A value per column, read over what the grid has and then handed to it.
-    const auto columns = [&](std::string_view key, const std::function<int(int)>& get,
-                             const std::function<void(int, int)>& set) {
+    // Each list is read over what the grid has; a bad number is told and costs only its list.
+    const auto list = [&](std::string_view key, const std::function<int(int)>& get,
+                          std::vector<int>& v) {
+        bool read = false;
         ReadSetting(ini, found, [&] {
-            std::vector<int> v(n);
+            v.assign(n, 0);
             for (int c = 0; c < n; ++c)
                 v[c] = get(c);
-            if (!ini.ReadIntList(key, v)) return false;
-            for (int c = 0; c < n; ++c)
-                set(c, v[c]);
-            return true;
+            return read = ini.ReadIntList(key, v);
         });
+        return read;
     };
-    columns(
-        ColWidthsKey, [&](int c) { return g.ColumnWidth(c); },
-        [&](int c, int v) {
-            const int width = std::clamp(v, 0, MaxColWidth);
+    std::vector<int> widths, positions, visible;
+    if (list(ColWidthsKey, [&](int c) { return g.ColumnWidth(c); }, widths))
+        for (int c = 0; c < n; ++c) {
+            const int width = std::clamp(widths[c], 0, MaxColWidth);
             g.SetColumnWidth(c, width != 0 ? width : g.DefaultColWidth());
-        });
-    columns(
-        ImgColsKey, [&](int c) { return g.ColumnPosition(c); },
-        [&](int c, int v) { g.MoveColumnTo(c, v >= -1 && v <= n ? v : -1); }); // -1 is refused
-    columns(
-        EnabledKey, [&](int c) { return BoolToInt(g.ColumnVisible(c)); },
-        [&](int c, int v) { g.SetColumnVisible(c, v != 0); });
+        }
+    const bool hasPositions = list(ImgColsKey, [&](int c) { return g.ColumnPosition(c); }, positions);
+    const bool hasVisible =
+        list(EnabledKey, [&](int c) { return BoolToInt(g.ColumnVisible(c)); }, visible);
+    if (!hasVisible) {
+        visible.assign(n, 0);
+        for (int c = 0; c < n; ++c)
+            visible[c] = BoolToInt(g.ColumnVisible(c));
+    }
+    std::vector<int> order;
+    if (hasPositions && SavedOrder(positions, visible, order))
+        RestoreOrder(g, order, visible);
+    else
+        ApplyInTurn(g, hasPositions ? &positions : nullptr, hasVisible ? &visible : nullptr);
     const auto key = [&](std::string_view k, const std::function<void()>& apply) {
         ReadSetting(ini, found, [&] {
             if (!ini.HasKey(k)) return false;

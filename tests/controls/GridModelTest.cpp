@@ -212,6 +212,53 @@ TEST(GridModelTest, SelectionAsksFirstAndRefreshTellsTheCurrentRow) {
     EXPECT_EQ(g.CurrentData(), &f.objects[2]);
 }
 
+// Every list shows the details of its current row's object: a sort, or a refresh that keeps
+// the row, must leave that object current wherever its row lands, and say where it went.
+TEST(GridModelTest, TheCurrentRowKeepsItsObjectThroughSortsAndFilters) {
+    struct TCase {
+        const char* name;
+        std::function<void(TGridFixture&)> change;
+        int row; // where "b 1" lands
+    };
+    const TCase cases[] = {
+        {"reverse", [](TGridFixture& f) { f.grid.HeaderClick(0); }, 3},
+        {"another column", [](TGridFixture& f) { f.grid.HeaderClick(1); }, 1},
+        {"sort column set", [](TGridFixture& f) { f.grid.SetSortBy(1); }, 1},
+        {"order set", [](TGridFixture& f) { f.grid.SetSortOrder(TSortOrder::Descending); }, 3},
+        {"filter keeps it",
+         [](TGridFixture& f) {
+             f.grid.Filters.Add(0, TFilterCondition::NotEqual, "a");
+             f.grid.RefreshRows();
+         },
+         1},
+        {"its text changed",
+         [](TGridFixture& f) {
+             f.grid.AllRows(2)->Texts[0] = "z";
+             f.grid.RefreshRows();
+         },
+         4},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGridFixture f;
+        f.Fill({"Name", "Men"}, {{"d", "4"}, {"b", "1"}, {"a", "3"}, {"c", "2"}});
+        f.grid.AllCols(1)->Format = TColFormat::Number;
+        ASSERT_TRUE(f.grid.SelectCell(1, 2));
+        void* const unit = f.grid.CurrentData();
+        ASSERT_EQ(unit, &f.objects[1]);
+        std::vector<int> told;
+        f.grid.OnSelectCell = [&](int, int row, bool&) { told.push_back(row); };
+        c.change(f);
+        EXPECT_EQ(f.grid.CurrentData(), unit);
+        EXPECT_EQ(f.grid.Row(), c.row);
+        EXPECT_TRUE(f.grid.CellSelected(0, c.row));
+        EXPECT_FALSE(f.grid.CellSelected(0, 2));
+        if (!told.empty()) {
+            EXPECT_EQ(told.back(), c.row);
+        }
+    }
+}
+
 // A view keeps its cell objects while the shape stays: moving the cursor, writing a text
 // or widening a column must not count as new rows.
 TEST(GridModelTest, ShapeRevisionCountsOnlyRowAndColumnChanges) {
@@ -385,4 +432,69 @@ TEST(GridModelTest, LayoutComesBackThroughTheSettings) {
     EXPECT_EQ(back.grid.SortBy(), 2);
     EXPECT_EQ(back.grid.SortOrder(), TSortOrder::Descending);
     EXPECT_EQ(back.Column(1), (Texts{"b", "a", "c"})); // Men descending, ties by Note, Name
+}
+
+// Saved positions count the visible columns only; the columns of a fresh grid all show.
+// Every layout the grid can take must come back whole: order, widths, visibility, sort.
+TEST(GridModelTest, EveryLayoutComesBackIntoAFreshGrid) {
+    struct TCase {
+        const char* name;
+        std::function<void(TGridModel&)> arrange;
+    };
+    auto hide = [](TGridModel& g, int c) { g.AllCols(c)->SetVisible(false); };
+    auto move = [](TGridModel& g, int c, int p) { g.AllCols(c)->MoveTo(p); };
+    const TCase cases[] = {
+        {"first hidden, sort on the next", [&](TGridModel& g) { hide(g, 0), g.SetSortBy(0); }},
+        {"middle hidden, sort right of it", [&](TGridModel& g) { hide(g, 2), g.SetSortBy(3); }},
+        {"last hidden, descending",
+         [&](TGridModel& g) { hide(g, 5), g.SetSortOrder(TSortOrder::Descending); }},
+        {"moved without hiding", [&](TGridModel& g) { move(g, 5, 0), move(g, 3, 2); }},
+        {"moved then one left of it hidden",
+         [&](TGridModel& g) { move(g, 4, 1), move(g, 0, 6), hide(g, 1), g.SetSortBy(0); }},
+        {"sort on a moved column, left of a hidden one",
+         [&](TGridModel& g) {
+             move(g, 3, 0), move(g, 4, 2), hide(g, 0), hide(g, 5), g.SetSortBy(1),
+                 g.SetSortOrder(TSortOrder::Descending);
+         }},
+        {"two hidden apart, moved between",
+         [&](TGridModel& g) { move(g, 5, 1), hide(g, 0), hide(g, 3), g.SetSortBy(2); }},
+        {"only one shown",
+         [&](TGridModel& g) {
+             for (int c : {0, 1, 2, 4, 5})
+                 hide(g, c);
+         }},
+    };
+    const Texts captions{"Name", "Men", "Seen", "Note", "Skill", "Items"};
+    const std::vector<Texts> rows{{"b", "2", "x", "p", "k", "1"},
+                                  {"a", "3", "y", "q", "k", "2"},
+                                  {"c", "1", "x", "r", "j", "1"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGridFixture saved;
+        saved.Fill(captions, rows);
+        for (int col = 0; col < 6; ++col)
+            saved.grid.AllCols(col)->SetWidth(20 + col);
+        c.arrange(saved.grid);
+        TConfig config;
+        config.UnitGrid.Grid = &saved.grid;
+        const TStringList lines = config.WriteLines();
+
+        TGridFixture back;
+        back.Fill(captions, rows);
+        TConfig loaded;
+        loaded.UnitGrid.Grid = &back.grid;
+        loaded.ReadLines(lines);
+        EXPECT_EQ(back.Header(), saved.Header());
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(back.grid.ColumnWidth(col), saved.grid.ColumnWidth(col)) << col;
+            EXPECT_EQ(back.grid.ColumnPosition(col), saved.grid.ColumnPosition(col)) << col;
+        }
+        EXPECT_EQ(back.grid.SortBy(), saved.grid.SortBy());
+        EXPECT_EQ(back.grid.SortOrder(), saved.grid.SortOrder());
+        EXPECT_EQ(back.Column(0), saved.Column(0));
+        TStringList before, after; // and it saves as it was saved
+        config.UnitGrid.SaveLayout(before);
+        loaded.UnitGrid.SaveLayout(after);
+        EXPECT_EQ(after, before);
+    }
 }

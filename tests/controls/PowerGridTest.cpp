@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace hq;
@@ -32,6 +33,35 @@ TEST(PowerGridTest, ClickingAHeaderSortsAndADragDoesNot) {
     Mouse(w.view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(w.grid.SortBy(), 1);
     EXPECT_EQ(w.grid.Cols(0)->Index(), 0);
+}
+
+// The unit shown stays the one picked when a header click sends its row off screen: the
+// grid scrolls to it.
+TEST(PowerGridTest, SortingKeepsTheCurrentUnitInView) {
+    TGridWindow w;
+    w.units.resize(40);
+    w.grid.SetRowCount(w.grid.FixedRows());
+    for (size_t r = 0; r < w.units.size(); ++r) {
+        TPowerGridRow& row = w.grid.AddRow();
+        char name[8];
+        std::snprintf(name, sizeof name, "Unit%02d", static_cast<int>(r));
+        row.Texts = {name, std::to_string(r), "Elves"};
+        row.Data = &w.units[r];
+    }
+    w.grid.RefreshRows();
+    w.Click(w.Cell(0, 2)); // Unit01
+    ASSERT_EQ(w.grid.CurrentData(), &w.units[1]);
+    w.Click(w.Cell(0, 0)); // descending: Unit01 goes next to last
+    EXPECT_EQ(w.grid.CurrentData(), &w.units[1]);
+    EXPECT_EQ(w.grid.Row(), 39);
+    const QRect cell = w.grid.CellRect(0, w.grid.Row());
+    EXPECT_EQ(cell.height(), w.grid.DefaultRowHeight()); // wholly on screen
+    EXPECT_EQ(w.grid.Cells(0, w.grid.Row()), "Unit01");
+
+    w.grid.SetStickySelect(true); // the picture shows the current row without the focus
+    const QString path = QFileInfo(QStringLiteral(HEXQUIRE_SCREENSHOT)).path();
+    QDir().mkpath(path);
+    EXPECT_TRUE(w.grid.grab().save(path + "/powergrid-sorted.png"));
 }
 
 TEST(PowerGridTest, TheColumnMenuHidesAndShowsColumns) {

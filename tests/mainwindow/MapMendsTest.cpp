@@ -25,8 +25,8 @@ protected:
 
 } // namespace
 
-// A world narrower than the window is shown whole, column 0 at the left, and nothing the
-// player does moves the seam into it.
+// A world narrower than the window is shown whole, column 0 at the left; moving about it
+// does not move the seam, only an east-west scroll turns it, by whole columns.
 TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
     if (!OpenRealGame("standard-faction3", "Standard"))
         GTEST_SKIP()
@@ -55,10 +55,6 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         {"Home", [&] { Key(Qt::Key_Home); }},
         {"arrow left", [&] { Key(Qt::Key_Left); }},
         {"arrow right", [&] { Key(Qt::Key_Right); }},
-        {"wheel with shift",
-         [&] {
-             Wheel(f.HexMap(), {0, -240}, Qt::ShiftModifier);
-         }},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.Name);
@@ -75,6 +71,11 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         EXPECT_EQ(picture.pixel(c.X - g.Half() - 2, c.Y) | 0xff000000u, qRgb(0, 0, 0));
     }
     ASSERT_TRUE(f.grab().save(ScreenshotPath("map-one-piece.png")));
+    Wheel(f.HexMap(), {0, -240}, Qt::ShiftModifier);
+    EXPECT_NE(g.FirstCol(), 0);
+    EXPECT_EQ(g.ViewRect().Left, g.FirstCol() * g.ColStep());
+    EXPECT_EQ(g.VisibleHexes().Left, g.FirstCol());
+    EXPECT_EQ(g.VisibleHexes().Right, g.FirstCol() + 31);
 }
 
 // The remembered hex is no region of the level shown: the map opens on the player's first

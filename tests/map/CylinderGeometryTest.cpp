@@ -215,7 +215,9 @@ TEST_P(ViewCases, VisibleHexesCoverTheWindowAndFitTheBuffer) {
         for (int x = g.OffsetX(); x < g.Width() - g.OffsetX(); ++x) {
             auto hex = HexHolding(g, x + v.Left - g.OffsetX() + 0.5, y + v.Top - g.OffsetY() + 0.5);
             // A map in one piece shows no copies beside it, only background.
-            if (hex && g.FitsWidth() && (hex->X < 0 || hex->X >= g.ColCount())) continue;
+            if (hex && g.FitsWidth() &&
+                (hex->X < g.FirstCol() || hex->X >= g.FirstCol() + g.ColCount()))
+                continue;
             if (hex && g.RowInGrid(hex->Y)) {
                 ASSERT_TRUE(vis.Contains(hex->X, hex->Y))
                     << "hex " << hex->X << "," << hex->Y << " at pixel " << x << "," << y;
@@ -233,8 +235,9 @@ TEST_P(ViewCases, VisibleHexesCoverTheWindowAndFitTheBuffer) {
     });
     const THexRange& extra = g.ExtraHexes();
     // A map in one piece has no copies of columns to draw overlays for.
-    EXPECT_EQ(extra.Left, g.FitsWidth() ? 0 : vis.Left - g.CellCols());
-    EXPECT_EQ(extra.Right, g.FitsWidth() ? g.ColCount() - 1 : vis.Right + g.CellCols());
+    EXPECT_EQ(extra.Left, g.FitsWidth() ? g.FirstCol() : vis.Left - g.CellCols());
+    EXPECT_EQ(extra.Right,
+              g.FitsWidth() ? g.FirstCol() + g.ColCount() - 1 : vis.Right + g.CellCols());
     EXPECT_EQ(extra.Top, std::max(0, vis.Top - g.CellRows()));
     EXPECT_EQ(extra.Bottom, std::min(g.RowCount() - 1, vis.Bottom + g.CellRows()));
 }
@@ -256,7 +259,7 @@ TEST(CylinderGeometry, VisibleRangesAtTheOrigin) {
 }
 
 // A map that fits the window shows the world in one piece: from column 0's left vertex to
-// column 7's right vertex, centred; no scroll moves the seam into it.
+// column 7's right vertex, centred; centring on a hex does not turn it.
 TEST(CylinderGeometry, NarrowMapShowsTheWorldInOnePiece) {
     TCylinderGeometry g = Make(8, 6, 500, 400);
     ASSERT_TRUE(g.FitsWidth());
@@ -264,8 +267,7 @@ TEST(CylinderGeometry, NarrowMapShowsTheWorldInOnePiece) {
     EXPECT_EQ(g.OffsetX(), (500 - g.PieceWidth()) / 2);
     EXPECT_EQ(g.OffsetY(), (400 - g.MapHeight()) / 2);
     EXPECT_EQ(g.HexToClient(0, 0), (TMapPoint{g.OffsetX() + 24, g.OffsetY() + 36}));
-    for (const TMapPoint to :
-         {TMapPoint{50, 30}, TMapPoint{-100, 0}, g.CenterOrigin(0, 2), g.CenterOrigin(7, 3)}) {
+    for (const TMapPoint to : {g.CenterOrigin(0, 2), g.CenterOrigin(7, 3)}) {
         g.MoveMap(to.X, to.Y);
         EXPECT_EQ(g.ViewRect(), (TMapRect{0, 0, 500, 400}));
         EXPECT_EQ(g.VisibleHexes(), (THexRange{0, 0, 7, 5}));
@@ -287,6 +289,45 @@ TEST(CylinderGeometry, NarrowMapShowsTheWorldInOnePiece) {
     EXPECT_FALSE(w.FitsWidth());
     w.MoveMap(50, 0);
     EXPECT_EQ(w.ViewRect().Left, 50);
+}
+
+// Scrolling a map in one piece turns it: the seam moves to the nearest column border, and
+// whatever is shown starts right of it.
+TEST(CylinderGeometry, NarrowMapTurnsByWholeColumns) {
+    const struct {
+        int X; // asked of MoveMap
+        int First;
+        int Rest; // what the rounding left for the next scroll
+    } cases[] = {{17, 0, 17}, {18, 1, -18}, {50, 1, 14}, {-100, 5, 8}, {8 * 36 + 72, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.X);
+        TCylinderGeometry g = Make(8, 6, 500, 400);
+        g.MoveMap(c.X, 30);
+        EXPECT_EQ(g.FirstCol(), c.First);
+        EXPECT_EQ(g.TurnRest(c.X), c.Rest);
+        EXPECT_EQ(g.ViewRect(), (TMapRect{c.First * 36, 0, c.First * 36 + 500, 400}));
+        EXPECT_EQ(g.VisibleHexes(), (THexRange{c.First, 0, c.First + 7, 5}));
+        EXPECT_EQ(g.HexToClient(c.First, 0).X, g.OffsetX() + 24);
+        EXPECT_EQ(g.ShownCol(0), c.First == 0 ? 0 : 8); // column 0 now comes last
+        TMapPoint hex;
+        const int row = 2 + c.First % 2; // a hex of that column
+        const int y = g.HexToClient(c.First, row).Y;
+        ASSERT_TRUE(g.HexAt(g.OffsetX() + 1, y, hex));
+        EXPECT_EQ(hex, (TMapPoint{c.First, row}));
+        EXPECT_FALSE(g.HexAt(g.OffsetX() - 1, y, hex));
+        // The turn stays through a centring and a window too narrow for a while.
+        const TMapPoint centre = g.CenterOrigin(3, 3);
+        g.MoveMap(centre.X, centre.Y);
+        g.SetWindowSize(200, 400);
+        g.MoveMap(123, 0);
+        g.SetWindowSize(500, 400);
+        EXPECT_EQ(g.ViewRect().Left, c.First * 36);
+    }
+    TCylinderGeometry g = Make(8, 6, 500, 400);
+    EXPECT_EQ(g.TurnOrigin(-3), (TMapPoint{5 * 36, 0}));
+    g.TurnTo(-3);
+    EXPECT_EQ(g.FirstCol(), 5);
+    EXPECT_EQ(g.OriginShowing(0, 2), (TMapPoint{g.ViewRect().Left, 0})); // all in view
 }
 
 struct TMoveCase {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -536,6 +537,53 @@ TEST_F(CylinderMapTest, MapSmallerThanTheWindowIsCentred) {
     EXPECT_EQ(shot.pixelColor(c.X, c.Y), HexColor(0, 2));
     Key(map, Qt::Key_Down);
     EXPECT_EQ(View().Top, 0);
+}
+
+// A world narrower than the window turns under a drag, the wheel and TurnTo, a column at
+// a time, and shows the same picture as a full redraw of the turned map.
+TEST_F(CylinderMapTest, ANarrowMapTurnsByWholeColumns) {
+    map.SetColCount(6);
+    map.SetRowCount(8);
+    map.SetColor(Qt::black);
+    map.SetSelected(1, 3);
+    const TCylinderGeometry& g = map.Geometry();
+    map.MoveMap(0, 0);
+    FullRedrawShot();
+    ASSERT_TRUE(g.FitsWidth());
+    auto expectFirst = [&](int first) {
+        EXPECT_EQ(g.FirstCol(), first);
+        EXPECT_EQ(g.VisibleHexes().Left, first);
+        const QImage shot = Shot();
+        EXPECT_EQ(DifferingPixels(shot, FullRedrawShot()), 0);
+        for (int hx = first; hx < first + 6; ++hx) {
+            const TMapPoint c = g.HexToClient(hx, 2 + hx % 2);
+            EXPECT_EQ(shot.pixelColor(c.X, c.Y), HexColor(g.WrapCol(hx), 2 + hx % 2)) << hx;
+        }
+        EXPECT_EQ(shot.pixelColor(g.OffsetX() - 1, 150), QColor(Qt::black));
+    };
+    // Ten pixels at a time: the seam follows the mouse, rounded to the nearest column.
+    Mouse(map, QEvent::MouseButtonPress, {200, 150}, Qt::RightButton, Qt::RightButton);
+    for (int step = 1; step <= 6; ++step) {
+        Mouse(map, QEvent::MouseMove, {200 - 10 * step, 150}, Qt::NoButton, Qt::RightButton);
+        if (step == 1) expectFirst(0);
+    }
+    Mouse(map, QEvent::MouseButtonRelease, {140, 150}, Qt::RightButton, Qt::NoButton);
+    expectFirst(2);
+    QWheelEvent wheel(QPointF(200, 150), map.mapToGlobal(QPointF(200, 150)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&map, &wheel); // one notch: a hex's width
+    expectFirst(3);
+    map.TurnTo(-1);
+    expectFirst(5);
+    // Centring and steps to a neighbour leave the turn.
+    map.CenterOn(0, 2);
+    Key(map, Qt::Key_Left);
+    Key(map, Qt::Key_Left); // from column 0, at the east end, to 5 at the west end
+    expectFirst(5);
+    EXPECT_EQ(map.Selected(), (TMapPoint{5, 3}));
+
+    ASSERT_TRUE(QDir().mkpath(HQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(Shot().save(QString(HQ_SCREENSHOT_DIR) + "/cylindermap-turned.png"));
 }
 
 TEST_F(CylinderMapTest, DrawHexEdgesDrawsTheChosenEdges) {

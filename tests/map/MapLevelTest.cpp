@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace hq;
 
@@ -77,6 +78,41 @@ TEST_F(MapLevelTest, AreaKeepsAMarginAroundTheKnownWorldClippedToTheWorld) {
         EXPECT_EQ(level.RowCount, c.Rows);
         EXPECT_EQ(level.FirstOdd, c.FirstOdd);
     }
+}
+
+// A world narrower than the window is turned so that what is known lies in one piece: the
+// seam goes into the middle of the widest run of columns with nothing known.
+TEST_F(MapLevelTest, TheSeamGoesWhereNothingIsKnown) {
+    struct TCase {
+        const char* Name;
+        std::vector<int> Xs; // columns with a known region
+        int MaxX;            // of the world
+        int First;           // the column to show first
+    };
+    const TCase cases[] = {
+        // Columns 2..13 are empty: the seam goes between 7 and 8.
+        {"land at both edges", {0, 1, 14, 15}, 15, 8},
+        {"nothing known", {}, 15, 0},
+        {"every column known", {0, 1, 2, 3, 4, 5, 6, 7}, 7, 0},
+        // The area's margins run into each other across column 0.
+        {"one island in a wide world", {6, 7, 8}, 31, 0},
+        {"two gaps, the wider in the east", {0, 1, 10, 11, 30, 31}, 31, 21},
+        {"equal gaps, one across the seam", {0, 1, 2, 3, 8, 9, 10, 11}, 15, 0},
+        {"equal gaps, neither across it", {0, 1, 6, 7, 12, 13, 14, 15}, 15, 4},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        for (size_t i = 0; i < c.Xs.size(); ++i)
+            Described(Surface(), c.Xs[i], static_cast<int>(i % 3) * 2 + c.Xs[i] % 2);
+        TMapLevel level;
+        level.Setup(TLevel::Surface, &Surface(), {c.MaxX, 11});
+        EXPECT_EQ(SeamColumn(level, &Surface()), c.First);
+    }
+    TMapLevel level;
+    level.Setup(TLevel::Surface, nullptr, {15, 11});
+    EXPECT_EQ(SeamColumn(level, nullptr), 0);
 }
 
 TEST_F(MapLevelTest, HexesThatExistAreTheGameCoordinatesWithAnEvenSum) {
