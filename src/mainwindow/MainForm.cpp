@@ -345,15 +345,25 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         miniMap_->close();
         settings_.MiniMap.Visible = true;
     }
-    // The player's orders are kept whatever he answers below.
+    // The player's orders are kept whatever he answers below, and so are the settings.
     routes_->EndRoute();
     ordersDesk_->Flush();
-    if (Game() && (!settings_.MainWin.ConfirmSave ||
-                   TMessageBox::YesNo(this, "Do you want to save changes?"))) {
-        if (!SaveOnClose()) {
+    bool saveHistory = Game() != nullptr;
+    if (Game() && settings_.MainWin.ConfirmSave) {
+        const TAnswer answer = TMessageBox::SaveDiscardCancel(
+            this, "Save the history of game \"" + QString::fromLocal8Bit(Game()->Name.c_str()) +
+                      "\" (game.dat and game.map: what its reports told of the world, and "
+                      "your changes to items, skills, objects and factions)?\n\nYour orders "
+                      "and the program's settings are kept either way.");
+        if (answer == TAnswer::Cancel) {
             event->ignore();
             return;
         }
+        saveHistory = answer == TAnswer::Yes;
+    }
+    if (!SaveOnClose(saveHistory)) {
+        event->ignore();
+        return;
     }
     if (help_) help_->close();
     doc_->SetGame(nullptr);
@@ -364,15 +374,16 @@ TResult<> TMainForm::SaveHistory() const {
     return SaveHistoryFiles(*Game(), doc_->GameFolder(), settings_.Version);
 }
 
-bool TMainForm::SaveOnClose() {
+bool TMainForm::SaveOnClose(bool history) {
     TBoxPrompts prompts(this);
     static constexpr std::string_view staysOpen = "The program stays open.";
-    if (!Attempt(
-            prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); }, staysOpen))
+    if (history && !Attempt(
+                       prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); }, staysOpen))
         return false;
     // The game's own settings are not worth keeping the program open for.
-    Attempt(prompts, "Saving the settings of game \"" + Game()->Name + "\"",
-            [&] { return settings_.CurrentGame.Save(doc_->GameFolder()); });
+    if (Game())
+        Attempt(prompts, "Saving the settings of game \"" + Game()->Name + "\"",
+                [&] { return settings_.CurrentGame.Save(doc_->GameFolder()); });
     // Settings that could not be read at start are not written over, as the player was told
     // then: that keeps nobody from leaving.
     const bool unread = !settings_.Unread.empty();

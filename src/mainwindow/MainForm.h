@@ -180,10 +180,10 @@ private:
     void MapModeChanged(TMapMode mode);
     void SplitterMoved();
     void SetSplitterPos(int height);
-    // Saves the history files, the game's and the program's settings; false when a history
-    // file or the settings file could not be written (not when the settings file could not
+    // Saves the history files (when told to), the game's and the program's settings; false when a
+    // history file or the settings file could not be written (not when the settings file could not
     // be read at start, and so is not written over).
-    bool SaveOnClose();
+    bool SaveOnClose(bool history);
     // The open game's history files saved in its folder.
     TResult<> SaveHistory() const;
 

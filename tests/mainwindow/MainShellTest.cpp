@@ -96,8 +96,9 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     TMainForm& f = Form();
     EXPECT_EQ(Items(*f.FileMenu()),
-              QStringList({"Game Manager", "-", "Save Order", "Copy Order to Clipboard", "-",
-                           "Export Map...", "-", "Options...", "-", "Exit"}));
+              QStringList({"Game Manager", "-", "Save Order", "Copy Order to Clipboard",
+                           "Go Back to the Template's Orders", "-", "Export Map...", "-",
+                           "Options...", "-", "Exit"}));
     EXPECT_EQ(Items(*f.ViewMenu()),
               QStringList({"Controls", "-", "Previous Turn", "Next Turn", "Turns", "-", "Factions",
                            "Orders", "Item Editor", "Skill Editor", "Object Editor", "Mini Map",
