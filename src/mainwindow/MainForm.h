@@ -123,6 +123,7 @@ public:
     QToolButton* UnderBtn() const { return underBtn_; }
     QLabel* CoordLabel() const { return coordLabel_; }
     QSplitter* Splitter() const { return splitter_; }
+    QSplitter* SideSplitter() const { return sideSplitter_; }
     QWidget* InfoPanel() const { return infoPanel_; }
     QTabWidget* InfoPControl() const { return infoPControl_; }
     QWidget* RegionSheet() const { return regionSheet_; }
@@ -180,6 +181,9 @@ private:
     void MapModeChanged(TMapMode mode);
     void SplitterMoved();
     void SetSplitterPos(int height);
+    // The unit list's height as the settings ask for it in the splitter's present height.
+    int UnitsHeight() const;
+    void SetInfoWidth(int width);
     // Saves the history files (when told to), the game's and the program's settings; false when a
     // history file or the settings file could not be written (not when the settings file could not
     // be read at start, and so is not written over).
@@ -274,6 +278,7 @@ private:
     QToolButton* underBtn_ = nullptr;
     QLabel* coordLabel_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    QSplitter* sideSplitter_ = nullptr; // the map and the units beside the side panel
     QWidget* infoPanel_ = nullptr;
     QTabWidget* infoPControl_ = nullptr;
     QWidget* regionSheet_ = nullptr;

@@ -85,6 +85,10 @@ struct TMainWinConfig {
     bool ConfirmSave = false;
     bool ShowWrongAvatars = false;
     bool MarkAvUnits = false;
+    // The unit list's share of the height under the map tools, per mille (0: none stored,
+    // SplitterPos in pixels then), and the side panel's width in pixels (0: the usual).
+    int UnitsShare = 0;
+    int InfoWidth = 0;
     friend bool operator==(const TMainWinConfig&, const TMainWinConfig&) = default;
 };
 

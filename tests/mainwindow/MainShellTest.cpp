@@ -121,6 +121,9 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
                                 "Mini Map", "|", "Avatars", "|", "Previous Turn", "TurnCombo",
                                 "Next Turn"}));
     EXPECT_EQ(f.TurnCombo()->width(), 61);
+    // The side panel starts as wide as ever; the player may drag it wider (it is kept).
+    f.show();
+    QApplication::processEvents();
     EXPECT_EQ(f.InfoPanel()->width(), 207);
     EXPECT_EQ(f.InfoPControl()->tabText(0), "Region");
     EXPECT_EQ(f.InfoPControl()->tabText(1), "Unit");
