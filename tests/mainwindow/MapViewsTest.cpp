@@ -113,8 +113,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
         EXPECT_EQ(Form().Document().Level(), c.Level);
         EXPECT_TRUE(f.UnderBtn()->isChecked() == (c.Level == TLevel::Underworld));
         EXPECT_EQ(f.HexMap()->Selected(), HexOf(*c.Expected));
-        const TMapPoint at =
-            f.HexMap()->Geometry().HexToClient(HexOf(*c.Expected).X, HexOf(*c.Expected).Y);
+        const TMapPoint at = ClientOf(f.HexMap()->Geometry(), HexOf(*c.Expected));
         EXPECT_TRUE(f.HexMap()->rect().contains(at.X, at.Y));
         if (!f.HexMap()->Geometry().FitsWidth()) {
             EXPECT_LE(std::abs(at.X - f.HexMap()->width() / 2), f.HexMap()->HexSize());
@@ -214,7 +213,7 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     // Clicking centres the main map there, without selecting it.
     const TMapPoint selected = f.HexMap()->Selected();
     const TMapPoint target = HexOf(*r);
-    const TMapPoint at = mini.Geometry().HexToClient(target.X, target.Y);
+    const TMapPoint at = ClientOf(mini.Geometry(), target);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at.X, at.Y),
                       mini.mapToGlobal(QPointF(at.X, at.Y)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
