@@ -33,6 +33,8 @@ struct TCurrentGameConfig {
     // Bare names for files in the game folder, full paths otherwise (see ReportEntry).
     std::vector<std::string> Reports;
     std::vector<std::string> ExportPacks;
+    // The level shown last: 0 the surface, 1 the underworld; the game opens on it again.
+    int Level = 0;
     // Not stored: the "game.ini" that the last Load could not read, which Save never writes
     // over.
     std::string Unread;
@@ -44,6 +46,7 @@ struct TCurrentGameConfig {
         FixedMap = false;
         Reports.clear();
         ExportPacks.clear();
+        Level = 0;
         Unread.clear();
     }
 

@@ -281,6 +281,7 @@ template <> struct TSectionFields<TCurrentGameConfig> {
         Field<&S::Selected>("Selected", CoordRange),
         Field<&S::Reports>("Reports"),
         Field<&S::ExportPacks>("ExportPacks"),
+        Field<&S::Level>("Level", BitRange),
     };
 };
 
