@@ -214,6 +214,8 @@ private:
     void OpenObjectEditor();
     void OpenFactions();
     void OpenOptions();
+    // What the map takes each known level's size to be, for the options.
+    QString LevelSizesText() const;
     void OpenAvatars();
 
     // MainTurns.cpp.
@@ -242,6 +244,8 @@ private:
     void ZoomBy(int steps);
     // Selects a hit of Find on the map, switching the level when it lies on the other one.
     void ShowFindHit(const TFindHit& hit);
+    // Moves the mini map aside when it stands over the selected hex.
+    void KeepMiniMapOffSelection();
 
     TConfig& settings_;
     TGameDocument* doc_ = nullptr;

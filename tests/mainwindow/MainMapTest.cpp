@@ -162,6 +162,7 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     // The game opens again on the level and the place last shown.
     f.UnderBtn()->click();
     f.Document().Select(r->X, r->Y);
+    const QPoint place(r->X, r->Y); // r goes with the game when the window closes
     TMessageBox::SetNextAnswer(TAnswer::Yes);
     ASSERT_TRUE(f.close());
     Restart();
@@ -169,5 +170,5 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     Form().OpenGameManager();
     ASSERT_TRUE(Form().Game());
     EXPECT_EQ(Form().Document().Level(), TLevel::Underworld);
-    EXPECT_EQ(Form().Document().Selected(), QPoint(r->X, r->Y));
+    EXPECT_EQ(Form().Document().Selected(), place);
 }
