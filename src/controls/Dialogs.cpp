@@ -26,15 +26,23 @@ void TMessageBox::Information(QWidget* parent, const QString& text) {
     Tell(parent, TMessageKind::Information, text);
 }
 
-bool TMessageBox::YesNo(QWidget* parent, const QString& text) {
-    return Ask(parent, TMessageKind::YesNo, text);
+bool TMessageBox::YesNo(QWidget* parent, const QString& text, TAnswer defaultAnswer) {
+    return Ask(parent, TMessageKind::YesNo, text, defaultAnswer) == TAnswer::Yes;
 }
 
 bool TMessageBox::OkCancel(QWidget* parent, const QString& text) {
-    return Ask(parent, TMessageKind::OkCancel, text);
+    return Ask(parent, TMessageKind::OkCancel, text, TAnswer::Yes) == TAnswer::Yes;
+}
+
+TAnswer TMessageBox::SaveDiscardCancel(QWidget* parent, const QString& text) {
+    return Ask(parent, TMessageKind::SaveDiscardCancel, text, TAnswer::Yes);
 }
 
 void TMessageBox::SetNextAnswer(bool answer) {
+    answers_.push_back(answer ? TAnswer::Yes : TAnswer::No);
+}
+
+void TMessageBox::SetNextAnswer(TAnswer answer) {
     answers_.push_back(answer);
 }
 
@@ -51,7 +59,7 @@ void TMessageBox::ResetTestHooks() {
 }
 
 void TMessageBox::Tell(QWidget* parent, TMessageKind kind, const QString& text) {
-    shown_.push_back({kind, text});
+    shown_.push_back({kind, text, TAnswer::Yes});
     if (headless || !answers_.empty()) return;
     switch (kind) {
     case TMessageKind::Error:
@@ -66,20 +74,44 @@ void TMessageBox::Tell(QWidget* parent, TMessageKind kind, const QString& text) 
     }
 }
 
-bool TMessageBox::Ask(QWidget* parent, TMessageKind kind, const QString& text) {
-    shown_.push_back({kind, text});
+TAnswer TMessageBox::Ask(QWidget* parent, TMessageKind kind, const QString& text,
+                         TAnswer defaultAnswer) {
+    shown_.push_back({kind, text, defaultAnswer});
+    const bool threeWay = kind == TMessageKind::SaveDiscardCancel;
     if (!answers_.empty()) {
-        const bool answer = answers_.front();
+        TAnswer answer = answers_.front();
         answers_.pop_front();
+        if (!threeWay && answer == TAnswer::Cancel) answer = TAnswer::No;
         return answer;
     }
-    if (headless) return false;
-    if (kind == TMessageKind::YesNo)
+    // Nobody to answer: No, as SetHeadlessDialogs promises.
+    if (headless) return TAnswer::No;
+    switch (kind) {
+    case TMessageKind::YesNo: {
+        const auto button = defaultAnswer == TAnswer::Yes ? QMessageBox::Yes : QMessageBox::No;
         return QMessageBox::question(parent, Caption, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
-    // "No game is loaded. Close anyway?" is an error box with a choice.
-    return QMessageBox::critical(parent, Caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+                                     button) == QMessageBox::Yes
+                   ? TAnswer::Yes
+                   : TAnswer::No;
+    }
+    case TMessageKind::SaveDiscardCancel:
+        switch (QMessageBox::question(
+            parent, Caption, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return TAnswer::Yes;
+        case QMessageBox::Discard:
+            return TAnswer::No;
+        default:
+            return TAnswer::Cancel;
+        }
+    default:
+        // "No game is loaded. Close anyway?" is an error box with a choice.
+        return QMessageBox::critical(parent, Caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                     QMessageBox::Ok) == QMessageBox::Ok
+                   ? TAnswer::Yes
+                   : TAnswer::No;
+    }
 }
 
 QStringList TFileDialog::OpenFiles(QWidget* parent, const QString& caption, const QString& dir,

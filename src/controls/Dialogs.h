@@ -16,25 +16,36 @@ namespace hq {
 void SetHeadlessDialogs(bool headless);
 bool HeadlessDialogs();
 
-enum class TMessageKind { Error, Warning, Information, YesNo, OkCancel };
+enum class TMessageKind { Error, Warning, Information, YesNo, OkCancel, SaveDiscardCancel };
+
+// The answers of a question, and which one Enter gives.
+enum class TAnswer { Yes, No, Cancel };
 
 struct TShownMessage {
     TMessageKind Kind;
     QString Text;
+    TAnswer Default = TAnswer::Yes; // for questions: the answer of the default button
 };
 
 // The program's message boxes, captioned "Hexquire". Questions answered from the test
 // queue show no window at all; plain messages show none while answers are queued.
+//
+// Every yes/no question names its default answer: where Yes would destroy work (orders, a
+// file, a setting) the default is No, so that Enter never throws work away.
 class TMessageBox {
 public:
     static void Error(QWidget* parent, const QString& text);
     static void Warning(QWidget* parent, const QString& text);
     static void Information(QWidget* parent, const QString& text);
-    static bool YesNo(QWidget* parent, const QString& text);    // true for Yes
+    // True for Yes; Enter gives the default answer (Yes or No).
+    static bool YesNo(QWidget* parent, const QString& text, TAnswer defaultAnswer);
     static bool OkCancel(QWidget* parent, const QString& text); // true for OK
+    // Save, Discard or Cancel (Yes, No, Cancel); Enter saves, Escape cancels.
+    static TAnswer SaveDiscardCancel(QWidget* parent, const QString& text);
 
-    // Test hooks. Each question takes the oldest queued answer.
+    // Test hooks. Each question takes the oldest queued answer (true: Yes or OK).
     static void SetNextAnswer(bool answer);
+    static void SetNextAnswer(TAnswer answer);
     static int PendingAnswers() { return static_cast<int>(answers_.size()); }
     // Every message asked for, shown or not, oldest first.
     static const std::vector<TShownMessage>& Shown() { return shown_; }
@@ -45,9 +56,10 @@ public:
 
 private:
     static void Tell(QWidget* parent, TMessageKind kind, const QString& text);
-    static bool Ask(QWidget* parent, TMessageKind kind, const QString& text);
+    static TAnswer Ask(QWidget* parent, TMessageKind kind, const QString& text,
+                       TAnswer defaultAnswer);
 
-    static inline std::deque<bool> answers_;
+    static inline std::deque<TAnswer> answers_;
     static inline std::vector<TShownMessage> shown_;
 };
 

@@ -130,7 +130,9 @@ QWidget* TOptionForm::GamePage() {
 
     auto* box = new QGroupBox("Map dimensions", page);
     box->setAccessibleName("Map dimensions");
-    auto* dims = new QHBoxLayout(box);
+    auto* rows = new QVBoxLayout(box);
+    auto* dims = new QHBoxLayout;
+    rows->addLayout(dims);
     auto* xl = new QLabel("X:", box);
     XMapEdit = DimensionEdit(box);
     XMapEdit->setAccessibleName("World width");
@@ -150,8 +152,18 @@ QWidget* TOptionForm::GamePage() {
         dims->addWidget(w);
     dims->addStretch(1);
     dims->addWidget(AutodetectCheck);
+    // The world's size above is the largest level's; each level may be smaller.
+    LevelSizesLabel = new QLabel(box);
+    LevelSizesLabel->setWordWrap(true);
+    LevelSizesLabel->setAccessibleName("Sizes of the levels");
+    rows->addWidget(LevelSizesLabel);
     form->addRow(box);
     return page;
+}
+
+void TOptionForm::ShowLevelSizes(const QString& text) {
+    LevelSizesLabel->setText(text);
+    LevelSizesLabel->setAccessibleDescription(text);
 }
 
 void TOptionForm::AutodetectClick() {

@@ -35,6 +35,8 @@ public:
     void accept() override;
     // The colour dialog for a row of the mini-map colours, as a double click opens it.
     void ChooseTerrainColor(int row);
+    // What the map takes each level's size to be, beside the world's size.
+    void ShowLevelSizes(const QString& text);
     const TTerrainSlots& Slots() const { return slots_; }
 
     QTabWidget* Pages = nullptr;
@@ -46,6 +48,7 @@ public:
     QLineEdit* XMapEdit = nullptr;
     QLineEdit* YMapEdit = nullptr;
     QCheckBox* AutodetectCheck = nullptr;
+    QLabel* LevelSizesLabel = nullptr;
     QSpinBox* KeepEdit = nullptr;
     QCheckBox* DelOldCheck = nullptr;
     QCheckBox* MoveRepsCheck = nullptr;

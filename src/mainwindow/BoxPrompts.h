@@ -9,7 +9,10 @@ namespace hq {
 class TBoxPrompts : public IManagerPrompts {
 public:
     explicit TBoxPrompts(QWidget* parent) : parent_(parent) {}
-    bool AskYesNo(const std::string& q) override { return TMessageBox::YesNo(parent_, Q(q)); }
+    // The manager asks before it removes something: No is the safe answer.
+    bool AskYesNo(const std::string& q) override {
+        return TMessageBox::YesNo(parent_, Q(q), TAnswer::No);
+    }
     bool AskOkCancel(const std::string& q) override { return TMessageBox::OkCancel(parent_, Q(q)); }
     void ShowError(const std::string& m) override { TMessageBox::Error(parent_, Q(m)); }
     void ShowWarning(const std::string& m) override { TMessageBox::Warning(parent_, Q(m)); }

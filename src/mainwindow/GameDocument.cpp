@@ -23,7 +23,10 @@ void TGameDocument::SetGame(std::unique_ptr<TGame> game) {
     levelSizes_ = {};
     game_ = std::move(game);
     if (game_ && !settings_.CurrentGame.FixedMap) DetectWorldSize();
-    LayOut(TLevel::Surface);
+    // The level shown last, when the game still knows something there.
+    const bool below =
+        settings_.CurrentGame.Level == 1 && game_ && !game_->CurMap(TLevel::Underworld)->IsEmpty();
+    LayOut(below ? TLevel::Underworld : TLevel::Surface);
     emit gameChanged();
 }
 
@@ -73,6 +76,7 @@ void TGameDocument::DetectWorldSize() {
 }
 
 void TGameDocument::LayOut(TLevel level) {
+    if (game_) settings_.CurrentGame.Level = LevelIndex(level);
     shown_.Setup(level, game_ ? game_->CurMap(level) : nullptr, WorldOf(level));
     const TPoint remembered = settings_.CurrentGame.Selected;
     const TMap* map = ShownMap();

@@ -84,12 +84,28 @@ void TMainForm::OpenOptions() {
     if (!Game()) return;
     {
         TOptionForm dialog(*Game(), *res_, settings_, this);
+        dialog.ShowLevelSizes(LevelSizesText());
         RunDialog(dialog);
     }
     doc_->DetectWorldSize();
     doc_->SetLevel(doc_->Level());
     doc_->MapEdited();
     doc_->Reselect();
+}
+
+QString TMainForm::LevelSizesText() const {
+    QStringList sizes;
+    for (TLevel level : Levels) {
+        if (Game()->CurMap(level)->IsEmpty()) continue;
+        const TWorldSize s = doc_->WorldOf(level);
+        sizes << QString("the %1 as %2 × %3")
+                     .arg(level == TLevel::Underworld ? "underworld" : "surface")
+                     .arg(s.MaxX + 1)
+                     .arg(s.MaxY + 1);
+    }
+    return sizes.isEmpty() ? QString()
+                           : "The map takes " + sizes.join(" and ") +
+                                 " (as far as the reports have shown them).";
 }
 
 void TMainForm::OpenAvatars() {

@@ -42,8 +42,11 @@ namespace hq {
 
 namespace {
 
-constexpr int InfoPanelWidth = 207;
+constexpr int InfoPanelWidth = 207; // the side panel's width until the player drags it
+constexpr int MinInfoPanelWidth = 160;
 constexpr int MinUnitsPanelHeight = 30;
+// A unit list height in pixels from an older settings file takes at most this share.
+constexpr int MaxUnitsShare = 400;
 // The least of the map that still shows a few hexes around the selection.
 constexpr int MinMapHeight = 160;
 constexpr int MinMapWidth = 240;
@@ -76,6 +79,7 @@ TMainForm::TMainForm(TConfig& settings, QWidget* parent)
     EnableControls(false);
     ShowTitle();
     resize(1200, 800);
+    SetInfoWidth(settings_.MainWin.InfoWidth);
 }
 
 TGame* TMainForm::Game() const {
@@ -90,12 +94,13 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::CreateAreas() {
-    auto* central = new QWidget(this);
-    auto* outer = new QHBoxLayout(central);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    // The side panel beside the map and the units, as wide as the player drags it.
+    sideSplitter_ = new QSplitter(Qt::Horizontal, this);
+    sideSplitter_->setObjectName("SideSplitter");
+    sideSplitter_->setChildrenCollapsible(false);
+    sideSplitter_->setHandleWidth(4);
 
-    mapUnitsPanel_ = new QWidget(central);
+    mapUnitsPanel_ = new QWidget(sideSplitter_);
     auto* mapUnits = new QVBoxLayout(mapUnitsPanel_);
     mapUnits->setContentsMargins(0, 0, 0, 0);
     mapUnits->setSpacing(0);
@@ -148,8 +153,8 @@ void TMainForm::CreateAreas() {
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
     mapUnits->addWidget(splitter_, 1);
 
-    infoPanel_ = new QWidget(central);
-    infoPanel_->setFixedWidth(InfoPanelWidth);
+    infoPanel_ = new QWidget(sideSplitter_);
+    infoPanel_->setMinimumWidth(MinInfoPanelWidth);
     auto* info = new QVBoxLayout(infoPanel_);
     info->setContentsMargins(0, 0, 0, 0);
     infoPControl_ = new QTabWidget(infoPanel_);
@@ -166,9 +171,23 @@ void TMainForm::CreateAreas() {
     });
     info->addWidget(infoPControl_);
 
-    outer->addWidget(mapUnitsPanel_, 1);
-    outer->addWidget(infoPanel_);
-    setCentralWidget(central);
+    sideSplitter_->addWidget(mapUnitsPanel_);
+    sideSplitter_->addWidget(infoPanel_);
+    // The side panel keeps its width when the window changes size; the map takes the rest.
+    sideSplitter_->setStretchFactor(0, 1);
+    sideSplitter_->setStretchFactor(1, 0);
+    connect(sideSplitter_, &QSplitter::splitterMoved, this, [this] {
+        if (!applying_) settings_.MainWin.InfoWidth = infoPanel_->width();
+    });
+    setCentralWidget(sideSplitter_);
+}
+
+void TMainForm::SetInfoWidth(int width) {
+    width = std::max(width > 0 ? width : InfoPanelWidth, MinInfoPanelWidth);
+    const int total = sideSplitter_->width() - sideSplitter_->handleWidth();
+    // Before the window is laid out the map's part is a guess; it takes what is left anyway.
+    const int map = total > width + MinMapWidth ? total - width : std::max(total, 1000);
+    sideSplitter_->setSizes({map, width});
 }
 
 void TMainForm::LoadSettings() {
@@ -320,7 +339,8 @@ void TMainForm::ApplySettings() {
     infoPanel_->setVisible(win.InfoPanel);
     underBtn_->setChecked(doc_->Level() == TLevel::Underworld);
     ApplyPanelSettings();
-    SetSplitterPos(win.SplitterPos);
+    SetInfoWidth(win.InfoWidth);
+    FitSplitter();
     ApplyMapSettings();
     applying_ = false;
 }
@@ -335,8 +355,22 @@ void TMainForm::SetSplitterPos(int height) {
     splitter_->setSizes({total - height, height});
 }
 
+int TMainForm::UnitsHeight() const {
+    const TMainWinConfig& win = settings_.MainWin;
+    const int total = splitter_->height() - splitter_->handleWidth();
+    if (total <= MinMapHeight + MinUnitsPanelHeight) return win.SplitterPos; // not laid out yet
+    // The list keeps its share of the window, whatever its size; a height from an older
+    // file is a share of the window it was set in, so it is taken as at most a fair one.
+    if (win.UnitsShare > 0) return total * win.UnitsShare / 1000;
+    return std::min(win.SplitterPos, total * MaxUnitsShare / 1000);
+}
+
 void TMainForm::SplitterMoved() {
-    if (!applying_) settings_.MainWin.SplitterPos = unitsPanel_->height();
+    if (applying_) return;
+    TMainWinConfig& win = settings_.MainWin;
+    const int total = splitter_->height() - splitter_->handleWidth();
+    win.SplitterPos = unitsPanel_->height();
+    if (total > 0) win.UnitsShare = std::clamp(unitsPanel_->height() * 1000 / total, 1, 1000);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -345,15 +379,25 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         miniMap_->close();
         settings_.MiniMap.Visible = true;
     }
-    // The player's orders are kept whatever he answers below.
+    // The player's orders are kept whatever he answers below, and so are the settings.
     routes_->EndRoute();
     ordersDesk_->Flush();
-    if (Game() && (!settings_.MainWin.ConfirmSave ||
-                   TMessageBox::YesNo(this, "Do you want to save changes?"))) {
-        if (!SaveOnClose()) {
+    bool saveHistory = Game() != nullptr;
+    if (Game() && settings_.MainWin.ConfirmSave) {
+        const TAnswer answer = TMessageBox::SaveDiscardCancel(
+            this, "Save the history of game \"" + QString::fromLocal8Bit(Game()->Name.c_str()) +
+                      "\" (game.dat and game.map: what its reports told of the world, and "
+                      "your changes to items, skills, objects and factions)?\n\nYour orders "
+                      "and the program's settings are kept either way.");
+        if (answer == TAnswer::Cancel) {
             event->ignore();
             return;
         }
+        saveHistory = answer == TAnswer::Yes;
+    }
+    if (!SaveOnClose(saveHistory)) {
+        event->ignore();
+        return;
     }
     if (help_) help_->close();
     doc_->SetGame(nullptr);
@@ -364,15 +408,16 @@ TResult<> TMainForm::SaveHistory() const {
     return SaveHistoryFiles(*Game(), doc_->GameFolder(), settings_.Version);
 }
 
-bool TMainForm::SaveOnClose() {
+bool TMainForm::SaveOnClose(bool history) {
     TBoxPrompts prompts(this);
     static constexpr std::string_view staysOpen = "The program stays open.";
-    if (!Attempt(
-            prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); }, staysOpen))
+    if (history && !Attempt(
+                       prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); }, staysOpen))
         return false;
     // The game's own settings are not worth keeping the program open for.
-    Attempt(prompts, "Saving the settings of game \"" + Game()->Name + "\"",
-            [&] { return settings_.CurrentGame.Save(doc_->GameFolder()); });
+    if (Game())
+        Attempt(prompts, "Saving the settings of game \"" + Game()->Name + "\"",
+                [&] { return settings_.CurrentGame.Save(doc_->GameFolder()); });
     // Settings that could not be read at start are not written over, as the player was told
     // then: that keeps nobody from leaving.
     const bool unread = !settings_.Unread.empty();

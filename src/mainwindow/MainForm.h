@@ -123,6 +123,7 @@ public:
     QToolButton* UnderBtn() const { return underBtn_; }
     QLabel* CoordLabel() const { return coordLabel_; }
     QSplitter* Splitter() const { return splitter_; }
+    QSplitter* SideSplitter() const { return sideSplitter_; }
     QWidget* InfoPanel() const { return infoPanel_; }
     QTabWidget* InfoPControl() const { return infoPControl_; }
     QWidget* RegionSheet() const { return regionSheet_; }
@@ -180,10 +181,13 @@ private:
     void MapModeChanged(TMapMode mode);
     void SplitterMoved();
     void SetSplitterPos(int height);
-    // Saves the history files, the game's and the program's settings; false when a history
-    // file or the settings file could not be written (not when the settings file could not
+    // The unit list's height as the settings ask for it in the splitter's present height.
+    int UnitsHeight() const;
+    void SetInfoWidth(int width);
+    // Saves the history files (when told to), the game's and the program's settings; false when a
+    // history file or the settings file could not be written (not when the settings file could not
     // be read at start, and so is not written over).
-    bool SaveOnClose();
+    bool SaveOnClose(bool history);
     // The open game's history files saved in its folder.
     TResult<> SaveHistory() const;
 
@@ -210,6 +214,8 @@ private:
     void OpenObjectEditor();
     void OpenFactions();
     void OpenOptions();
+    // What the map takes each known level's size to be, for the options.
+    QString LevelSizesText() const;
     void OpenAvatars();
 
     // MainTurns.cpp.
@@ -238,6 +244,8 @@ private:
     void ZoomBy(int steps);
     // Selects a hit of Find on the map, switching the level when it lies on the other one.
     void ShowFindHit(const TFindHit& hit);
+    // Moves the mini map aside when it stands over the selected hex.
+    void KeepMiniMapOffSelection();
 
     TConfig& settings_;
     TGameDocument* doc_ = nullptr;
@@ -274,6 +282,7 @@ private:
     QToolButton* underBtn_ = nullptr;
     QLabel* coordLabel_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    QSplitter* sideSplitter_ = nullptr; // the map and the units beside the side panel
     QWidget* infoPanel_ = nullptr;
     QTabWidget* infoPControl_ = nullptr;
     QWidget* regionSheet_ = nullptr;

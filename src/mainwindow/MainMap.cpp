@@ -107,6 +107,8 @@ void TMainForm::LayOutMap() {
     hexMap_->SetColCount(shown.ColCount);
     hexMap_->SetRowCount(shown.RowCount);
     hexMap_->SetFirstOdd(shown.FirstOdd);
+    // The seam goes where no land is known, so that the player's land stands in one piece.
+    hexMap_->TurnTo(SeamColumn(shown, doc_->ShownMap()));
     FollowSelection();
     CentreSelection();
     underBtn_->setChecked(doc_->Level() == TLevel::Underworld);

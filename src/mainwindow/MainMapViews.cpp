@@ -17,8 +17,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -125,6 +127,7 @@ void TMainForm::ShowFindHit(const TFindHit& hit) {
     if (!Game() || !hit.Region) return;
     if (hit.Level != doc_->Level()) doc_->SetLevel(hit.Level);
     doc_->Select(hit.Region->X, hit.Region->Y, true);
+    KeepMiniMapOffSelection();
     if (!hit.Unit) return;
     // The hex's units are listed now: the one found becomes the list's current unit.
     for (int row = unitGrid_->FixedRows(); row < unitGrid_->ViewRowCount(); ++row)
@@ -133,6 +136,23 @@ void TMainForm::ShowFindHit(const TFindHit& hit) {
             unitGrid_->ShowCurrent();
             break;
         }
+}
+
+void TMainForm::KeepMiniMapOffSelection() {
+    if (!miniMap_ || !miniMap_->isVisible()) return;
+    const TCylinderGeometry& g = hexMap_->Geometry();
+    const TMapPoint s = hexMap_->Selected();
+    const TMapPoint c = g.HexToClient(g.ShownCol(s.X), s.Y);
+    const int r = g.Half() + 4;
+    const QRect hex(hexMap_->mapToGlobal(QPoint(c.X - r, c.Y - r)), QSize(2 * r, 2 * r));
+    const QRect frame = miniMap_->frameGeometry();
+    if (!frame.intersects(hex)) return;
+    // To the other side of the map, at the same height: the hex is left of the map's middle
+    // or right of it, and the mini map fits beside it there.
+    const QRect map(hexMap_->mapToGlobal(QPoint(0, 0)), hexMap_->size());
+    const bool hexLeft = hex.center().x() < map.center().x();
+    const int x = hexLeft ? map.right() - frame.width() : map.left();
+    miniMap_->move(x + (miniMap_->x() - frame.x()), miniMap_->y());
 }
 
 bool TMainForm::ExportMap(const QString& file) {
@@ -154,6 +174,10 @@ bool TMainForm::ExportMap(const QString& file) {
                                      .arg(QDir::toNativeSeparators(file), writer.errorString()));
         return false;
     }
+    statusBar()->showMessage(QString("The map was written to %1 (%2 × %3 pixels).")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))
+                                 .arg(picture.width())
+                                 .arg(picture.height()));
     return true;
 }
 

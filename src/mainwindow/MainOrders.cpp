@@ -10,7 +10,9 @@
 #include "map/CylinderMap.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 
 namespace hq {
 
@@ -30,6 +32,11 @@ void TMainForm::CreateOrders() {
     connect(viewOrderAction_, &QAction::triggered, ordersDesk_, &TOrdersDesk::ViewOrder);
     for (QAction* a : {saveOrderAction_, copyOrderAction_, viewOrderAction_})
         ready_.push_back(a);
+    // File: after the orders' own commands.
+    const auto items = fileMenu_->actions();
+    fileMenu_->insertAction(items.size() > 4 ? items[4] : nullptr, ordersDesk_->TemplateAction());
+    connect(ordersDesk_, &TOrdersDesk::message, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 } // namespace hq

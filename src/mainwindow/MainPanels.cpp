@@ -51,7 +51,7 @@ void TMainForm::CreatePanels() {
 }
 
 void TMainForm::FitSplitter() {
-    SetSplitterPos(settings_.MainWin.SplitterPos);
+    SetSplitterPos(UnitsHeight());
 }
 
 void TMainForm::ApplyPanelSettings() {

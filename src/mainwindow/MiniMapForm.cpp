@@ -56,6 +56,9 @@ void TMiniMapForm::FollowMainMap() {
     if (MiniMap->ColCount() != m.ColCount()) MiniMap->SetColCount(m.ColCount());
     if (MiniMap->RowCount() != m.RowCount()) MiniMap->SetRowCount(m.RowCount());
     if (MiniMap->FirstOdd() != m.FirstOdd()) MiniMap->SetFirstOdd(m.FirstOdd());
+    // Turned as the main map is, so that the land stands in one piece on both.
+    if (MiniMap->Geometry().FirstCol() != m.Geometry().FirstCol())
+        MiniMap->TurnTo(m.Geometry().FirstCol());
 }
 
 void TMiniMapForm::LevelChanged() {
@@ -133,7 +136,7 @@ void TMiniMapForm::DrawFrame(QPainter& window) {
         frame_.push_back({x1, y1, x2, y2});
     };
     for (int k = -1; k <= 1; ++k) {
-        const TMapPoint p0 = g.HexToClient(g.WrapCol(mg.VisibleHexes().Left) + k * g.ColCount(),
+        const TMapPoint p0 = g.HexToClient(g.ShownCol(mg.VisibleHexes().Left) + k * g.ColCount(),
                                            mg.VisibleHexes().Top);
         const int x0 = p0.X, y0 = p0.Y;
         if (x0 + w < o || x0 >= W + o) continue;

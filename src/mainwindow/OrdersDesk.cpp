@@ -11,6 +11,7 @@
 #include "settings/Config.h"
 #include "text/AtlaDate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
@@ -38,6 +39,9 @@ private:
 
 TOrdersDesk::TOrdersDesk(TGameDocument& document, QWidget* dialogParent)
     : QObject(dialogParent), doc_(document), dialogParent_(dialogParent) {
+    templateAction_ = new QAction("Go Back to the Template's Orders", this);
+    templateAction_->setEnabled(false);
+    connect(templateAction_, &QAction::triggered, this, [this] { SwapTemplateOrders(); });
     timer_ = new QTimer(this);
     timer_->setInterval(KeepDelayMs);
     connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
@@ -66,7 +70,7 @@ void TOrdersDesk::SaveOrder() {
             text += "\nLine " + ToQString(FormatProblem("", problems_[i]).substr(1));
         if (problems_.size() > 10) text += "\n...";
         text += "\n\nSave them anyway?";
-        if (!TMessageBox::YesNo(dialogParent_, text)) return;
+        if (!TMessageBox::YesNo(dialogParent_, text, TAnswer::No)) return;
     }
     const QString folder = QString::fromLocal8Bit(OrdersFolder(doc_.GameFolder()).c_str());
     const QString proposed =
@@ -102,26 +106,48 @@ void TOrdersDesk::GameShown() {
     if (!game) return;
     rules_ = RuleSetOfGame(
         *game, ReportPaths(doc_.Settings().Home, game->Name, doc_.Settings().CurrentGame.Reports));
-    const TKeptOrders kept = LoadKeptOrders(*game, doc_.GameFolder(), ComposeOptions());
-    bool reverted = false;
+    TKeptOrders kept = LoadKeptOrders(*game, doc_.GameFolder(), ComposeOptions());
     if (!kept.Error.empty()) TMessageBox::Warning(dialogParent_, ToQString(kept.Error));
+    other_ = {};
+    otherTurn_ = nullptr;
+    templateIn_ = false;
     if (kept.Found && kept.Changed) {
+        other_ = std::move(kept.Template);
+        otherTurn_ = &game->CurTurn();
         const QString date = QString::fromStdString(TurnToShortDate(game->CurTurn().Num));
-        const QString text = "Your orders for " + date + ", which the program kept in\n" +
-                             QString::fromLocal8Bit(kept.Path.c_str()) +
-                             ",\nwere read back instead of the orders of the report's template.\n\n"
-                             "Go back to the template's orders instead?";
-        if (TMessageBox::YesNo(dialogParent_, text)) {
-            RestoreOrders(*game, kept.Template);
-            reverted = true;
-        }
+        emit message("Your orders for " + date + " were read back from " +
+                     QString::fromLocal8Bit(kept.Path.c_str()) +
+                     "; File, Go Back to the Template's Orders brings the report's back.");
         doc_.UnitsEdited();
     }
     turn_ = &game->CurTurn();
     seen_ = OrdersFingerprint(*game);
-    // Going back to the template's orders is a change like any other: it is kept.
-    dirty_ = reverted;
+    dirty_ = false;
+    UpdateTemplateAction();
     Recheck();
+}
+
+void TOrdersDesk::SwapTemplateOrders() {
+    TGame* game = doc_.Game();
+    if (!game || otherTurn_ != &game->CurTurn() || other_.Empty()) return;
+    TOrdersSnapshot units = TakeOrders(*game);
+    RestoreOrders(*game, other_);
+    other_ = std::move(units);
+    templateIn_ = !templateIn_;
+    emit message(templateIn_ ? QString("The report's template's orders are in; File, Use Your "
+                                       "Kept Orders Again brings yours back.")
+                             : QString("Your kept orders are back."));
+    UpdateTemplateAction();
+    doc_.UnitsEdited();
+    // A swap is a change like any other: it is kept.
+    Tick();
+}
+
+void TOrdersDesk::UpdateTemplateAction() {
+    const TGame* game = doc_.Game();
+    templateAction_->setText(templateIn_ ? "Use Your Kept Orders Again"
+                                         : "Go Back to the Template's Orders");
+    templateAction_->setEnabled(game && otherTurn_ == &game->CurTurn() && !other_.Empty());
 }
 
 void TOrdersDesk::Flush() {
@@ -146,6 +172,7 @@ void TOrdersDesk::Tick() {
         turn_ = &game->CurTurn();
         seen_ = now;
         dirty_ = false;
+        UpdateTemplateAction();
         Recheck();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/KeptOrders.h"
 #include "orders/OrderCheck.h"
 
 #include <QObject>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QTimer;
 class QWidget;
 
@@ -34,8 +36,12 @@ public:
     void ViewOrder();
 
     // A game was opened or read again: the kept orders of its newest turn replace the
-    // template's, and the player is told (and may go back to the template's orders).
+    // template's, and the player is told so (with nothing to answer).
     void GameShown();
+    // "Go Back to the Template's Orders" while the kept orders are in the units, and then
+    // "Use Your Kept Orders Again": either way the other orders are one click away.
+    QAction* TemplateAction() const { return templateAction_; }
+    void SwapTemplateOrders();
     // Writes the kept orders now when they changed since they were last written.
     void Flush();
     // What the timer does: notices a change, checks the orders again, and writes them once
@@ -48,6 +54,10 @@ public:
 
     // How long after the last change the orders are written.
     static constexpr int KeepDelayMs = 700;
+
+signals:
+    // What the player should know, for the status bar.
+    void message(const QString& text);
 
 private:
     // The orders as the game's settings have them composed.
@@ -62,6 +72,13 @@ private:
     bool dirty_ = false;          // changed since they were last written or read
     TRuleSet rules_ = TRuleSet::Standard;
     std::vector<TOrderProblem> problems_;
+    QAction* templateAction_ = nullptr;
+    // The orders not in the units: the template's while the kept ones are in, and back.
+    TOrdersSnapshot other_;
+    const TTurn* otherTurn_ = nullptr; // the turn whose units they belong to
+    bool templateIn_ = false;          // the units hold the template's orders
+    // Offers the swap while other_ belongs to the current turn.
+    void UpdateTemplateAction();
 };
 
 } // namespace hq

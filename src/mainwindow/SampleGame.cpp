@@ -47,12 +47,11 @@ bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr
 
 bool OfferSampleGame(TMainForm& form, bool ask) {
     if (!form.Settings().Manager.Games.empty() || form.Game()) return form.Game() != nullptr;
-    if (ask &&
-        !TMessageBox::YesNo(&form, QString("There is no game in %1 yet.\n\nOpen the sample "
-                                           "game, a small made-up world of four turns, "
-                                           "to look around?")
-                                       .arg(QString::fromLocal8Bit(form.Settings().Home.c_str()))))
-        return false;
+    const QString question = QString("There is no game in %1 yet.\n\nOpen the sample game, a "
+                                     "small made-up world of four turns, to look around?")
+                                 .arg(QString::fromLocal8Bit(form.Settings().Home.c_str()));
+    // Opening the sample game loses nothing.
+    if (ask && !TMessageBox::YesNo(&form, question, TAnswer::Yes)) return false;
     TBoxPrompts prompts(&form);
     std::unique_ptr<TGame> game;
     const bool made = CreateSampleGame(prompts, form.Settings(), game);

@@ -73,8 +73,8 @@ TUnitListPanel::TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidge
     grid_.OnPictureText = [this](int col, int row) { return PictureText(col, row); };
     viewport_ = grid_.viewport();
     viewport_->installEventFilter(this);
-    for (auto changed :
-         {&TGameDocument::gameChanged, &TGameDocument::turnChanged, &TGameDocument::levelChanged})
+    connect(&doc_, &TGameDocument::gameChanged, this, [this] { GameShown(); });
+    for (auto changed : {&TGameDocument::turnChanged, &TGameDocument::levelChanged})
         connect(&doc_, changed, this, [this] { ShowAnew(); });
     connect(&doc_, &TGameDocument::unitsChanged, this, [this] { RefreshUnits(); });
     connect(&doc_, &TGameDocument::regionChanged, this, [this] {
@@ -87,6 +87,12 @@ TUnitListPanel::TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidge
 void TUnitListPanel::ShowAnew() {
     FillRegionCombo();
     RefreshUnits();
+}
+
+void TUnitListPanel::GameShown() {
+    // Another game: the list starts at the selected place again.
+    RegionCombo->setCurrentIndex(-1);
+    ShowAnew();
 }
 
 void TUnitListPanel::ApplySettings() {
@@ -254,6 +260,11 @@ void TUnitListPanel::FillFactionCombo(int factionNum) {
 }
 
 void TUnitListPanel::FillRegionCombo() {
+    // The player's choice stays where it still stands: "*", "<selected region>" or a region
+    // the new list holds too.
+    const int kind =
+        RegionCombo->currentIndex() < 0 ? rkSelected : RegionCombo->currentData(KindRole).toInt();
+    const QVariant place = RegionCombo->currentData(PlaceRole);
     RegionCombo->clear();
     RegionCombo->addItem("*", rkAll);
     RegionCombo->addItem("<selected region>", rkSelected);
@@ -268,7 +279,9 @@ void TUnitListPanel::FillRegionCombo() {
         });
         AddSorted(RegionCombo, std::move(entries), PlaceRole, rkRegion);
     }
-    RegionCombo->setCurrentIndex(1);
+    int index = kind == rkAll ? 0 : 1;
+    if (kind == rkRegion) index = std::max(RegionCombo->findData(place, PlaceRole), 1);
+    RegionCombo->setCurrentIndex(index);
 }
 
 void TUnitListPanel::RefreshUnits() {
@@ -427,7 +440,11 @@ void TUnitListPanel::SelectCell(int row, bool& canSelect) {
         }
         return;
     }
-    if (doc_.MapMode() == TMapMode::Normal) doc_.SetCurrentUnit(unit);
+    if (doc_.MapMode() != TMapMode::Normal) return;
+    doc_.SetCurrentUnit(unit);
+    // In the list of every region the map goes to the unit chosen.
+    if (RegionCombo->currentIndex() == 0 && unit->Region)
+        doc_.Select(unit->Region->X, unit->Region->Y, true);
 }
 
 bool TUnitListPanel::eventFilter(QObject* watched, QEvent* event) {

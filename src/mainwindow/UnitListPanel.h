@@ -63,7 +63,8 @@ public:
     void RefreshUnits();
     // Refills the faction choice and selects the faction of that number (-1: "*").
     void FillFactionCombo(int factionNum);
-    // Refills the region choice from the shown level's map; "<selected region>" is chosen.
+    // Refills the region choice from the shown level's map, keeping the entry chosen where
+    // the new list holds it ("<selected region>" otherwise).
     void FillRegionCombo();
     // The list shows the units of the hex selected on the map.
     bool FollowsSelection() const;
@@ -93,6 +94,7 @@ private:
     void CreateColumns();
     // Everything may have changed: the choices are filled again and the list rebuilt.
     void ShowAnew();
+    void GameShown();
     void AddRegionUnits(const TRegion* region, int factionNum);
     TRegion* FindRegionEntry(int index) const;
     void RegionComboChange();

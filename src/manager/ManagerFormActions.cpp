@@ -16,7 +16,8 @@
 namespace hq {
 
 bool TManagerForm::AskYesNo(const std::string& question) {
-    return TMessageBox::YesNo(this, ToQString(question));
+    // The manager asks before it removes something: No is the safe answer.
+    return TMessageBox::YesNo(this, ToQString(question), TAnswer::No);
 }
 
 bool TManagerForm::AskOkCancel(const std::string& question) {

@@ -17,6 +17,8 @@ class IManagerPrompts {
 public:
     virtual ~IManagerPrompts() = default;
 
+    // Every yes/no question of the manager asks before it removes something, so No, which
+    // leaves everything as it is, is what a window offers as the default.
     virtual bool AskYesNo(const std::string& question) = 0;
     virtual bool AskOkCancel(const std::string& question) = 0;
     virtual void ShowError(const std::string& message) = 0;

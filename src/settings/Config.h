@@ -33,6 +33,8 @@ struct TCurrentGameConfig {
     // Bare names for files in the game folder, full paths otherwise (see ReportEntry).
     std::vector<std::string> Reports;
     std::vector<std::string> ExportPacks;
+    // The level shown last: 0 the surface, 1 the underworld; the game opens on it again.
+    int Level = 0;
     // Not stored: the "game.ini" that the last Load could not read, which Save never writes
     // over.
     std::string Unread;
@@ -44,6 +46,7 @@ struct TCurrentGameConfig {
         FixedMap = false;
         Reports.clear();
         ExportPacks.clear();
+        Level = 0;
         Unread.clear();
     }
 
@@ -85,6 +88,10 @@ struct TMainWinConfig {
     bool ConfirmSave = false;
     bool ShowWrongAvatars = false;
     bool MarkAvUnits = false;
+    // The unit list's share of the height under the map tools, per mille (0: none stored,
+    // SplitterPos in pixels then), and the side panel's width in pixels (0: the usual).
+    int UnitsShare = 0;
+    int InfoWidth = 0;
     friend bool operator==(const TMainWinConfig&, const TMainWinConfig&) = default;
 };
 

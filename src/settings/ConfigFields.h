@@ -205,6 +205,8 @@ template <> struct TSectionFields<TMainWinConfig> {
         Field<&S::ConfirmSave>("ConfirmSave"),
         Field<&S::ShowWrongAvatars>("ShowWrongAvatars"),
         Field<&S::MarkAvUnits>("MarkAvUnits"),
+        Field<&S::UnitsShare>("UnitsShare", {0, 1000}),
+        Field<&S::InfoWidth>("InfoWidth", PixelRange),
     };
 };
 
@@ -279,6 +281,7 @@ template <> struct TSectionFields<TCurrentGameConfig> {
         Field<&S::Selected>("Selected", CoordRange),
         Field<&S::Reports>("Reports"),
         Field<&S::ExportPacks>("ExportPacks"),
+        Field<&S::Level>("Level", BitRange),
     };
 };
 

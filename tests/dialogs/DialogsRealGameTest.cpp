@@ -1,8 +1,10 @@
 // Every dialog opened from its command on a game of real reports.
 #include "DialogFixture.h"
+#include "dialogs/OptionForm.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 
 namespace hq::test {
 
@@ -39,6 +41,21 @@ TEST_F(MainWindowTest, EveryDialogOpensFromItsCommandOnARealGame) {
         EXPECT_TRUE(opened);
     }
     ClearDialogDrivers();
+}
+
+// The options say each level's size as the map takes it, beside the world's size: this
+// faction knows little of the surface, and the underworld is 16 columns wide.
+TEST_F(MainWindowTest, TheOptionsTellTheSizeOfEachLevel) {
+    if (!OpenRealGame("neworigins-multilevel-faction3", "Deep"))
+        GTEST_SKIP() << "the real reports are not there (HEXQUIRE_SHARED)";
+    QString sizes;
+    QueueDialogDriver([&](QDialog& d) {
+        sizes = static_cast<TOptionForm&>(d).LevelSizesLabel->text();
+        d.reject();
+    });
+    Form().OptionsAction()->trigger();
+    EXPECT_TRUE(sizes.startsWith("The map takes the surface as ")) << sizes.toStdString();
+    EXPECT_TRUE(sizes.contains(" and the underworld as 16 × 16 ")) << sizes.toStdString();
 }
 
 } // namespace hq::test

@@ -40,12 +40,13 @@ protected:
         Form().show();
     }
     int Questions() const {
-        return static_cast<int>(TMessageBox::ShownTexts(TMessageKind::YesNo).size());
+        return static_cast<int>(TMessageBox::ShownTexts(TMessageKind::SaveDiscardCancel).size());
     }
 };
 
-// Closing with the real game: Yes writes all four files, No leaves them as they were.
-TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
+// Closing with the real game: Save writes all four files; Discard leaves the history as it
+// was but keeps the settings and the layout, and Cancel keeps the program open.
+TEST_F(MainCloseTest, ConfirmSaveNamesTheHistoryAndNeverDropsTheSettings) {
     if (!OpenRealGame("neworigins-faction3", Game))
         GTEST_SKIP()
             << "the real reports are not at hand (HEXQUIRE_SHARED/reports/neworigins-faction3)";
@@ -56,10 +57,17 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     fs::remove(GameFile(Game, "game.dat"));
     const TSnapshot before = Snapshot();
 
-    TMessageBox::SetNextAnswer(true);
+    TMessageBox::SetNextAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(Form().close());
+    ASSERT_TRUE(Form().Game());
+    EXPECT_EQ(Snapshot(), before);
+    TMessageBox::SetNextAnswer(TAnswer::Yes);
     EXPECT_TRUE(Form().close());
-    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo),
-              QStringList({"Do you want to save changes?"}));
+    const QStringList asked = TMessageBox::ShownTexts(TMessageKind::SaveDiscardCancel);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[1].startsWith("Save the history of game \"Real\" (game.dat and game.map"))
+        << asked[1].toStdString();
+    EXPECT_EQ(TMessageBox::Shown().back().Default, TAnswer::Yes) << "Enter saves";
     EXPECT_FALSE(Form().Game());
     const TSnapshot saved = Snapshot();
     for (const auto& [file, bytes] : saved) {
@@ -79,11 +87,15 @@ TEST_F(MainCloseTest, ConfirmSaveYesWritesEverythingAndNoNothing) {
     Form().ToolbarItm()->trigger();
     ASSERT_FALSE(settings.MainWin.Toolbar);
     TMessageBox::ResetTestHooks();
-    TMessageBox::SetNextAnswer(false);
+    TMessageBox::SetNextAnswer(TAnswer::No);
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 1);
     EXPECT_FALSE(Form().Game());
-    EXPECT_EQ(Snapshot(), saved);
+    const TSnapshot discarded = Snapshot();
+    EXPECT_EQ(discarded.at("game.dat"), saved.at("game.dat"));
+    EXPECT_EQ(discarded.at("game.map"), saved.at("game.map"));
+    EXPECT_NE(discarded.at("hexquire.ini")->find("Toolbar=0"), std::string::npos)
+        << "the layout is kept";
 }
 
 TEST_F(MainCloseTest, WithoutConfirmSaveClosingSavesWithoutAsking) {
@@ -96,13 +108,12 @@ TEST_F(MainCloseTest, WithoutConfirmSaveClosingSavesWithoutAsking) {
     EXPECT_NE(LoadFile(settings.Home + "hexquire.ini")->find("SplitterPos=123"), std::string::npos);
 }
 
-TEST_F(MainCloseTest, NothingIsAskedOrSavedWithoutAGame) {
+TEST_F(MainCloseTest, WithoutAGameNothingIsAskedAndTheSettingsAreKept) {
     Form().show();
-    const std::optional<std::string> ini = LoadFile(settings.Home + "hexquire.ini");
     settings.MainWin.SplitterPos = 321;
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(Questions(), 0);
-    EXPECT_EQ(LoadFile(settings.Home + "hexquire.ini"), ini);
+    EXPECT_NE(LoadFile(settings.Home + "hexquire.ini")->find("SplitterPos=321"), std::string::npos);
 }
 
 // The player was told at start that the settings could not be read and are not written

@@ -158,4 +158,17 @@ TEST_F(MainMapTest, TheUnderworldButtonSwitchesTheLevelAndTurnsKeepIt) {
     f.UnderBtn()->click();
     EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
     EXPECT_EQ(f.HexMap()->ColCount(), surfaceCols);
+
+    // The game opens again on the level and the place last shown.
+    f.UnderBtn()->click();
+    f.Document().Select(r->X, r->Y);
+    const QPoint place(r->X, r->Y); // r goes with the game when the window closes
+    TMessageBox::SetNextAnswer(TAnswer::Yes);
+    ASSERT_TRUE(f.close());
+    Restart();
+    QueueManagerDriver([](TManagerForm& dialog) { dialog.CloseBtn->click(); });
+    Form().OpenGameManager();
+    ASSERT_TRUE(Form().Game());
+    EXPECT_EQ(Form().Document().Level(), TLevel::Underworld);
+    EXPECT_EQ(Form().Document().Selected(), place);
 }

@@ -96,8 +96,9 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     TMainForm& f = Form();
     EXPECT_EQ(Items(*f.FileMenu()),
-              QStringList({"Game Manager", "-", "Save Order", "Copy Order to Clipboard", "-",
-                           "Export Map...", "-", "Options...", "-", "Exit"}));
+              QStringList({"Game Manager", "-", "Save Order", "Copy Order to Clipboard",
+                           "Go Back to the Template's Orders", "-", "Export Map...", "-",
+                           "Options...", "-", "Exit"}));
     EXPECT_EQ(Items(*f.ViewMenu()),
               QStringList({"Controls", "-", "Previous Turn", "Next Turn", "Turns", "-", "Factions",
                            "Orders", "Item Editor", "Skill Editor", "Object Editor", "Mini Map",
@@ -120,6 +121,9 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
                                 "Mini Map", "|", "Avatars", "|", "Previous Turn", "TurnCombo",
                                 "Next Turn"}));
     EXPECT_EQ(f.TurnCombo()->width(), 61);
+    // The side panel starts as wide as ever; the player may drag it wider (it is kept).
+    f.show();
+    QApplication::processEvents();
     EXPECT_EQ(f.InfoPanel()->width(), 207);
     EXPECT_EQ(f.InfoPControl()->tabText(0), "Region");
     EXPECT_EQ(f.InfoPControl()->tabText(1), "Unit");

@@ -28,13 +28,18 @@ protected:
         Form().Document().SetGame(std::move(game));
     }
     QImage MapPicture() { return Form().HexMap()->grab().toImage(); }
+    // Where a hex is in the window: its copy that the window shows (the map may be turned).
+    static TMapPoint ClientOf(const TCylinderGeometry& g, TMapPoint hex) {
+        return g.HexToClient(g.ShownCol(hex.X), hex.Y);
+    }
     // The colour at the centre of the copy of a hex that is in the window.
     QRgb PixelAtHex(const QImage& picture, int hx, int hy) const {
         const TCylinderGeometry& g = form->HexMap()->Geometry();
-        // A map in one piece has no copies of its columns.
+        // A map in one piece has no copies of its columns, only the one it shows.
         const int copies = g.FitsWidth() ? 0 : 1;
+        const int shown = g.FitsWidth() ? g.ShownCol(hx) : hx;
         for (int k = -copies; k <= copies; ++k) {
-            const TMapPoint c = g.HexToClient(hx + k * g.ColCount(), hy);
+            const TMapPoint c = g.HexToClient(shown + k * g.ColCount(), hy);
             if (picture.rect().contains(c.X, c.Y)) return picture.pixel(c.X, c.Y) | 0xff000000u;
         }
         ADD_FAILURE() << "hex " << hx << "," << hy << " is not in the window";

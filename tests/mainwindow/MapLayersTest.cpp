@@ -26,7 +26,7 @@ protected:
 
     // The part of the window over a hex, in the 48-pixel layout (offsets from the centre).
     QRect AreaAt(const TMapPoint hex, int dx, int dy, int w, int h) {
-        const TMapPoint c = Form().HexMap()->Geometry().HexToClient(hex.X, hex.Y);
+        const TMapPoint c = ClientOf(Form().HexMap()->Geometry(), hex);
         return {c.X + dx, c.Y + dy, w, h};
     }
     static int Changed(const QImage& a, const QImage& b, const QRect& area) {
@@ -272,7 +272,7 @@ TEST_F(MapLayersTest, TheSelectedRegionIsReadOutAndTheTooltipTellsWhoIsThere) {
         << description.toStdString();
     EXPECT_TRUE(description.contains(QString::fromStdString(r->Name)));
     // Resting the mouse on the hex shows its tooltip; on the black band around it nothing.
-    const TMapPoint c = f.HexMap()->Geometry().HexToClient(hex.X, hex.Y);
+    const TMapPoint c = ClientOf(f.HexMap()->Geometry(), hex);
     QHelpEvent help(QEvent::ToolTip, QPoint(c.X, c.Y), f.HexMap()->mapToGlobal(QPoint(c.X, c.Y)));
     QApplication::sendEvent(f.HexMap(), &help);
     const QString hint = QToolTip::text();

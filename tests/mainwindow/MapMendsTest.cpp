@@ -25,8 +25,9 @@ protected:
 
 } // namespace
 
-// A world narrower than the window is shown whole, column 0 at the left; moving about it
-// does not move the seam, only an east-west scroll turns it, by whole columns.
+// A world narrower than the window is shown whole, turned so that the land known stands in
+// one piece (this faction's straddles column 0); moving about it does not move the seam,
+// only an east-west scroll turns it, by whole columns.
 TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
     if (!OpenRealGame("standard-faction3", "Standard"))
         GTEST_SKIP()
@@ -41,6 +42,9 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
     const TRegion* east =
         FindRegion(TLevel::Surface, [](const TRegion& r) { return r.X == 31 && r.Terrain; });
     ASSERT_TRUE(west && east);
+    const int first = g.FirstCol();
+    ASSERT_NE(first, 0) << "the seam runs through no land";
+    EXPECT_EQ(g.ShownCol(HexOf(*west).X), HexOf(*west).X + 32) << "column 0 east of column 31";
     TerrainOnly();
     const struct {
         const char* Name;
@@ -49,7 +53,7 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         {"centre on the east edge", [&] { f.HexMap()->CenterOn(31, HexOf(*east).Y); }},
         {"double-click at the west edge",
          [&] {
-             const TMapPoint c = g.HexToClient(HexOf(*west).X, HexOf(*west).Y);
+             const TMapPoint c = ClientOf(g, HexOf(*west));
              DoubleClick({c.X, c.Y});
          }},
         {"Home", [&] { Key(Qt::Key_Home); }},
@@ -60,19 +64,20 @@ TEST_F(MapMendsTest, AMapThatFitsTheWindowStaysInOnePiece) {
         SCOPED_TRACE(m.Name);
         m.Do();
         f.HexMap()->Redraw();
-        EXPECT_EQ(g.ViewRect().Left, 0);
-        EXPECT_EQ(g.VisibleHexes().Left, 0);
-        EXPECT_EQ(g.VisibleHexes().Right, 31);
+        EXPECT_EQ(g.FirstCol(), first);
+        EXPECT_EQ(g.ViewRect().Left, first * g.ColStep());
+        EXPECT_EQ(g.VisibleHexes().Left, first);
+        EXPECT_EQ(g.VisibleHexes().Right, first + 31);
         const QImage picture = MapPicture();
         EXPECT_EQ(PixelAtHex(picture, HexOf(*west).X, HexOf(*west).Y), TerrainPixel(*west, false));
         EXPECT_EQ(PixelAtHex(picture, HexOf(*east).X, HexOf(*east).Y), TerrainPixel(*east, false));
-        // West of column 0 lies only the background.
-        const TMapPoint c = g.HexToClient(0, HexOf(*west).Y);
+        // West of the first column lies only the background.
+        const TMapPoint c = g.HexToClient(first, HexOf(*west).Y);
         EXPECT_EQ(picture.pixel(c.X - g.Half() - 2, c.Y) | 0xff000000u, qRgb(0, 0, 0));
     }
     ASSERT_TRUE(f.grab().save(ScreenshotPath("map-one-piece.png")));
     Wheel(f.HexMap(), {0, -240}, Qt::ShiftModifier);
-    EXPECT_NE(g.FirstCol(), 0);
+    EXPECT_NE(g.FirstCol(), first);
     EXPECT_EQ(g.ViewRect().Left, g.FirstCol() * g.ColStep());
     EXPECT_EQ(g.VisibleHexes().Left, g.FirstCol());
     EXPECT_EQ(g.VisibleHexes().Right, g.FirstCol() + 31);
@@ -118,8 +123,7 @@ TEST_F(MapMendsTest, AnUnknownRememberedHexOpensOnTheFirstUnitOrTheMiddle) {
         EXPECT_EQ(f.HexMap()->Selected(), HexOf(*expected));
         EXPECT_EQ(settings.CurrentGame.Selected, (TPoint{expected->X, expected->Y}));
         // And it is shown: the selected hex lies in the window.
-        const TMapPoint c2 =
-            f.HexMap()->Geometry().HexToClient(HexOf(*expected).X, HexOf(*expected).Y);
+        const TMapPoint c2 = ClientOf(f.HexMap()->Geometry(), HexOf(*expected));
         EXPECT_TRUE(f.HexMap()->rect().contains(c2.X, c2.Y));
     }
     // Without units of the player: the region nearest the middle of the known world.
@@ -202,7 +206,7 @@ TEST_F(MapMendsTest, TheBandsAroundTheMapShowNoCoordinates) {
     const TCylinderGeometry& g = f.HexMap()->Geometry();
     ASSERT_TRUE(g.FitsWidth());
     ASSERT_GT(g.OffsetX(), 10);
-    const TMapPoint c = g.HexToClient(0, 10 + (g.FirstOdd() ? 1 : 0));
+    const TMapPoint c = ClientOf(g, {0, 10 + (g.FirstOdd() ? 1 : 0)});
     MoveMouseTo(c.X, c.Y);
     const QString shown = f.CoordLabel()->text();
     const QPoint at = f.Document().HexToGame(0, 10 + (g.FirstOdd() ? 1 : 0));

@@ -6,8 +6,10 @@
 #include "mainwindow/MiniMapForm.h"
 #include "model/Region.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QToolButton>
 
 using namespace hq;
@@ -113,8 +115,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
         EXPECT_EQ(Form().Document().Level(), c.Level);
         EXPECT_TRUE(f.UnderBtn()->isChecked() == (c.Level == TLevel::Underworld));
         EXPECT_EQ(f.HexMap()->Selected(), HexOf(*c.Expected));
-        const TMapPoint at =
-            f.HexMap()->Geometry().HexToClient(HexOf(*c.Expected).X, HexOf(*c.Expected).Y);
+        const TMapPoint at = ClientOf(f.HexMap()->Geometry(), HexOf(*c.Expected));
         EXPECT_TRUE(f.HexMap()->rect().contains(at.X, at.Y));
         if (!f.HexMap()->Geometry().FitsWidth()) {
             EXPECT_LE(std::abs(at.X - f.HexMap()->width() / 2), f.HexMap()->HexSize());
@@ -134,6 +135,21 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
     EXPECT_EQ(f.HexMap()->Selected(), HexOf(*unit->Region));
     EXPECT_EQ(f.UnitGrid()->CurrentData(), unit);
+
+    // The mini map does not cover what was found: standing over the hex, it moves aside.
+    f.MiniMapAction()->trigger();
+    TMiniMapForm* mini = f.MiniMapWindow();
+    ASSERT_TRUE(mini);
+    auto hexOnScreen = [&](const TRegion& r) {
+        const TMapPoint c = ClientOf(f.HexMap()->Geometry(), HexOf(r));
+        return f.HexMap()->mapToGlobal(QPoint(c.X, c.Y));
+    };
+    mini->move(hexOnScreen(*town) - QPoint(mini->width() / 2, mini->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(mini->frameGeometry().contains(hexOnScreen(*town)));
+    find.FindEdit->setText(QString::fromStdString(town->TownName));
+    EXPECT_TRUE(find.FindNext());
+    EXPECT_FALSE(mini->frameGeometry().contains(hexOnScreen(*town)));
 }
 
 TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
@@ -146,6 +162,9 @@ TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
     ASSERT_EQ(TFileDialog::Requests().size(), 1u);
     QImage picture(file);
     ASSERT_FALSE(picture.isNull());
+    // The player is told where the picture went.
+    EXPECT_TRUE(f.statusBar()->currentMessage().contains(QDir::toNativeSeparators(file)))
+        << f.statusBar()->currentMessage().toStdString();
     const TCylinderGeometry& g = f.HexMap()->Geometry();
     EXPECT_EQ(picture.width(), g.PieceWidth());
     EXPECT_EQ(picture.height(), g.MapHeight());
@@ -214,7 +233,7 @@ TEST_F(MapViewsTest, TheMiniMapShowsTheLevelWithTheMainViewFramed) {
     // Clicking centres the main map there, without selecting it.
     const TMapPoint selected = f.HexMap()->Selected();
     const TMapPoint target = HexOf(*r);
-    const TMapPoint at = mini.Geometry().HexToClient(target.X, target.Y);
+    const TMapPoint at = ClientOf(mini.Geometry(), target);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at.X, at.Y),
                       mini.mapToGlobal(QPointF(at.X, at.Y)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTextEdit>
 
 namespace hq::test {
@@ -216,8 +217,20 @@ TEST_F(MainWindowTest, OrdersAreKeptOverClosingAndComeBackAtOpening) {
     for (const auto& u : Form().Game()->PlayerFaction()->Units)
         if (u->Num == num) again = u.get();
     ASSERT_TRUE(again);
-    EXPECT_EQ(Orders(*again), (std::vector<std::string>{"study \"combat\"", "@work"}));
-    EXPECT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).isEmpty()) << "the player is told";
+    const std::vector<std::string> kept = {"study \"combat\"", "@work"};
+    EXPECT_EQ(Orders(*again), kept);
+    // Nothing to answer, so that Enter cannot throw them away; the status bar tells.
+    EXPECT_TRUE(TMessageBox::ShownTexts(TMessageKind::YesNo).isEmpty());
+    EXPECT_TRUE(Form().statusBar()->currentMessage().contains("were read back"))
+        << Form().statusBar()->currentMessage().toStdString();
+    // The template's orders and the kept ones are one command apart, both ways.
+    QAction* swap = Form().OrdersDesk()->TemplateAction();
+    ASSERT_TRUE(swap->isEnabled());
+    swap->trigger();
+    EXPECT_NE(Orders(*again), kept);
+    EXPECT_EQ(swap->text(), "Use Your Kept Orders Again");
+    swap->trigger();
+    EXPECT_EQ(Orders(*again), kept);
 }
 
 } // namespace

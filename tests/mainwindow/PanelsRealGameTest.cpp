@@ -3,6 +3,7 @@
 #include "PanelFixture.h"
 #include "avatars/AvatarTags.h"
 #include "controls/QtText.h"
+#include "mainwindow/SampleGame.h"
 #include "text/AtlaDate.h"
 
 #include <QCheckBox>
@@ -77,26 +78,65 @@ TEST_F(MainWindowTest, HomeFromTheCommandLineKeepsEveryColumn) {
     EXPECT_EQ(Form().UnitGrid()->AllCols(2)->Width(), 120);
 }
 
-// In a small window the unit list gives way; the map keeps a usable size, and the list
-// gets its height back when the window grows again.
-TEST_F(MainWindowTest, SmallWindowKeepsTheMapUsable) {
+// The unit list keeps its share of the window at every size, and the map a usable size; a
+// height from an older settings file, in pixels of some other screen, takes at most a fair
+// share. The side panel is as wide as the player dragged it, at the next start too.
+TEST_F(MainWindowTest, TheMapKeepsItsShareAtEverySizeAndTheSidePanelItsWidth) {
     TMainForm& f = Form();
-    settings.MainWin.SplitterPos = 400;
+    {
+        QuietPrompts prompts;
+        std::unique_ptr<TGame> game;
+        ASSERT_TRUE(CreateSampleGame(prompts, settings, game));
+        f.Document().SetGame(std::move(game));
+    }
+    settings.MainWin.UnitsShare = 300;
     f.ApplySettings();
-    for (const auto& [w, h] : {std::pair{1200, 900}, std::pair{640, 480}, std::pair{300, 200}}) {
-        f.resize(w, h);
+    const struct {
+        int W, H;
+        const char* Shot;
+    } sizes[] = {{1920, 1080, "mainwindow-1920x1080.png"},
+                 {1024, 768, "mainwindow-1024x768.png"},
+                 {640, 480, nullptr},
+                 {300, 200, nullptr}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+        f.resize(c.W, c.H);
         f.show();
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_GE(f.HexMap()->height(), 160) << w << "x" << h;
-        EXPECT_GE(f.HexMap()->width(), 240) << w << "x" << h;
-        EXPECT_GE(f.UnitsPanel()->height(), 30) << w << "x" << h;
+        const int map = f.HexMap()->height(), units = f.UnitsPanel()->height();
+        EXPECT_GE(map, 160);
+        EXPECT_GE(f.HexMap()->width(), 240);
+        EXPECT_GE(units, 30);
+        if (c.H >= 768) {
+            EXPECT_NEAR(units * 1000.0 / (map + units), 300, 20);
+        }
+        if (c.Shot) {
+            ASSERT_TRUE(f.grab().save(ScreenshotPath(c.Shot)));
+        }
     }
-    f.resize(1200, 900);
+    EXPECT_EQ(settings.MainWin.UnitsShare, 300) << "shrinking is no choice of the player";
+
+    settings.MainWin.UnitsShare = 0;
+    settings.MainWin.SplitterPos = 600; // set on a tall screen
+    f.resize(1024, 768);
+    f.ApplySettings();
     QApplication::processEvents();
+    EXPECT_GE(f.HexMap()->height(), 1.4 * f.UnitsPanel()->height());
+
+    // Dragging the side panel wider is kept.
+    QSplitter* side = f.SideSplitter();
+    const QList<int> widths = side->sizes();
+    side->setSizes({widths[0] - 100, widths[1] + 100});
+    emit side->splitterMoved(widths[0] - 100, 1);
+    EXPECT_EQ(settings.MainWin.InfoWidth, widths[1] + 100);
+    TMessageBox::SetNextAnswer(TAnswer::Yes);
+    ASSERT_TRUE(f.close());
+    Restart();
+    Form().resize(1024, 768);
+    Form().show();
     QApplication::processEvents();
-    EXPECT_EQ(f.UnitsPanel()->height(), 400);
-    EXPECT_EQ(settings.MainWin.SplitterPos, 400) << "shrinking is no choice of the player";
+    EXPECT_EQ(Form().InfoPanel()->width(), widths[1] + 100);
 }
 
 // A real game clicked through: hexes of the current turn, an older and an archived one

@@ -1,8 +1,10 @@
 #include "PanelFixture.h"
+#include "dialogs/DialogSeam.h"
 #include "mainwindow/UnitMenu.h"
 #include "resources/Resources.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,6 +92,21 @@ TEST_F(PanelTest, RegionChoiceNarrowsTheList) {
     SelectHex(12, 10); // an older record lists nothing
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(Form().UnitGrid()->DisplayRowCount(), 2) << "one blank row";
+}
+
+// In the list of every region, choosing a unit takes the map to it; the choice of "*" stays
+// when the options are looked at and closed, and when the turn changes.
+TEST_F(PanelTest, TheListOfEveryRegionKeepsItsChoiceAndTakesTheMapToTheUnit) {
+    Choose(List().RegionCombo, "*");
+    SelectUnit(scouts);
+    EXPECT_EQ(Form().Document().Selected(), QPoint(14, 12));
+    EXPECT_EQ(Form().HexMap()->Selected().X, Form().Document().GameToHex(14, 12).x());
+    EXPECT_EQ(Form().RegionPanel()->LandLabel->text(), "Skottskog");
+    QueueDialogDriver([](QDialog& d) { d.reject(); });
+    Form().OptionsAction()->trigger();
+    EXPECT_EQ(List().RegionCombo->currentText(), "*");
+    Form().Document().SetTurn(1);
+    EXPECT_EQ(List().RegionCombo->currentText(), "*");
 }
 
 // A faction with no units in the chosen region stays chosen and lists nothing.

@@ -30,9 +30,9 @@ TEST_F(DialogsTest, QuestionsTakeQueuedAnswersInOrder) {
     TMessageBox::SetNextAnswer(true);
     TMessageBox::SetNextAnswer(false);
     TMessageBox::Error(nullptr, "first"); // takes no answer
-    EXPECT_TRUE(TMessageBox::YesNo(nullptr, "second"));
+    EXPECT_TRUE(TMessageBox::YesNo(nullptr, "second", TAnswer::Yes));
     EXPECT_FALSE(TMessageBox::OkCancel(nullptr, "third"));
-    EXPECT_FALSE(TMessageBox::YesNo(nullptr, "fourth")); // none left: No
+    EXPECT_FALSE(TMessageBox::YesNo(nullptr, "fourth", TAnswer::No)); // none left: No
     EXPECT_EQ(TMessageBox::PendingAnswers(), 0);
     TMessageBox::Warning(nullptr, "fifth");
     TMessageBox::Information(nullptr, "sixth");
@@ -46,7 +46,30 @@ TEST_F(DialogsTest, QuestionsTakeQueuedAnswersInOrder) {
         EXPECT_EQ(TMessageBox::Shown()[i].Kind, kinds[i]) << i;
         EXPECT_EQ(TMessageBox::Shown()[i].Text, texts[i]) << i;
     }
+    // Each question keeps the answer its default button gives.
+    EXPECT_EQ(TMessageBox::Shown()[1].Default, TAnswer::Yes);
+    EXPECT_EQ(TMessageBox::Shown()[3].Default, TAnswer::No);
     EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo), (QStringList{"second", "fourth"}));
+}
+
+// Save, Discard or Cancel: a Yes/No answer queued for it counts as Save or Discard, nothing
+// queued as No, as for every question; a Cancel queued for a yes/no question counts as No.
+TEST_F(DialogsTest, ThreeWayQuestionsAnswerSaveDiscardOrCancel) {
+    const struct {
+        std::vector<TAnswer> Queued;
+        TAnswer Expected;
+    } cases[] = {{{TAnswer::Yes}, TAnswer::Yes},
+                 {{TAnswer::No}, TAnswer::No},
+                 {{TAnswer::Cancel}, TAnswer::Cancel},
+                 {{}, TAnswer::No}};
+    for (const auto& c : cases) {
+        for (TAnswer a : c.Queued)
+            TMessageBox::SetNextAnswer(a);
+        EXPECT_EQ(TMessageBox::SaveDiscardCancel(nullptr, "close?"), c.Expected);
+    }
+    TMessageBox::SetNextAnswer(TAnswer::Cancel);
+    EXPECT_FALSE(TMessageBox::YesNo(nullptr, "sure?", TAnswer::No));
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::SaveDiscardCancel).size(), 4);
 }
 
 TEST_F(DialogsTest, FileDialogsReturnQueuedNamesAndRecordTheRequest) {

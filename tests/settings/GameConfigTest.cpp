@@ -21,7 +21,7 @@ protected:
 
 } // namespace
 
-TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
+TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasTenLines) {
     TCurrentGameConfig saved;
     saved.Server = "atlantis@example.org \"main\"";
     saved.FixedMap = true;
@@ -30,13 +30,14 @@ TEST_F(GameConfigTest, EveryFieldSurvivesAndTheFileHasNineLines) {
     saved.Selected = {23, 13};
     saved.Reports = {oldWorld + "/jun_12.rep", "/mail/report.txt"};
     saved.ExportPacks = {"elves", "dwarves"};
+    saved.Level = 1;
     ASSERT_TRUE(saved.Save(oldWorld));
 
     EXPECT_EQ(*LoadFile(dir.file("Old World/game.ini")),
               "[Game]\r\nVersion=2.3.2\r\nServer=\"atlantis@example.org \"\"main\"\"\"\r\n"
               "FixedMap=1\r\nMaxX=63\r\nMaxY=31\r\nSelected=23,13\r\n"
               "Reports=\"jun_12.rep\", \"/mail/report.txt\"\r\n"
-              "ExportPacks=\"elves\", \"dwarves\"\r\n");
+              "ExportPacks=\"elves\", \"dwarves\"\r\nLevel=1\r\n");
 
     TCurrentGameConfig loaded;
     EXPECT_EQ(loaded.Load(oldWorld).Error, "");
