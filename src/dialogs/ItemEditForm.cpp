@@ -46,8 +46,8 @@ TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& 
     CodeLabel = valueLabel_;
     FillMaterials();
     for (TItemData* d : ListedItems(game_))
-        AddRecord(
-            d, {std::to_string(d->Type), d->Code, d->Name, d->Plural, std::to_string(d->Weight)});
+        AddRecord(d, {std::to_string(d->KnownType()), d->Code, d->Name, d->Plural,
+                      std::to_string(d->Weight)});
     Start();
 }
 
@@ -111,7 +111,7 @@ TItemData* TItemEditForm::SelectedItem() const {
 }
 
 int TItemEditForm::TypeOf(const void* record) const {
-    return static_cast<const TItemData*>(record)->Type;
+    return static_cast<const TItemData*>(record)->KnownType();
 }
 
 void TItemEditForm::ShowRecord(void* record) {
@@ -138,7 +138,7 @@ void TItemEditForm::ShowRecord(void* record) {
 void TItemEditForm::FieldChanged() {
     TItemData* item = SelectedItem();
     if (updating_ || !item) return;
-    const int oldType = item->Type;
+    const int oldType = item->KnownType();
     TItemValues v;
     v.Type = TypeCombo->currentIndex();
     v.Weight = WeightEdit->value();
@@ -149,7 +149,7 @@ void TItemEditForm::FieldChanged() {
     v.SkillLevel = LevelEdit->value();
     v.Material = ToLatin1(MaterialCombo->currentText());
     WriteItem(game_, *item, v);
-    if ((oldType == MaterialType) != (item->Type == MaterialType)) FillMaterials();
+    if ((oldType == MaterialType) != (item->KnownType() == MaterialType)) FillMaterials();
     ShowWritten(item, icWeight, std::to_string(item->Weight));
 }
 

@@ -15,7 +15,7 @@ static int Clamp(long long value) {
 int CountItems(const TUnit& unit, int type) {
     long long n = 0;
     for (const TItem& i : unit.Items)
-        if (i.Data->Type == type) n += i.Amount;
+        if (i.Data->KnownType() == type) n += i.Amount;
     return Clamp(n);
 }
 
@@ -29,14 +29,14 @@ int ItemCapacity(const TItem& item) {
 int TypeWeight(const TUnit& unit, int type) {
     long long w = 0;
     for (const TItem& i : unit.Items)
-        if (i.Data->Type == type) w += ItemWeight(i);
+        if (i.Data->KnownType() == type) w += ItemWeight(i);
     return Clamp(w);
 }
 
 int TypeCapacity(const TUnit& unit, int type) {
     long long c = 0;
     for (const TItem& i : unit.Items)
-        if (i.Data->Type == type) c += ItemCapacity(i);
+        if (i.Data->KnownType() == type) c += ItemCapacity(i);
     return Clamp(c);
 }
 
@@ -59,7 +59,7 @@ WagonSplit SplitWagons(const TUnit& unit) {
     const long long horses = CountItems(unit, itHorses);
     long long wagons = 0;
     for (const TItem& i : unit.Items) {
-        if (i.Data->Type != itWagons || i.Amount <= 0) continue;
+        if (i.Data->KnownType() != itWagons || i.Amount <= 0) continue;
         const long long hitched = std::max(0LL, std::min<long long>(i.Amount, horses - wagons));
         split.hitchedCapacity += Clamp(hitched * i.Data->Capacity);
         split.looseWeight += Clamp((i.Amount - hitched) * i.Data->Weight);
@@ -89,7 +89,7 @@ int WalkCapacity(const TUnit& unit) {
 int MoveMode(const TUnit& unit) {
     if (1LL * TotalWeight(unit) - TypeWeight(unit, itHorses) <= TypeCapacity(unit, itHorses)) {
         for (const TItem& i : unit.Items)
-            if (i.Data->Type == itHorses) return i.Data->MoveType;
+            if (i.Data->KnownType() == itHorses) return i.Data->MoveType;
     }
     return CargoWeight(unit) > WalkCapacity(unit) ? 0 : 1;
 }
@@ -97,7 +97,7 @@ int MoveMode(const TUnit& unit) {
 TItemData* UnitRace(const TUnit& unit) {
     TItemData* race = nullptr;
     for (const TItem& i : unit.Items) {
-        if (i.Data->Type != itMen) continue;
+        if (i.Data->KnownType() != itMen) continue;
         if (race) return nullptr;
         race = i.Data;
     }

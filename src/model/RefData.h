@@ -25,8 +25,11 @@ struct TItemData : TData {
     TSkillData* ProduceSkill = nullptr;
     TItemData* Material = nullptr;
     bool Resource = false;
+    // Men for a race the record does not type but the rule set knows; no file keeps it.
+    int RuleType = 0;
 
     explicit TItemData(std::string code) : Code(std::move(code)) {}
+    int KnownType() const { return Type ? Type : RuleType; }
 };
 
 using TItemDataList = std::vector<TItemData*>;

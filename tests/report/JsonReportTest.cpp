@@ -128,6 +128,7 @@ TEST_F(JsonReportTest, BothFormatsFillTheTurn) {
         EXPECT_EQ(turn.MagicPoints, 2);
         EXPECT_EQ(turn.WarPoints, 1);
         EXPECT_EQ(turn.Unclaimed, 500);
+        EXPECT_EQ(turn.RuleSet, "NewOrigins");
         EXPECT_EQ(game->Password, "pw7");
         // Factions come in the text's order, hostile first.
         ASSERT_GE(turn.Factions.size(), 4u);
