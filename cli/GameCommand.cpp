@@ -201,7 +201,7 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
     return ok ? 0 : 1;
 }
 
-int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
+int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game, bool log) {
     TCliPrompts prompts(false);
     TGameManager manager(prompts, config, game);
     // Only look: nothing is saved or deleted, and no settings are written.
@@ -209,7 +209,7 @@ int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>&
     manager.Open();
     if (!SelectByName(manager, name)) return rrFailed;
     manager.ReadGame();
-    PrintLog(manager.Log);
+    if (log) PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
         return rrFailed;

@@ -15,8 +15,10 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes);
 // hexquire-cli dump --game NAME: the newest turn of a game folder, read without changing it.
 int RunDumpGame(TConfig& config, const std::string& name);
 // Reads the game folder NAME as the game manager does, without changing it, logging to
-// standard error; returns the ReadResult of its newest report (rrFailed: nothing to show).
-int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game);
+// standard error unless log is false; returns the ReadResult of its newest report (rrFailed:
+// nothing to show).
+int LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game,
+               bool log = true);
 // Finds the home folder (ResolveProgramDir), prepares it and loads its settings into the
 // settings given, which must be fresh; false when impossible.
 bool OpenHome(const std::optional<std::string>& home, TConfig& config);
