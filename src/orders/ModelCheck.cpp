@@ -86,8 +86,10 @@ void TDryRun::BeginUnit(int num, int line) {
     const auto it = byNum_.find(num);
     unit_ = it == byNum_.end() ? nullptr : it->second;
     if (!unit_)
-        problems_.push_back(
-            {line, num, "no unit " + std::to_string(num) + " of yours in this turn.", true});
+        problems_.push_back({line, num,
+                             "no unit " + std::to_string(num) +
+                                 " of yours in this turn: the server ignores its orders.",
+                             true});
     else
         unit_->Line = line;
 }
@@ -207,9 +209,11 @@ bool TDryRun::CheckTarget(const TPlan& plan, const TOrderWords& o, size_t i, int
     const std::string head =
         o.Lower[0] + " " + std::to_string(num) + ": unit " + std::to_string(num) + " is not";
     if (own != byNum_.end() || SeenUnit(num))
-        Problem(plan, line, head + " in the unit's region.");
+        Problem(plan, line, head + " in the unit's region: the order fails for it.");
     else
-        Problem(plan, line, head + " seen in the unit's region.", TProblemKind::Warning);
+        Problem(plan, line,
+                head + " seen in the unit's region: the order fails unless it is there unseen.",
+                TProblemKind::Warning);
     return false;
 }
 

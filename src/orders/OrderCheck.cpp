@@ -118,6 +118,7 @@ private:
         unit_ = 0;
         unitSelected_ = false;
         ignoredSaid_ = false;
+        shows_ = 0;
         inBlock_ = o.size() > 1 && IsNumberWord(o.Lower[1]);
         if (!seenBlock_) firstBlock_ = line_;
         seenBlock_ = true;
@@ -201,10 +202,11 @@ private:
     }
 
     void Order(const TOrderWords& o) {
+        const std::string& w = o.Lower[0];
+        if (w == "show" && ++shows_ > 102) return Problem("Too many SHOW orders.");
         const TOrderVerdict v = CheckOrderWords(o, names_);
         for (const std::string& e : v.Errors)
             Problem(e);
-        const std::string& w = o.Lower[0];
         if ((w == "tax" || w == "pillage") && !Taxing(w)) return;
         const bool overwrites = v.MonthLong && MonthLong(w);
         if (v.Errors.empty() || v.MonthLong) model_.Order(o, line_, overwrites);
@@ -261,6 +263,7 @@ private:
     std::vector<TOrderProblem> problems_;
     int line_ = 0;
     int firstBlock_ = 1;
+    int shows_ = 0; // SHOW orders of the block
     bool inBlock_ = false;
     bool seenBlock_ = false;
     bool ended_ = false;

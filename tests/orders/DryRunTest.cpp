@@ -87,7 +87,7 @@ TEST(DryRunTest, GiveRunsBeforeBuyAndInTheRegionsOrderOfUnits) {
                      "SELL and BUY)."});
     // Only to units in the region: one seen elsewhere gets nothing.
     EXPECT_EQ(m.Check("unit 1\ngive 3 1 swor\ngive 4 1 swor"),
-              TLines{"4: give 4: unit 4 is not in the unit's region."});
+              TLines{"4: give 4: unit 4 is not in the unit's region: the order fails for it."});
     // TAKE FROM takes what the other unit holds then.
     EXPECT_EQ(m.Check("unit 2\ntake from 1 4 swor"),
               TLines{"3: the unit takes 4 swords from unit 1, but that unit holds only 3 when "
@@ -175,10 +175,14 @@ TEST(DryRunTest, TeachingIsWhereTheUnitsStandAfterMoving) {
     EXPECT_EQ(m.Check("unit 2\nteach 1\nunit 1\nstudy COMB"),
               TLines{"3: teach 1: the teacher knows combat no better than the student (level 2)."});
     EXPECT_EQ(m.Check("unit 1\nteach 4"),
-              TLines{"3: teach 4: unit 4 is not in the unit's region."});
+              TLines{"3: teach 4: unit 4 is not in the unit's region: the order fails for it."});
     EXPECT_EQ(m.Check("unit 1\nteach 99\nattack 99"),
-              (TLines{"3: warning: teach 99: unit 99 is not seen in the unit's region.",
-                      "4: warning: attack 99: unit 99 is not seen in the unit's region."}));
+              (TLines{"3: warning: teach 99: unit 99 is not seen in the unit's region: the order "
+                      "fails unless "
+                      "it is there unseen.",
+                      "4: warning: attack 99: unit 99 is not seen in the unit's region: the order "
+                      "fails unless "
+                      "it is there unseen."}));
 }
 
 TEST(DryRunTest, StudyingFollowsTheRuleSet) {
@@ -291,11 +295,12 @@ TEST(DryRunTest, TheFileMustBeTheGamesFactions) {
         messages.push_back(std::to_string(p.Line) + ": " + p.Message);
         EXPECT_TRUE(p.FromModel);
     }
-    EXPECT_EQ(messages, (TLines{"1: these orders are for faction 28, but the game's reports are "
-                                "faction 27's.",
-                                "1: the password is not the one of the game's reports: the "
-                                "server takes no orders with a wrong password.",
-                                "2: no unit 3 of yours in this turn."}));
+    EXPECT_EQ(messages,
+              (TLines{"1: these orders are for faction 28, but the game's reports are "
+                      "faction 27's.",
+                      "1: the password is not the one of the game's reports: the "
+                      "server takes no orders with a wrong password.",
+                      "2: no unit 3 of yours in this turn: the server ignores its orders."}));
     m.Turn->RuleSet = "Havilah";
     EXPECT_EQ(m.Check("unit 1\nwork"),
               TLines{"1: warning: The report names the rule set \"Havilah\", which this program "

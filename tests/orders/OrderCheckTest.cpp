@@ -217,6 +217,11 @@ TEST(OrderCheckTest, EachProblemOfTheServersCheckOnce) {
         ASSERT_EQ(m.size(), 1u) << c.Lines << "\n" << ::testing::PrintToString(m);
         EXPECT_NE(m[0].find(c.Message), std::string::npos) << m[0];
     }
+    // A block holds 102 SHOW orders at most.
+    std::string shows;
+    for (int i = 0; i < 103; ++i)
+        shows += "show item swor\n";
+    EXPECT_EQ(Messages(UnitFile(shows)), std::vector<std::string>{"105: Too many SHOW orders."});
     // The tax clash belongs to New Origins: the standard rules' tax takes no month.
     EXPECT_EQ(Messages("#atlantis 3 \"pw\"\nunit 1\nwork\ntax\n#end\n"),
               std::vector<std::string>{});
