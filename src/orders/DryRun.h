@@ -49,7 +49,6 @@ struct TPlan {
     const TStruct* Object = nullptr;
     bool PlaceKnown = true; // false once it moves where the turn does not tell
     bool GivenAway = false; // GIVE ... UNIT: no longer the player's
-    bool Unfed = false;     // a starving warning was given
     TStock Stock;
     std::vector<TPlannedOrder> Orders; // this month's, in the file's order
     std::string Studies;               // the skill it studies this month
@@ -121,6 +120,7 @@ private:
 void RunGoodsPhases(TDryRun& run);
 void RunMovePhase(TDryRun& run);
 void RunMonthPhases(TDryRun& run);
+void RunUpkeepPhases(TDryRun& run);
 
 // The plural of an item for messages.
 std::string Plural(const TRuleItem& item);
