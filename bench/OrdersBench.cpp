@@ -1,6 +1,6 @@
-// Goals: composing and checking the orders of the 10 MB generated world (25 000 units, the
-// player's about 2 700) under 50 ms each; the reachable area of a unit with 6 points on a
-// 256 x 256 world under 1 ms per click.
+// Goals: composing the orders of the 10 MB generated world (25 000 units, the player's about
+// 2 700) and checking them, the dry run of the month included, under 50 ms each; the reachable
+// area of a unit with 6 points on a 256 x 256 world under 1 ms per click.
 #include "BenchWorld.h"
 #include "map/RoutePlan.h"
 #include "model/Game.h"

@@ -160,7 +160,8 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
     return ok ? 0 : 1;
 }
 
-TReadResult LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game) {
+TReadResult LookAtGame(TConfig& config, const std::string& name, std::unique_ptr<TGame>& game,
+                       bool log) {
     TCliPrompts prompts(false);
     TGameManager manager(prompts, config);
     // Only look: nothing is saved or deleted, and no settings are written.
@@ -168,7 +169,7 @@ TReadResult LookAtGame(TConfig& config, const std::string& name, std::unique_ptr
     manager.Open();
     if (!SelectByName(manager, name)) return TReadResult::Failed;
     game = manager.ReadGame();
-    PrintLog(manager.Log);
+    if (log) PrintLog(manager.Log);
     if (!game || game->CurTurn().Num == 0) {
         std::cerr << "hexquire-cli: game \"" << name << "\" has no report that could be read\n";
         return TReadResult::Failed;

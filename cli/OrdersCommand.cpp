@@ -28,38 +28,50 @@ TComposeOptions ComposeOptionsOf(const TConfig& config) {
 }
 
 // The game with the orders the program keeps for its newest turn read back, as the main
-// window opens it.
-std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& name) {
+// window opens it; what was read is told when log is true.
+std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& name, bool log) {
     std::unique_ptr<TGame> game;
-    if (LookAtGame(config, name, game) == TReadResult::Failed || !game || game->CurTurn().Num == 0)
+    if (LookAtGame(config, name, game, log) == TReadResult::Failed || !game ||
+        game->CurTurn().Num == 0)
         return nullptr;
     const TKeptOrders kept =
         LoadKeptOrders(*game, GameFolder(config.Home, game->Name), ComposeOptionsOf(config));
-    if (kept.Found) std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
+    if (kept.Found && log)
+        std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
     if (!kept.Error.empty()) std::cerr << "hexquire-cli: " << kept.Error << '\n';
     return game;
 }
 
-// --game NAME, --out FILE (where the command has it) and the plain arguments.
-bool ParseArgs(const std::vector<std::string>& args, std::optional<std::string>& name,
-               std::optional<std::string>* out, std::vector<std::string>& files,
+struct TArgs {
+    std::optional<std::string> Name, Out;
+    std::vector<std::string> Files;
+    bool Verbose = false, Werror = false;
+};
+
+// --game NAME, --out FILE and the switches where the command has them, and the plain
+// arguments.
+bool ParseArgs(const std::vector<std::string>& args, bool check, TArgs& parsed,
                std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool value = a == "--game" || (out && a == "--out");
+        if (check && (a == "--verbose" || a == "--werror")) {
+            (a == "--verbose" ? parsed.Verbose : parsed.Werror) = true;
+            continue;
+        }
+        const bool value = a == "--game" || (!check && a == "--out");
         if (!value && a.size() > 1 && a[0] == '-') {
             error = "unknown option " + a;
             return false;
         }
         if (!value) {
-            files.push_back(a);
+            parsed.Files.push_back(a);
             continue;
         }
         if (i + 1 >= args.size()) {
             error = a + " needs a value";
             return false;
         }
-        (a == "--game" ? name : *out) = args[++i];
+        (a == "--game" ? parsed.Name : parsed.Out) = args[++i];
     }
     return true;
 }
@@ -67,21 +79,20 @@ bool ParseArgs(const std::vector<std::string>& args, std::optional<std::string>&
 } // namespace
 
 int RunOrders(TConfig& config, const std::vector<std::string>& args) {
-    std::optional<std::string> name, out;
-    std::vector<std::string> files;
+    TArgs a;
     std::string error;
-    if (!ParseArgs(args, name, &out, files, error)) return UsageError("orders: " + error);
-    if (!files.empty()) return UsageError("orders: unexpected argument " + files.front());
-    if (!name) return UsageError("orders needs --game NAME");
-    const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *name);
+    if (!ParseArgs(args, false, a, error)) return UsageError("orders: " + error);
+    if (!a.Files.empty()) return UsageError("orders: unexpected argument " + a.Files.front());
+    if (!a.Name) return UsageError("orders needs --game NAME");
+    const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *a.Name, true);
     if (!game) return 1;
     const TStringList lines = ComposeOrders(*game, ComposeOptionsOf(config));
-    if (out && *out == "-") {
+    if (a.Out && *a.Out == "-") {
         std::cout << OrdersFileText(lines);
         return 0;
     }
     const std::string path =
-        out ? *out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
+        a.Out ? *a.Out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
     TCliPrompts prompts(false);
     if (!Attempt(prompts, "Writing the orders", [&] { return WriteOrdersFile(path, lines); }))
         return 1;
@@ -90,25 +101,23 @@ int RunOrders(TConfig& config, const std::vector<std::string>& args) {
 }
 
 int RunCheck(TConfig& config, const std::vector<std::string>& args) {
-    std::optional<std::string> name;
-    std::vector<std::string> files;
+    TArgs a;
     std::string error;
-    if (!ParseArgs(args, name, nullptr, files, error)) return UsageError("check: " + error);
-    if (files.size() > 1) return UsageError("check takes one ORDERSFILE, not " + files[1] + " too");
-    if (!name) return UsageError("check needs --game NAME");
-    const std::optional<std::string> file =
-        files.empty() ? std::nullopt : std::optional<std::string>(files.front());
-    const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *name);
+    if (!ParseArgs(args, true, a, error)) return UsageError("check: " + error);
+    if (a.Files.size() > 1)
+        return UsageError("check takes one ORDERSFILE, not " + a.Files[1] + " too");
+    if (!a.Name) return UsageError("check needs --game NAME");
+    const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *a.Name, a.Verbose);
     if (!game) return 1;
     std::string text, shownName;
-    if (file) {
-        const std::optional<std::string> loaded = LoadFile(*file);
+    if (!a.Files.empty()) {
+        const std::optional<std::string> loaded = LoadFile(a.Files.front());
         if (!loaded) {
-            std::cerr << "hexquire-cli: cannot read " << *file << '\n';
+            std::cerr << "hexquire-cli: cannot read " << a.Files.front() << '\n';
             return 1;
         }
         text = *loaded;
-        shownName = *file;
+        shownName = a.Files.front();
     } else {
         text = OrdersFileText(ComposeOrders(*game, ComposeOptionsOf(config)));
         shownName = KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
@@ -116,12 +125,17 @@ int RunCheck(TConfig& config, const std::vector<std::string>& args) {
     const TRuleSet rules =
         RuleSetOfGame(*game, ReportPaths(config.Home, game->Name, config.CurrentGame.Reports));
     const std::vector<TOrderProblem> problems = CheckOrdersText(text, rules, game.get());
-    for (const TOrderProblem& p : problems)
-        std::cout << FormatProblem(shownName, p) << '\n';
-    std::cerr << "hexquire-cli: " << problems.size()
-              << (problems.size() == 1 ? " problem" : " problems") << " (" << RuleSetName(rules)
-              << " rules)\n";
-    return problems.empty() ? 0 : 1;
+    size_t errors = 0;
+    for (const TOrderProblem& p : problems) {
+        std::cout << CompilerMessage(shownName, p) << '\n';
+        errors += p.Kind == TProblemKind::Error;
+    }
+    const size_t warnings = problems.size() - errors;
+    if (a.Verbose)
+        std::cerr << "hexquire-cli: " << errors << (errors == 1 ? " error, " : " errors, ")
+                  << warnings << (warnings == 1 ? " warning" : " warnings") << " ("
+                  << RuleSetName(rules) << " rules)\n";
+    return errors || (a.Werror && warnings) ? 1 : 0;
 }
 
 } // namespace hq

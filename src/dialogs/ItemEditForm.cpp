@@ -46,7 +46,7 @@ TItemEditForm::TItemEditForm(TGame& game, const TResForm& res, TItemEditConfig& 
     CodeLabel = valueLabel_;
     FillMaterials();
     for (TItemData* d : ListedItems(game_))
-        AddRecord(d, {std::to_string(ItemTypeNumber(d->Type)), d->Code, d->Name, d->Plural,
+        AddRecord(d, {std::to_string(ItemTypeNumber(d->KnownType())), d->Code, d->Name, d->Plural,
                       std::to_string(d->Weight)});
     Start();
 }
@@ -111,7 +111,7 @@ TItemData* TItemEditForm::SelectedItem() const {
 }
 
 int TItemEditForm::TypeOf(const void* record) const {
-    return ItemTypeNumber(static_cast<const TItemData*>(record)->Type);
+    return ItemTypeNumber(static_cast<const TItemData*>(record)->KnownType());
 }
 
 void TItemEditForm::ShowRecord(void* record) {
@@ -138,7 +138,7 @@ void TItemEditForm::ShowRecord(void* record) {
 void TItemEditForm::FieldChanged() {
     TItemData* item = SelectedItem();
     if (updating_ || !item) return;
-    const ItemType oldType = item->Type;
+    const ItemType oldType = item->KnownType();
     TItemValues v;
     v.Type = ItemTypeOf(TypeCombo->currentIndex());
     v.Weight = WeightEdit->value();
@@ -149,7 +149,8 @@ void TItemEditForm::FieldChanged() {
     v.SkillLevel = LevelEdit->value();
     v.Material = ToLatin1(MaterialCombo->currentText());
     WriteItem(game_, *item, v);
-    if ((oldType == ItemType::Materials) != (item->Type == ItemType::Materials)) FillMaterials();
+    if ((oldType == ItemType::Materials) != (item->KnownType() == ItemType::Materials))
+        FillMaterials();
     ShowWritten(item, Col(TColumn::Weight), std::to_string(item->Weight));
 }
 

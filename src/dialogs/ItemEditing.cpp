@@ -27,7 +27,7 @@ std::vector<std::string> ListedSkillNames(const TGame& game) {
 
 std::vector<TItemData*> ListedItemsOfType(const TGame& game, ItemType type) {
     std::vector<TItemData*> items = ListedItems(game);
-    std::erase_if(items, [type](const TItemData* d) { return d->Type != type; });
+    std::erase_if(items, [type](const TItemData* d) { return d->KnownType() != type; });
     return items;
 }
 
@@ -46,7 +46,7 @@ TItemData* ItemOfChoice(const TGame& game, const std::string& text) {
 
 TItemValues ReadItem(const TItemData& item) {
     TItemValues v;
-    v.Type = item.Type;
+    v.Type = item.KnownType();
     v.Weight = item.Weight;
     v.Capacity = item.Capacity;
     v.MoveType = item.MoveType;

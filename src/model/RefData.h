@@ -39,8 +39,11 @@ struct TItemData : TData {
     TSkillData* ProduceSkill = nullptr;
     TItemData* Material = nullptr;
     bool Resource = false;
+    // Men for a race the record does not type but the rule set knows; no file keeps it.
+    ItemType RuleType = ItemType::Unknown;
 
     explicit TItemData(std::string code) : Code(std::move(code)) {}
+    ItemType KnownType() const { return Type != ItemType::Unknown ? Type : RuleType; }
 };
 
 using TItemDataList = std::vector<TItemData*>;

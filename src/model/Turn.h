@@ -26,6 +26,9 @@ struct TTurn {
     int MagicPoints = 0;
     int MartialPoints = 0; // the newer servers' name for war points
     int Unclaimed = 0;
+    // The rule set the report's header names ("Wyreth", "NewOrigins"); empty when it names
+    // none. Only report turns know it, and no file keeps it.
+    std::string RuleSet;
     TFactionList Factions; // 0: unknown faction, 1: the player's (not in the history)
     std::unique_ptr<TMap> Overworld;
     std::unique_ptr<TMap> Underworld;

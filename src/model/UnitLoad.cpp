@@ -16,7 +16,7 @@ static int Clamp(long long value) {
 int CountItems(const TUnit& unit, ItemType type) {
     long long n = 0;
     for (const TItem& i : unit.Items)
-        if (i.Data->Type == type) n += i.Amount;
+        if (i.Data->KnownType() == type) n += i.Amount;
     return Clamp(n);
 }
 
@@ -30,14 +30,14 @@ int ItemCapacity(const TItem& item) {
 int TypeWeight(const TUnit& unit, ItemType type) {
     long long w = 0;
     for (const TItem& i : unit.Items)
-        if (i.Data->Type == type) w += ItemWeight(i);
+        if (i.Data->KnownType() == type) w += ItemWeight(i);
     return Clamp(w);
 }
 
 int TypeCapacity(const TUnit& unit, ItemType type) {
     long long c = 0;
     for (const TItem& i : unit.Items)
-        if (i.Data->Type == type) c += ItemCapacity(i);
+        if (i.Data->KnownType() == type) c += ItemCapacity(i);
     return Clamp(c);
 }
 
@@ -60,7 +60,7 @@ WagonSplit SplitWagons(const TUnit& unit) {
     const long long horses = CountItems(unit, ItemType::Horses);
     long long wagons = 0;
     for (const TItem& i : unit.Items) {
-        if (i.Data->Type != ItemType::Wagons || i.Amount <= 0) continue;
+        if (i.Data->KnownType() != ItemType::Wagons || i.Amount <= 0) continue;
         const long long hitched = std::max(0LL, std::min<long long>(i.Amount, horses - wagons));
         split.hitchedCapacity += Clamp(hitched * i.Data->Capacity);
         split.looseWeight += Clamp((i.Amount - hitched) * i.Data->Weight);
@@ -92,7 +92,7 @@ int MoveMode(const TUnit& unit) {
     if (1LL * TotalWeight(unit) - TypeWeight(unit, ItemType::Horses) <=
         TypeCapacity(unit, ItemType::Horses)) {
         for (const TItem& i : unit.Items)
-            if (i.Data->Type == ItemType::Horses) return i.Data->MoveType;
+            if (i.Data->KnownType() == ItemType::Horses) return i.Data->MoveType;
     }
     return CargoWeight(unit) > WalkCapacity(unit) ? 0 : 1;
 }
@@ -100,7 +100,7 @@ int MoveMode(const TUnit& unit) {
 TItemData* UnitRace(const TUnit& unit) {
     TItemData* race = nullptr;
     for (const TItem& i : unit.Items) {
-        if (i.Data->Type != ItemType::Men) continue;
+        if (i.Data->KnownType() != ItemType::Men) continue;
         if (race) return nullptr;
         race = i.Data;
     }

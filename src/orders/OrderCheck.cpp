@@ -50,117 +50,55 @@ namespace {
 struct TSlot {
     std::string Order;
     bool Delayed = false;
+    std::string Taxing; // "tax" or "pillage" once the slot's unit does either
 };
+
+// Orders that a repeat extends instead of overwriting.
+bool Extends(const std::string& word, bool newOrigins) {
+    return word == "move" || word == "advance" || word == "sail" || word == "teach" ||
+           (newOrigins && (word == "tax" || word == "pillage"));
+}
 
 class TChecker {
 public:
     TChecker(TRuleSet rules, const TGame* game)
-        : rules_(rules), names_(KnownNames(rules, game)), model_(game, rules) {}
+        : names_(rules, game), model_(game, names_), game_(game) {}
 
     void Line(int n, std::string_view text) {
         line_ = n;
         const TOrderWords o = SplitOrder(text);
         if (o.empty()) return;
         const std::string& w = o.Lower[0];
-        if (w == "#atlantis") {
-            if (inBlock_) Problem("No #END statement given.");
-            CloseOpen();
-            unit_ = 0;
-            unitSelected_ = false;
-            inBlock_ = o.size() > 1 && IsNumberWord(o.Lower[1]);
-            if (!inBlock_) Problem("No faction number given on #atlantis line.");
-            seenBlock_ = true;
-            return;
+        if (w == "#atlantis") return Atlantis(o);
+        if (w == "#end") return End();
+        if (w == "unit") return Unit(o);
+        if (w == "turn" || w == "endturn") {
+            if (inBlock_ && !unitSelected_) return Problem("Order given without a unit selected.");
+            return w == "turn" ? Turn() : EndTurn();
         }
-        if (w == "#end") {
-            CloseOpen();
-            if (inBlock_) ended_ = true;
-            inBlock_ = false;
-            unitSelected_ = false;
-            unit_ = 0;
-            return;
-        }
-        if (w == "unit") {
-            CloseOpen();
-            if (!inBlock_) return;
-            if (o.size() < 2) {
-                Problem("UNIT without unit number.");
-                unitSelected_ = false;
-            } else if (!IsNumberWord(o.Lower[1])) {
-                Problem("Invalid unit number.");
-                unitSelected_ = false;
-            } else {
-                unit_ = NumberOf(o.Lower[1]);
-                unitSelected_ = true;
-                unitSlot_ = {};
-                model_.BeginUnit(unit_, line_);
-            }
-            return;
-        }
-        if (w == "turn") {
-            if (turn_)
-                Problem("TURN: cannot nest");
-            else
-                turn_ = TSlot{"", true};
-            return;
-        }
-        if (w == "endturn") {
-            if (!turn_) Problem("ENDTURN: without TURN.");
-            turn_.reset();
-            return;
-        }
-        if (!inBlock_) {
-            // Outside a block only unknown words are told.
-            const TOrderVerdict v = CheckOrderWords(o, rules_, names_);
-            if (!v.Errors.empty() && Contains(v.Errors.front(), "is not a valid order"))
-                Problem(v.Errors.front());
-            return;
-        }
-        if (w == "form") {
-            if (form_) {
-                Problem("FORM: cannot nest.");
-                return;
-            }
-            if (!unitSelected_) {
-                Problem("Order given without a unit selected.");
-                return;
-            }
-            if (o.size() < 2 || !IsNumberWord(o.Lower[1])) {
-                Problem("Must give alias in FORM order.");
-                unitSelected_ = false;
-                return;
-            }
-            if (NumberOf(o.Lower[1]) <= 0) {
-                Problem("Invalid alias in FORM order.");
-                unitSelected_ = false;
-                return;
-            }
-            form_ = TSlot{};
-            model_.BeginForm();
-            return;
-        }
+        if (!inBlock_) return Outside(o);
+        if (w == "form") return Form(o);
         if (w == "end") {
             if (!form_) Problem("END: without FORM.");
+            if (form_) model_.EndForm();
             form_.reset();
-            model_.EndForm();
             return;
         }
-        if (!unitSelected_) {
-            Problem("Order given without a unit selected.");
-            return;
-        }
-        const TOrderVerdict v = CheckOrderWords(o, rules_, names_);
-        for (const std::string& e : v.Errors)
-            Problem(e);
-        if (v.MonthLong) MonthLong(o.Lower[0]);
-        if (v.Errors.empty()) model_.Order(o, line_, turn_.has_value() || form_.has_value());
+        if (!unitSelected_) return Problem("Order given without a unit selected.");
+        Order(o);
     }
 
     std::vector<TOrderProblem> Finish(int lineCount) {
         line_ = lineCount + 1;
         CloseOpen();
-        if (seenBlock_ && !ended_) Problem("Missing #end at the end of the orders.");
+        if (seenBlock_ && !ended_)
+            Problem("Missing #end at the end of the orders.", TProblemKind::Warning);
         if (!seenBlock_) Problem("No #atlantis line: the server reads no orders without it.");
+        if (game_) {
+            const std::string note = UnknownRuleSetNote(*game_);
+            if (!note.empty())
+                problems_.push_back({firstBlock_, 0, note, true, TProblemKind::Warning});
+        }
         for (TOrderProblem& p : model_.Finish())
             problems_.push_back(std::move(p));
         std::stable_sort(
@@ -170,8 +108,120 @@ public:
     }
 
 private:
-    void Problem(const std::string& text) {
-        problems_.push_back({line_, unitSelected_ ? unit_ : 0, text, false});
+    void Problem(const std::string& text, TProblemKind kind = TProblemKind::Error) {
+        problems_.push_back({line_, unitSelected_ ? unit_ : 0, text, false, kind});
+    }
+
+    void Atlantis(const TOrderWords& o) {
+        if (inBlock_) Problem("No #END statement given.");
+        CloseOpen();
+        unit_ = 0;
+        unitSelected_ = false;
+        ignoredSaid_ = false;
+        shows_ = 0;
+        inBlock_ = o.size() > 1 && IsNumberWord(o.Lower[1]);
+        if (!seenBlock_) firstBlock_ = line_;
+        seenBlock_ = true;
+        if (!inBlock_) return Problem("No faction number given on #atlantis line.");
+        if (o.size() < 3)
+            Problem("Warning: No password on #atlantis line. If this is your first turn, "
+                    "ignore this error.",
+                    TProblemKind::Warning);
+        model_.Header(o, line_);
+    }
+
+    void End() {
+        CloseOpen();
+        if (inBlock_) ended_ = true;
+        inBlock_ = false;
+        unitSelected_ = false;
+        unit_ = 0;
+        ignoredSaid_ = false;
+    }
+
+    void Unit(const TOrderWords& o) {
+        CloseOpen();
+        if (!inBlock_) return Ignored();
+        if (o.size() < 2) {
+            Problem("UNIT without unit number.");
+            unitSelected_ = false;
+        } else if (!IsNumberWord(o.Lower[1])) {
+            Problem("Invalid unit number.");
+            unitSelected_ = false;
+        } else {
+            unit_ = NumberOf(o.Lower[1]);
+            unitSelected_ = true;
+            unitSlot_ = {};
+            model_.BeginUnit(unit_, line_);
+        }
+    }
+
+    void Turn() {
+        if (turn_) return Problem("TURN: cannot nest");
+        turn_ = TSlot{"", true, ""};
+        model_.BeginTurn();
+    }
+
+    void EndTurn() {
+        if (!turn_) return Problem("ENDTURN: without TURN.");
+        turn_.reset();
+        model_.EndTurn();
+    }
+
+    // Outside a block the server reads nothing, and says so only of unknown words.
+    void Ignored() {
+        if (ignoredSaid_) return;
+        Problem(seenBlock_ ? "the server ignores everything after #end."
+                           : "the server ignores everything before the #atlantis line.",
+                TProblemKind::Warning);
+        ignoredSaid_ = true;
+    }
+
+    void Outside(const TOrderWords& o) {
+        Ignored();
+        const TOrderVerdict v = CheckOrderWords(o, names_);
+        if (!v.Errors.empty() && Contains(v.Errors.front(), "is not a valid order"))
+            Problem(v.Errors.front());
+    }
+
+    void Form(const TOrderWords& o) {
+        if (form_) return Problem("FORM: cannot nest.");
+        if (!unitSelected_) return Problem("Order given without a unit selected.");
+        if (o.size() < 2 || !IsNumberWord(o.Lower[1])) {
+            Problem("Must give alias in FORM order.");
+            unitSelected_ = false;
+            return;
+        }
+        if (NumberOf(o.Lower[1]) <= 0) {
+            Problem("Invalid alias in FORM order.");
+            unitSelected_ = false;
+            return;
+        }
+        form_ = TSlot{};
+        model_.BeginForm(NumberOf(o.Lower[1]), line_);
+    }
+
+    void Order(const TOrderWords& o) {
+        const std::string& w = o.Lower[0];
+        if (w == "show" && ++shows_ > 102) return Problem("Too many SHOW orders.");
+        const TOrderVerdict v = CheckOrderWords(o, names_);
+        for (const std::string& e : v.Errors)
+            Problem(e);
+        if ((w == "tax" || w == "pillage") && !Taxing(w)) return;
+        const bool overwrites = v.MonthLong && MonthLong(w);
+        if (v.Errors.empty() || v.MonthLong) model_.Order(o, line_, overwrites);
+    }
+
+    // The other of TAX and PILLAGE given before refuses this one.
+    bool Taxing(const std::string& word) {
+        TSlot& slot = Slot();
+        if (!slot.Taxing.empty() && slot.Taxing != word) {
+            Problem(Upper(word) + ": The unit is already " +
+                    (slot.Taxing == "tax" ? "taxing." : "pillaging."));
+            return false;
+        }
+        slot.Taxing = word;
+        return true;
     }
 
     void CloseOpen() {
@@ -183,6 +233,7 @@ private:
         if (turn_) {
             Problem("TURN: without ENDTURN");
             turn_.reset();
+            model_.EndTurn();
         }
     }
 
@@ -193,28 +244,30 @@ private:
         return unitSlot_;
     }
 
-    void MonthLong(const std::string& word) {
+    // Fills the slot; true when an earlier order is overwritten.
+    bool MonthLong(const std::string& word) {
         TSlot& slot = Slot();
-        const bool extends = word == slot.Order && (word == "move" || word == "advance" ||
-                                                    word == "sail" || word == "teach");
-        if (!slot.Order.empty() && !extends) {
-            std::string upper = word;
-            for (char& c : upper)
-                c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-            Problem(upper + ": Overwriting previous " + (slot.Delayed ? "DELAYED " : "") +
+        const bool extends =
+            word == slot.Order && Extends(word, names_.Rules() == TRuleSet::NewOrigins);
+        const bool overwrites = !slot.Order.empty() && !extends;
+        if (overwrites)
+            Problem(Upper(word) + ": Overwriting previous " + (slot.Delayed ? "DELAYED " : "") +
                     "month-long order.");
-        }
         slot.Order = word;
+        return overwrites;
     }
 
-    TRuleSet rules_;
     TOrderNames names_;
     TModelCheck model_;
+    const TGame* game_;
     std::vector<TOrderProblem> problems_;
     int line_ = 0;
+    int firstBlock_ = 1;
+    int shows_ = 0; // SHOW orders of the block
     bool inBlock_ = false;
     bool seenBlock_ = false;
     bool ended_ = false;
+    bool ignoredSaid_ = false;
     bool unitSelected_ = false;
     int unit_ = 0;
     TSlot unitSlot_;
@@ -248,10 +301,13 @@ std::vector<TOrderProblem> CheckOrdersText(std::string_view text, TRuleSet rules
         }
         lines.push_back(line);
         if (last) {
-            if (!IsBlank(line))
-                ends.push_back({static_cast<int>(lines.size()), 0,
-                                "The last line has no line end: the server never reads it.",
-                                false});
+            // Without #end the server misses nothing.
+            const TOrderWords o = SplitOrder(line);
+            if (!o.empty())
+                ends.push_back(
+                    {static_cast<int>(lines.size()), 0,
+                     "The last line has no line end: the server never reads it.", false,
+                     o.Lower[0] == "#end" ? TProblemKind::Warning : TProblemKind::Error});
             break;
         }
         start = lf + 1;
@@ -268,11 +324,28 @@ std::vector<TOrderProblem> CheckOrdersText(std::string_view text, TRuleSet rules
     return problems;
 }
 
+namespace {
+
+std::string Place(std::string_view file, const TOrderProblem& p) {
+    return std::string(file) + ":" + std::to_string(p.Line) + ": ";
+}
+
+std::string UnitPart(const TOrderProblem& p) {
+    return p.Unit ? "unit " + std::to_string(p.Unit) + ": " : std::string();
+}
+
+bool IsWarning(const TOrderProblem& p) {
+    return p.Kind == TProblemKind::Warning;
+}
+
+} // namespace
+
 std::string FormatProblem(std::string_view file, const TOrderProblem& p) {
-    std::string s(file);
-    s += ":" + std::to_string(p.Line) + ": ";
-    if (p.Unit) s += "unit " + std::to_string(p.Unit) + ": ";
-    return s + p.Message;
+    return Place(file, p) + UnitPart(p) + (IsWarning(p) ? "warning: " : "") + p.Message;
+}
+
+std::string CompilerMessage(std::string_view file, const TOrderProblem& p) {
+    return Place(file, p) + (IsWarning(p) ? "warning: " : "error: ") + UnitPart(p) + p.Message;
 }
 
 std::vector<TOrderProblem> UnitProblems(const std::vector<TOrderProblem>& problems, int unit) {

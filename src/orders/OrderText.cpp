@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "model/UnitLoad.h"
+#include "orders/RaceSkills.h"
 
 namespace hq {
 
@@ -52,9 +53,11 @@ std::string GoodsName(const TItemData& item, int amount) {
 }
 
 bool CanLearn(const TUnit& unit, const TSkillData& skill) {
+    if (const TRuleBook* book = UnitRuleBook(unit))
+        if (const auto max = RaceSkillMax(unit, skill.Code, *book)) return skill.Level <= *max;
     if (skill.Common) return true;
     for (const TItem& item : unit.Items) {
-        if (!item.Data || item.Data->Type != ItemType::Men) continue;
+        if (!item.Data || item.Data->KnownType() != ItemType::Men) continue;
         bool listed = false;
         for (const TItemData* race : skill.Specialists)
             if (race && race->Code == item.Data->Code) {

@@ -30,8 +30,9 @@ std::string NameOrder(std::string_view what, std::string_view name);
 // The goods named in a buy or sell order: the singular for one of an item that has one.
 std::string GoodsName(const TItemData& item, int amount);
 
-// Whether every race of the unit may study the skill level: common skills are open to all,
-// others only to the specialist races. A unit without men may learn anything.
+// Whether every race of the unit may study the skill level: as far as the race table of the
+// rule set the unit's report names allows; where that does not tell, common skills are open
+// to all, others only to the specialist races. A unit without men may learn anything.
 bool CanLearn(const TUnit& unit, const TSkillData& skill);
 
 // The unit that takes the faction-wide orders (declare, password, faction points): the

@@ -2,9 +2,11 @@
 
 #include "orders/RuleSet.h"
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace hq {
@@ -23,16 +25,38 @@ struct TOrderWords {
 };
 TOrderWords SplitOrder(std::string_view line);
 
-// The names the server knows for a rule set, widened by what the game's own reference data
-// knows (its items and skills by code, name and plural), all in lower case.
-struct TOrderNames {
-    std::unordered_set<std::string> Skills;
-    std::unordered_set<std::string> Items;
-    std::unordered_set<std::string> MagicSkills;
-    bool IsSkill(std::string_view lower) const;
-    bool IsItem(std::string_view lower) const;
+// How an order looks an item up, as the server's parsers do: any item, an enabled one, one
+// a unit may give away, one that may be transported.
+enum class TItemParse { Any, Enabled, Giveable, Transportable };
+
+// The items, skills and objects an order may name: the rule set's, and what the game's
+// reports describe that the rule set does not know (a game of a fork has items of its own).
+// Words are compared as the server compares them (any case, "_" as a blank).
+class TOrderNames {
+public:
+    TOrderNames(TRuleSet rules, const TGame* game);
+
+    TRuleSet Rules() const { return rules_; }
+    const TRuleBook& Book() const { return book_; }
+    // The item the word names for the parser; nullptr for none.
+    const TRuleItem* Item(std::string_view word, TItemParse parse) const;
+    // An item of the rule set or the reports by its code, enabled or not.
+    const TRuleItem* ItemByCode(std::string_view code) const;
+    // The enabled skill of that name or code; nullptr for none.
+    const TRuleSkill* Skill(std::string_view word) const;
+    const TRuleSkill* SkillByCode(std::string_view code) const;
+    // The enabled object of that full name; nullptr for none.
+    const TRuleObject* Object(std::string_view word) const;
+
+private:
+    TRuleSet rules_;
+    const TRuleBook& book_;
+    // What only the reports know, with the lookups of it.
+    std::deque<TRuleItem> items_;
+    std::deque<TRuleSkill> skills_;
+    std::unordered_map<std::string, const TRuleItem*> itemWords_;
+    std::unordered_map<std::string, const TRuleSkill*> skillWords_;
 };
-TOrderNames KnownNames(TRuleSet rules, const TGame* game);
 
 std::string ToLower(std::string_view text);
 // "-12", "7": digits filling the word, with an optional minus.

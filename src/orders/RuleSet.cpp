@@ -13,15 +13,17 @@ const char* RuleSetName(TRuleSet rules) {
 }
 
 TRuleSet RuleSetOfLines(const std::vector<std::string_view>& lines) {
-    // The header comes before the first region; the version lines stand in its first lines.
-    const size_t limit = std::min<size_t>(lines.size(), 60);
-    for (size_t i = 0; i < limit; ++i)
-        if (StartsWith(TrimLeftView(lines[i]), "NewOrigins, Version")) return TRuleSet::NewOrigins;
-    return TRuleSet::Standard;
+    // Mail lines may stand before the report's first line.
+    const size_t limit = std::min<size_t>(lines.size(), 200);
+    size_t i = 0;
+    while (i < limit && !Contains(lines[i], "Atlantis Report For:"))
+        ++i;
+    return i == limit ? TRuleSet::Standard : RuleSetNamed(HeaderRuleSet(lines, i));
 }
 
 TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& reportPaths) {
     if (game.Turns.empty() || game.CurIndex < 0) return TRuleSet::Standard;
+    if (!game.CurTurn().RuleSet.empty()) return RuleSetNamed(game.CurTurn().RuleSet);
     const int turn = game.CurTurn().Num;
     for (const std::string& path : reportPaths) {
         int num = 0;
@@ -38,6 +40,17 @@ TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& report
         return RuleSetOfLines(SplitLineViews(head));
     }
     return TRuleSet::Standard;
+}
+
+std::string UnknownRuleSetNote(const TGame& game) {
+    if (game.Turns.empty() || game.CurIndex < 0) return {};
+    const std::string& name = game.CurTurn().RuleSet;
+    bool known = true;
+    RuleSetNamed(name, &known);
+    if (known || name.empty()) return {};
+    return "The report names the rule set \"" + name +
+           "\", which this program does not know: the orders are checked against the "
+           "standard rules.";
 }
 
 } // namespace hq

@@ -147,6 +147,7 @@ void TJsonReportReader::ReadHeader() {
     player->Num = Count(Rep.Num, "the faction's number");
     player->Data = Text.Turn->FindFactionData(player->Num);
     TTurn& turn = *Text.Turn;
+    turn.RuleSet = Rep.RuleSet;
     turn.WarPoints = Count(Rep.War, "the war points");
     turn.TradePoints = Count(Rep.Trade, "the trade points");
     turn.MagicPoints = Count(Rep.Magic, "the magic points");

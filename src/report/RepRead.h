@@ -48,6 +48,10 @@ struct TReportHeader {
 // report or its header cannot be read.
 std::optional<TReportHeader> ReadReportHeader(std::string_view text);
 
+// The rule set a report's header names in the lines from the given one on: "Wyreth" of
+// "Wyreth, Version: 2.0.0" under "Atlantis Engine Version: ..."; empty when it names none.
+std::string HeaderRuleSet(const std::vector<std::string_view>& lines, size_t from = 0);
+
 // The turn number of a report file's date: 0 when it is no report, -1 when it
 // cannot be opened. A date that cannot be read raises EWrongRep or EEndOfRep.
 // Only the head of the file is read.

@@ -242,6 +242,18 @@ static int DateLineTurn(std::string_view line) {
     return DateToTurn(month, year);
 }
 
+std::string HeaderRuleSet(const std::vector<std::string_view>& lines, size_t from) {
+    // "Atlantis Engine Version: ..." and "<rule set>, Version: ..." follow the date.
+    const size_t end = std::min(lines.size(), from + 12);
+    for (size_t i = from; i + 1 < end; ++i) {
+        if (!StartsWith(TrimLeftView(lines[i]), "Atlantis Engine Version:")) continue;
+        const std::string_view next = TrimView(lines[i + 1]);
+        const size_t comma = next.find(", Version:");
+        return comma == std::string_view::npos ? std::string() : std::string(next.substr(0, comma));
+    }
+    return {};
+}
+
 // The name of the faction line "Wanderers (27) (War 1, Trade 2, Magic 2)"; the cursor is
 // left on the number.
 static std::string FactionOfLine(TTrace& t) {
@@ -289,6 +301,7 @@ void TReportReader::ReadHeader() {
     points("Trade ", Turn->TradePoints);
     points("Magic ", Turn->MagicPoints);
     points("Martial ", Turn->MartialPoints);
+    Turn->RuleSet = HeaderRuleSet(RepLines, static_cast<size_t>(RepIndex));
 }
 
 void TReportReader::ReadUnclaimed() {
@@ -402,6 +415,7 @@ TReadResult TReportReader::Finish(TReadResult result) {
         Player = nullptr;
     }
     if (result != TReadResult::Failed) {
+        GiveRuleTypes(Game);
         if (ErrorCount == 0) {
             LogLine("Report OK.");
         } else {

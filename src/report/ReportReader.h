@@ -22,6 +22,10 @@ namespace hq {
 
 class TGameBackup;
 
+// Makes men of the game's item records without a type that the current turn's rule set (the
+// standard rules when its header names none) knows as races.
+void GiveRuleTypes(TGame& game);
+
 // Where a region reference stands: a block header describes the region, an exit
 // or a battle only names it.
 enum class TRegionRef { Block, Exit, Battle };

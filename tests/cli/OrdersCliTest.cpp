@@ -59,7 +59,7 @@ Exits:
   North : plain (11,9) in Hopewell.
   Southwest : plain (10,12) in Hopewell.
 
-* Rider (9), Wanderers (27), viking [VIKI].
+* Rider (9), Wanderers (27), viking [VIKI], 20 silver [SILV].
 
 
 Orders Template (Long Format):
@@ -68,7 +68,7 @@ Orders Template (Long Format):
 
 unit 5
 ;the scout
-study COMB
+work
 unit 8
 @work
 unit 9
@@ -84,7 +84,7 @@ const std::string Composed = "#atlantis 27 \"secret\"\n"
                              "; plain (10,12) in Hopewell\n"
                              "\n"
                              "unit 5; Scout\n"
-                             "  study COMB\n"
+                             "  work\n"
                              "\n"
                              "unit 8; Trader\n"
                              "  @work\n"
@@ -169,54 +169,77 @@ TEST_F(OrdersCliTest, KeptOrdersComeInsteadOfTheTemplates) {
         << err;
     std::string expected = Composed;
     expected.replace(expected.find("\"secret\""), 8, "\"hidden\"");
-    expected.replace(expected.find("  study COMB\n"), 13,
+    expected.replace(expected.find("  work\n"), 7,
                      "  @study \"observation\"\n  give 8 10 silv ;for the market\n");
     expected.erase(expected.find("  @work\n"), 8);
     EXPECT_EQ(out, expected);
 
     // The check without a file checks these orders: the scout's study is beyond its race.
     EXPECT_EQ(Run({"check", "--game", "Wander"}), 1);
-    EXPECT_EQ(out, OrdersFolder() + "/mar_3.ord:7: unit 5: study observation: the unit's race may "
-                                    "not study observation to level 3.\n");
+    EXPECT_EQ(out, OrdersFolder() + "/mar_3.ord:7: error: unit 5: study observation: the unit's "
+                                    "race may not study observation to level 3.\n");
+    EXPECT_EQ(err, "") << "what was read is told with --verbose only";
 }
 
 TEST_F(OrdersCliTest, CheckPassesAGoodFile) {
     const std::string good = Write("good.ord", "#atlantis 27 \"secret\"\n"
                                                "unit 5\n"
-                                               "@study COMB ;level 1 is for everyone\n"
+                                               "@work ;what a scout does\n"
                                                "give 8 2 swords\n"
-                                               "sell 1 SWOR\n"
                                                "unit 8\n"
                                                "buy 1 SWOR\n"
-                                               "move NE N\n"
+                                               "study COMB\n"
                                                "give 6 1 SWOR\n"
                                                "turn\n"
                                                "  work\n"
                                                "endturn\n"
                                                "unit 9\n"
                                                "form 1\n"
-                                               "  move S\n"
+                                               "  move N\n"
                                                "end\n"
                                                "move SW\n"
                                                "#end\n");
     EXPECT_EQ(Run({"check", "--game", "Wander", good}), 0) << out;
     EXPECT_EQ(out, "");
-    EXPECT_NE(err.find("0 problems (standard rules)"), std::string::npos) << err;
+    EXPECT_EQ(err, "");
     // Without a file: the composed orders of the template.
     EXPECT_EQ(Run({"check", "--game", "Wander"}), 0) << out;
     EXPECT_EQ(out, "");
+    // What was read, and the counts, on standard error when asked for.
+    EXPECT_EQ(Run({"check", "--game", "Wander", "--verbose", good}), 0) << out;
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("Reading "), std::string::npos) << err;
+    EXPECT_NE(err.find("0 errors, 0 warnings (standard rules)"), std::string::npos) << err;
 }
 
-// Each kind of problem once, in the form compilers write: FILE:LINE: unit N: message.
+// Warnings tell what the server does otherwise than the orders read; they fail the check only
+// with --werror.
+TEST_F(OrdersCliTest, WarningsFailOnlyWithWerror) {
+    const std::string warned = Write("warned.ord", "#atlantis 27\nunit 8\nbuy 2 SWOR\n#end\n");
+    const std::string expected = warned +
+                                 ":1: warning: Warning: No password on #atlantis line. "
+                                 "If this is your first turn, ignore this error.\n" +
+                                 warned +
+                                 ":3: warning: unit 8: the unit buys 2 swords for $120 but has "
+                                 "only $100 when BUY runs (after TAX and SELL, before WORK "
+                                 "pays).\n";
+    EXPECT_EQ(Run({"check", "--game", "Wander", warned}), 0);
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Run({"check", "--werror", "--game", "Wander", warned}), 1);
+    EXPECT_EQ(out, expected);
+}
+
+// Each kind of problem once, in the form compilers write: FILE:LINE: error: unit N: message.
 TEST_F(OrdersCliTest, CheckTellsEachProblemOfABadFile) {
     const std::vector<std::string> lines = {
         "#atlantis 27 \"secret\"",
         "unit 5",
-        "study OBSE",    // the race may not study it further
+        "work",
         "dance",         // no such order
         "forget XYZZ",   // no such skill
         "give 8 1 XYZZ", // no such item
-        "work",          // a second month-long order
+        "study OBSE",    // a second month-long order, which the race may not study further
         "sell 5 GRAI",   // more than the unit holds
         "give 9 1 SWOR", // the target is elsewhere
         "unit 8",
@@ -236,37 +259,41 @@ TEST_F(OrdersCliTest, CheckTellsEachProblemOfABadFile) {
     const std::string bad = Write("bad.ord", text);
     EXPECT_EQ(Run({"check", "--game", "Wander", bad}), 1);
     const std::string expected[] = {
-        ":3: unit 5: study OBSE: the unit's race may not study observation to level 3.",
-        ":4: unit 5: dance is not a valid order.",
-        ":5: unit 5: FORGET: Invalid skill.",
-        ":6: unit 5: GIVE: Invalid item.",
-        ":7: unit 5: WORK: Overwriting previous month-long order.",
-        ":8: unit 5: the unit gives or sells 5 grain but has only 0.",
-        ":9: unit 5: give 9: unit 9 is not in the unit's region.",
-        ":11: unit 8: move N: (10,10) is ocean, which cannot be entered by land.",
-        ":12: unit 8: the unit buys for $180 but has only 100 silver.",
-        ":14: unit 8: FORM: without END.",
-        ":14: unit 6: no unit 6 of yours in this turn.",
-        ":16: unit 9: move S: no exit leads South from (11,11).",
-        ":17: unit 9: MOVE: Warning, bad direction 'up'.",
-        ":19: unit 9: TURN: without ENDTURN",
-        ":19: unit 9: UNIT without unit number.",
-        ":20: Missing #end at the end of the orders.",
+        ":4: error: unit 5: dance is not a valid order.",
+        ":5: error: unit 5: FORGET: Invalid skill.",
+        ":6: error: unit 5: GIVE: Invalid item.",
+        ":7: error: unit 5: STUDY: Overwriting previous month-long order.",
+        ":7: error: unit 5: study OBSE: the unit's race may not study observation to level 3.",
+        ":8: warning: unit 5: the unit sells 5 grain but holds none when SELL runs.",
+        ":9: error: unit 5: give 9: unit 9 is not in the unit's region: the order fails for it.",
+        ":11: error: unit 8: move N: (10,10) is ocean, which cannot be entered by land.",
+        ":12: warning: unit 8: the unit buys 3 swords for $180 but has only $100 when BUY runs "
+        "(after TAX and SELL, before WORK pays).",
+        ":14: error: unit 8: FORM: without END.",
+        ":14: error: unit 6: no unit 6 of yours in this turn: the server ignores its orders.",
+        ":16: error: unit 9: move S: no exit leads South from (11,11).",
+        ":17: error: unit 9: MOVE: Warning, bad direction 'up'.",
+        ":19: error: unit 9: TURN: without ENDTURN",
+        ":19: error: unit 9: UNIT without unit number.",
+        ":20: warning: Missing #end at the end of the orders.",
     };
     std::string want;
     for (const std::string& e : expected)
         want += bad + e + "\n";
     EXPECT_EQ(out, want);
-    EXPECT_NE(err.find("16 problems (standard rules)"), std::string::npos) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Run({"check", "--verbose", "--game", "Wander", bad}), 1);
+    EXPECT_NE(err.find("13 errors, 3 warnings (standard rules)"), std::string::npos) << err;
 
     // What the server makes of the line ends: a carriage return is part of the order, and a
     // last line without its end is never read.
     const std::string crlf = Write("crlf.ord", "#atlantis 27 \"secret\"\r\nunit 5\r\nwork\r\n#end");
     EXPECT_EQ(Run({"check", "--game", "Wander", crlf}), 1);
     EXPECT_EQ(out, crlf +
-                       ":1: 3 lines end with a carriage return, which the server reads as part "
-                       "of the order: save the file with LF line ends.\n" +
-                       crlf + ":4: The last line has no line end: the server never reads it.\n");
+                       ":1: error: 3 lines end with a carriage return, which the server reads as "
+                       "part of the order: save the file with LF line ends.\n" +
+                       crlf +
+                       ":4: warning: The last line has no line end: the server never reads it.\n");
 }
 
 TEST_F(OrdersCliTest, WrongArgumentsAreUsageErrors) {

@@ -5,6 +5,8 @@
 #include "dialogs/SkillEditing.h"
 #include "dialogs/StructEditing.h"
 
+#include <algorithm>
+
 namespace hq::test {
 
 namespace {
@@ -37,6 +39,16 @@ TEST_F(EditingGame, EditorsListWhatTheReportsShowedInTurnOrder) {
     EXPECT_EQ(ItemOfChoice(*game, "[HUMN]"), humans);
     EXPECT_EQ(ItemOfChoice(*game, "wood"), wood);
     EXPECT_EQ(ItemOfChoice(*game, NoneChoice), nullptr);
+}
+
+// A race the record does not type is men by the rule set: the editor lists it so and offers
+// that type to keep.
+TEST_F(EditingGame, TheEditorKnowsTheTypeTheRuleSetGivesARace) {
+    humans->Type = ItemType::Unknown;
+    humans->RuleType = ItemType::Men;
+    EXPECT_EQ(ReadItem(*humans).Type, ItemType::Men);
+    const std::vector<std::string> men = Codes(ListedItemsOfType(*game, ItemType::Men));
+    EXPECT_NE(std::find(men.begin(), men.end(), "HUMN"), men.end());
 }
 
 TEST_F(EditingGame, AnEditedRecordMovesFromItsReportTurnToTheEndOfTheHistory) {

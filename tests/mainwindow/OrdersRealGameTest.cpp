@@ -211,11 +211,14 @@ TEST_F(OrdersRealGameTest, SailingFromTheCoastAndAdvancingOverLand) {
 
     // The checker sees what the server would: an advance after a move is a second month-long
     // order, and the unit list and the unit page say so.
+    // The second step of the advance is beyond a walker's points: the server queues it.
     Form().OrdersDesk()->Recheck();
     EXPECT_FALSE(Form().Document().HasProblems(sailors));
     ASSERT_TRUE(Form().Document().HasProblems(champion));
     EXPECT_EQ(Form().Document().ProblemsOf(champion),
-              (std::vector<std::string>{"ADVANCE: Overwriting previous month-long order."}));
+              (std::vector<std::string>{
+                  "ADVANCE: Overwriting previous month-long order.",
+                  "MOVE: Unit has insufficient movement points; remaining moves queued."}));
 }
 
 TEST_F(OrdersRealGameTest, SellStudyBuyAndEnterFromTheMenu) {
@@ -277,10 +280,10 @@ TEST_F(OrdersRealGameTest, SellStudyBuyAndEnterFromTheMenu) {
     Choose(menu, Menu().EnterItm->actions()[0]);
     EXPECT_EQ(Orders(minstrels), (std::vector<std::string>{"enter 1; Kell Hold"}));
 
-    // All of it passes the check.
+    // All of it passes the check (the template's queued moves are warnings).
     Form().OrdersDesk()->Recheck();
     for (const TOrderProblem& p : Form().OrdersDesk()->Problems())
-        ADD_FAILURE() << FormatProblem("orders", p);
+        if (p.Kind == TProblemKind::Error) ADD_FAILURE() << FormatProblem("orders", p);
 }
 
 TEST_F(OrdersRealGameTest, TheOrdersWindowFixesWhatTheCheckerFindsAndTheFileIsSaved) {
@@ -334,12 +337,15 @@ TEST_F(OrdersRealGameTest, TheOrdersWindowFixesWhatTheCheckerFindsAndTheFileIsSa
     EXPECT_FALSE(Form().Document().HasProblems(champion));
     EXPECT_EQ(OrderMessages(), std::vector<std::string>{});
 
-    // Now Save Order asks nothing, proposes the game's orders folder, and writes LF lines.
+    // Now Save Order tells only the warnings left (the template's queued moves); the player
+    // saves all the same, into the game's orders folder, in LF lines.
     const int asked = TMessageBox::ShownTexts(TMessageKind::YesNo).size();
     const std::string file = mail.file("dec_2.ord");
     TFileDialog::SetNextFileName(QString::fromStdString(file));
+    TMessageBox::SetNextAnswer(TAnswer::Yes);
     Form().SaveOrderAction()->trigger();
-    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo).size(), asked);
+    ASSERT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo).size(), asked + 1);
+    EXPECT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).back().contains("unit 265"));
     ASSERT_FALSE(TFileDialog::Requests().empty());
     EXPECT_EQ(TFileDialog::Requests().back().Dir.toStdString(),
               GameFile("kell", "orders/dec_2.ord"));

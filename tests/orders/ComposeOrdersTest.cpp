@@ -164,6 +164,36 @@ TEST(OrderTextTest, CanLearnNeedsEveryRaceAmongTheSpecialists) {
     EXPECT_TRUE(CanLearn(u, magic));
 }
 
+// Where the report names its rule set, the race table says how far each race may go, the
+// least of the unit's races counting; skill reports no longer decide.
+TEST(OrderTextTest, CanLearnFollowsTheRuleSetsRaceTable) {
+    TOrdersWorld w;
+    w.Turn->RuleSet = "NewOrigins";
+    TRegion* r = w.Region(1, 1);
+    TUnit* u = w.Unit(w.Own, r, 9);
+    TItemData* humans = w.Item("HUMN", "human", "humans"); // no type: the rule set's counts
+    TItemData* goblins = w.Item("GBLN", "goblin", "goblins", ItemType::Men);
+    TOrdersWorld::Give(u, humans, 6);
+    const struct {
+        const char* Skill;
+        int Level;
+        bool Humans, WithGoblins;
+    } cases[] = {
+        {"COMB", 4, true, false}, // a human specialty, not a goblin one
+        {"COMB", 5, false, false}, {"XBOW", 2, true, true},
+        {"XBOW", 3, false, false}, {"FORC", 1, false, false}, // magic is for leaders
+    };
+    for (const auto& c : cases) {
+        TSkillData skill(c.Skill, c.Level);
+        skill.Common = true; // what a skill report would have said
+        while (u->Items.size() > 1)
+            u->Items.pop_back();
+        EXPECT_EQ(CanLearn(*u, skill), c.Humans) << c.Skill << " " << c.Level;
+        TOrdersWorld::Give(u, goblins, 1);
+        EXPECT_EQ(CanLearn(*u, skill), c.WithGoblins) << c.Skill << " " << c.Level << " goblins";
+    }
+}
+
 TEST(OrderTextTest, FactionOrdersGoToTheFirstOwnUnitOrNowhere) {
     TOrdersWorld w;
     EXPECT_FALSE(AddFactionOrder(w.Game, "declare 5 ally"));

@@ -1,6 +1,6 @@
-// The project's generated world as a player's game: its orders template raises no alarm in
-// the check, in either rule set. A warband that studies combat beyond what its race may learn
-// would be a template no server writes for a sensible player.
+// The project's generated world as a player's game: its orders template passes the server's
+// check in either rule set. The world's units carry and know what no rule set's data makes of
+// them (stone nobody can lift), so only the dry run finds fault with their month.
 #include "OrdersWorld.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
@@ -49,7 +49,7 @@ TEST(GeneratedOrdersTest, TheGeneratedTemplatePassesTheCheck) {
         const std::string text = OrdersFileText(ComposeOrders(*game));
         EXPECT_GT(text.size(), 10'000u);
         for (const TOrderProblem& p : CheckOrdersText(text, rules, game.get()))
-            ADD_FAILURE() << FormatProblem("generated", p);
+            if (!p.FromModel) ADD_FAILURE() << FormatProblem("generated", p);
     }
 }
 

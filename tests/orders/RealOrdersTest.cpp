@@ -1,5 +1,7 @@
 // The orders of the real reports: every template the server accepted passes the check as it
-// stands, and a game read with keep 3 composes exactly the newest template's units and orders.
+// stands, with no error (warnings tell what the month will do: the moves it queues, the men
+// that starve), and a game read with keep 3 composes exactly the newest template's units and
+// orders.
 #include "OrdersWorld.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
@@ -92,7 +94,8 @@ TEST_P(RealOrdersTest, EveryTemplatePassesTheCheckAgainstItsTurn) {
                   StartsWith(GetParam(), "standard") ? TRuleSet::Standard : TRuleSet::NewOrigins);
         const std::string file = reps[i].filename().string();
         for (const TOrderProblem& p : CheckOrdersText(TemplateOf(report), rules, &game))
-            if (!ServerRefuses(GetParam(), file, p)) ADD_FAILURE() << FormatProblem(file, p);
+            if (p.Kind == TProblemKind::Error && !ServerRefuses(GetParam(), file, p))
+                ADD_FAILURE() << FormatProblem(file, p);
     }
 }
 
@@ -133,7 +136,7 @@ TEST_P(RealOrdersTest, ComposedOrdersHoldTheNewestTemplateAfterReadingWithKeepTh
         RuleSetOfGame(*game, ReportPaths(config.Home, game->Name, config.CurrentGame.Reports));
     EXPECT_EQ(rules, RuleSetOfLines(SplitLineViews(newest)));
     for (const TOrderProblem& p : CheckOrdersText(text, rules, game.get()))
-        ADD_FAILURE() << FormatProblem("composed", p);
+        if (p.Kind == TProblemKind::Error) ADD_FAILURE() << FormatProblem("composed", p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, RealOrdersTest, ::testing::ValuesIn(Folders),

@@ -3,6 +3,7 @@
 #include "ModelDump.h"
 #include "ReportFixture.h"
 #include "TempDir.h"
+#include "model/UnitLoad.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -43,6 +44,34 @@ TEST_F(FrameTest, HeaderGivesFactionTurnAndPoints) {
         EXPECT_EQ(game->CurTurn().MagicPoints, c.magic);
         EXPECT_EQ(game->CurTurn().MartialPoints, c.martial);
         EXPECT_EQ(game->CurTurn().Unclaimed, 500);
+    }
+}
+
+// The header's rule set is the turn's; its races are men where the reference data does not
+// know them (humans of New Origins), while the records keep the type their files gave, none.
+TEST_F(FrameTest, HeaderNamesTheRuleSetWhoseItemsTheDataLacks) {
+    const struct {
+        const char* Lines;
+        const char* RuleSet;
+    } cases[] = {
+        {"Atlantis Engine Version: 5.2.5 (beta)\nNewOrigins, Version: 3.0.0 (beta)\n\n",
+         "NewOrigins"},
+        {"Atlantis Engine Version: 5.2.5\nWyreth, Version: 2.0.0\n\n", "Wyreth"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        NewGame("t");
+        std::string text = Report(Block(10, 12, "plain", "Hopewell",
+                                        "* Diggers (5), Wanderers (27), 6 humans [HUMN], 2 "
+                                        "camels [CAME], 5 silver [SILV].\n"));
+        text.insert(text.find("Declared Attitudes"), c.Lines);
+        ASSERT_EQ(Read(text), TReadResult::Read) << LogText();
+        EXPECT_EQ(game->CurTurn().RuleSet, c.RuleSet);
+        const TUnit& diggers = *game->PlayerFaction()->Units.front();
+        EXPECT_EQ(CountItems(diggers, ItemType::Men), 6);
+        EXPECT_EQ(diggers.Items.front().Data->Type, ItemType::Unknown);
+        EXPECT_EQ(UnitRace(diggers)->Code, "HUMN");
     }
 }
 

@@ -93,7 +93,9 @@ struct JsonReportTest : ::testing::Test {
     std::unique_ptr<TGame> game = std::make_unique<TGame>("json");
     TStringList log;
 
-    TReadResult Read(const std::string& text) { return ReadJsonReport(*game, text, "fixture", log); }
+    TReadResult Read(const std::string& text) {
+        return ReadJsonReport(*game, text, "fixture", log);
+    }
     std::string Log() const {
         std::string all;
         for (const auto& l : log)
@@ -128,6 +130,7 @@ TEST_F(JsonReportTest, BothFormatsFillTheTurn) {
         EXPECT_EQ(turn.MagicPoints, 2);
         EXPECT_EQ(turn.WarPoints, 1);
         EXPECT_EQ(turn.Unclaimed, 500);
+        EXPECT_EQ(turn.RuleSet, "NewOrigins");
         EXPECT_EQ(game->Password, "pw7");
         // Factions come in the text's order, hostile first.
         ASSERT_GE(turn.Factions.size(), 4u);
@@ -251,22 +254,24 @@ TEST_F(JsonReportTest, BadInput) {
         {"no JSON value", "{ \"date\": this is none }", TReadResult::Failed, "broken", false},
         {"broken off", good.substr(0, good.size() / 2), TReadResult::Failed, "broken", false},
         {"no object", "[{\"date\": 1}]", TReadResult::Failed, "no object", false},
-        {"no date", replaced("\"date\"", "\"when\""), TReadResult::Failed, "no faction number or date", false},
+        {"no date", replaced("\"date\"", "\"when\""), TReadResult::Failed,
+         "no faction number or date", false},
         {"number as text", replaced("\"number\": 27", "\"number\": \"27\""), TReadResult::Failed,
          "no faction number or date", false},
-        {"unknown month", replaced("\"March\"", "\"Marchember\""), TReadResult::Failed, "date cannot be read",
-         false},
+        {"unknown month", replaced("\"March\"", "\"Marchember\""), TReadResult::Failed,
+         "date cannot be read", false},
         {"no attitudes", replaced("\"attitudes\"", "\"attitudez\""), TReadResult::ReadWithErrors,
          "Attitudes not found", true},
-        {"no unclaimed silver", replaced("\"unclaimed_silver\"", "\"unclaimed\""), TReadResult::ReadWithErrors,
-         "Unclaimed silver not found", true},
-        {"no orders", replaced("\"orders\"", "\"orderz\""), TReadResult::ReadWithErrors, "Orders of 1 own unit", true},
-        {"negative unit number", replaced("\"number\": 40", "\"number\": -40"), TReadResult::ReadWithErrors,
-         "out of range in unit -40", true},
+        {"no unclaimed silver", replaced("\"unclaimed_silver\"", "\"unclaimed\""),
+         TReadResult::ReadWithErrors, "Unclaimed silver not found", true},
+        {"no orders", replaced("\"orders\"", "\"orderz\""), TReadResult::ReadWithErrors,
+         "Orders of 1 own unit", true},
+        {"negative unit number", replaced("\"number\": 40", "\"number\": -40"),
+         TReadResult::ReadWithErrors, "out of range in unit -40", true},
         {"coordinates beyond any world", replaced("\"x\": 10, \"y\": 12", "\"x\": 1e9, \"y\": 12"),
          TReadResult::ReadWithErrors, "Coordinates expected", true},
-        {"exit beyond any world", replaced("\"x\": 11", "\"x\": 99999999"), TReadResult::ReadWithErrors,
-         "outside any world", true},
+        {"exit beyond any world", replaced("\"x\": 11", "\"x\": 99999999"),
+         TReadResult::ReadWithErrors, "outside any world", true},
         {"deep nesting", "{\"date\":" + std::string(5000, '[') + std::string(5000, ']') + "}",
          TReadResult::Failed, "no faction number or date", false},
     };
@@ -294,7 +299,8 @@ TEST_F(JsonReportTest, EntryPointsTellJsonByContent) {
     EXPECT_EQ(ReadReportLines(*game, SplitLines(report), "pasted", log), TReadResult::Failed);
     EXPECT_NE(Log().find("already holds"), std::string::npos);
     TGame other("lines");
-    EXPECT_EQ(ReadReportLines(other, SplitLines(report), "pasted", log), TReadResult::Read) << Log();
+    EXPECT_EQ(ReadReportLines(other, SplitLines(report), "pasted", log), TReadResult::Read)
+        << Log();
 
     // A date far into a large file is found, and a JSON without one is no report.
     const std::string late = dir.file("late.json");
