@@ -283,16 +283,13 @@ void TJsonReportReader::ReadRegion(const TJsonRegion& j) {
 }
 
 void TJsonReportReader::ReadObject(TRegion& r, const TJsonObject& j) {
-    auto object = std::make_unique<TStruct>();
-    object->Name = j.Name;
-    object->Num = Count(j.Num, "the object \"" + std::string(j.Name) + "\"");
-    object->Needs = Count(j.Needs, "the object \"" + std::string(j.Name) + "\"");
-    object->Data = Text.Turn->FindOrAddStruct(std::string(j.Ship.empty() ? j.Type : j.Ship));
-    object->Data->Unseen = false;
-    TStruct* raw = object.get();
-    r.Structs.push_back(std::move(object));
+    const std::string what = "the object \"" + std::string(j.Name) + "\"";
+    const int num = Count(j.Num, what);
+    const int needs = Count(j.Needs, what);
+    TStructData* type = Text.ObjectType(std::string(j.Ship.empty() ? j.Type : j.Ship));
+    TStruct* object = Text.AddObject(r, j.Name, num, type, needs);
     for (const TJsonUnit& u : Part(Rep.Units, j.Units))
-        ReadUnit(r, raw, u);
+        ReadUnit(r, object, u);
 }
 
 // Raises before anything of the unit enters the turn.
@@ -313,17 +310,11 @@ void TJsonReportReader::CheckUnit(const TJsonUnit& j) const {
 
 void TJsonReportReader::ReadUnit(TRegion& region, TStruct* object, const TJsonUnit& j) {
     CheckUnit(j);
-    TTurn& turn = *Text.Turn;
-    TFaction* faction = turn.Factions[0].get();
-    if (j.FactionNum != JsonMissing) {
-        faction = turn.FindOrAddFaction(static_cast<int>(j.FactionNum));
-        faction->Name = j.FactionName;
-    }
-    auto owned = std::make_unique<TUnit>();
-    TUnit* unit = owned.get();
+    TFaction* faction = Text.UnitFaction(
+        j.FactionNum == JsonMissing ? -1 : static_cast<int>(j.FactionNum), j.FactionName);
+    auto unit = std::make_unique<TUnit>();
     unit->Name = j.Name;
     unit->Num = static_cast<int>(j.Num);
-    faction->Units.push_back(std::move(owned));
     const auto items = Part(Rep.Items, j.Items);
     unit->Items.reserve(items.size());
     for (const TJsonItem& i : items)
@@ -339,28 +330,12 @@ void TJsonReportReader::ReadUnit(TRegion& region, TStruct* object, const TJsonUn
     if (j.HasCombatSpell) unit->CombatSpell = Skill(j.CombatSpell);
     for (const TJsonSkill& s : Part(Rep.Skills, j.CanStudy))
         unit->CanStudy.push_back({Skill(s), 0});
-    // A skill the unit knows is studied at its next level.
-    for (TSkill& e : unit->CanStudy) {
-        for (const TSkill& known : unit->Skills) {
-            if (known.Data->Code != e.Data->Code) continue;
-            const std::string name = e.Data->Name;
-            e.Data = turn.FindOrAddSkill(e.Data->Code, known.Data->Level + 1);
-            e.Data->Name = name;
-            break;
-        }
-    }
     if (faction == Text.Player) {
         if (!j.HasOrders) ++OwnWithoutOrders;
         for (std::string_view order : Part(Rep.Orders, j.Orders))
             if (!IsBlank(StripComment(order))) unit->Orders.push_back(TrimLeftView(order));
     }
-    // Kept turns hold tens of thousands of units: no spare capacity.
-    unit->Items.shrink_to_fit();
-    unit->Skills.shrink_to_fit();
-    unit->CanStudy.shrink_to_fit();
-    unit->Orders.shrink_to_fit();
-    region.LocalFaction(*faction)->Units.push_back(unit);
-    if (object) object->Units.push_back(unit);
+    Text.AddUnit(*faction, std::move(unit));
 }
 
 void TJsonReportReader::ReadMessages(const std::vector<TJsonMessage>& list,

@@ -219,6 +219,13 @@ private:
     // Units and objects.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
+    // The faction a unit is listed under: the unknown one for a number below 0.
+    TFaction* UnitFaction(int num, std::string_view name);
+    // Gives a unit whose lists are read to its owner, its region and its object.
+    TUnit* AddUnit(TFaction& owner, std::unique_ptr<TUnit> unit);
+    TStructData* ObjectType(const std::string& name);
+    TStruct* AddObject(TRegion& region, std::string_view name, int num, TStructData* type,
+                       int needs);
     TSkillData* SkillRecord(const TSkillText& skill);
     void IndexUnits();
 

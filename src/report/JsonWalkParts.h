@@ -1,0 +1,129 @@
+#pragma once
+
+// The walk over a JSON report's document, shared by the files that walk its parts.
+
+#include "report/JsonReport.h"
+#include "report/RepRead.h"
+
+#include <limits>
+#include <simdjson.h>
+#include <string>
+#include <vector>
+
+namespace hq::jsonwalk {
+
+namespace od = simdjson::ondemand;
+using simdjson::error_code;
+
+[[noreturn]] inline void Broken(error_code e) {
+    throw EWrongRep(std::string("The JSON report is broken: ") + simdjson::error_message(e));
+}
+
+// A value of another type than the key's counts as missing; anything else breaks the walk.
+inline bool Missing(error_code e) {
+    if (e == simdjson::INCORRECT_TYPE) return true;
+    if (e) Broken(e);
+    return false;
+}
+
+inline std::int64_t Int(od::value v) {
+    std::int64_t n = 0;
+    const error_code e = v.get_int64().get(n);
+    // Too large for any report: the reader refuses it as out of range.
+    if (e == simdjson::NUMBER_OUT_OF_RANGE) return std::numeric_limits<std::int64_t>::max();
+    return Missing(e) ? JsonMissing : n;
+}
+
+// Whole numbers the server may write with a fraction (wages): the whole part.
+inline std::int64_t Whole(od::value v) {
+    double d = 0;
+    if (Missing(v.get_double().get(d))) return JsonMissing;
+    if (!(d > -1e15 && d < 1e15)) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(d);
+}
+
+inline std::string_view Str(od::value v) {
+    std::string_view s;
+    return Missing(v.get_string().get(s)) ? std::string_view() : s;
+}
+
+inline bool Bool(od::value v) {
+    bool b = false;
+    return Missing(v.get_bool().get(b)) ? false : b;
+}
+
+using TKey = const od::raw_json_string&;
+
+template <class Source, class F> void Fields(Source&& v, F&& f) {
+    od::object o;
+    if (Missing(v.get_object().get(o))) return;
+    for (auto field : o) {
+        // Keys are compared as they stand: a key with escapes is none the reader knows.
+        od::raw_json_string key;
+        if (const error_code e = field.key().get(key)) Broken(e);
+        od::value value;
+        if (const error_code e = field.value().get(value)) Broken(e);
+        f(key, value);
+    }
+}
+
+template <class F> void Elements(od::value v, F&& f) {
+    od::array a;
+    if (Missing(v.get_array().get(a))) return;
+    for (auto element : a) {
+        od::value value;
+        if (const error_code e = element.get(value)) Broken(e);
+        f(value);
+    }
+}
+
+template <class T> std::uint32_t Size(const std::vector<T>& list) {
+    return static_cast<std::uint32_t>(list.size());
+}
+
+// Appends what f adds to list while walking, as a range of it.
+template <class T, class F> TJsonRange Collect(std::vector<T>& list, F&& f) {
+    TJsonRange range{Size(list), 0};
+    f();
+    range.End = Size(list);
+    return range;
+}
+
+// Collects one document into a report; each key of an object goes to the part that knows it.
+class TJsonWalk {
+public:
+    explicit TJsonWalk(TJsonReport& report) : R(report) {}
+
+    void Top(TKey key, od::value v);
+    void Date(od::value v);
+
+private:
+    // Header and faction-wide sections (JsonReportWalk.cpp).
+    void Administrative(od::value v);
+    void Engine(od::value v);
+    void Points(od::value v);
+    void Attitudes(od::value v);
+    void Messages(od::value v, std::vector<TJsonMessage>& list);
+    void Battles(od::value v);
+
+    // Regions, their objects and units (JsonRegionWalk.cpp).
+    TJsonSkill Skill(od::value v);
+    TJsonItem Item(od::value v);
+    static std::int64_t Amount(od::value v);
+    TJsonRange Items(od::value v);
+    void Coordinates(od::value v, TJsonRef& ref);
+    bool RefField(TKey key, od::value v, TJsonRef& ref);
+    void Exit(od::value v);
+    void Region(od::value v);
+    TJsonRange Units(od::value v);
+    void Object(od::value v);
+    void Ships(od::value v, TJsonObject& o);
+    void Flags(od::value v, TJsonUnit& u);
+    TJsonRange SkillList(od::value v);
+    void OrderList(od::value v, std::vector<std::string_view>& out);
+    void Unit(od::value v);
+
+    TJsonReport& R;
+};
+
+} // namespace hq::jsonwalk
