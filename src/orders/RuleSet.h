@@ -17,6 +17,8 @@ const char* RuleSetName(TRuleSet rules);
 TRuleSet RuleSetOfLines(const std::vector<std::string_view>& lines);
 // The rule set of the report the game's current turn was read from, found among the given
 // report files (the game's report list, see ReportPaths); the standard rules when none is.
+// The rule set of a report file, text or JSON, by its content.
+TRuleSet RuleSetOfFile(const std::string& path);
 TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& reportPaths);
 
 } // namespace hq

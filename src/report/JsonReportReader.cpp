@@ -407,10 +407,18 @@ int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, 
 std::optional<int> JsonReportTurn(std::string_view head, bool whole) {
     TJsonParse parse;
     TJsonReport report;
-    const std::optional<bool> found = parse.WalkToDate(head, report);
+    const std::optional<bool> found = parse.WalkTo(head, "date", report);
     if (!found) return whole ? std::optional<int>(0) : std::nullopt;
     if (!*found) return 0;
     return DateTurn(report.Month, report.Year);
+}
+
+std::optional<std::string> JsonReportRuleSet(std::string_view head) {
+    TJsonParse parse;
+    TJsonReport report;
+    const std::optional<bool> found = parse.WalkTo(head, "engine", report);
+    if (!found) return std::nullopt;
+    return std::string(report.RuleSet);
 }
 
 } // namespace hq

@@ -23,4 +23,8 @@ int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, 
 // EWrongRep for a date that names no month or year.
 std::optional<int> JsonReportTurn(std::string_view head, bool whole);
 
+// The rule set a JSON report's head names in its "engine" object ("NewOrigins"); empty when
+// the document names none, nothing when the head ends before.
+std::optional<std::string> JsonReportRuleSet(std::string_view head);
+
 } // namespace hq

@@ -162,7 +162,8 @@ static od::parser& Parser() {
 TJsonParse::TJsonParse() : state_(std::make_unique<TState>()) {}
 TJsonParse::~TJsonParse() = default;
 
-std::optional<bool> TJsonParse::WalkToDate(std::string_view head, TJsonReport& report) {
+std::optional<bool> TJsonParse::WalkTo(std::string_view head, std::string_view wanted,
+                                       TJsonReport& report) {
     state_->Text = Padded(head);
     od::document doc;
     od::object top;
@@ -173,8 +174,11 @@ std::optional<bool> TJsonParse::WalkToDate(std::string_view head, TJsonReport& r
             std::string_view key;
             od::value value;
             if (field.unescaped_key().get(key) || field.value().get(value)) return std::nullopt;
-            if (key != "date") continue;
-            walk.Date(value);
+            if (key != wanted) continue;
+            if (wanted == "engine")
+                walk.Engine(value);
+            else
+                walk.Date(value);
             return true;
         }
     } catch (const EWrongRep&) {

@@ -21,10 +21,10 @@ public:
     // off, or holds no report (no faction number or date).
     void Walk(std::string_view text, TJsonReport& report);
 
-    // Walks the head of a document up to its "date" object, which it reads into report:
-    // true when it was found, false when the object ends without one, nothing when the
-    // head breaks off (or is no JSON object) before.
-    std::optional<bool> WalkToDate(std::string_view head, TJsonReport& report);
+    // Walks the head of a document up to its top-level key ("date" or "engine"), whose
+    // object it reads into report: true when it was found, false when the document ends
+    // without it, nothing when the head breaks off (or is no JSON object) before.
+    std::optional<bool> WalkTo(std::string_view head, std::string_view key, TJsonReport& report);
 
 private:
     struct TState;

@@ -96,11 +96,11 @@ public:
 
     void Top(TKey key, od::value v);
     void Date(od::value v);
+    void Engine(od::value v);
 
 private:
     // Header and faction-wide sections (JsonReportWalk.cpp).
     void Administrative(od::value v);
-    void Engine(od::value v);
     void Points(od::value v);
     void Attitudes(od::value v);
     void Messages(od::value v, std::vector<TJsonMessage>& list);
