@@ -1,5 +1,6 @@
 #include "manager/ReportText.h"
 
+#include "report/JsonReportReader.h"
 #include "text/MyStrings.h"
 #include "text/TextFile.h"
 
@@ -29,6 +30,8 @@ std::optional<std::string> ReportWithTemplateBeside(const std::string& reportPat
     const std::optional<std::string> beside = TemplateBeside(reportPath);
     if (!beside) return std::nullopt;
     std::string report = Load(reportPath);
+    // The JSON report holds its units' orders: a template appended would break it.
+    if (IsJsonReport(report)) return std::nullopt;
     if (Contains(report, "Orders Template")) return std::nullopt;
     const std::string orders = Load(*beside);
     // Appended as it is, in the report's own line ends; the reader looks for the heading.

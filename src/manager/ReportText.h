@@ -11,7 +11,7 @@ std::optional<std::string> TemplateBeside(const std::string& reportPath);
 
 // The report's text with the template beside it appended, when the report holds no
 // template of its own and such a file lies beside it; nothing otherwise (the report reads
-// as it is). Throws EFileError when one of the two cannot be read.
+// as it is), and always for a JSON report. Throws EFileError when one of the two cannot be read.
 std::optional<std::string> ReportWithTemplateBeside(const std::string& reportPath);
 
 } // namespace hq

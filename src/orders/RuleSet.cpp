@@ -38,20 +38,12 @@ TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& report
     return TRuleSet::Standard;
 }
 
-static std::string Head(const std::string& path, size_t size) {
+TRuleSet RuleSetOfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::string head(size, '\0');
+    std::string head(8192, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(in.gcount()));
-    return head;
-}
-
-TRuleSet RuleSetOfFile(const std::string& path) {
-    const std::string head = Head(path, 8192);
-    // A text report never opens with a brace; a JSON head may end before its date.
-    const size_t first = head.find_first_not_of(" \t\r\n");
-    const bool json = IsJsonReport(head) || (first != std::string::npos && head[first] == '{');
-    if (!json) return RuleSetOfLines(SplitLineViews(head));
+    if (!IsJsonReportFile(path)) return RuleSetOfLines(SplitLineViews(head));
     // The engine follows the attitudes, which a large game may list beyond the head.
     std::optional<std::string> rules = JsonReportRuleSet(head);
     if (!rules) rules = JsonReportRuleSet(LoadFile(path).value_or(std::string()));

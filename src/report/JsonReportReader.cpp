@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <span>
 
@@ -392,11 +393,22 @@ void TJsonReportReader::ReadStatistics() {
     }
 }
 
-bool IsJsonReport(std::string_view text) {
+static bool OpensObject(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && text[first] == '{' &&
-           text.find("\"date\"") != std::string_view::npos;
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+bool IsJsonReport(std::string_view text) {
+    return OpensObject(text) && text.find("\"date\"") != std::string_view::npos;
+}
+
+bool IsJsonReportFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return OpensObject(head);
 }
 
 int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log) {

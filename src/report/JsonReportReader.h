@@ -14,6 +14,10 @@ class TGame;
 // character but blanks opens an object, and it names a report's date.
 bool IsJsonReport(std::string_view text);
 
+// Whether a report file holds the server's JSON report: its first character but blanks
+// opens an object, which no text report's does.
+bool IsJsonReportFile(const std::string& path);
+
 // Reads a JSON report into a new turn of the game, as ReadReport reads a text report: the
 // same turn, the same log lines for its sections, the same ReadResult.
 int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log);

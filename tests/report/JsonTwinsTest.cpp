@@ -1,5 +1,6 @@
 // The shared reports that have a JSON twin: the JSON makes the turn and the history that
 // the text makes, but for what only the JSON tells (see the README's section on it).
+#include "GameDataCompare.h"
 #include "MiniJson.h"
 #include "ModelDump.h"
 #include "TempDir.h"
@@ -117,45 +118,6 @@ void Compare(const JsonValue& text, const JsonValue& json, const std::string& pa
         EXPECT_EQ(text.text, json.text) << path;
         EXPECT_EQ(text.number, json.number) << path;
         EXPECT_EQ(text.boolean, json.boolean) << path;
-    }
-}
-
-// An item line of "game.data": CODE, "name", "plural", and the rest.
-struct TItemLine {
-    std::string Code, Name, Plural, Rest;
-};
-
-std::optional<TItemLine> SplitItemLine(const std::string& line) {
-    const size_t name = line.find(", \""), plural = line.find("\", \"", name + 3);
-    if (name == std::string::npos || plural == std::string::npos) return std::nullopt;
-    const size_t rest = line.find("\", ", plural + 4);
-    if (rest == std::string::npos) return std::nullopt;
-    return TItemLine{line.substr(0, name), line.substr(name + 3, plural - name - 3),
-                     line.substr(plural + 4, rest - plural - 4), line.substr(rest + 3)};
-}
-
-// The game data files line by line: the item names only the JSON tells may differ.
-void CompareGameData(const std::string& textFile, const std::string& jsonFile) {
-    const auto text = SplitLines(LoadFile(textFile).value_or(""));
-    const auto json = SplitLines(LoadFile(jsonFile).value_or(""));
-    ASSERT_EQ(text.size(), json.size());
-    bool items = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i].starts_with("[")) items = text[i] == "[Items]";
-        const auto t = items ? SplitItemLine(text[i]) : std::nullopt;
-        const auto j = items ? SplitItemLine(json[i]) : std::nullopt;
-        if (!t || !j) {
-            EXPECT_EQ(text[i], json[i]);
-            continue;
-        }
-        EXPECT_EQ(t->Code, j->Code);
-        EXPECT_EQ(t->Rest, j->Rest) << t->Code;
-        if (!t->Name.empty() && !t->Name.starts_with("unfinished ")) {
-            EXPECT_EQ(t->Name, j->Name);
-        }
-        if (!t->Plural.empty()) {
-            EXPECT_EQ(t->Plural, j->Plural) << t->Code;
-        }
     }
 }
 
