@@ -125,6 +125,8 @@ void TJsonWalk::Region(od::value v) {
             });
         else if (key == "entertainment")
             r.Entertainment = Int(x);
+        else if (key == "present")
+            r.Present = Bool(x) ? 1 : 0;
         else if (key == "gate")
             Fields(x, [&](TKey k, od::value g) {
                 if (k == "number") r.Gate = Int(g);
@@ -236,6 +238,8 @@ void TJsonWalk::Unit(od::value v) {
             u.Num = Int(x);
         else if (key == "description")
             u.Description = Str(x);
+        else if (key == "attitude")
+            u.Attitude = static_cast<std::uint8_t>(AttitudeNumber(Str(x)));
         else if (key == "own_unit")
             u.Own = Bool(x);
         else if (key == "faction")

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <span>
@@ -71,6 +72,7 @@ private:
     void CheckUnit(const TJsonUnit& j) const;
     void ReadMessages(const std::vector<TJsonMessage>& list, TStringList TTurn::*turnList,
                       TMessageList TUnit::*unitList);
+    void ReadEventRefs();
     void ReadBattles();
     void ReadStatistics();
     TRegion* PlaceRegion(const TJsonRef& ref, TRegionRef kind);
@@ -131,6 +133,7 @@ int TJsonReportReader::Read(std::string_view json, const std::string& name) {
         if (Rep.Events.empty()) return;
         Text.LogLine("..Events");
         ReadMessages(Rep.Events, &TTurn::Events, &TUnit::Events);
+        ReadEventRefs();
     });
     step([&] { ReadStatistics(); });
     return Text.Finish(result);
@@ -207,7 +210,11 @@ TRegion* TJsonReportReader::PlaceRegion(const TJsonRef& ref, TRegionRef kind) {
     parts.TownName = ref.Town;
     for (int n = 1; n <= 3; ++n)
         if (ref.TownSize == TownTypeNames[n]) parts.TownType = n;
-    return Text.PlaceRegion(parts, terrain, kind);
+    TRegion* r = Text.PlaceRegion(parts, terrain, kind);
+    // Only a record of this turn learns it: an exit may lead into another turn's.
+    if (ref.Z >= 0 && ref.Z <= INT8_MAX && Text.Turn->Map(parts.Underworld).Owns(r))
+        r->Z = static_cast<std::int8_t>(ref.Z);
+    return r;
 }
 
 void TJsonReportReader::ReadRegions() {
@@ -255,6 +262,7 @@ void TJsonReportReader::ReadMarkets(TRegion& r, const TJsonRegion& j) {
 void TJsonReportReader::ReadRegion(const TJsonRegion& j) {
     const std::string where = "the region of \"" + std::string(j.Ref.Province) + "\"";
     TRegion* r = PlaceRegion(j.Ref, TRegionRef::Block);
+    r->Present = j.Present;
     if (j.Peasants != JsonMissing) {
         r->Peasants = Count(j.Peasants, where);
         r->Silver = Count(j.Silver, where);
@@ -326,6 +334,7 @@ void TJsonReportReader::ReadUnit(TRegion& region, TStruct* object, const TJsonUn
     unit->Region = &region;
     unit->Struct = object;
     unit->Description = j.Description;
+    unit->Attitude = j.Attitude;
     for (const TJsonSkill& s : Part(Rep.Skills, j.Skills))
         unit->Skills.push_back({Skill(s), static_cast<int>(s.Days)});
     if (j.HasCombatSpell) unit->CombatSpell = Skill(j.CombatSpell);
@@ -353,6 +362,25 @@ void TJsonReportReader::ReadMessages(const std::vector<TJsonMessage>& list,
                              [](const auto& entry, std::int64_t n) { return entry.first < n; });
         for (; it != byNum.end() && it->first == m.Unit; ++it)
             (it->second->*unitList).push_back(message);
+    }
+}
+
+void TJsonReportReader::ReadEventRefs() {
+    auto& refs = Text.Turn->EventRefs;
+    refs.reserve(Rep.Events.size());
+    for (const TJsonMessage& m : Rep.Events) {
+        TEventRef& e = refs.emplace_back();
+        e.Category = TShortText(m.Category);
+        if (m.Unit != JsonMissing && m.Unit > 0 && m.Unit <= MaxReportNumber)
+            e.Unit = static_cast<int>(m.Unit);
+        const TJsonRef& r = m.Region;
+        const auto inRange = [](std::int64_t n) { return n >= 0 && n <= MaxReportNumber; };
+        if (!inRange(r.X) || !inRange(r.Y) ||
+            !IsValidCoordinate(static_cast<int>(r.X), static_cast<int>(r.Y)))
+            continue;
+        e.X = static_cast<int>(r.X);
+        e.Y = static_cast<int>(r.Y);
+        if (r.Z >= 0 && r.Z <= INT8_MAX) e.Z = static_cast<int>(r.Z);
     }
 }
 

@@ -92,11 +92,7 @@ void TJsonWalk::Attitudes(od::value v) {
             R.DefaultAttitude = Str(list);
             return;
         }
-        static constexpr std::string_view keys[] = {"",        "hostile",  "unfriendly",
-                                                    "neutral", "friendly", "ally"};
-        int attitude = 0;
-        for (int n = 1; n <= 5; ++n)
-            if (key == keys[n]) attitude = n;
+        const int attitude = AttitudeNumber(key);
         if (!attitude) return;
         Elements(list, [&](od::value f) {
             TJsonFactionRef ref;
@@ -118,6 +114,10 @@ void TJsonWalk::Messages(od::value v, std::vector<TJsonMessage>& list) {
         Fields(m, [&](TKey key, od::value x) {
             if (key == "message")
                 message.Text = Str(x);
+            else if (key == "category")
+                message.Category = Str(x);
+            else if (key == "region")
+                Fields(x, [&](TKey k, od::value r) { RefField(k, r, message.Region); });
             else if (key == "unit")
                 Fields(x, [&](TKey k, od::value u) {
                     if (k == "number") message.Unit = Int(u);

@@ -77,6 +77,15 @@ template <class F> void Elements(od::value v, F&& f) {
     }
 }
 
+// 1..5 as AttitudeNames for the server's word, a key or a value; 0 for another.
+template <class Word> int AttitudeNumber(const Word& word) {
+    static constexpr std::string_view words[] = {"",        "hostile",  "unfriendly",
+                                                 "neutral", "friendly", "ally"};
+    for (int n = 1; n <= 5; ++n)
+        if (word == words[n]) return n;
+    return 0;
+}
+
 template <class T> std::uint32_t Size(const std::vector<T>& list) {
     return static_cast<std::uint32_t>(list.size());
 }

@@ -343,6 +343,11 @@ TEST_F(CliTest, DumpReadsJsonAndTextReportsTogether) {
     const JsonValue* fromText = RegionAt(dump, 0, 20, 22);
     ASSERT_NE(fromText, nullptr);
     EXPECT_EQ((*fromText)["town"].Str(), "Newport");
+    // What only the JSON tells, for a turn read from JSON; unknown in what the text made.
+    EXPECT_EQ((*fromJson)["z"].Int(), 1);
+    EXPECT_TRUE((*fromJson)["units"][0]["attitude"].IsNull());
+    EXPECT_TRUE(dump["eventRefs"].IsArray());
+    EXPECT_TRUE((*fromText)["z"].IsNull() && (*fromText).Has("z"));
     EXPECT_LT(run.err.find("march.txt"), run.err.find("april.json")) << run.err;
 
     // The text twin of a JSON report, listed after it, is the same report: the JSON is read.

@@ -40,8 +40,10 @@ std::string Report(bool older) {
            format +
            R"j( "ruleset": "NewOrigins", "ruleset_version": "3.0.0", "version": "5.2.5"},
   "errors": [{"message": "GIVE: Nonexistant target (99).", "unit": {"name": "Scout", "number": 5}}],
-  "events": [{"message": "Reward of 50 silver."},
-             {"message": "Claims $10.", "unit": {"name": "Scout", "number": 5}}],
+  "events": [{"category": "reward", "message": "Reward of 50 silver."},
+             {"category": "claim", "message": "Claims $10.", "unit": {"name": "Scout", "number": 5},
+              "region": {"coordinates": {"label": "underworld", "x": 4, "y": 6, "z": 3},
+                         "province": "Deeps", "terrain": "cavern"}}],
   "future_key": {"anything": [1, 2, {"x": null}]},
   "name": "Wanderers",
   "number": 27,
@@ -59,6 +61,7 @@ std::string Report(bool older) {
                 "wanted": [{"amount": 10, "name": "grain", "plural": "grain", "price": 21,
                             "tag": "GRAI"}]},
     "population": {"amount": 400, "race": "men"},
+    "present": true,
     "products": [{"amount": 23, "name": "grain", "plural": "grain", "tag": "GRAI"}],
     "province": "Hopewell",
     "settlement": {"name": "Newport", "size": "town"},
@@ -79,7 +82,7 @@ std::string Report(bool older) {
                  {"nested": [{"order": "  study comb"}], "order": "TURN"},
                  {"order": "ENDTURN"}]},
       {"items": [{"amount": 3, "name": "wolf", "plural": "wolves", "tag": "WOLF"}],
-       "name": "Pack", "number": 40}],
+       "attitude": "unfriendly", "name": "Pack", "number": 40}],
     "wages": {"amount": 15.4, "max": 1500}
   }],
   )j" + statistics +
@@ -214,6 +217,29 @@ TEST_F(JsonReportTest, BothFormatsFillTheTurn) {
     }
 }
 
+// The level, the presence, the attitude to a hidden faction and the events' references,
+// which the text does not tell.
+TEST_F(JsonReportTest, WhatOnlyTheJsonTellsIsKept) {
+    ASSERT_EQ(Read(Report(false)), rrRead) << Log();
+    const TRegion* r = Region(10, 12);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Z, 1);
+    EXPECT_EQ(r->Present, 1);
+    // An exit's region is named, not seen.
+    EXPECT_EQ(r->Exits[1]->Z, 1);
+    EXPECT_EQ(r->Exits[1]->Present, -1);
+    EXPECT_EQ(Unit(*r, 40)->Attitude, 2);
+    EXPECT_EQ(Unit(*r, 5)->Attitude, 0);
+    const auto& refs = game->CurTurn().EventRefs;
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(std::string_view(refs[0].Category), "reward");
+    EXPECT_EQ(refs[0].Unit, 0);
+    EXPECT_EQ(refs[0].X, -1);
+    EXPECT_EQ(std::string_view(refs[1].Category), "claim");
+    EXPECT_EQ(refs[1].Unit, 5);
+    EXPECT_EQ(std::vector<int>({refs[1].X, refs[1].Y, refs[1].Z}), std::vector<int>({4, 6, 3}));
+}
+
 // The player's mail address is neither shown, logged, dumped nor kept.
 TEST_F(JsonReportTest, TheMailAddressGoesNowhere) {
     TempDir dir;
@@ -221,7 +247,7 @@ TEST_F(JsonReportTest, TheMailAddressGoesNowhere) {
     SaveFile(path, Report(false));
     ASSERT_EQ(ReadReport(*game, path, log), rrRead) << Log();
     std::ostringstream dump;
-    DumpCurrentTurn(dump, *game, rrRead);
+    DumpCurrentTurn(dump, *game, rrRead, true);
     MergeIntoHistory(game->Turns[1].get());
     SaveGameData(*game, dir.file("game.dat"), "test");
     SaveMapHistory(*game, dir.file("game.map"), "test");
@@ -249,7 +275,7 @@ TEST_F(JsonReportTest, BadInput) {
     } cases[] = {
         {"not JSON", "{ \"date\": \"unclosed", rrFailed, "no JSON report", false},
         {"no JSON value", "{ \"date\": this is none }", rrFailed, "broken", false},
-        {"broken off", good.substr(0, good.size() / 2), rrFailed, "broken", false},
+        {"broken off", good.substr(0, good.find("\"tax\"")), rrFailed, "broken", false},
         {"no object", "[{\"date\": 1}]", rrFailed, "no object", false},
         {"no date", replaced("\"date\"", "\"when\""), rrFailed, "no faction number or date", false},
         {"number as text", replaced("\"number\": 27", "\"number\": \"27\""), rrFailed,

@@ -8,10 +8,12 @@
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
 #include "model/Game.h"
+#include "model/WordTables.h"
 #include "report/RepRead.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -68,10 +70,31 @@ std::vector<std::string> CopyInto(const TempDir& dir, const std::vector<fs::path
     return copies;
 }
 
-std::string Dump(const TGame& game) {
+std::string Dump(const TGame& game, bool fromJson = false) {
     std::ostringstream out;
-    DumpCurrentTurn(out, game, rrRead);
+    DumpCurrentTurn(out, game, rrRead, fromJson);
     return out.str();
+}
+
+// The dump's region of a reference of the server's JSON.
+const JsonValue* DumpedRegion(const JsonValue& dump, const JsonValue& coordinates) {
+    const int level = coordinates["label"].Str() == "underworld" ? 1 : 0;
+    for (const auto& r : dump["regions"].elements)
+        if (r["level"].Int() == level && r["x"].Int() == coordinates["x"].Int() &&
+            r["y"].Int() == coordinates["y"].Int())
+            return &r;
+    return nullptr;
+}
+
+// Every unit of a region of the server's JSON, inside objects too.
+std::vector<const JsonValue*> UnitsOf(const JsonValue& region) {
+    std::vector<const JsonValue*> units;
+    for (const auto& u : region["units"].elements)
+        units.push_back(&u);
+    for (const auto& o : region["structures"].elements)
+        for (const auto& u : o["units"].elements)
+            units.push_back(&u);
+    return units;
 }
 
 // The battle as the text reader keeps it, which takes an indented line for the
@@ -174,4 +197,64 @@ TEST(JsonTwinsTest, AGameOfJsonReportsKeepsTheSameHistory) {
         CompareGameData(dir.file("text/game.dat"), dir.file("json/game.dat"));
         Compare(ParseJson(Dump(*fromText)), ParseJson(Dump(*fromJson)), "");
     }
+}
+
+// What only the JSON tells is dumped as the server wrote it; the text leaves it unknown.
+TEST(JsonTwinsTest, LevelsPresenceAttitudesAndEventsComeFromTheJsonAlone) {
+    const auto folders = TwinFolders();
+    REQUIRE_TWINS(folders);
+    size_t regions = 0, attitudes = 0, events = 0;
+    for (const auto& folder : folders) {
+        TempDir dir;
+        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
+        for (size_t i = 0; i < json.size(); ++i) {
+            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
+            TGame fromText("text"), fromJson("json");
+            TStringList log;
+            ASSERT_EQ(ReadReport(fromText, text[i], log), rrRead);
+            ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
+            const JsonValue server = ParseJson(LoadFile(json[i]).value_or(""));
+            const JsonValue dump = ParseJson(Dump(fromJson, true));
+            for (const auto& r : server["regions"].elements) {
+                const JsonValue* d = DumpedRegion(dump, r["coordinates"]);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ((*d)["z"].Int(-1), r["coordinates"]["z"].Int());
+                EXPECT_EQ((*d)["present"].Bool(), r["present"].Bool());
+                ++regions;
+                for (const JsonValue* u : UnitsOf(r)) {
+                    if (!u->Has("attitude")) continue;
+                    for (const auto& du : (*d)["units"].elements) {
+                        if (du["num"].Int() != (*u)["number"].Int()) continue;
+                        const int n = du["attitude"].Int();
+                        ASSERT_TRUE(n >= 1 && n <= 5);
+                        std::string word = AttitudeNames[n];
+                        word[0] = static_cast<char>(std::tolower(word[0]));
+                        EXPECT_EQ(word, (*u)["attitude"].Str());
+                    }
+                    ++attitudes;
+                }
+            }
+            const JsonValue& refs = dump["eventRefs"];
+            ASSERT_EQ(refs.size(), server["events"].size());
+            for (size_t e = 0; e < refs.size(); ++e) {
+                const JsonValue& event = server["events"][e];
+                EXPECT_EQ(refs[e]["category"].Str(), event["category"].Str());
+                EXPECT_EQ(refs[e]["unit"].Int(), event["unit"]["number"].Int());
+                EXPECT_EQ(refs[e]["region"][2].Int(-1),
+                          event["region"]["coordinates"]["z"].Int(-1));
+                ++events;
+            }
+
+            const JsonValue textDump = ParseJson(Dump(fromText, true));
+            EXPECT_EQ(textDump["eventRefs"].size(), 0u);
+            for (const auto& r : textDump["regions"].elements) {
+                EXPECT_TRUE(r["z"].IsNull() && r["present"].IsNull());
+                for (const auto& u : r["units"].elements)
+                    EXPECT_TRUE(u["attitude"].IsNull());
+            }
+        }
+    }
+    EXPECT_GT(regions, 0u);
+    EXPECT_GT(attitudes, 0u);
+    EXPECT_GT(events, 0u);
 }
