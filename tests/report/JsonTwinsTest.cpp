@@ -97,6 +97,23 @@ std::vector<const JsonValue*> UnitsOf(const JsonValue& region) {
     return units;
 }
 
+// Reads each twin of the folders, both kinds from copies, and hands the games to f with the
+// JSON copy's path.
+template <class F> void ForEachTwin(const std::vector<TTwins>& folders, F&& f) {
+    for (const auto& folder : folders) {
+        TempDir dir;
+        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
+        for (size_t i = 0; i < text.size(); ++i) {
+            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
+            TGame fromText("text"), fromJson("json");
+            TStringList log;
+            ASSERT_EQ(ReadReport(fromText, text[i], log), rrRead);
+            ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
+            f(fromText, fromJson, json[i]);
+        }
+    }
+}
+
 // The battle as the text reader keeps it, which takes an indented line for the
 // continuation of the one above.
 std::vector<std::string> JoinedAsText(const JsonValue& lines) {
@@ -150,19 +167,10 @@ TEST(JsonTwinsTest, EachTwinDumpsAsItsText) {
     const auto folders = TwinFolders();
     REQUIRE_TWINS(folders);
     size_t twins = 0;
-    for (const auto& folder : folders) {
-        TempDir dir;
-        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
-        for (size_t i = 0; i < text.size(); ++i) {
-            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
-            TGame fromText("text"), fromJson("json");
-            TStringList log;
-            ASSERT_EQ(ReadReport(fromText, text[i], log), rrRead);
-            ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
-            Compare(ParseJson(Dump(fromText)), ParseJson(Dump(fromJson)), "");
-            ++twins;
-        }
-    }
+    ForEachTwin(folders, [&](const TGame& fromText, const TGame& fromJson, const std::string&) {
+        Compare(ParseJson(Dump(fromText)), ParseJson(Dump(fromJson)), "");
+        ++twins;
+    });
     EXPECT_GT(twins, 0u);
 }
 
@@ -204,56 +212,47 @@ TEST(JsonTwinsTest, LevelsPresenceAttitudesAndEventsComeFromTheJsonAlone) {
     const auto folders = TwinFolders();
     REQUIRE_TWINS(folders);
     size_t regions = 0, attitudes = 0, events = 0;
-    for (const auto& folder : folders) {
-        TempDir dir;
-        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
-        for (size_t i = 0; i < json.size(); ++i) {
-            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
-            TGame fromText("text"), fromJson("json");
-            TStringList log;
-            ASSERT_EQ(ReadReport(fromText, text[i], log), rrRead);
-            ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
-            const JsonValue server = ParseJson(LoadFile(json[i]).value_or(""));
-            const JsonValue dump = ParseJson(Dump(fromJson, true));
-            for (const auto& r : server["regions"].elements) {
-                const JsonValue* d = DumpedRegion(dump, r["coordinates"]);
-                ASSERT_NE(d, nullptr);
-                EXPECT_EQ((*d)["z"].Int(-1), r["coordinates"]["z"].Int());
-                EXPECT_EQ((*d)["present"].Bool(), r["present"].Bool());
-                ++regions;
-                for (const JsonValue* u : UnitsOf(r)) {
-                    if (!u->Has("attitude")) continue;
-                    for (const auto& du : (*d)["units"].elements) {
-                        if (du["num"].Int() != (*u)["number"].Int()) continue;
-                        const int n = du["attitude"].Int();
-                        ASSERT_TRUE(n >= 1 && n <= 5);
-                        std::string word = AttitudeNames[n];
-                        word[0] = static_cast<char>(std::tolower(word[0]));
-                        EXPECT_EQ(word, (*u)["attitude"].Str());
-                    }
-                    ++attitudes;
+    ForEachTwin(folders, [&](const TGame& fromText, const TGame& fromJson,
+                             const std::string& json) {
+        const JsonValue server = ParseJson(LoadFile(json).value_or(""));
+        const JsonValue dump = ParseJson(Dump(fromJson, true));
+        for (const auto& r : server["regions"].elements) {
+            const JsonValue* d = DumpedRegion(dump, r["coordinates"]);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ((*d)["z"].Int(-1), r["coordinates"]["z"].Int());
+            EXPECT_EQ((*d)["present"].Bool(), r["present"].Bool());
+            ++regions;
+            for (const JsonValue* u : UnitsOf(r)) {
+                if (!u->Has("attitude")) continue;
+                for (const auto& du : (*d)["units"].elements) {
+                    if (du["num"].Int() != (*u)["number"].Int()) continue;
+                    const int n = du["attitude"].Int();
+                    ASSERT_TRUE(n >= 1 && n <= 5);
+                    std::string word = AttitudeNames[n];
+                    word[0] = static_cast<char>(std::tolower(word[0]));
+                    EXPECT_EQ(word, (*u)["attitude"].Str());
                 }
-            }
-            const JsonValue& refs = dump["eventRefs"];
-            ASSERT_EQ(refs.size(), server["events"].size());
-            for (size_t e = 0; e < refs.size(); ++e) {
-                const JsonValue& event = server["events"][e];
-                EXPECT_EQ(refs[e]["category"].Str(), event["category"].Str());
-                EXPECT_EQ(refs[e]["unit"].Int(), event["unit"]["number"].Int());
-                EXPECT_EQ(refs[e]["region"][2].Int(-1),
-                          event["region"]["coordinates"]["z"].Int(-1));
-                ++events;
-            }
-
-            const JsonValue textDump = ParseJson(Dump(fromText, true));
-            EXPECT_EQ(textDump["eventRefs"].size(), 0u);
-            for (const auto& r : textDump["regions"].elements) {
-                EXPECT_TRUE(r["z"].IsNull() && r["present"].IsNull());
-                for (const auto& u : r["units"].elements)
-                    EXPECT_TRUE(u["attitude"].IsNull());
+                ++attitudes;
             }
         }
-    }
+        const JsonValue& refs = dump["eventRefs"];
+        ASSERT_EQ(refs.size(), server["events"].size());
+        for (size_t e = 0; e < refs.size(); ++e) {
+            const JsonValue& event = server["events"][e];
+            EXPECT_EQ(refs[e]["category"].Str(), event["category"].Str());
+            EXPECT_EQ(refs[e]["unit"].Int(), event["unit"]["number"].Int());
+            EXPECT_EQ(refs[e]["region"][2].Int(-1), event["region"]["coordinates"]["z"].Int(-1));
+            ++events;
+        }
+
+        const JsonValue textDump = ParseJson(Dump(fromText, true));
+        EXPECT_EQ(textDump["eventRefs"].size(), 0u);
+        for (const auto& r : textDump["regions"].elements) {
+            EXPECT_TRUE(r["z"].IsNull() && r["present"].IsNull());
+            for (const auto& u : r["units"].elements)
+                EXPECT_TRUE(u["attitude"].IsNull());
+        }
+    });
     EXPECT_GT(regions, 0u);
     EXPECT_GT(attitudes, 0u);
     EXPECT_GT(events, 0u);
