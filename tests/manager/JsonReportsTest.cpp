@@ -1,7 +1,7 @@
 // The game manager on the server's JSON reports: added, moved, pasted and read like text
 // reports, and read instead of the text report of the same turn.
-#include "GameDataCompare.h"
 #include "ManagerFixture.h"
+#include "TwinCompare.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The shared reports that have a JSON twin: the JSON makes the turn and the history that
 // the text makes, but for what only the JSON tells (see the README's section on it).
-#include "GameDataCompare.h"
 #include "MiniJson.h"
 #include "ModelDump.h"
 #include "TempDir.h"
+#include "TwinCompare.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
@@ -111,53 +111,6 @@ template <class F> void ForEachTwin(const std::vector<TTwins>& folders, F&& f) {
             ASSERT_EQ(ReadReport(fromJson, json[i], log), rrRead);
             f(fromText, fromJson, json[i]);
         }
-    }
-}
-
-// The battle as the text reader keeps it, which takes an indented line for the
-// continuation of the one above.
-std::vector<std::string> JoinedAsText(const JsonValue& lines) {
-    std::vector<std::string> joined;
-    for (const auto& l : lines.elements) {
-        const std::string& s = l.text;
-        if (!joined.empty() && !s.empty() && s[0] == ' ' && !IsBlank(s))
-            joined.back() += ' ' + Trim(s);
-        else
-            joined.push_back(s);
-    }
-    return joined;
-}
-
-// What only the JSON tells: both names of an item, where the text shows one, and the
-// name of a ship under construction, which the text prefixes with "unfinished".
-bool OnlyJsonTells(const std::string& path, const JsonValue& text) {
-    const bool itemName =
-        path.starts_with("items[]") && (path.ends_with(".name") || path.ends_with(".plural"));
-    return itemName && (text.text.empty() || text.text.starts_with("unfinished "));
-}
-
-// Compares two dumps field by field; every difference but those allowed is a failure.
-void Compare(const JsonValue& text, const JsonValue& json, const std::string& path) {
-    if (path.ends_with(".battle") && text.IsArray() && json.IsArray()) {
-        std::vector<std::string> lines;
-        for (const auto& l : text.elements)
-            lines.push_back(l.text);
-        EXPECT_EQ(lines, JoinedAsText(json)) << path;
-        return;
-    }
-    ASSERT_EQ(text.kind, json.kind) << path;
-    if (text.IsObject()) {
-        ASSERT_EQ(text.Keys(), json.Keys()) << path;
-        for (const auto& [key, value] : text.members)
-            Compare(value, json[key], path + "." + key);
-    } else if (text.IsArray()) {
-        ASSERT_EQ(text.size(), json.size()) << path;
-        for (size_t i = 0; i < text.size(); ++i)
-            Compare(text[i], json[i], path + "[]");
-    } else if (!OnlyJsonTells(path.substr(1), text)) {
-        EXPECT_EQ(text.text, json.text) << path;
-        EXPECT_EQ(text.number, json.number) << path;
-        EXPECT_EQ(text.boolean, json.boolean) << path;
     }
 }
 
