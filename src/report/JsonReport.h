@@ -135,6 +135,17 @@ struct TJsonReport {
         *this = std::move(fresh);
     }
 
+    // Empties the lists of the regions and what they hold, keeping their room.
+    void ClearRegions() {
+        Regions.clear();
+        Exits.clear();
+        Objects.clear();
+        Units.clear();
+        Items.clear();
+        Skills.clear();
+        Orders.clear();
+    }
+
     // Header.
     std::string_view Name;
     std::int64_t Num = JsonMissing;

@@ -1,89 +1,19 @@
 #include "report/JsonReportReader.h"
 
-#include "model/WordTables.h"
-#include "report/JsonReportWalk.h"
-#include "report/RepRead.h"
-#include "report/ReportReader.h"
-#include "text/AtlaDate.h"
+#include "report/JsonTurnReader.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <span>
 
 namespace hq {
 
-namespace {
-
-// A count or number of the report, as Bounded takes those of the text.
-int Count(std::int64_t value, std::string_view what) {
-    if (value == JsonMissing) throw ENaN("Number expected, but not found in " + std::string(what));
-    if (value < 0 || value > MaxReportNumber)
-        throw EOutOfRange("Number out of range in " + std::string(what));
-    return static_cast<int>(value);
-}
-
-int DateTurn(std::string_view month, std::int64_t year) {
-    bool known = false;
-    for (int m = 1; m <= 12; ++m)
-        known = known || MonthNames[m] == month;
-    if (!known || year < 1 || year > MaxYear)
-        throw EWrongRep("The report's date cannot be read: \"" + std::string(month) + ", Year " +
-                        (year == JsonMissing ? std::string() : std::to_string(year)) + "\"");
-    return DateToTurn(std::string(month), static_cast<int>(year));
-}
-
-std::string UnitName(std::int64_t num) {
-    return "unit " + (num == JsonMissing ? std::string("without number") : std::to_string(num));
-}
-
-template <class T> std::span<const T> Part(const std::vector<T>& list, TJsonRange range) {
-    return std::span<const T>(list).subspan(range.Begin, range.End - range.Begin);
-}
-
-} // namespace
-
-// The walked report, kept for each thread: a report's lists, of some thousand entries,
-// would otherwise be allocated anew, and fresh pages cost more than the walk.
-static TJsonReport& Storage() {
-    thread_local TJsonReport report;
-    report.Reset();
-    return report;
-}
-
-// Builds the turn from the walked report through the text reader's own steps, in the
-// order the text reader takes them, so that records, regions and units come out alike.
-class TJsonReportReader {
-public:
-    TJsonReportReader(TGame& game, TStringList& log) : Text(game, TStringList(), log) {}
-
-    int Read(std::string_view json, const std::string& name);
-
-private:
-    void ReadHeader();
-    void ReadAttitudes();
-    void ReadRegions();
-    void ReadRegion(const TJsonRegion& j);
-    void ReadMarkets(TRegion& r, const TJsonRegion& j);
-    void ReadObject(TRegion& r, const TJsonObject& j);
-    void ReadUnit(TRegion& r, TStruct* object, const TJsonUnit& j);
-    void CheckUnit(const TJsonUnit& j) const;
-    void ReadMessages(const std::vector<TJsonMessage>& list, TStringList TTurn::*turnList,
-                      TMessageList TUnit::*unitList);
-    void ReadEventRefs();
-    void ReadBattles();
-    void ReadStatistics();
-    TRegion* PlaceRegion(const TJsonRef& ref, TRegionRef kind);
-    TItemData* Item(const TJsonItem& j);
-    void ReadItems(TItemList& list, TJsonRange range);
-    TSkillData* Skill(const TJsonSkill& j);
-
-    TReportReader Text;
-    TJsonReport& Rep = Storage();
-    int OwnWithoutOrders = 0;
-};
+using namespace jsonread;
 
 int TJsonReportReader::Read(std::string_view json, const std::string& name) {
     int result = rrRead;
@@ -91,27 +21,17 @@ int TJsonReportReader::Read(std::string_view json, const std::string& name) {
     TJsonParse parse;
     auto step = [&](const std::function<void()>& body) { Text.Step(result, body); };
     step([&] { parse.Walk(json, Rep); });
-    step([&] {
-        Text.LogLine("..Report header");
-        ReadHeader();
-    });
-    step([&] {
-        if (Rep.SkillReports.empty()) return;
-        Text.LogLine("..Skill reports");
-        for (const TJsonSkill& s : Rep.SkillReports)
-            Skill(s)->Description = s.Description;
-    });
-    step([&] {
-        if (!Rep.HasAttitudes) throw ENaN("Warning! Attitudes not found!");
-        Text.LogLine("..Attitudes");
-        ReadAttitudes();
-    });
-    step([&] {
-        if (Rep.Unclaimed == JsonMissing) throw ENaN("Warning! Unclaimed silver not found!");
-        Text.LogLine("..Unclaimed silver");
-        Text.Turn->Unclaimed = Count(Rep.Unclaimed, "the unclaimed silver");
-    });
+    step([&] { ReadHeader(); });
+    step([&] { ReadSkillReports(); });
+    step([&] { CheckAttitudes(); });
+    step([&] { ReadUnclaimed(); });
     step([&] { ReadRegions(); });
+    ReadRest(result);
+    return Text.Finish(result);
+}
+
+void TJsonReportReader::ReadRest(int& result) {
+    auto step = [&](const std::function<void()>& body) { Text.Step(result, body); };
     step([&] {
         if (Rep.HasPassword) Text.Game.Password = Rep.Password;
         if (OwnWithoutOrders > 0)
@@ -136,10 +56,34 @@ int TJsonReportReader::Read(std::string_view json, const std::string& name) {
         ReadEventRefs();
     });
     step([&] { ReadStatistics(); });
-    return Text.Finish(result);
+}
+
+void TJsonReportReader::ReadSkillReports() {
+    if (Rep.SkillReports.empty()) return;
+    Text.LogLine("..Skill reports");
+    for (const TJsonSkill& s : Rep.SkillReports)
+        Skill(s)->Description = s.Description;
+}
+
+void TJsonReportReader::CheckAttitudes() {
+    if (!Rep.HasAttitudes) throw ENaN("Warning! Attitudes not found!");
+    Text.LogLine("..Attitudes");
+    ReadAttitudes();
+}
+
+void TJsonReportReader::ReadUnclaimed() {
+    if (Rep.Unclaimed == JsonMissing) throw ENaN("Warning! Unclaimed silver not found!");
+    Text.LogLine("..Unclaimed silver");
+    Text.Turn->Unclaimed = Count(Rep.Unclaimed, "the unclaimed silver");
 }
 
 void TJsonReportReader::ReadHeader() {
+    ReadHeaderStart();
+    ReadPoints();
+}
+
+void TJsonReportReader::ReadHeaderStart() {
+    Text.LogLine("..Report header");
     Text.StartTurn(DateTurn(Rep.Month, Rep.Year));
     if (!Rep.Engine.empty() || !Rep.RuleSet.empty())
         Text.LogLine(
@@ -150,6 +94,9 @@ void TJsonReportReader::ReadHeader() {
     player->Name = Rep.Name;
     player->Num = Count(Rep.Num, "the faction's number");
     player->Data = Text.Turn->FindFactionData(player->Num);
+}
+
+void TJsonReportReader::ReadPoints() {
     TTurn& turn = *Text.Turn;
     turn.WarPoints = Count(Rep.War, "the war points");
     turn.TradePoints = Count(Rep.Trade, "the trade points");
@@ -440,8 +387,32 @@ bool IsJsonReportFile(const std::string& path) {
 }
 
 int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log) {
-    TJsonReportReader reader(game, log);
-    return reader.Read(text, name);
+    if (text.size() <= JsonStreamPiece) return TJsonReportReader(game, log).Read(text, name);
+    size_t at = 0;
+    const auto read = [&](char* into, size_t room) {
+        const size_t n = std::min(room, text.size() - at);
+        std::copy_n(text.data() + at, n, into);
+        at += n;
+        return n;
+    };
+    if (const auto result = TJsonReportReader(game, log).ReadStream(read, name)) return *result;
+    return TJsonReportReader(game, log).Read(text, name);
+}
+
+int ReadJsonReportFile(TGame& game, const std::string& path, TStringList& log) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) <= JsonStreamPiece && !ec) {
+        const std::optional<TFileBytes> text = LoadFileBytes(path);
+        return ReadJsonReport(game, text ? text->view() : std::string_view(), path, log);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const auto read = [&](char* into, size_t room) {
+        in.read(into, static_cast<std::streamsize>(room));
+        return static_cast<size_t>(in.gcount());
+    };
+    if (const auto result = TJsonReportReader(game, log).ReadStream(read, path)) return *result;
+    const std::optional<TFileBytes> text = LoadFileBytes(path);
+    return TJsonReportReader(game, log).Read(text ? text->view() : std::string_view(), path);
 }
 
 std::optional<int> JsonReportTurn(std::string_view head, bool whole) {

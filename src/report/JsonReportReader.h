@@ -22,6 +22,10 @@ bool IsJsonReportFile(const std::string& path);
 // same turn, the same log lines for its sections, the same ReadResult.
 int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log);
 
+// The same for a report file, which streams in: no more of it is held than a region
+// needs (see TJsonParse::WalkStream).
+int ReadJsonReportFile(TGame& game, const std::string& path, TStringList& log);
+
 // The turn of the date of a JSON report's head, read no further than its "date" object;
 // nothing when the head ends before it, 0 when the whole text holds no date. Raises
 // EWrongRep for a date that names no month or year.

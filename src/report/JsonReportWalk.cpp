@@ -140,23 +140,16 @@ void TJsonWalk::Battles(od::value v) {
     });
 }
 
-struct TJsonParse::TState {
-    simdjson::padded_string_view Text;
-};
-
 // The text with the parser's padding after it, in room kept for the next report.
 static simdjson::padded_string_view Padded(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte order mark
     thread_local std::string room;
     room.resize(text.size() + simdjson::SIMDJSON_PADDING);
     std::copy(text.begin(), text.end(), room.begin());
+    // The parser takes some bytes of the padding for the document's: a bracket an earlier
+    // report left there would close it.
+    std::fill(room.begin() + static_cast<std::ptrdiff_t>(text.size()), room.end(), ' ');
     return simdjson::padded_string_view(room.data(), text.size(), room.size());
-}
-
-// One parser for each thread: its buffers, grown to the largest report, stay for the next.
-static od::parser& Parser() {
-    thread_local od::parser parser;
-    return parser;
 }
 
 TJsonParse::TJsonParse() : state_(std::make_unique<TState>()) {}
@@ -196,13 +189,10 @@ void TJsonParse::Walk(std::string_view text, TJsonReport& report) {
     if (Missing(doc.get_object().get(top)))
         throw EWrongRep("This JSON holds no Atlantis report: it is no object.");
     TJsonWalk walk(report);
-    for (auto field : top) {
-        od::raw_json_string key;
-        if (const error_code e = field.key().get(key)) Broken(e);
-        od::value value;
-        if (const error_code e = field.value().get(value)) Broken(e);
+    EachField(top, [&](TKey key, od::value value) {
         walk.Top(key, value);
-    }
+        return true;
+    });
     if (report.Num == JsonMissing || report.Month.empty() || report.Year == JsonMissing)
         throw EWrongRep("This JSON holds no Atlantis report: no faction number or date.");
 }

@@ -3,8 +3,10 @@
 // The walk over a JSON report's document, shared by the files that walk its parts.
 
 #include "report/JsonReport.h"
+#include "report/JsonReportWalk.h"
 #include "report/RepRead.h"
 
+#include <algorithm>
 #include <limits>
 #include <simdjson.h>
 #include <string>
@@ -54,17 +56,25 @@ inline bool Bool(od::value v) {
 
 using TKey = const od::raw_json_string&;
 
-template <class Source, class F> void Fields(Source&& v, F&& f) {
-    od::object o;
-    if (Missing(v.get_object().get(o))) return;
+// Each field of the object until f, given its key and value, returns false.
+template <class F> void EachField(od::object& o, F&& f) {
     for (auto field : o) {
         // Keys are compared as they stand: a key with escapes is none the reader knows.
         od::raw_json_string key;
         if (const error_code e = field.key().get(key)) Broken(e);
         od::value value;
         if (const error_code e = field.value().get(value)) Broken(e);
-        f(key, value);
+        if (!f(key, value)) return;
     }
+}
+
+template <class Source, class F> void Fields(Source&& v, F&& f) {
+    od::object o;
+    if (Missing(v.get_object().get(o))) return;
+    EachField(o, [&](TKey key, od::value value) {
+        f(key, value);
+        return true;
+    });
 }
 
 template <class F> void Elements(od::value v, F&& f) {
@@ -98,6 +108,38 @@ template <class T, class F> TJsonRange Collect(std::vector<T>& list, F&& f) {
     return range;
 }
 
+// One parser for each thread: its buffers, grown to the largest piece it took, stay for the
+// next report.
+inline od::parser& Parser() {
+    thread_local od::parser parser;
+    return parser;
+}
+
+// Copies of texts, which stay where they are while more are added.
+class TTextArena {
+public:
+    std::string_view Keep(std::string_view text) {
+        if (text.empty()) return text;
+        if (chunks_.empty() || used_ + text.size() > ChunkSize(chunks_.size() - 1)) {
+            chunks_.emplace_back(std::max(text.size(), size_t(64 * 1024)));
+            used_ = 0;
+        }
+        char* at = chunks_.back().data() + used_;
+        std::copy(text.begin(), text.end(), at);
+        used_ += text.size();
+        return {at, text.size()};
+    }
+    void Clear() {
+        chunks_.clear();
+        used_ = 0;
+    }
+
+private:
+    size_t ChunkSize(size_t i) const { return chunks_[i].size(); }
+    std::vector<std::vector<char>> chunks_;
+    size_t used_ = 0;
+};
+
 // Collects one document into a report; each key of an object goes to the part that knows it.
 class TJsonWalk {
 public:
@@ -106,6 +148,7 @@ public:
     void Top(TKey key, od::value v);
     void Date(od::value v);
     void Engine(od::value v);
+    void Region(od::value v);
 
 private:
     // Header and faction-wide sections (JsonReportWalk.cpp).
@@ -123,7 +166,6 @@ private:
     void Coordinates(od::value v, TJsonRef& ref);
     bool RefField(TKey key, od::value v, TJsonRef& ref);
     void Exit(od::value v);
-    void Region(od::value v);
     TJsonRange Units(od::value v);
     void Object(od::value v);
     void Ships(od::value v, TJsonObject& o);
@@ -136,3 +178,12 @@ private:
 };
 
 } // namespace hq::jsonwalk
+
+namespace hq {
+
+struct TJsonParse::TState {
+    simdjson::padded_string_view Text;
+    jsonwalk::TTextArena Arena; // the texts of a streamed report's head
+};
+
+} // namespace hq

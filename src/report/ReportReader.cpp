@@ -337,15 +337,18 @@ void TReportReader::Step(int& result, const std::function<void()>& body) {
     }
 }
 
+void TReportReader::Discard() {
+    if (!Turn) return;
+    // Nothing outside the turn refers to it: its regions, units and records are its own,
+    // and no other turn was made from it.
+    Game.RemoveTurn(Turn, Previous);
+    Backup->Restore();
+    Turn = nullptr;
+    Player = nullptr;
+}
+
 int TReportReader::Finish(int result) {
-    if (result == rrFailed && Turn) {
-        // Nothing outside the turn refers to it: its regions, units and records
-        // are its own, and no other turn was made from it.
-        Game.RemoveTurn(Turn, Previous);
-        Backup->Restore();
-        Turn = nullptr;
-        Player = nullptr;
-    }
+    if (result == rrFailed) Discard();
     if (result != rrFailed) {
         if (ErrorCount == 0) {
             LogLine("Report OK.");
@@ -373,6 +376,8 @@ int ReadReportLines(TGame& game, TStringList lines, const std::string& name, TSt
 }
 
 int ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
+    // A JSON report streams in: it is several times its text's size.
+    if (IsJsonReportFile(fileName)) return ReadJsonReportFile(game, fileName, log);
     std::optional<TFileBytes> text;
     try {
         text = LoadFileBytes(fileName);

@@ -190,6 +190,8 @@ private:
     void Step(int& result, const std::function<void()>& body);
     // Takes a failed report's turn out again and logs the outcome; returns the result.
     int Finish(int result);
+    // Takes the turn out again, leaving the game as it was before the report.
+    void Discard();
     int ReadDate();
     void SkipCommentLines();
     void ReadSkillReports();

@@ -43,6 +43,8 @@ TEST(JsonGenTest, TheJsonReadsAsItsText) {
         {"small, a later turn", 16, 12, 8, 5, 2.5},
         {"no underworld", 24, 16, 0, 14, 3},
         {"crowded", 32, 24, 16, 3, 6},
+        // Megabytes of JSON, which stream in as many pieces, the head among them.
+        {"large", 96, 64, 32, 2, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -7,10 +7,12 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "report/JsonReportReader.h"
+#include "report/JsonReportWalk.h"
 #include "report/RepRead.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -238,6 +240,60 @@ TEST_F(JsonReportTest, WhatOnlyTheJsonTellsIsKept) {
     EXPECT_EQ(std::string_view(refs[1].Category), "claim");
     EXPECT_EQ(refs[1].Unit, 5);
     EXPECT_EQ(std::vector<int>({refs[1].X, refs[1].Y, refs[1].Z}), std::vector<int>({4, 6, 3}));
+}
+
+// However the document lays out its keys, and whatever the report read before left in the
+// reader's buffers, the turn and the log are those of the whole walk.
+TEST_F(JsonReportTest, StreamingGivesTheWholeWalksTurn) {
+    const auto moved = [](std::string text, const std::string& key, const std::string& before) {
+        const size_t at = text.find("\"" + key + "\"");
+        size_t end = at;
+        for (int depth = 0; depth > 0 || text[end] != ','; ++end)
+            depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+        const std::string field = text.substr(at, end + 1 - at);
+        text.erase(at, field.size());
+        return text.insert(text.find("\"" + before + "\""), field);
+    };
+    // Larger than the pieces a report streams in, its head too.
+    std::string served = Report(false);
+    served.insert(served.find("\"future_key\""),
+                  "\"ballast\": \"" + std::string(JsonStreamPiece, 'x') + "\",\n");
+    served.insert(served.find("\"statistics\""),
+                  R"j("skill_reports": [{"description": "Fights.", "level": 2, "name": "combat",
+                      "tag": "COMB"}, {"description": "Strikes.", "level": 1, "name": "combat",
+                      "tag": "COMB"}],
+  )j");
+    std::string minified = served;
+    std::replace(minified.begin(), minified.end(), '\n', ' ');
+    // The date or the attitudes after the regions: the document is walked whole.
+    const std::string whole = moved(served, "date", "unclaimed_silver");
+    struct Case {
+        const char* Name;
+        std::string Text;
+    } cases[] = {
+        {"as the server writes it", served},
+        {"on one line", minified},
+        {"attitudes last", moved(served, "attitudes", "unclaimed_silver")},
+    };
+    const auto read = [&](const std::string& text) {
+        game = std::make_unique<TGame>("json");
+        log.clear();
+        TGame before("before");
+        TStringList ignored;
+        ReadJsonReport(before, text + std::string(100, '}'), "longer", ignored);
+        EXPECT_EQ(Read(text), rrRead) << Log();
+        std::ostringstream dump;
+        DumpCurrentTurn(dump, *game, rrRead, true);
+        return std::make_pair(dump.str(), Log());
+    };
+    const auto expected = read(whole);
+    EXPECT_NE(expected.first.find("Strikes."), std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto got = read(c.Text);
+        EXPECT_EQ(got.first, expected.first);
+        EXPECT_EQ(got.second, expected.second);
+    }
 }
 
 // The player's mail address is neither shown, logged, dumped nor kept.
