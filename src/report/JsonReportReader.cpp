@@ -388,6 +388,11 @@ bool IsJsonReportFile(const std::string& path) {
 
 int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log) {
     if (text.size() <= JsonStreamPiece) return TJsonReportReader(game, log).Read(text, name);
+    return ReadJsonReportInPieces(game, text, name, log, JsonStreamPiece);
+}
+
+int ReadJsonReportInPieces(TGame& game, std::string_view text, const std::string& name,
+                           TStringList& log, size_t piece) {
     size_t at = 0;
     const auto read = [&](char* into, size_t room) {
         const size_t n = std::min(room, text.size() - at);
@@ -395,7 +400,8 @@ int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, 
         at += n;
         return n;
     };
-    if (const auto result = TJsonReportReader(game, log).ReadStream(read, name)) return *result;
+    if (const auto result = TJsonReportReader(game, log).ReadStream(read, name, piece))
+        return *result;
     return TJsonReportReader(game, log).Read(text, name);
 }
 

@@ -22,6 +22,11 @@ bool IsJsonReportFile(const std::string& path);
 // same turn, the same log lines for its sections, the same ReadResult.
 int ReadJsonReport(TGame& game, std::string_view text, const std::string& name, TStringList& log);
 
+// The same as it streams in pieces of that size, whatever its size (see
+// TJsonParse::WalkStream).
+int ReadJsonReportInPieces(TGame& game, std::string_view text, const std::string& name,
+                           TStringList& log, size_t piece);
+
 // The same for a report file, which streams in: no more of it is held than a region
 // needs (see TJsonParse::WalkStream).
 int ReadJsonReportFile(TGame& game, const std::string& path, TStringList& log);

@@ -47,7 +47,7 @@ public:
     // rest names what must come first (the date, the faction, the attitudes, the engine):
     // the document is then to be walked whole. Raises EWrongRep as Walk does.
     TStreamEnd WalkStream(const std::function<size_t(char*, size_t)>& read, TJsonReport& report,
-                          const TStreamSink& sink);
+                          const TStreamSink& sink, size_t piece = JsonStreamPiece);
 
 private:
     struct TState;

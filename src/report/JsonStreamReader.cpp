@@ -80,7 +80,7 @@ void TJsonReportReader::ReadSkillReportsAfterUnits() {
 }
 
 std::optional<int> TJsonReportReader::ReadStream(const std::function<size_t(char*, size_t)>& read,
-                                                 const std::string& name) {
+                                                 const std::string& name, size_t piece) {
     int result = rrRead;
     TLogOrder order(Text.Log);
     Text.LogLine("Reading " + name);
@@ -121,7 +121,7 @@ std::optional<int> TJsonReportReader::ReadStream(const std::function<size_t(char
     bool broken = false; // the document, not a step, failed: only the walk's lines stay
     step(rkWalk, [&] {
         try {
-            end = parse.WalkStream(read, Rep, sink);
+            end = parse.WalkStream(read, Rep, sink, piece);
         } catch (...) {
             broken = true;
             throw;

@@ -11,12 +11,11 @@ using namespace jsonwalk;
 
 namespace {
 
-constexpr size_t PieceSize = JsonStreamPiece;
-
 // The bytes read and not yet walked, with the parser's padding behind them.
 class TStreamBuffer {
 public:
-    explicit TStreamBuffer(const std::function<size_t(char*, size_t)>& read) : read_(read) {}
+    TStreamBuffer(const std::function<size_t(char*, size_t)>& read, size_t piece)
+        : Piece(std::max<size_t>(piece, 16)), read_(read) {}
 
     // Reads up to `more` bytes more; fewer only at the end of the document.
     void Fill(size_t more) {
@@ -52,6 +51,7 @@ public:
     }
     void Reopen() { std::copy(saved_.begin(), saved_.end(), Data() + savedAt_); }
 
+    const size_t Piece; // what is read at a time
     size_t Size = 0;
     bool End = false;
 
@@ -62,8 +62,7 @@ private:
     }
     void Room(size_t size) {
         if (Bytes().size() < size + 1 + simdjson::SIMDJSON_PADDING)
-            Bytes().resize(std::max(size, Bytes().size() + PieceSize) + 1 +
-                           simdjson::SIMDJSON_PADDING);
+            Bytes().resize(std::max(size, Bytes().size() + Piece) + 1 + simdjson::SIMDJSON_PADDING);
     }
 
     const std::function<size_t(char*, size_t)>& read_;
@@ -128,10 +127,10 @@ bool NeededFirst(TKey key) {
 size_t WalkRegions(TStreamBuffer& b, TJsonReport& report, const TJsonParse::TStreamSink& sink) {
     size_t tail = 0;
     for (;;) {
-        if (!b.End && b.Size < PieceSize) b.Fill(PieceSize);
+        if (!b.End && b.Size < b.Piece) b.Fill(b.Piece);
         const size_t cut = Cut(b);
         if (cut == 0) {
-            b.Fill(std::max(b.Size, PieceSize));
+            b.Fill(std::max(b.Size, b.Piece));
             continue;
         }
         size_t next = 0; // the bracket or comma before the region to walk next
@@ -143,7 +142,7 @@ size_t WalkRegions(TStreamBuffer& b, TJsonReport& report, const TJsonParse::TStr
         if (e) {
             b.Reopen();
             if (b.End) NoReport(e);
-            b.Fill(std::max(b.Size, PieceSize));
+            b.Fill(std::max(b.Size, b.Piece));
             continue;
         }
         try {
@@ -187,7 +186,7 @@ size_t WalkRegions(TStreamBuffer& b, TJsonReport& report, const TJsonParse::TStr
         if (b.End) Broken(simdjson::INCOMPLETE_ARRAY_OR_OBJECT);
         b.Drop(next);
         b.Data()[0] = '[';
-        b.Fill(std::max(b.Size, PieceSize));
+        b.Fill(std::max(b.Size, b.Piece));
     }
     return tail;
 }
@@ -195,10 +194,11 @@ size_t WalkRegions(TStreamBuffer& b, TJsonReport& report, const TJsonParse::TStr
 } // namespace
 
 TJsonParse::TStreamEnd TJsonParse::WalkStream(const std::function<size_t(char*, size_t)>& read,
-                                              TJsonReport& report, const TStreamSink& sink) {
-    TStreamBuffer b(read);
+                                              TJsonReport& report, const TStreamSink& sink,
+                                              size_t piece) {
+    TStreamBuffer b(read, piece);
     state_->Arena.Clear();
-    b.Fill(PieceSize);
+    b.Fill(b.Piece);
     if (b.View().starts_with("\xEF\xBB\xBF")) b.Drop(3); // a byte order mark
 
     // The head: all before the regions, read again from the start with more until whole.
@@ -206,7 +206,7 @@ TJsonParse::TStreamEnd TJsonParse::WalkStream(const std::function<size_t(char*, 
     size_t hint = b.View().find("\"regions\"");
     while (!b.End && hint == std::string_view::npos) {
         const size_t from = b.Size > 8 ? b.Size - 8 : 0;
-        b.Fill(PieceSize);
+        b.Fill(b.Piece);
         hint = b.View().find("\"regions\"", from);
     }
     size_t regions = std::string_view::npos;
@@ -217,7 +217,7 @@ TJsonParse::TStreamEnd TJsonParse::WalkStream(const std::function<size_t(char*, 
         const size_t cut = line != std::string_view::npos ? line + 1 : Cut(b);
         hint = std::string_view::npos; // a second try takes all there is
         if (cut == 0) {
-            b.Fill(std::max(b.Size, PieceSize));
+            b.Fill(std::max(b.Size, b.Piece));
             continue;
         }
         report.Reset();
@@ -247,13 +247,13 @@ TJsonParse::TStreamEnd TJsonParse::WalkStream(const std::function<size_t(char*, 
                 if (e) NoReport(e);
                 throw;
             }
-            b.Fill(std::max(b.Size, PieceSize));
+            b.Fill(std::max(b.Size, b.Piece));
             continue;
         }
         b.Reopen();
         if (odd) return TStreamEnd::Whole;
         if (regions != std::string_view::npos || b.End) break;
-        b.Fill(std::max(b.Size, PieceSize)); // the head goes on past the piece
+        b.Fill(std::max(b.Size, b.Piece)); // the head goes on past the piece
     }
     const bool dated =
         report.Num != JsonMissing && !report.Month.empty() && report.Year != JsonMissing;
@@ -278,7 +278,7 @@ TJsonParse::TStreamEnd TJsonParse::WalkStream(const std::function<size_t(char*, 
     // What follows the regions, an object again when its comma opens it.
     b.Drop(tail);
     while (!b.End)
-        b.Fill(std::max(b.Size, PieceSize));
+        b.Fill(std::max(b.Size, b.Piece));
     if (b.Size == 0 || (b.Data()[0] != ',' && b.Data()[0] != '}')) Broken(simdjson::TAPE_ERROR);
     if (b.Data()[0] == '}') return TStreamEnd::Done;
     b.Data()[0] = '{';

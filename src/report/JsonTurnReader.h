@@ -62,7 +62,7 @@ public:
     // The same as the document streams in from read (see TJsonParse::WalkStream); nothing
     // when it must be read whole, the game and the log left as they were.
     std::optional<int> ReadStream(const std::function<size_t(char*, size_t)>& read,
-                                  const std::string& name);
+                                  const std::string& name, size_t piece = JsonStreamPiece);
 
 private:
     void ReadHeader();

@@ -254,10 +254,7 @@ TEST_F(JsonReportTest, StreamingGivesTheWholeWalksTurn) {
         text.erase(at, field.size());
         return text.insert(text.find("\"" + before + "\""), field);
     };
-    // Larger than the pieces a report streams in, its head too.
     std::string served = Report(false);
-    served.insert(served.find("\"future_key\""),
-                  "\"ballast\": \"" + std::string(JsonStreamPiece, 'x') + "\",\n");
     served.insert(served.find("\"statistics\""),
                   R"j("skill_reports": [{"description": "Fights.", "level": 2, "name": "combat",
                       "tag": "COMB"}, {"description": "Strikes.", "level": 1, "name": "combat",
@@ -275,25 +272,38 @@ TEST_F(JsonReportTest, StreamingGivesTheWholeWalksTurn) {
         {"on one line", minified},
         {"attitudes last", moved(served, "attitudes", "unclaimed_silver")},
     };
-    const auto read = [&](const std::string& text) {
+    const auto read = [&](const std::string& text, size_t piece) {
         game = std::make_unique<TGame>("json");
         log.clear();
         TGame before("before");
         TStringList ignored;
-        ReadJsonReport(before, text + std::string(100, '}'), "longer", ignored);
-        EXPECT_EQ(Read(text), rrRead) << Log();
+        ReadJsonReportInPieces(before, text + std::string(100, '}'), "longer", ignored, piece);
+        EXPECT_EQ(ReadJsonReportInPieces(*game, text, "fixture", log, piece), rrRead) << Log();
         std::ostringstream dump;
         DumpCurrentTurn(dump, *game, rrRead, true);
         return std::make_pair(dump.str(), Log());
     };
-    const auto expected = read(whole);
+    const auto expected = read(whole, JsonStreamPiece);
     EXPECT_NE(expected.first.find("Strikes."), std::string::npos);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const auto got = read(c.Text);
-        EXPECT_EQ(got.first, expected.first);
-        EXPECT_EQ(got.second, expected.second);
-    }
+    // Pieces that cut the document everywhere: in the head, in a region, between them.
+    for (const size_t piece : {size_t(16), size_t(300), size_t(2000)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + ", pieces of " + std::to_string(piece));
+            const auto got = read(c.Text, piece);
+            EXPECT_EQ(got.first, expected.first);
+            EXPECT_EQ(got.second, expected.second);
+        }
+    // A file that large streams in too.
+    TempDir dir;
+    std::string large = served;
+    large.insert(large.find("\"future_key\""),
+                 "\"ballast\": \"" + std::string(JsonStreamPiece, 'x') + "\",\n");
+    SaveFile(dir.file("large.json"), large);
+    game = std::make_unique<TGame>("json");
+    EXPECT_EQ(ReadReport(*game, dir.file("large.json"), log), rrRead) << Log();
+    std::ostringstream dump;
+    DumpCurrentTurn(dump, *game, rrRead, true);
+    EXPECT_EQ(dump.str(), expected.first);
 }
 
 // The player's mail address is neither shown, logged, dumped nor kept.
