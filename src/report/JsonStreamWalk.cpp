@@ -129,7 +129,7 @@ size_t WalkRegions(TStreamBuffer& b, TJsonReport& report, const TJsonParse::TStr
     for (;;) {
         if (!b.End && b.Size < b.Piece) b.Fill(b.Piece);
         const size_t cut = Cut(b);
-        if (cut == 0) {
+        if (cut == 0 && !b.End) {
             b.Fill(std::max(b.Size, b.Piece));
             continue;
         }
@@ -216,7 +216,7 @@ TJsonParse::TStreamEnd TJsonParse::WalkStream(const std::function<size_t(char*, 
         const size_t line = hint == std::string_view::npos ? hint : b.View().find('\n', hint);
         const size_t cut = line != std::string_view::npos ? line + 1 : Cut(b);
         hint = std::string_view::npos; // a second try takes all there is
-        if (cut == 0) {
+        if (cut == 0 && !b.End) {
             b.Fill(std::max(b.Size, b.Piece));
             continue;
         }

@@ -293,6 +293,13 @@ TEST_F(JsonReportTest, StreamingGivesTheWholeWalksTurn) {
             EXPECT_EQ(got.first, expected.first);
             EXPECT_EQ(got.second, expected.second);
         }
+    // Nothing to stream, or no more than a beginning, fails as the whole walk does.
+    for (const std::string broken : {"", " \n ", "{\n", "{\"regions\": [\n"}) {
+        SCOPED_TRACE("\"" + broken + "\"");
+        TGame other("other");
+        EXPECT_EQ(ReadJsonReportInPieces(other, broken, "broken", log, 16), rrFailed);
+        EXPECT_EQ(other.Turns.size(), 1u);
+    }
     // A file that large streams in too.
     TempDir dir;
     std::string large = served;
