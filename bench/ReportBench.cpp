@@ -6,9 +6,11 @@
 #include "report/RepRead.h"
 #include "text/TextFile.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace hq;
@@ -111,6 +113,56 @@ void BM_ReadSharedTwin(benchmark::State& state) {
     state.SetLabel(name);
 }
 BENCHMARK(BM_ReadSharedTwin)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The 10 MB world in the New Origins style, whose server writes its report as JSON too:
+// index 0 the text, 1 the JSON of the same world and turn.
+const std::string& BigTwinFile(int json) {
+    static const std::array<std::string, 2> paths = [] {
+        TRepGenOptions o = bench::BigWorld();
+        o.Style = TRepStyle::NewOrigins;
+        const std::string text = (BenchFolder() / "big-twin.rep").string();
+        const std::string jsonFile = (BenchFolder() / "big-twin.json").string();
+        SaveFile(text, GenerateReport(o));
+        SaveFile(jsonFile, GenerateJsonReport(o));
+        return std::array<std::string, 2>{text, jsonFile};
+    }();
+    return paths[json];
+}
+
+// The heap one read of the file takes at its peak, the model it leaves included, read on a
+// thread of its own: the buffers the JSON reader keeps for the thread count too.
+size_t ReadPeak(const std::string& file) {
+    size_t peak = 0;
+    std::thread([&] {
+        bench::ResetHeapPeak();
+        const size_t before = bench::HeapInUse();
+        TGame game("peak");
+        TStringList log;
+        ReadReport(game, file, log);
+        peak = bench::HeapPeak() - before;
+    }).join();
+    return peak;
+}
+
+// Reading the 10 MB world's report, file to model, as text and as JSON.
+void BM_ReadBigTwin(benchmark::State& state) {
+    const std::string& file = BigTwinFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto game = std::make_unique<TGame>("bench");
+        TStringList log;
+        if (ReadReport(*game, file, log) != TReadResult::Read)
+            state.SkipWithError("the generated report did not read cleanly");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    const double size = static_cast<double>(fs::file_size(file));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
+    state.counters["MB"] = size / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(ReadPeak(file)) / 1e6;
+    state.SetLabel(state.range(0) == 0 ? "text" : "JSON");
+}
+BENCHMARK(BM_ReadBigTwin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadGame(benchmark::State& state) {
     const int keep = static_cast<int>(state.range(0));

@@ -36,6 +36,13 @@ int RunDump(const std::vector<std::string>& args) {
     const auto outcomes = ReadReportsIntoGame(game, files, keep, log);
     // The result of the newest report, whose turn is dumped when it read.
     TReadResult last = TReadResult::Failed;
+    // The current turn is the newest one read.
+    bool fromJson = false;
+    for (size_t i = outcomes.size(); i-- > 0;)
+        if (outcomes[i] != TReportOutcome::Failed) {
+            fromJson = files[i].Json;
+            break;
+        }
     if (!outcomes.empty())
         last = outcomes.back() == TReportOutcome::Failed   ? TReadResult::Failed
                : outcomes.back() == TReportOutcome::Errors ? TReadResult::ReadWithErrors
@@ -46,7 +53,7 @@ int RunDump(const std::vector<std::string>& args) {
         std::cerr << "No report could be read.\n";
         return 1;
     }
-    DumpCurrentTurn(std::cout, game, last);
+    DumpCurrentTurn(std::cout, game, last, fromJson);
     return last == TReadResult::Failed ? 1 : 0;
 }
 

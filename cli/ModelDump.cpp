@@ -45,9 +45,19 @@ template <class Lines> void WriteStrings(TJsonWriter& j, const char* key, const 
     WriteStringArray(j, lines);
 }
 
-void WriteUnit(TJsonWriter& j, const TUnit& u) {
+// A number only a JSON report tells, null where it is unknown.
+void WriteKnown(TJsonWriter& j, const char* key, int value, int unknown) {
+    j.Key(key);
+    if (value == unknown)
+        j.Null();
+    else
+        j.Value(value);
+}
+
+void WriteUnit(TJsonWriter& j, const TUnit& u, bool fromJson) {
     j.BeginObject();
     j.Field("num", u.Num).Field("name", u.Name).Field("faction", u.Faction ? u.Faction->Num : 0);
+    if (fromJson) WriteKnown(j, "attitude", u.Attitude, 0);
     j.Field("description", u.Description);
     j.Key("flags").BeginArray();
     for (int n = 1; n <= 8; ++n)
@@ -76,13 +86,21 @@ void WriteUnit(TJsonWriter& j, const TUnit& u) {
     j.EndObject();
 }
 
-void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
+void WriteRegion(TJsonWriter& j, int level, const TRegion& r, bool fromJson) {
     j.BeginObject();
     j.Field("level", level)
         .Field("x", r.X)
         .Field("y", r.Y)
         .Field("full", r.FullInfo)
         .Field("turn", r.TurnNum);
+    if (fromJson) {
+        WriteKnown(j, "z", r.Z, -1);
+        j.Key("present");
+        if (r.Present < 0)
+            j.Null();
+        else
+            j.Value(r.Present == 1);
+    }
     j.Field("terrain", r.Terrain ? r.Terrain->Name : std::string());
     j.Field("name", r.Name).Field("town", r.TownName).Field("townType", r.TownType);
     j.Field("peasants", r.Peasants);
@@ -128,7 +146,7 @@ void WriteRegion(TJsonWriter& j, int level, const TRegion& r) {
     j.Key("units").BeginArray();
     for (const auto& lf : r.LocalFactions)
         for (const TUnit* u : lf.Units)
-            WriteUnit(j, *u);
+            WriteUnit(j, *u, fromJson);
     j.EndArray();
     j.EndObject();
 }
@@ -143,9 +161,30 @@ void WriteRecords(TJsonWriter& j, const TGame& game, const char* key, Store TTur
     j.EndArray();
 }
 
+void WriteEventRefs(TJsonWriter& j, const std::vector<TEventRef>& refs) {
+    j.Key("eventRefs").BeginArray();
+    for (const TEventRef& e : refs) {
+        j.BeginObject().Field("category", e.Category);
+        WriteKnown(j, "unit", e.Unit, 0);
+        j.Key("region");
+        if (e.X < 0)
+            j.Null();
+        else {
+            j.BeginArray().Value(e.X).Value(e.Y);
+            if (e.Z < 0)
+                j.Null();
+            else
+                j.Value(e.Z);
+            j.EndArray();
+        }
+        j.EndObject();
+    }
+    j.EndArray();
+}
+
 } // namespace
 
-void DumpCurrentTurn(std::ostream& out, const TGame& game, TReadResult result) {
+void DumpCurrentTurn(std::ostream& out, const TGame& game, TReadResult result, bool fromJson) {
     const TTurn& turn = game.CurTurn();
     const TFaction* player = game.PlayerFaction();
     TJsonWriter j(out);
@@ -186,9 +225,12 @@ void DumpCurrentTurn(std::ostream& out, const TGame& game, TReadResult result) {
                  [&](const TWeatherData& w) { j.Value(w.Name); });
     WriteStrings(j, "errors", turn.Errors);
     WriteStrings(j, "events", turn.Events);
+    if (fromJson) WriteEventRefs(j, turn.EventRefs);
     j.Key("regions").BeginArray();
     for (int level = 0; level < 2; ++level)
-        turn.Map(level == 1).ForEachRegion([&](const TRegion* r) { WriteRegion(j, level, *r); });
+        turn.Map(level == 1).ForEachRegion([&](const TRegion* r) {
+            WriteRegion(j, level, *r, fromJson);
+        });
     j.EndArray();
     j.EndObject();
     out << '\n';

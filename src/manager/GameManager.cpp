@@ -3,6 +3,7 @@
 #include "manager/ReportReading.h"
 #include "manager/ReportText.h"
 #include "model/Game.h"
+#include "report/JsonReportReader.h"
 #include "report/RepRead.h"
 #include "settings/Config.h"
 #include "settings/IniLines.h"
@@ -269,11 +270,13 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
     if (turn <= 0) return path;
     std::string base = TurnToShortDate(turn);
     base[3] = '_';
+    // The name keeps the report's kind: a turn may come as text and as JSON.
+    const std::string extension = IsJsonReportFile(path) ? ".json" : ".rep";
     const fs::path folder = SelectedFolder();
     // Already moved in under its name: adding it again leaves it there.
     const fs::path source = fs::absolute(path);
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-        const fs::path target = folder / (base + suffix + ".rep");
+        const fs::path target = folder / (base + suffix + extension);
         std::error_code ec;
         if (fs::equivalent(source, target, ec)) return target.string();
     }
@@ -284,7 +287,7 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
         [&] { withTemplate = ReportWithTemplateBeside(source.string()); },
         "The report is added without it.");
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-        const fs::path target = folder / (base + suffix + ".rep");
+        const fs::path target = folder / (base + suffix + extension);
         if (withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target)) {
             if (withTemplate) {
                 std::error_code ec;
@@ -297,12 +300,13 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
         }
     }
     prompts_.ShowError("Cannot move file \"" + path + "\" to \"" +
-                       (folder / (base + ".rep")).string() + "\"");
+                       (folder / (base + extension)).string() + "\"");
     return path;
 }
 
 bool TGameManager::CanPaste(const std::string& clipboardText) {
-    return Contains(std::string_view(clipboardText).substr(0, 255), "Atlantis Report");
+    return Contains(std::string_view(clipboardText).substr(0, 255), "Atlantis Report") ||
+           IsJsonReport(clipboardText);
 }
 
 void TGameManager::PasteReport(const std::string& text) {
@@ -316,9 +320,11 @@ void TGameManager::PasteReport(const std::string& text) {
         std::error_code ec;
         if (!fs::exists(file, ec)) break;
     }
+    // A JSON report cut short would read as nothing.
+    const size_t length = IsJsonReport(text) ? text.size() : MaxPasteLength;
     if (!Attempt(
             prompts_, "Pasting the report",
-            [&] { SaveLines(file, SplitLines(std::string_view(text).substr(0, MaxPasteLength))); },
+            [&] { SaveLines(file, SplitLines(std::string_view(text).substr(0, length))); },
             "It was not added."))
         return;
     AddReportFile(file);
@@ -400,11 +406,13 @@ void TGameManager::RefreshReportList() {
     for (const auto& entry : config_.CurrentGame.Reports) {
         TReportRow row;
         row.File = entry;
-        row.Turn = IdentifyReport(ReportPath(config_.Home, game, entry));
+        const std::string path = ReportPath(config_.Home, game, entry);
+        row.Turn = IdentifyReport(path);
         if (row.Turn <= 0)
             row.Status = "failed";
         else
             row.Date = TurnToShortDate(row.Turn);
+        row.Json = row.Turn > 0 && IsJsonReportFile(path);
         rows_.push_back(row);
     }
 }
@@ -437,7 +445,8 @@ void TGameManager::CheckReportList() {
     bool removed = false;
     for (size_t j = 0; j < rows_.size(); ++j) {
         for (size_t k = j + 1; k < rows_.size() && !rows_[j].Date.empty(); ++k) {
-            if (rows_[k].Date != rows_[j].Date) continue;
+            // A text report and a JSON report of one turn are twins, not duplicates.
+            if (rows_[k].Date != rows_[j].Date || rows_[k].Json != rows_[j].Json) continue;
             rows_[j].Date.clear();
             RemoveEntry(rows_[j].File);
             removed = true;
@@ -450,6 +459,28 @@ void TGameManager::CheckReportList() {
             prompts_.ShowWarning(
                 "Found multiple reports for same turn. Duplicates was removed from the list.");
     }
+}
+
+// Takes the text twins of JSON reports out of the files to read, with their rows; returns
+// for each file left the rows of its twins, which share its outcome.
+static std::vector<std::vector<size_t>> SetTwinsAside(std::vector<TReportFile>& files,
+                                                      std::vector<size_t>& rowOf) {
+    const std::vector<size_t> twins = JsonTwins(files);
+    std::vector<size_t> newIndex(files.size());
+    std::vector<TReportFile> read;
+    std::vector<size_t> readRows;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (twins[i] != std::string::npos) continue;
+        newIndex[i] = read.size();
+        read.push_back(std::move(files[i]));
+        readRows.push_back(rowOf[i]);
+    }
+    std::vector<std::vector<size_t>> twinRows(read.size());
+    for (size_t i = 0; i < twins.size(); ++i)
+        if (twins[i] != std::string::npos) twinRows[newIndex[twins[i]]].push_back(rowOf[i]);
+    files = std::move(read);
+    rowOf = std::move(readRows);
+    return twinRows;
 }
 
 std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& progress) {
@@ -469,9 +500,10 @@ std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& pr
     std::vector<size_t> rowOf;
     for (size_t i = n; i-- > 0;) {
         const TReportRow& row = rows_[shown[i]];
-        files.push_back({ReportPath(config_.Home, name, row.File), row.Turn});
+        files.push_back({ReportPath(config_.Home, name, row.File), row.Turn, row.Json});
         rowOf.push_back(shown[i]);
     }
+    const std::vector<std::vector<size_t>> twinRows = SetTwinsAside(files, rowOf);
     if (progress) progress(static_cast<int>(std::lround(100.0 / (n + 1))));
     bool read = false, folded = false;
     ReadReportsIntoGame(*game, files, config_.Manager.KeepReps, Log,
@@ -491,6 +523,8 @@ std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& pr
                                 row.Status = "archive";
                                 break;
                             }
+                            for (size_t twin : twinRows[i])
+                                rows_[twin].Status = row.Status;
                             read = read || outcome != TReportOutcome::Failed;
                             folded = folded || outcome == TReportOutcome::Archived;
                             if (outcome != TReportOutcome::Archived && progress)

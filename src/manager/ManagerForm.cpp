@@ -269,7 +269,9 @@ void TManagerForm::CheckPaste() {
     bool can = false;
     if (!busy_ && manager_.HasSelection()) {
         const QString text = QGuiApplication::clipboard()->text();
-        can = TGameManager::CanPaste(ToLatin1(text.left(255)));
+        // A JSON report names its date past the first lines: it is looked at whole.
+        const bool object = text.trimmed().startsWith(QLatin1Char('{'));
+        can = TGameManager::CanPaste(ToLatin1(object ? text : text.left(255)));
     }
     PasteBtn->setEnabled(can);
 }

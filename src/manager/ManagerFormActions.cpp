@@ -67,7 +67,7 @@ void TManagerForm::KillClick() {
 void TManagerForm::AddClick() {
     const QStringList files =
         TFileDialog::OpenFiles(this, QStringLiteral("Add Reports"), ToQString(Settings().LastDir),
-                               QStringLiteral("Reports (*.rep report.*);;All files (*)"));
+                               QStringLiteral("Reports (*.rep *.json report.*);;All files (*)"));
     std::vector<std::string> paths;
     for (const QString& f : files)
         paths.push_back(ToPath(f));

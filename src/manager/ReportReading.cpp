@@ -2,11 +2,13 @@
 
 #include "manager/ReportText.h"
 #include "model/Game.h"
+#include "report/JsonReportReader.h"
 #include "report/RepRead.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <map>
 
 namespace hq {
 
@@ -19,7 +21,7 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
         } catch (const EError&) {
             turn = 0;
         }
-        files.push_back({p, turn});
+        files.push_back({p, turn, turn > 0 && IsJsonReportFile(p)});
     }
     std::stable_sort(files.begin(), files.end(), [](const TReportFile& a, const TReportFile& b) {
         return std::max(a.Turn, 0) < std::max(b.Turn, 0);
@@ -27,13 +29,30 @@ std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>&
     return files;
 }
 
+std::vector<size_t> JsonTwins(const std::vector<TReportFile>& files) {
+    std::map<int, size_t> json; // by turn
+    for (size_t i = 0; i < files.size(); ++i)
+        if (files[i].Json && files[i].Turn > 0) json[files[i].Turn] = i;
+    std::vector<size_t> twins(files.size(), std::string::npos);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const auto it = json.find(files[i].Turn);
+        if (!files[i].Json && it != json.end()) twins[i] = it->second;
+    }
+    return twins;
+}
+
 void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log) {
+    const std::vector<size_t> twins = JsonTwins(files);
     std::vector<TReportFile> kept;
     for (size_t i = 0; i < files.size(); ++i) {
+        if (twins[i] != std::string::npos) continue;
+        size_t next = i + 1;
+        while (next < files.size() && twins[next] != std::string::npos)
+            ++next;
         const bool repeated =
-            files[i].Turn > 0 && i + 1 < files.size() && files[i + 1].Turn == files[i].Turn;
+            files[i].Turn > 0 && next < files.size() && files[next].Turn == files[i].Turn;
         if (repeated)
-            log.push_back("Skipping " + files[i].Path + ": " + files[i + 1].Path +
+            log.push_back("Skipping " + files[i].Path + ": " + files[next].Path +
                           " is of the same turn.");
         else
             kept.push_back(std::move(files[i]));

@@ -12,16 +12,21 @@ class TGame;
 
 struct TReportFile {
     std::string Path;
-    int Turn = 0; // from ReportTurn: 0 no report, -1 not readable
+    int Turn = 0;      // from ReportTurn: 0 no report, -1 not readable
+    bool Json = false; // the server's JSON report rather than a text report
 };
 
 // Identifies each file by its turn and orders them oldest first; files without
 // a turn come first, as the game manager reads them.
 std::vector<TReportFile> OrderReportsOldestFirst(const std::vector<std::string>& paths);
 
+// For each file, the index of the JSON report of its turn (the last one listed) when it is
+// a text report of a turn given as JSON too: its twin, which is read instead. npos otherwise.
+std::vector<size_t> JsonTwins(const std::vector<TReportFile>& files);
+
 // Of several files of one turn (one file listed twice, or two copies of a report) only the
 // one listed last stays; the files must be ordered by turn. Each one dropped gets a line in
-// the log.
+// the log, but for a text report whose JSON twin stays: it is the same report.
 void DropRepeatedTurns(std::vector<TReportFile>& files, TStringList& log);
 
 enum class TReportOutcome { Read, Errors, Failed, Archived };

@@ -1,5 +1,6 @@
 #include "manager/ReportText.h"
 
+#include "report/JsonReportReader.h"
 #include "report/RepRead.h"
 #include "text/AtlaDate.h"
 #include "text/MyStrings.h"
@@ -115,6 +116,8 @@ std::optional<std::string> ReportWithTemplateBeside(const std::string& reportPat
     const std::optional<std::string> beside = TemplateBeside(reportPath);
     if (!beside) return std::nullopt;
     std::string report = Load(reportPath);
+    // The JSON report holds its units' orders: a template appended would break it.
+    if (IsJsonReport(report)) return std::nullopt;
     if (Contains(report, "Orders Template")) return std::nullopt;
     const std::string orders = Load(*beside);
     if (std::string why = NotTheReports(report, orders, *beside); !why.empty()) {

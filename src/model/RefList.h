@@ -44,6 +44,20 @@ public:
         return std::exchange(records_, {});
     }
 
+    // Puts the given records of the list first, in their order, the others after them in
+    // theirs: as if they had been added before the others.
+    void MoveToFront(const std::vector<const T*>& first) {
+        std::vector<std::unique_ptr<T>> reordered;
+        reordered.reserve(records_.size());
+        for (const T* f : first)
+            for (auto& r : records_)
+                if (r && r.get() == f) reordered.push_back(std::move(r));
+        for (auto& r : records_)
+            if (r) reordered.push_back(std::move(r));
+        records_ = std::move(reordered);
+        Reindex();
+    }
+
     size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
     T* operator[](size_t i) const { return records_[i].get(); }

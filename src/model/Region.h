@@ -7,6 +7,7 @@
 #include "model/WordTables.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class TMap;
 struct TRegion {
     bool FullInfo = false; // its own block was read, not only an exit
     bool Underworld = false;
+    // What only a JSON report tells, -1 where it is not known: the server's level z (0 the
+    // nexus, 1 the surface, 2 and on the levels below), and whether the faction is present
+    // this turn (1) or sees the region from afar (0).
+    std::int8_t Z = -1;
+    std::int8_t Present = -1;
     TTerrainData* Terrain = nullptr;
     int X = 0;
     int Y = 0;

@@ -4,13 +4,25 @@
 #include "model/Map.h"
 #include "model/RefList.h"
 #include "text/MyStrings.h"
+#include "text/ShortText.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hq {
 
 class TGame;
+
+// What the JSON report tells of an event beyond its text: its kind ("movement", "claim"),
+// the unit it is about (0 none) and the region it names (X -1 none).
+struct TEventRef {
+    TShortText Category;
+    int Unit = 0;
+    int X = -1;
+    int Y = -1;
+    int Z = -1; // the server's level, as TRegion::Z
+};
 
 // What one report told, or (number 0) the history of the known world.
 struct TTurn {
@@ -41,6 +53,7 @@ struct TTurn {
     TWeatherDataStore Weathers;
     TStringList Events;
     TStringList Errors;
+    std::vector<TEventRef> EventRefs; // each event of a JSON report, in its order
 
     TMap& Map(bool underworld) const { return underworld ? *Underworld : *Overworld; }
     // Entry 1 of a report turn; the history knows no player's faction.

@@ -68,6 +68,9 @@ struct TUnit {
     int Num = 0;
     TUnitFlags Flags;
     std::uint8_t Consume = 0; // 0..2 as ConsumeNames
+    // The player's attitude to the unit's faction, 1..5 as AttitudeNames, as only a JSON
+    // report tells it, also where the faction is hidden; 0 unknown.
+    std::uint8_t Attitude = 0;
     TMessageList Errors;
     TMessageList Events;
     TMessageList Orders;

@@ -1,8 +1,10 @@
 #include "orders/RuleSet.h"
 
 #include "model/Game.h"
+#include "report/JsonReportReader.h"
 #include "report/RepRead.h"
 #include "text/MyStrings.h"
+#include "text/TextFile.h"
 
 #include <fstream>
 
@@ -33,11 +35,7 @@ TRuleSet RuleSetOfGame(const TGame& game, const std::vector<std::string>& report
             continue;
         }
         if (num != turn) continue;
-        std::ifstream in(path, std::ios::binary);
-        std::string head(8192, '\0');
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        head.resize(static_cast<size_t>(in.gcount()));
-        return RuleSetOfLines(SplitLineViews(head));
+        return RuleSetOfFile(path);
     }
     return TRuleSet::Standard;
 }
@@ -51,6 +49,18 @@ std::string UnknownRuleSetNote(const TGame& game) {
     return "The report names the rule set \"" + name +
            "\", which this program does not know: the orders are checked against the "
            "standard rules.";
+}
+
+TRuleSet RuleSetOfFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(8192, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (!IsJsonReportFile(path)) return RuleSetOfLines(SplitLineViews(head));
+    // The engine follows the attitudes, which a large game may list beyond the head.
+    std::optional<std::string> rules = JsonReportRuleSet(head);
+    if (!rules) rules = JsonReportRuleSet(LoadFile(path).value_or(std::string()));
+    return rules ? RuleSetNamed(*rules) : TRuleSet::Standard;
 }
 
 } // namespace hq

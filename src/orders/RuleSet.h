@@ -14,6 +14,8 @@ const char* RuleSetName(TRuleSet rules);
 // The rule set a report's header names ("NewOrigins, Version: ..."); the standard rules
 // when it names no other.
 TRuleSet RuleSetOfLines(const std::vector<std::string_view>& lines);
+// The rule set of a report file, text or JSON, by its content.
+TRuleSet RuleSetOfFile(const std::string& path);
 // The rule set the header of the game's current turn named; for a turn whose header named
 // none, the one of its report among the given report files (the game's report list, see
 // ReportPaths); the standard rules when none is.

@@ -19,10 +19,6 @@ const int CityGoods[] = {itIron,       itWood,  itStone,    itFur,     itHerb,
                          itHorse,      itSword, itCrossbow, itLongbow, itChainArmor,
                          itPlateArmor, itWagon, itPick,     itSpear,   itAxe};
 
-const char* const NexusText =
-    "The Nexus is a quiet hall between the worlds, lit by no sun. Its doors open on distant "
-    "cities; whoever steps through them will not find the way back.";
-
 // Latitude in percent from the equator (0) to the poles (100).
 int Latitude(int y, int height) {
     return height > 1 ? std::abs(2 * y - (height - 1)) * 100 / height : 0;
@@ -68,16 +64,14 @@ std::string TReportWriter::Weather(TPos p) const {
 }
 
 // The market of a region changes from turn to turn; the products less so.
-std::string TReportWriter::Markets(TPos p, std::string& wanted, std::string& forSale) const {
+TGenMarket TReportWriter::Market(TPos p) const {
     const TGenRegion& r = W.RegionAt(p);
     TRng rng{W.Seed, stMarket, static_cast<uint64_t>(O.Turn), static_cast<uint64_t>(p.Level),
              static_cast<uint64_t>(p.Cell)};
-    auto priced = [](std::string& list, const std::string& entry, int price) {
-        if (!list.empty()) list += ", ";
-        list += entry + " at $" + std::to_string(price);
+    TGenMarket m;
+    auto offer = [](const auto& w, int amount, int price) {
+        return TGenOffer{w.Name, w.Plural, w.Code, amount, price};
     };
-    wanted.clear();
-    forSale.clear();
     if (r.TownType > 0) {
         int n = r.TownType * 2 + rng.Below(3);
         int first = rng.Below(static_cast<int>(std::size(WantedGoods)));
@@ -85,46 +79,49 @@ std::string TReportWriter::Markets(TPos p, std::string& wanted, std::string& for
             const TItemWord& w = Items[WantedGoods[(first + i) % std::size(WantedGoods)]];
             int amount = rng.Range(5, 60 * r.TownType);
             int price = w.Price * rng.Range(80, 130) / 100;
-            priced(wanted, ItemText(w.Name, w.Plural, w.Code, amount), price);
+            m.Wanted.push_back(offer(w, amount, price));
         }
     }
     if (r.Peasants > 0) {
         const TRaceWord& race = Races[r.Race];
         int recruits = r.Peasants / 25 > 2 ? r.Peasants / 25 : 2;
-        priced(forSale, ItemText(race.Name, race.Plural, race.Code, recruits),
-               r.WagesTenths * 4 / 10 + rng.Below(20));
+        m.ForSale.push_back(offer(race, recruits, r.WagesTenths * 4 / 10 + rng.Below(20)));
         int leaders = r.Peasants / 125 > 1 ? r.Peasants / 125 : 1;
         const TItemWord& lead = Items[itLeader];
-        priced(forSale, ItemText(lead.Name, lead.Plural, lead.Code, leaders),
-               r.WagesTenths * 8 / 10 + rng.Below(40));
+        m.ForSale.push_back(offer(lead, leaders, r.WagesTenths * 8 / 10 + rng.Below(40)));
         if (r.TownType == 3 && O.Style == TRepStyle::Standard && rng.Percent(40)) {
-            for (int id : CityGoods) {
-                const TItemWord& w = Items[id];
-                priced(forSale,
-                       "unlimited " + std::string(w.Plural) + " [" + std::string(w.Code) + "]",
-                       w.Price * 3 / 2);
-            }
+            for (int id : CityGoods)
+                m.ForSale.push_back(offer(Items[id], -1, Items[id].Price * 3 / 2));
         } else if (r.TownType > 0) {
             for (int i = rng.Range(1, 3); i > 0; --i) {
                 const TItemWord& w = Items[rng.Pick(CityGoods)];
                 int amount = rng.Range(5, 90);
                 int price = w.Price * rng.Range(90, 140) / 100;
-                priced(forSale, ItemText(w.Name, w.Plural, w.Code, amount), price);
+                m.ForSale.push_back(offer(w, amount, price));
             }
         }
     }
-    std::string products;
     for (int id : Terrains[r.Terrain].Products) {
         if (id < 0) continue;
         TRng prod{W.Seed, stMarket, static_cast<uint64_t>(p.Level), static_cast<uint64_t>(p.Cell),
                   static_cast<uint64_t>(id)};
-        if (!products.empty()) products += ", ";
-        const TItemWord& w = Items[id];
-        products += ItemText(w.Name, w.Plural, w.Code, 5 * prod.Range(1, 8));
+        m.Products.push_back(offer(Items[id], 5 * prod.Range(1, 8), -1));
     }
-    if (wanted.empty()) wanted = "none";
-    if (forSale.empty()) forSale = "none";
-    return products.empty() ? "none" : products;
+    return m;
+}
+
+// "2 swords [SWOR] at $50", ..., or "none".
+static std::string OffersText(const std::vector<TGenOffer>& offers) {
+    std::string list;
+    for (const TGenOffer& o : offers) {
+        if (!list.empty()) list += ", ";
+        if (o.Amount < 0)
+            list += "unlimited " + std::string(o.Plural) + " [" + std::string(o.Code) + "]";
+        else
+            list += ItemText(o.Name, o.Plural, o.Code, o.Amount);
+        if (o.Price >= 0) list += " at $" + std::to_string(o.Price);
+    }
+    return list.empty() ? "none" : list;
 }
 
 void TReportWriter::Region(const TBlock& b) {
@@ -137,13 +134,12 @@ void TReportWriter::Region(const TBlock& b) {
                  ").");
     else
         Out.Line("  Wages: $0.");
-    std::string wanted, forSale;
-    std::string products = Markets(b.Pos, wanted, forSale);
-    Out.Wrapped("Wanted: " + wanted + ".", 2);
-    Out.Wrapped("For Sale: " + forSale + ".", 2);
+    const TGenMarket m = Market(b.Pos);
+    Out.Wrapped("Wanted: " + OffersText(m.Wanted) + ".", 2);
+    Out.Wrapped("For Sale: " + OffersText(m.ForSale) + ".", 2);
     if (r.Peasants > 0)
-        Out.Line("  Entertainment available: $" + std::to_string(r.Silver / 20 + 1) + ".");
-    Out.Wrapped("Products: " + products + ".", 2);
+        Out.Line("  Entertainment available: $" + std::to_string(Entertainment(r)) + ".");
+    Out.Wrapped("Products: " + OffersText(m.Products) + ".", 2);
     Out.Blank();
     Exits(b.Pos);
     Out.Blank();
@@ -164,7 +160,7 @@ void TReportWriter::Nexus(const TBlock& b) {
     if (O.Style == TRepStyle::Standard)
         Out.Line("  The weather was clear last month; it will be clear next month.");
     Out.Line("  ");
-    Out.Wrapped(NexusText, 2);
+    Out.Wrapped(NexusDescription, 2);
     Out.Line("  ");
     Out.Line("  Wages: $0.");
     Out.Line("  Wanted: none.");

@@ -15,6 +15,11 @@ std::string GenerateReport(const TRepGenOptions& options) {
     return repgen::TReportWriter(world, options).Write();
 }
 
+std::string GenerateJsonReport(const TRepGenOptions& options) {
+    repgen::TGenWorld world(options);
+    return repgen::TReportWriter(world, options).WriteJson();
+}
+
 TRepGenOptions GameTurnOptions(TRepGenOptions first, int turns, int k) {
     if (first.SliceCount < 2) {
         first.SliceCount = turns > 0 ? turns : 1;
@@ -44,7 +49,14 @@ std::string GameFileName(int k) {
     return "turn" + n + ".rep";
 }
 
-void GenerateGame(const std::string& folder, TRepGenOptions first, int turns) {
+static void Write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) throw EFileError("cannot write " + path.string());
+}
+
+void GenerateGame(const std::string& folder, TRepGenOptions first, int turns, bool json) {
     if (turns < 1) throw std::invalid_argument("a game needs at least one turn");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -53,12 +65,10 @@ void GenerateGame(const std::string& folder, TRepGenOptions first, int turns) {
     repgen::TGenWorld world(first);
     for (int k = 0; k < turns; ++k) {
         TRepGenOptions o = GameTurnOptions(first, turns, k);
-        std::string text = repgen::TReportWriter(world, o).Write();
         std::filesystem::path path = std::filesystem::path(folder) / GameFileName(k);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) throw EFileError("cannot write " + path.string());
+        Write(path, repgen::TReportWriter(world, o).Write());
+        if (json)
+            Write(path.replace_extension(".json"), repgen::TReportWriter(world, o).WriteJson());
     }
 }
 

@@ -41,12 +41,19 @@ struct TRepGenOptions {
 // options on every platform. Throws std::invalid_argument for impossible options.
 std::string GenerateReport(const TRepGenOptions& options);
 
+// The server's JSON rendering of the report GenerateReport writes for the same options
+// (without its orders template, whose orders each unit carries): the current format, keys
+// in the server's order. Only the New Origins style has one; throws std::invalid_argument
+// for the standard style, as for impossible options.
+std::string GenerateJsonReport(const TRepGenOptions& options);
+
 // Writes `turns` consecutive reports of one game into folder (created when missing) as
 // turn01.rep, turn02.rep, ...: report k is GenerateReport of `first` with Turn advanced by k
 // and SliceIndex by k (modulo SliceCount), so units move on and each report shows another
-// part of the world. A SliceCount below 2 is replaced by `turns`. Throws EFileError when a
-// file or the folder cannot be written.
-void GenerateGame(const std::string& folder, TRepGenOptions first, int turns);
+// part of the world. A SliceCount below 2 is replaced by `turns`. With json, each report's
+// JSON rendering goes beside it (turn01.json, ...), as the server writes them. Throws
+// EFileError when a file or the folder cannot be written.
+void GenerateGame(const std::string& folder, TRepGenOptions first, int turns, bool json = false);
 
 // The options GenerateGame uses for its report k (0-based).
 TRepGenOptions GameTurnOptions(TRepGenOptions first, int turns, int k);

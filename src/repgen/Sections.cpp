@@ -59,6 +59,20 @@ std::string Num(int n) {
 
 } // namespace
 
+TGenStatus TReportWriter::Status() const {
+    TGenStatus s;
+    s.War = 1 + (O.Turn + O.PlayerFaction) % 3;
+    s.Trade = 1 + O.Turn % 2;
+    s.Magic = 1 + O.Turn / 12 % 2;
+    std::set<int> regions;
+    for (const TOwn& own : Own) {
+        regions.insert(own.Block);
+        s.Mages += own.Unit->Kind == ukMage;
+    }
+    s.Regions = static_cast<int>(regions.size());
+    return s;
+}
+
 void TReportWriter::Header() {
     TRng rng{W.Seed, stHeader, static_cast<uint64_t>(O.Turn),
              static_cast<uint64_t>(O.PlayerFaction)};
@@ -71,8 +85,8 @@ void TReportWriter::Header() {
         Out.Blank();
     }
     Out.Line("Atlantis Report For:");
-    int war = 1 + (O.Turn + O.PlayerFaction) % 3, trade = 1 + O.Turn % 2,
-        magic = 1 + O.Turn / 12 % 2;
+    const TGenStatus status = Status();
+    const int war = status.War, trade = status.Trade, magic = status.Magic;
     if (newOrigins)
         Out.Line(faction + " (Martial " + Num(war) + ", Magic " + Num(magic) + ")");
     else
@@ -85,13 +99,7 @@ void TReportWriter::Header() {
     Out.Line("Synthetic world " + std::to_string(W.Seed));
     Out.Blank();
 
-    std::set<int> regions;
-    int mages = 0;
-    for (const TOwn& own : Own) {
-        regions.insert(own.Block);
-        mages += own.Unit->Kind == ukMage;
-    }
-    int count = static_cast<int>(regions.size());
+    const int count = status.Regions, mages = status.Mages;
     Out.Line("Faction Status:");
     if (newOrigins) {
         Out.Line("Regions: " + Num(count) + " (" + Num(10 + 10 * war) + ")");
@@ -106,18 +114,28 @@ void TReportWriter::Header() {
     Out.Blank();
 }
 
-void TReportWriter::ErrorsSection() {
+std::vector<TGenMessage> TReportWriter::Errors() const {
     TRng rng{W.Seed, stErrors, static_cast<uint64_t>(O.Turn),
              static_cast<uint64_t>(O.PlayerFaction)};
-    std::vector<std::string> lines;
+    std::vector<TGenMessage> errors;
     for (const TOwn& own : Own)
-        if (rng.Percent(6)) lines.push_back(NameNum(*own.Unit) + ": " + rng.Pick(UnitErrors));
+        if (rng.Percent(6)) errors.push_back({own.Unit, rng.Pick(UnitErrors)});
     if (rng.Percent(30))
-        lines.push_back("Line " + Num(rng.Range(3, 90)) + " of the orders: unknown order 'FLY'.");
-    if (lines.empty()) return;
+        errors.push_back(
+            {nullptr, "Line " + Num(rng.Range(3, 90)) + " of the orders: unknown order 'FLY'."});
+    return errors;
+}
+
+std::string TReportWriter::MessageLine(const TGenMessage& m) const {
+    return m.Unit ? NameNum(*m.Unit) + ": " + m.Text : m.Text;
+}
+
+void TReportWriter::ErrorsSection() {
+    const std::vector<TGenMessage> errors = Errors();
+    if (errors.empty()) return;
     Out.Line("Errors during turn:");
-    for (const std::string& s : lines)
-        Out.Wrapped(s, 0);
+    for (const TGenMessage& m : errors)
+        Out.Wrapped(MessageLine(m), 0);
     Out.Blank();
 }
 
@@ -127,7 +145,7 @@ bool TReportWriter::Foe(const TGenUnit& u) const {
 }
 
 // Battles take place where one of the player's units meets a unit it is not friends with.
-void TReportWriter::BattlesSection() {
+std::vector<std::vector<TGenLine>> TReportWriter::Battles() const {
     TRng rng{W.Seed, stBattles, static_cast<uint64_t>(O.Turn),
              static_cast<uint64_t>(O.PlayerFaction)};
     std::vector<int> candidates;
@@ -143,14 +161,17 @@ void TReportWriter::BattlesSection() {
     }
     int wanted = std::min<int>(
         {static_cast<int>(candidates.size()), 1 + static_cast<int>(Blocks.size()) / 300, 12});
-    if (wanted == 0) return;
+    std::vector<std::vector<TGenLine>> battles;
+    if (wanted == 0) return battles;
     for (int i = 0; i < wanted; ++i)
         std::swap(candidates[i],
                   candidates[i + rng.Below(static_cast<int>(candidates.size()) - i)]);
     std::sort(candidates.begin(), candidates.begin() + wanted);
 
-    Out.Line("Battles during turn:");
     for (int k = 0; k < wanted; ++k) {
+        std::vector<TGenLine>& lines = battles.emplace_back();
+        auto wrapped = [&](std::string text) { lines.push_back({std::move(text), true}); };
+        auto line = [&](std::string text) { lines.push_back({std::move(text), false}); };
         const TBlock& b = Blocks[candidates[k]];
         std::vector<const TGenUnit*> mine, theirs;
         for (int i : b.Free) {
@@ -171,96 +192,122 @@ void TReportWriter::BattlesSection() {
         const TGenUnit& a = *attackers.front();
         const TGenUnit& d = *defenders.front();
 
-        if (k > 0) Out.Blank();
-        Out.Wrapped(NameNum(a) + " attacks " + NameNum(d) + " in " + RegionRef(b.Pos, false) + "!",
-                    0);
-        Out.Blank();
-        Out.Line("Attackers:");
+        wrapped(NameNum(a) + " attacks " + NameNum(d) + " in " + RegionRef(b.Pos, false) + "!");
+        line({});
+        line("Attackers:");
         for (const TGenUnit* u : attackers)
-            Out.Wrapped(BattleLine(*u), 0);
-        Out.Blank();
-        Out.Line("Defenders:");
+            wrapped(BattleLine(*u));
+        line({});
+        line("Defenders:");
         for (const TGenUnit* u : defenders)
-            Out.Wrapped(BattleLine(*u), 0);
-        Out.Blank();
+            wrapped(BattleLine(*u));
+        line({});
         int lostA = rng.Below(3), lostD = rng.Range(1, 3);
-        Out.Line("Round 1:");
-        Out.Blank();
-        Out.Line(NameNum(a) + " loses " + Num(lostA) + ".");
-        Out.Line(NameNum(d) + " loses " + Num(lostD) + ".");
-        Out.Blank();
-        Out.Line(NameNum(d) + (rng.Percent(50) ? " is routed!" : " is destroyed!"));
-        Out.Blank();
-        Out.Line("Total Casualties:");
-        Out.Line(NameNum(a) + " loses " + Num(lostA) + ".");
-        Out.Line(NameNum(d) + " loses " + Num(lostD) + ".");
-        Out.Line("Damaged units: " + Num(d.Num) + ".");
-        Out.Blank();
-        Out.Line(rng.Percent(50) ? "Spoils: none."
-                                 : "Spoils: " + Num(rng.Range(5, 90)) + " silver [SILV].");
+        line("Round 1:");
+        line({});
+        line(NameNum(a) + " loses " + Num(lostA) + ".");
+        line(NameNum(d) + " loses " + Num(lostD) + ".");
+        line({});
+        line(NameNum(d) + (rng.Percent(50) ? " is routed!" : " is destroyed!"));
+        line({});
+        line("Total Casualties:");
+        line(NameNum(a) + " loses " + Num(lostA) + ".");
+        line(NameNum(d) + " loses " + Num(lostD) + ".");
+        line("Damaged units: " + Num(d.Num) + ".");
+        line({});
+        line(rng.Percent(50) ? "Spoils: none."
+                             : "Spoils: " + Num(rng.Range(5, 90)) + " silver [SILV].");
+    }
+    return battles;
+}
+
+void TReportWriter::BattlesSection() {
+    const std::vector<std::vector<TGenLine>> battles = Battles();
+    if (battles.empty()) return;
+    Out.Line("Battles during turn:");
+    for (size_t k = 0; k < battles.size(); ++k) {
+        if (k > 0) Out.Blank();
+        for (const TGenLine& l : battles[k])
+            if (l.Wrap)
+                Out.Wrapped(l.Text, 0);
+            else
+                Out.Line(l.Text);
     }
     Out.Blank();
 }
 
-void TReportWriter::EventsSection() {
+std::vector<TGenMessage> TReportWriter::Events() const {
     // The server groups events by kind: claims, taxes, moves, work, study, upkeep.
-    std::vector<std::string> kinds[6];
+    std::vector<TGenMessage> kinds[6];
     TRng general{W.Seed, stEvents, static_cast<uint64_t>(O.Turn)};
     for (const TOwn& own : Own) {
         const TGenUnit& u = *own.Unit;
         TRng rng{W.Seed, stEvents, static_cast<uint64_t>(O.Turn), static_cast<uint64_t>(u.Num)};
-        std::string who = NameNum(u) + ": ";
         if (own.Index < 0) {
-            kinds[0].push_back(who + "Claims $" + Num(rng.Range(20, 80)) + ".");
+            kinds[0].push_back({&u, "Claims $" + Num(rng.Range(20, 80)) + ".", "claim"});
             continue;
         }
         TPos here = Pos[static_cast<size_t>(own.Index)];
         TPos before = Prev[static_cast<size_t>(own.Index)];
         std::string where = RegionRef(here, false);
-        if (rng.Percent(5)) kinds[0].push_back(who + "Claims $" + Num(rng.Range(10, 200)) + ".");
+        auto at = [&](std::string text, std::string_view category) {
+            return TGenMessage(&u, std::move(text), category, here);
+        };
+        if (rng.Percent(5))
+            kinds[0].push_back({&u, "Claims $" + Num(rng.Range(10, 200)) + ".", "claim"});
         if (u.Flags & ufTaxing)
-            kinds[1].push_back(who + "Collects $" + Num(rng.Range(50, 300)) + " in taxes in " +
-                               where + ".");
+            kinds[1].push_back(
+                at("Collects $" + Num(rng.Range(50, 300)) + " in taxes in " + where + ".", "tax"));
         if (!(before == here))
-            kinds[2].push_back(who + "Marches from " + RegionRef(before, false) + " to " + where +
-                               ".");
+            kinds[2].push_back({&u,
+                                "Marches from " + RegionRef(before, false) + " to " + where + ".",
+                                "movement"});
         if (u.Product >= 0) {
             const TItemWord& w = Items[u.Product];
-            kinds[3].push_back(who + "Produces " +
-                               ItemText(w.Name, w.Plural, w.Code, rng.Range(2, 9)) + " in " +
-                               where + ".");
+            kinds[3].push_back(at("Produces " +
+                                      ItemText(w.Name, w.Plural, w.Code, rng.Range(2, 9)) + " in " +
+                                      where + ".",
+                                  "produce"));
         } else if (u.Kind == ukEntertainer)
-            kinds[3].push_back(who + "Earns " + Num(rng.Range(20, 120)) +
-                               " silver entertaining in " + where + ".");
+            kinds[3].push_back(
+                at("Earns " + Num(rng.Range(20, 120)) + " silver entertaining in " + where + ".",
+                   "entertain"));
         else if ((u.Kind == ukTrader || u.Kind == ukLord || u.Kind == ukScout) && rng.Percent(40))
-            kinds[3].push_back(who + "Earns " + Num(rng.Range(10, 40)) + " silver working in " +
-                               where + ".");
+            kinds[3].push_back(at(
+                "Earns " + Num(rng.Range(10, 40)) + " silver working in " + where + ".", "work"));
         if (u.Kind == ukMage && !u.CanStudy.empty())
-            kinds[4].push_back(who + "Studies " + std::string(Skills[u.CanStudy[0]].Name) + " [" +
-                               std::string(Skills[u.CanStudy[0]].Code) + "] for 100 silver.");
+            kinds[4].push_back({&u,
+                                "Studies " + std::string(Skills[u.CanStudy[0]].Name) + " [" +
+                                    std::string(Skills[u.CanStudy[0]].Code) + "] for 100 silver.",
+                                "study"});
         if (rng.Percent(70))
-            kinds[5].push_back(who + "Pays " + Num(10 * rng.Range(1, 6)) +
-                               " silver [SILV] for upkeep.");
+            kinds[5].push_back({&u,
+                                "Pays " + Num(10 * rng.Range(1, 6)) + " silver [SILV] for upkeep.",
+                                "maintenance"});
     }
-    std::string news;
+    std::vector<TGenMessage> events;
     if (O.Turn == 1)
-        news = "The first month of the world begins.";
+        events.push_back({nullptr, "The first month of the world begins.", "news"});
     else if (general.Percent(40))
-        news = "Traders speak of rich markets far to the " +
-               std::string(general.Percent(50) ? "east." : "west.");
-    bool any = !news.empty();
-    for (const auto& k : kinds)
-        any = any || !k.empty();
-    if (!any) return;
+        events.push_back({nullptr,
+                          "Traders speak of rich markets far to the " +
+                              std::string(general.Percent(50) ? "east." : "west."),
+                          "news"});
+    for (auto& k : kinds)
+        events.insert(events.end(), k.begin(), k.end());
+    return events;
+}
+
+void TReportWriter::EventsSection() {
+    const std::vector<TGenMessage> events = Events();
+    if (events.empty()) return;
     Out.Line("Events during turn:");
-    if (!news.empty()) Out.Wrapped(news, 0);
-    for (const auto& k : kinds)
-        for (const std::string& s : k)
-            Out.Wrapped(s, 0);
+    for (const TGenMessage& m : events)
+        Out.Wrapped(MessageLine(m), 0);
     Out.Blank();
 }
 
-void TReportWriter::SkillSection() {
+std::vector<TGenSkillReport> TReportWriter::SkillReports() const {
     std::set<std::pair<int, int>> known; // (skill, level)
     for (const TOwn& own : Own)
         for (const TGenSkill& k : own.Unit->Skills)
@@ -272,18 +319,29 @@ void TReportWriter::SkillSection() {
     for (const auto& k : known)
         if (O.Turn == 1 || rng.Percent(20))
             if (shown.size() < 8) shown.push_back(k);
-    if (shown.empty()) return;
-    Out.Line("Skill reports:");
-    Out.Blank();
+    std::vector<TGenSkillReport> reports;
     for (const auto& [id, level] : shown) {
         const TSkillWord& s = Skills[static_cast<size_t>(id)];
-        std::string text = std::string(s.Name) + " [" + std::string(s.Code) + "] " + Num(level) +
-                           ": Level " + Num(level) + " of " + std::string(s.Name) +
-                           " lets a unit " + SkillUses[id] + ".";
+        std::string text = "Level " + Num(level) + " of " + std::string(s.Name) + " lets a unit " +
+                           SkillUses[id] + ".";
         if (level > 1) text += " Each further level makes the unit better at it.";
         if (s.Magic && id != skForce) text += " Only a mage may study it, after force [FORC] 1.";
         text += " A month of study costs " + Num(s.Cost) + " silver.";
-        Out.Wrapped(text, 0);
+        reports.push_back({id, level, std::move(text)});
+    }
+    return reports;
+}
+
+void TReportWriter::SkillSection() {
+    const std::vector<TGenSkillReport> reports = SkillReports();
+    if (reports.empty()) return;
+    Out.Line("Skill reports:");
+    Out.Blank();
+    for (const TGenSkillReport& r : reports) {
+        const TSkillWord& s = Skills[static_cast<size_t>(r.Id)];
+        Out.Wrapped(std::string(s.Name) + " [" + std::string(s.Code) + "] " + Num(r.Level) + ": " +
+                        r.Text,
+                    0);
         Out.Blank();
     }
 }
@@ -301,9 +359,13 @@ void TReportWriter::AttitudesSection() {
                     0);
     }
     Out.Blank();
-    TRng rng{W.Seed, stHeader, static_cast<uint64_t>(O.Turn), 11};
-    Out.Line("Unclaimed silver: " + Num(rng.Percent(20) ? 0 : rng.Range(1, 12000)) + ".");
+    Out.Line("Unclaimed silver: " + Num(Unclaimed()) + ".");
     Out.Blank();
+}
+
+int TReportWriter::Unclaimed() const {
+    TRng rng{W.Seed, stHeader, static_cast<uint64_t>(O.Turn), 11};
+    return rng.Percent(20) ? 0 : rng.Range(1, 12000);
 }
 
 namespace {
@@ -344,47 +406,55 @@ void TReportWriter::Template() {
         }
         Out.Line("unit " + Num(u.Num));
         Out.Wrapped(TemplateLine(u), 0, ";");
-        TRng rng{W.Seed, stOrders, static_cast<uint64_t>(O.Turn), static_cast<uint64_t>(u.Num)};
-        int d = own.Index >= 0 ? W.MoveAfter(u, Pos[static_cast<size_t>(own.Index)], O.Turn) : 0;
-        if (rng.Percent(10)) Out.Line(";keep an eye on the roads");
-        if (d != 0) {
-            Out.Line("MOVE " + std::string(DirShorts[d]));
-        } else {
-            switch (u.Kind) {
-            case ukWarband:
-                if (u.Flags & ufTaxing)
-                    Out.Line("@tax");
-                else
-                    Out.Line(MayStudyCombat(u) ? "study COMB" : "@work");
-                break;
-            case ukGatherer:
-                Out.Line(u.Product >= 0 ? "produce " + std::string(Items[u.Product].Code) : "work");
-                break;
-            case ukEntertainer:
-                Out.Line("entertain");
-                break;
-            case ukBuilder:
-            case ukShipwright:
-                Out.Line("build");
-                break;
-            case ukMage:
-                Out.Line("  study " +
-                         std::string(Skills[u.CanStudy.empty() ? skForce : u.CanStudy[0]].Code));
-                break;
-            case ukTrader:
-                Out.Line("work ;cash");
-                break;
-            case ukLord:
-                Out.Line("@work");
-                break;
-            default:
-                break;
-            }
-        }
+        for (const std::string& order : Orders(own))
+            Out.Line(order);
         Out.Blank();
     }
     Out.Line("#end");
     Out.Blank();
+}
+
+std::vector<std::string> TReportWriter::Orders(const TOwn& own) const {
+    const TGenUnit& u = *own.Unit;
+    std::vector<std::string> orders;
+    TRng rng{W.Seed, stOrders, static_cast<uint64_t>(O.Turn), static_cast<uint64_t>(u.Num)};
+    int d = own.Index >= 0 ? W.MoveAfter(u, Pos[static_cast<size_t>(own.Index)], O.Turn) : 0;
+    if (rng.Percent(10)) orders.push_back(";keep an eye on the roads");
+    if (d != 0) {
+        orders.push_back("MOVE " + std::string(DirShorts[d]));
+        return orders;
+    }
+    switch (u.Kind) {
+    case ukWarband:
+        if (u.Flags & ufTaxing)
+            orders.push_back("@tax");
+        else
+            orders.push_back(MayStudyCombat(u) ? "study COMB" : "@work");
+        break;
+    case ukGatherer:
+        orders.push_back(u.Product >= 0 ? "produce " + std::string(Items[u.Product].Code) : "work");
+        break;
+    case ukEntertainer:
+        orders.push_back("entertain");
+        break;
+    case ukBuilder:
+    case ukShipwright:
+        orders.push_back("build");
+        break;
+    case ukMage:
+        orders.push_back("  study " +
+                         std::string(Skills[u.CanStudy.empty() ? skForce : u.CanStudy[0]].Code));
+        break;
+    case ukTrader:
+        orders.push_back("work ;cash");
+        break;
+    case ukLord:
+        orders.push_back("@work");
+        break;
+    default:
+        break;
+    }
+    return orders;
 }
 
 } // namespace hq::repgen

@@ -76,8 +76,8 @@ std::string TReportWriter::FlagsText(const TGenUnit& u) const {
     return s;
 }
 
-std::string TReportWriter::DetailsText(const TGenUnit& u) const {
-    int weight = 0, walk = 0, ride = 0;
+void UnitLoad(const TGenUnit& u, int& weight, int& walk, int& ride) {
+    weight = walk = ride = 0;
     for (const TGenItem& it : u.Items) {
         if (it.Kind == TGenItem::Goods) {
             weight += Items[it.Id].Weight * it.Amount;
@@ -88,6 +88,11 @@ std::string TReportWriter::DetailsText(const TGenUnit& u) const {
             walk += 15 * it.Amount;
         }
     }
+}
+
+std::string TReportWriter::DetailsText(const TGenUnit& u) const {
+    int weight = 0, walk = 0, ride = 0;
+    UnitLoad(u, weight, walk, ride);
     std::string s = ". Weight: " + std::to_string(weight) + ". Capacity: 0/" +
                     std::to_string(ride) + "/" + std::to_string(walk) + "/0. Skills: ";
     if (u.Skills.empty()) s += "none";

@@ -64,6 +64,7 @@ struct TJsonUnit {
     bool HasOrders = false;
     bool HasCombatSpell = false;
     TJsonSkill CombatSpell;
+    std::uint8_t Attitude = 0; // 1..5 as AttitudeNames; another faction's units only
     TJsonRange Items, Skills, CanStudy, Orders;
 };
 
@@ -90,13 +91,17 @@ struct TJsonRegion {
     std::int64_t MaxWages = 0;
     std::int64_t Entertainment = JsonMissing;
     std::int64_t Gate = 0;
+    std::int8_t Present = -1; // unknown
     TJsonRange Wanted, ForSale, Products, Exits, Units, Objects;
 };
 
-// An error or event, with the number of the unit it is about.
+// An error or event, with the number of the unit it is about; an event also has its
+// category and may name a region.
 struct TJsonMessage {
     std::string_view Text;
     std::int64_t Unit = JsonMissing;
+    std::string_view Category;
+    TJsonRef Region;
 };
 
 struct TJsonFactionRef {
@@ -128,6 +133,17 @@ struct TJsonReport {
         keep(Skills, fresh.Skills);
         keep(Orders, fresh.Orders);
         *this = std::move(fresh);
+    }
+
+    // Empties the lists of the regions and what they hold, keeping their room.
+    void ClearRegions() {
+        Regions.clear();
+        Exits.clear();
+        Objects.clear();
+        Units.clear();
+        Items.clear();
+        Skills.clear();
+        Orders.clear();
     }
 
     // Header.

@@ -1,86 +1,19 @@
 #include "report/JsonReportReader.h"
 
-#include "model/WordTables.h"
-#include "report/JsonReportWalk.h"
-#include "report/RepRead.h"
-#include "report/ReportReader.h"
-#include "text/AtlaDate.h"
+#include "report/JsonTurnReader.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
 
 namespace hq {
 
-namespace {
-
-// A count or number of the report, as Bounded takes those of the text.
-int Count(std::int64_t value, std::string_view what) {
-    if (value == JsonMissing) throw ENaN("Number expected, but not found in " + std::string(what));
-    if (value < 0 || value > MaxReportNumber)
-        throw EOutOfRange("Number out of range in " + std::string(what));
-    return static_cast<int>(value);
-}
-
-int DateTurn(std::string_view month, std::int64_t year) {
-    bool known = false;
-    for (int m = 1; m <= 12; ++m)
-        known = known || MonthNames[m] == month;
-    if (!known || year < 1 || year > MaxYear)
-        throw EWrongRep("The report's date cannot be read: \"" + std::string(month) + ", Year " +
-                        (year == JsonMissing ? std::string() : std::to_string(year)) + "\"");
-    return DateToTurn(std::string(month), static_cast<int>(year));
-}
-
-std::string UnitName(std::int64_t num) {
-    return "unit " + (num == JsonMissing ? std::string("without number") : std::to_string(num));
-}
-
-template <class T> std::span<const T> Part(const std::vector<T>& list, TJsonRange range) {
-    return std::span<const T>(list).subspan(range.Begin, range.End - range.Begin);
-}
-
-} // namespace
-
-// The walked report, kept for each thread: a report's lists, of some thousand entries,
-// would otherwise be allocated anew, and fresh pages cost more than the walk.
-static TJsonReport& Storage() {
-    thread_local TJsonReport report;
-    report.Reset();
-    return report;
-}
-
-// Builds the turn from the walked report through the text reader's own steps, in the
-// order the text reader takes them, so that records, regions and units come out alike.
-class TJsonReportReader {
-public:
-    TJsonReportReader(TGame& game, TStringList& log) : Text(game, TStringList(), log) {}
-
-    TReadResult Read(std::string_view json, const std::string& name);
-
-private:
-    void ReadHeader();
-    void ReadAttitudes();
-    void ReadRegions();
-    void ReadRegion(const TJsonRegion& j);
-    void ReadMarkets(TRegion& r, const TJsonRegion& j);
-    void ReadObject(TRegion& r, const TJsonObject& j);
-    void ReadUnit(TRegion& r, TStruct* object, const TJsonUnit& j);
-    void CheckUnit(const TJsonUnit& j) const;
-    void ReadMessages(const std::vector<TJsonMessage>& list, TStringList TTurn::*turnList,
-                      TMessageList TUnit::*unitList);
-    void ReadBattles();
-    void ReadStatistics();
-    TRegion* PlaceRegion(const TJsonRef& ref, TRegionRef kind);
-    TItemData* Item(const TJsonItem& j);
-    void ReadItems(TItemList& list, TJsonRange range);
-    TSkillData* Skill(const TJsonSkill& j);
-
-    TReportReader Text;
-    TJsonReport& Rep = Storage();
-    int OwnWithoutOrders = 0;
-};
+using namespace jsonread;
 
 TReadResult TJsonReportReader::Read(std::string_view json, const std::string& name) {
     TReadResult result = TReadResult::Read;
@@ -88,27 +21,17 @@ TReadResult TJsonReportReader::Read(std::string_view json, const std::string& na
     TJsonParse parse;
     auto step = [&](const std::function<void()>& body) { Text.Step(result, body); };
     step([&] { parse.Walk(json, Rep); });
-    step([&] {
-        Text.LogLine("..Report header");
-        ReadHeader();
-    });
-    step([&] {
-        if (Rep.SkillReports.empty()) return;
-        Text.LogLine("..Skill reports");
-        for (const TJsonSkill& s : Rep.SkillReports)
-            Skill(s)->Description = s.Description;
-    });
-    step([&] {
-        if (!Rep.HasAttitudes) throw ENaN("Warning! Attitudes not found!");
-        Text.LogLine("..Attitudes");
-        ReadAttitudes();
-    });
-    step([&] {
-        if (Rep.Unclaimed == JsonMissing) throw ENaN("Warning! Unclaimed silver not found!");
-        Text.LogLine("..Unclaimed silver");
-        Text.Turn->Unclaimed = Count(Rep.Unclaimed, "the unclaimed silver");
-    });
+    step([&] { ReadHeader(); });
+    step([&] { ReadSkillReports(); });
+    step([&] { CheckAttitudes(); });
+    step([&] { ReadUnclaimed(); });
     step([&] { ReadRegions(); });
+    ReadRest(result);
+    return Text.Finish(result);
+}
+
+void TJsonReportReader::ReadRest(TReadResult& result) {
+    auto step = [&](const std::function<void()>& body) { Text.Step(result, body); };
     step([&] {
         if (Rep.HasPassword) Text.Game.Password = Rep.Password;
         if (OwnWithoutOrders > 0)
@@ -130,12 +53,37 @@ TReadResult TJsonReportReader::Read(std::string_view json, const std::string& na
         if (Rep.Events.empty()) return;
         Text.LogLine("..Events");
         ReadMessages(Rep.Events, &TTurn::Events, &TUnit::Events);
+        ReadEventRefs();
     });
     step([&] { ReadStatistics(); });
-    return Text.Finish(result);
+}
+
+void TJsonReportReader::ReadSkillReports() {
+    if (Rep.SkillReports.empty()) return;
+    Text.LogLine("..Skill reports");
+    for (const TJsonSkill& s : Rep.SkillReports)
+        Skill(s)->Description = s.Description;
+}
+
+void TJsonReportReader::CheckAttitudes() {
+    if (!Rep.HasAttitudes) throw ENaN("Warning! Attitudes not found!");
+    Text.LogLine("..Attitudes");
+    ReadAttitudes();
+}
+
+void TJsonReportReader::ReadUnclaimed() {
+    if (Rep.Unclaimed == JsonMissing) throw ENaN("Warning! Unclaimed silver not found!");
+    Text.LogLine("..Unclaimed silver");
+    Text.Turn->Unclaimed = Count(Rep.Unclaimed, "the unclaimed silver");
 }
 
 void TJsonReportReader::ReadHeader() {
+    ReadHeaderStart();
+    ReadPoints();
+}
+
+void TJsonReportReader::ReadHeaderStart() {
+    Text.LogLine("..Report header");
     Text.StartTurn(DateTurn(Rep.Month, Rep.Year));
     if (!Rep.Engine.empty() || !Rep.RuleSet.empty())
         Text.LogLine(
@@ -146,6 +94,9 @@ void TJsonReportReader::ReadHeader() {
     player->Name = Rep.Name;
     player->Num = Count(Rep.Num, "the faction's number");
     player->Data = Text.Turn->FindFactionData(player->Num);
+}
+
+void TJsonReportReader::ReadPoints() {
     TTurn& turn = *Text.Turn;
     turn.RuleSet = Rep.RuleSet;
     turn.WarPoints = Count(Rep.War, "the war points");
@@ -207,7 +158,11 @@ TRegion* TJsonReportReader::PlaceRegion(const TJsonRef& ref, TRegionRef kind) {
     parts.TownName = ref.Town;
     for (int n = 1; n <= 3; ++n)
         if (ref.TownSize == TownTypeNames[n]) parts.TownType = n;
-    return Text.PlaceRegion(parts, terrain, kind);
+    TRegion* r = Text.PlaceRegion(parts, terrain, kind);
+    // Only a record of this turn learns it: an exit may lead into another turn's.
+    if (ref.Z >= 0 && ref.Z <= INT8_MAX && Text.Turn->Map(parts.Underworld).Owns(r))
+        r->Z = static_cast<std::int8_t>(ref.Z);
+    return r;
 }
 
 void TJsonReportReader::ReadRegions() {
@@ -255,6 +210,7 @@ void TJsonReportReader::ReadMarkets(TRegion& r, const TJsonRegion& j) {
 void TJsonReportReader::ReadRegion(const TJsonRegion& j) {
     const std::string where = "the region of \"" + std::string(j.Ref.Province) + "\"";
     TRegion* r = PlaceRegion(j.Ref, TRegionRef::Block);
+    r->Present = j.Present;
     if (j.Peasants != JsonMissing) {
         r->Peasants = Count(j.Peasants, where);
         r->Silver = Count(j.Silver, where);
@@ -284,16 +240,13 @@ void TJsonReportReader::ReadRegion(const TJsonRegion& j) {
 }
 
 void TJsonReportReader::ReadObject(TRegion& r, const TJsonObject& j) {
-    auto object = std::make_unique<TStruct>();
-    object->Name = j.Name;
-    object->Num = Count(j.Num, "the object \"" + std::string(j.Name) + "\"");
-    object->Needs = Count(j.Needs, "the object \"" + std::string(j.Name) + "\"");
-    object->Data = Text.Turn->FindOrAddStruct(std::string(j.Ship.empty() ? j.Type : j.Ship));
-    object->Data->Unseen = false;
-    TStruct* raw = object.get();
-    r.Structs.push_back(std::move(object));
+    const std::string what = "the object \"" + std::string(j.Name) + "\"";
+    const int num = Count(j.Num, what);
+    const int needs = Count(j.Needs, what);
+    TStructData* type = Text.ObjectType(std::string(j.Ship.empty() ? j.Type : j.Ship));
+    TStruct* object = Text.AddObject(r, j.Name, num, type, needs);
     for (const TJsonUnit& u : Part(Rep.Units, j.Units))
-        ReadUnit(r, raw, u);
+        ReadUnit(r, object, u);
 }
 
 // Raises before anything of the unit enters the turn.
@@ -314,17 +267,11 @@ void TJsonReportReader::CheckUnit(const TJsonUnit& j) const {
 
 void TJsonReportReader::ReadUnit(TRegion& region, TStruct* object, const TJsonUnit& j) {
     CheckUnit(j);
-    TTurn& turn = *Text.Turn;
-    TFaction* faction = turn.Factions[0].get();
-    if (j.FactionNum != JsonMissing) {
-        faction = turn.FindOrAddFaction(static_cast<int>(j.FactionNum));
-        faction->Name = j.FactionName;
-    }
-    auto owned = std::make_unique<TUnit>();
-    TUnit* unit = owned.get();
+    TFaction* faction = Text.UnitFaction(
+        j.FactionNum == JsonMissing ? -1 : static_cast<int>(j.FactionNum), j.FactionName);
+    auto unit = std::make_unique<TUnit>();
     unit->Name = j.Name;
     unit->Num = static_cast<int>(j.Num);
-    faction->Units.push_back(std::move(owned));
     const auto items = Part(Rep.Items, j.Items);
     unit->Items.reserve(items.size());
     for (const TJsonItem& i : items)
@@ -335,33 +282,18 @@ void TJsonReportReader::ReadUnit(TRegion& region, TStruct* object, const TJsonUn
     unit->Region = &region;
     unit->Struct = object;
     unit->Description = j.Description;
+    unit->Attitude = j.Attitude;
     for (const TJsonSkill& s : Part(Rep.Skills, j.Skills))
         unit->Skills.push_back({Skill(s), static_cast<int>(s.Days)});
     if (j.HasCombatSpell) unit->CombatSpell = Skill(j.CombatSpell);
     for (const TJsonSkill& s : Part(Rep.Skills, j.CanStudy))
         unit->CanStudy.push_back({Skill(s), 0});
-    // A skill the unit knows is studied at its next level.
-    for (TSkill& e : unit->CanStudy) {
-        for (const TSkill& known : unit->Skills) {
-            if (known.Data->Code != e.Data->Code) continue;
-            const std::string name = e.Data->Name;
-            e.Data = turn.FindOrAddSkill(e.Data->Code, known.Data->Level + 1);
-            e.Data->Name = name;
-            break;
-        }
-    }
     if (faction == Text.Player) {
         if (!j.HasOrders) ++OwnWithoutOrders;
         for (std::string_view order : Part(Rep.Orders, j.Orders))
             if (!IsBlank(StripComment(order))) unit->Orders.push_back(TrimLeftView(order));
     }
-    // Kept turns hold tens of thousands of units: no spare capacity.
-    unit->Items.shrink_to_fit();
-    unit->Skills.shrink_to_fit();
-    unit->CanStudy.shrink_to_fit();
-    unit->Orders.shrink_to_fit();
-    region.LocalFaction(*faction)->Units.push_back(unit);
-    if (object) object->Units.push_back(unit);
+    Text.AddUnit(*faction, std::move(unit));
 }
 
 void TJsonReportReader::ReadMessages(const std::vector<TJsonMessage>& list,
@@ -378,6 +310,25 @@ void TJsonReportReader::ReadMessages(const std::vector<TJsonMessage>& list,
                              [](const auto& entry, std::int64_t n) { return entry.first < n; });
         for (; it != byNum.end() && it->first == m.Unit; ++it)
             (it->second->*unitList).push_back(message);
+    }
+}
+
+void TJsonReportReader::ReadEventRefs() {
+    auto& refs = Text.Turn->EventRefs;
+    refs.reserve(Rep.Events.size());
+    for (const TJsonMessage& m : Rep.Events) {
+        TEventRef& e = refs.emplace_back();
+        e.Category = TShortText(m.Category);
+        if (m.Unit != JsonMissing && m.Unit > 0 && m.Unit <= MaxReportNumber)
+            e.Unit = static_cast<int>(m.Unit);
+        const TJsonRef& r = m.Region;
+        const auto inRange = [](std::int64_t n) { return n >= 0 && n <= MaxReportNumber; };
+        if (!inRange(r.X) || !inRange(r.Y) ||
+            !IsValidCoordinate(static_cast<int>(r.X), static_cast<int>(r.Y)))
+            continue;
+        e.X = static_cast<int>(r.X);
+        e.Y = static_cast<int>(r.Y);
+        if (r.Z >= 0 && r.Z <= INT8_MAX) e.Z = static_cast<int>(r.Z);
     }
 }
 
@@ -418,26 +369,75 @@ void TJsonReportReader::ReadStatistics() {
     }
 }
 
-bool IsJsonReport(std::string_view text) {
+static bool OpensObject(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && text[first] == '{' &&
-           text.find("\"date\"") != std::string_view::npos;
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+bool IsJsonReport(std::string_view text) {
+    return OpensObject(text) && text.find("\"date\"") != std::string_view::npos;
+}
+
+bool IsJsonReportFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return OpensObject(head);
 }
 
 TReadResult ReadJsonReport(TGame& game, std::string_view text, const std::string& name,
                            TStringList& log) {
-    TJsonReportReader reader(game, log);
-    return reader.Read(text, name);
+    if (text.size() <= JsonStreamPiece) return TJsonReportReader(game, log).Read(text, name);
+    return ReadJsonReportInPieces(game, text, name, log, JsonStreamPiece);
+}
+
+TReadResult ReadJsonReportInPieces(TGame& game, std::string_view text, const std::string& name,
+                                   TStringList& log, size_t piece) {
+    size_t at = 0;
+    const auto read = [&](char* into, size_t room) {
+        const size_t n = std::min(room, text.size() - at);
+        std::copy_n(text.data() + at, n, into);
+        at += n;
+        return n;
+    };
+    if (const auto result = TJsonReportReader(game, log).ReadStream(read, name, piece))
+        return *result;
+    return TJsonReportReader(game, log).Read(text, name);
+}
+
+TReadResult ReadJsonReportFile(TGame& game, const std::string& path, TStringList& log) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) <= JsonStreamPiece && !ec) {
+        const std::optional<TFileBytes> text = LoadFileBytes(path);
+        return ReadJsonReport(game, text ? text->view() : std::string_view(), path, log);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const auto read = [&](char* into, size_t room) {
+        in.read(into, static_cast<std::streamsize>(room));
+        return static_cast<size_t>(in.gcount());
+    };
+    if (const auto result = TJsonReportReader(game, log).ReadStream(read, path)) return *result;
+    const std::optional<TFileBytes> text = LoadFileBytes(path);
+    return TJsonReportReader(game, log).Read(text ? text->view() : std::string_view(), path);
 }
 
 std::optional<int> JsonReportTurn(std::string_view head, bool whole) {
     TJsonParse parse;
     TJsonReport report;
-    const std::optional<bool> found = parse.WalkToDate(head, report);
+    const std::optional<bool> found = parse.WalkTo(head, "date", report);
     if (!found) return whole ? std::optional<int>(0) : std::nullopt;
     if (!*found) return 0;
     return DateTurn(report.Month, report.Year);
+}
+
+std::optional<std::string> JsonReportRuleSet(std::string_view head) {
+    TJsonParse parse;
+    TJsonReport report;
+    const std::optional<bool> found = parse.WalkTo(head, "engine", report);
+    if (!found) return std::nullopt;
+    return std::string(report.RuleSet);
 }
 
 } // namespace hq

@@ -405,15 +405,18 @@ void TReportReader::Step(TReadResult& result, const std::function<void()>& body)
     }
 }
 
+void TReportReader::Discard() {
+    if (!Turn) return;
+    // Nothing outside the turn refers to it: its regions, units and records are its own,
+    // and no other turn was made from it.
+    Game.RemoveTurn(Turn, Previous);
+    Backup->Restore();
+    Turn = nullptr;
+    Player = nullptr;
+}
+
 TReadResult TReportReader::Finish(TReadResult result) {
-    if (result == TReadResult::Failed && Turn) {
-        // Nothing outside the turn refers to it: its regions, units and records
-        // are its own, and no other turn was made from it.
-        Game.RemoveTurn(Turn, Previous);
-        Backup->Restore();
-        Turn = nullptr;
-        Player = nullptr;
-    }
+    if (result == TReadResult::Failed) Discard();
     if (result != TReadResult::Failed) {
         GiveRuleTypes(Game);
         if (ErrorCount == 0) {
@@ -454,6 +457,8 @@ static TReadResult NotRead(const std::string& fileName, const std::string& why, 
 }
 
 TReadResult ReadReport(TGame& game, const std::string& fileName, TStringList& log) {
+    // A JSON report streams in: it is several times its text's size.
+    if (IsJsonReportFile(fileName)) return ReadJsonReportFile(game, fileName, log);
     std::optional<TFileBytes> text;
     // The whole file goes into memory: one too large for it fails as a file that cannot be read.
     try {

@@ -195,6 +195,8 @@ private:
     void Step(TReadResult& result, const std::function<void()>& body);
     // Takes a failed report's turn out again and logs the outcome; returns the result.
     TReadResult Finish(TReadResult result);
+    // Takes the turn out again, leaving the game as it was before the report.
+    void Discard();
     int ReadDate();
     void SkipCommentLines();
     void ReadSkillReports();
@@ -224,6 +226,13 @@ private:
     // Units and objects.
     void ReadUnit(TRegion& region, TStruct* object);
     void ReadObject(TRegion& region);
+    // The faction a unit is listed under: the unknown one for a number below 0.
+    TFaction* UnitFaction(int num, std::string_view name);
+    // Gives a unit whose lists are read to its owner, its region and its object.
+    TUnit* AddUnit(TFaction& owner, std::unique_ptr<TUnit> unit);
+    TStructData* ObjectType(const std::string& name);
+    TStruct* AddObject(TRegion& region, std::string_view name, int num, TStructData* type,
+                       int needs);
     TSkillData* SkillRecord(const TSkillText& skill);
     void IndexUnits();
 

@@ -196,11 +196,7 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     SplitUnitLine(line, u);
 
     // Nothing below can fail: the line enters the turn whole.
-    TFaction* faction = Turn->Factions[0].get();
-    if (u.FactionNum >= 0) {
-        faction = Turn->FindOrAddFaction(u.FactionNum);
-        faction->Name = u.FactionName;
-    }
+    TFaction* faction = UnitFaction(u.FactionNum, u.FactionName);
     auto owned = std::make_unique<TUnit>();
     TUnit* unit = owned.get();
     unit->Name = u.Name;
@@ -228,6 +224,17 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
             (kind == TUnitLine::TSkillKind::Skill ? unit->Skills : unit->CanStudy)
                 .push_back({data, s.Days});
     }
+    AddUnit(owner, std::move(owned));
+}
+
+TFaction* TReportReader::UnitFaction(int num, std::string_view name) {
+    if (num < 0) return Turn->Factions[0].get();
+    TFaction* faction = Turn->FindOrAddFaction(num);
+    faction->Name = name;
+    return faction;
+}
+
+TUnit* TReportReader::AddUnit(TFaction& owner, std::unique_ptr<TUnit> unit) {
     // A skill the unit knows is studied at its next level.
     for (TSkill& e : unit->CanStudy) {
         for (const TSkill& known : unit->Skills) {
@@ -242,7 +249,25 @@ void TReportReader::ReadUnit(TRegion& region, TStruct* object) {
     unit->Items.shrink_to_fit();
     unit->Skills.shrink_to_fit();
     unit->CanStudy.shrink_to_fit();
-    PlaceUnit(owner, std::move(owned));
+    unit->Orders.shrink_to_fit();
+    return PlaceUnit(owner, std::move(unit));
+}
+
+TStructData* TReportReader::ObjectType(const std::string& name) {
+    TStructData* type = Turn->FindOrAddStruct(name);
+    type->Unseen = false;
+    return type;
+}
+
+TStruct* TReportReader::AddObject(TRegion& region, std::string_view name, int num,
+                                  TStructData* type, int needs) {
+    auto object = std::make_unique<TStruct>();
+    object->Name = name;
+    object->Num = num;
+    object->Data = type;
+    object->Needs = needs;
+    region.Structs.push_back(std::move(object));
+    return region.Structs.back().get();
 }
 
 void TReportReader::ReadObject(TRegion& region) {
@@ -256,16 +281,13 @@ void TReportReader::ReadObject(TRegion& region) {
     }
     TTrace t(text);
     t.Before(" ");
-    auto object = std::make_unique<TStruct>();
-    object->Name = t.Before(" [");
-    object->Num = Bounded(t.Number(), t.Text);
+    const std::string name = t.Before(" [");
+    const int num = Bounded(t.Number(), t.Text);
     t.Before(": ");
-    object->Data = Turn->FindOrAddStruct(t.Item());
-    object->Data->Unseen = false;
+    TStructData* type = ObjectType(t.Item());
     t.Before("needs ");
-    if (!t.Ends()) object->Needs = Bounded(t.Number(), t.Text);
-    TStruct* raw = object.get();
-    region.Structs.push_back(std::move(object));
+    const int needs = t.Ends() ? 0 : Bounded(t.Number(), t.Text);
+    TStruct* raw = AddObject(region, name, num, type, needs);
     // The units inside, up to the blank line after them.
     while (LinesRemain() && IsUnitLine(GetLine()))
         ReadUnit(region, raw);

@@ -92,8 +92,8 @@ protected:
         return path;
     }
 
-    CliRun Cli(const std::vector<std::string>& args) {
-        const hq::test::TCliRun run = hq::test::RunProgram(HEXQUIRE_CLI, args, dir);
+    CliRun Cli(const std::vector<std::string>& args, const std::string& input = {}) {
+        const hq::test::TCliRun run = hq::test::RunProgram(HEXQUIRE_CLI, args, dir, input);
         return {run.Status, run.Out, run.Err};
     }
 
@@ -316,9 +316,8 @@ TEST_F(CliTest, DumpReadsTheTemplateBesideTheReport) {
     EXPECT_EQ((*RegionAt(dump, 0, 10, 12))["units"][0]["orders"][0].Str(), "study COMB");
 }
 
-// JSON reports are told by their content, and a mixed list is read oldest first.
-TEST_F(CliTest, DumpReadsJsonAndTextReportsTogether) {
-    const std::string april = Write("april.json", R"j({
+// April, Year 3 of faction 27 as the server's JSON report.
+const std::string AprilJson = R"j({
   "date": {"month": "April", "year": 3}, "name": "Wanderers", "number": 27,
   "attitudes": {"default": "neutral"}, "unclaimed_silver": 300,
   "regions": [{"coordinates": {"label": "surface", "x": 10, "y": 12, "z": 1},
@@ -326,7 +325,11 @@ TEST_F(CliTest, DumpReadsJsonAndTextReportsTogether) {
     "units": [{"faction": {"name": "Wanderers", "number": 27}, "name": "Scout",
       "number": 5, "own_unit": true, "orders": [{"order": "study COMB"}],
       "items": [{"amount": 2, "name": "man", "plural": "men", "tag": "MAN"}]}]}]
-})j");
+})j";
+
+// JSON reports are told by their content, and a mixed list is read oldest first.
+TEST_F(CliTest, DumpReadsJsonAndTextReportsTogether) {
+    const std::string april = Write("april.json", AprilJson);
     const std::string march = Write("march.txt", FixtureReport("March, Year 3", 20, 22));
     const CliRun run = Cli({"dump", "--keep", "2", april, march});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -340,5 +343,43 @@ TEST_F(CliTest, DumpReadsJsonAndTextReportsTogether) {
     const JsonValue* fromText = RegionAt(dump, 0, 20, 22);
     ASSERT_NE(fromText, nullptr);
     EXPECT_EQ((*fromText)["town"].Str(), "Newport");
+    // What only the JSON tells, for a turn read from JSON; unknown in what the text made.
+    EXPECT_EQ((*fromJson)["z"].Int(), 1);
+    EXPECT_TRUE((*fromJson)["units"][0]["attitude"].IsNull());
+    EXPECT_TRUE(dump["eventRefs"].IsArray());
+    EXPECT_TRUE((*fromText)["z"].IsNull() && (*fromText).Has("z"));
     EXPECT_LT(run.err.find("march.txt"), run.err.find("april.json")) << run.err;
+
+    // The text twin of a JSON report, listed after it, is the same report: the JSON is read.
+    const std::string twin = Write("april.txt", FixtureReport("April, Year 3", 10, 12));
+    const CliRun both = Cli({"dump", april, twin});
+    ASSERT_EQ(both.status, 0) << both.err;
+    EXPECT_EQ(ParseJson(both.out)["unclaimed"].Int(), 300);
+    EXPECT_EQ(both.err.find("the same turn"), std::string::npos) << both.err;
+    EXPECT_EQ(both.err.find("april.txt"), std::string::npos) << both.err;
+}
+
+// A game takes JSON reports added and pasted; each is moved in under its date and kind.
+TEST_F(CliTest, GameAddAndPasteTakeJsonReports) {
+    const std::string home = dir.file("home");
+    auto game = [&](const std::vector<std::string>& args, const std::string& input = {}) {
+        std::vector<std::string> all = {"--home", home, "--yes", "game"};
+        all.insert(all.end(), args.begin(), args.end());
+        return Cli(all, input);
+    };
+    ASSERT_EQ(game({"new", "Wander"}).status, 0);
+    const CliRun added = game({"add", "Wander", Write("report.3", AprilJson)});
+    ASSERT_EQ(added.status, 0) << added.err;
+    const CliRun pasted =
+        game({"paste", "Wander"}, Write("clip.txt", FixtureReport("May, Year 3", 10, 12)));
+    ASSERT_EQ(pasted.status, 0) << pasted.err;
+    std::string march = AprilJson;
+    march.replace(march.find("April"), 5, "March");
+    const CliRun again = game({"paste", "Wander"}, Write("clip.json", march));
+    ASSERT_EQ(again.status, 0) << again.err;
+    const CliRun read = game({"read", "Wander", "--keep", "3"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    for (const std::string file : {"may_3.rep", "apr_3.json", "mar_3.json"})
+        EXPECT_NE(read.out.find("ok\t" + file.substr(0, 3) + " 3\t" + file), std::string::npos)
+            << read.out;
 }

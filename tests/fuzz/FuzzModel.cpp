@@ -7,6 +7,7 @@
 #include "manager/ReportReading.h"
 #include "map/MapLevel.h"
 #include "model/Game.h"
+#include "report/JsonReportReader.h"
 #include "settings/Config.h"
 #include "settings/ShippedFiles.h"
 #include "text/TextFile.h"
@@ -305,6 +306,15 @@ void ReadReportsOfInput(std::string_view input, const std::string& extension) {
     // Only the map: writing the default data's records each time would cost more than
     // reading a report, and the game data harness covers their writer.
     SaveMapHistoryFile(ScratchPath("game.map"));
+    FinishInput();
+}
+
+void StreamJsonOfInput(std::string_view input) {
+    OpenEmptyGame();
+    // Pieces of every size from tiny on, which cut the document anywhere.
+    const size_t piece = 16 + input.size() % 509;
+    TStringList log;
+    ReadJsonReportInPieces(*Open, input.substr(0, input.find('\f')), "streamed", log, piece);
     FinishInput();
 }
 

@@ -49,6 +49,8 @@ void ReadReports(const std::vector<std::string>& paths, int keep);
 // map shows them and the map history is written as at exit.
 void ReadReportsOfInput(std::string_view input, const std::string& extension);
 // Folds the oldest report turn into the history, as reading one more report would.
+// Reads the input's first JSON report as it streams in, in small pieces.
+void StreamJsonOfInput(std::string_view input);
 void FoldOldestTurn();
 // Lays out both levels of the open game's current turn as the main map shows them after
 // a game was read: the world's size guessed from the newest turn, then each level's area.

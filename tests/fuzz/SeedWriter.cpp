@@ -127,6 +127,14 @@ void WriteJsonReports(const fs::path& dir) {
         Write(dir / (name + "-two-months.json"), first + '\f' + JsonReport("April", older));
         Write(dir / (name + "-same-month.json"), first + '\f' + first.substr(0, first.size() / 2));
     }
+    // The generator's rendering of a small world: every section, the nexus, objects with
+    // units inside, two levels; and a later turn of the surface alone.
+    const TRepGenOptions small = SmallWorld(TRepStyle::NewOrigins);
+    Write(dir / "generated-turn1.json", GenerateJsonReport(small));
+    TRepGenOptions later = small;
+    later.Turn = 14;
+    later.UnderWidth = later.UnderHeight = 0;
+    Write(dir / "generated-turn14.json", GenerateJsonReport(later));
 }
 
 // Each section of a data file as a file of its own, cut to its first lines: the fuzzer

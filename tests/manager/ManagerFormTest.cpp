@@ -163,7 +163,7 @@ TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
          Q(WriteReport("c.rep", 11))});
     ASSERT_EQ(TFileDialog::Requests().size(), 1u);
     EXPECT_EQ(TFileDialog::Requests()[0].Dir, Q(mail.path().string()));
-    EXPECT_EQ(TFileDialog::Requests()[0].Filter, "Reports (*.rep report.*);;All files (*)");
+    EXPECT_EQ(TFileDialog::Requests()[0].Filter, "Reports (*.rep *.json report.*);;All files (*)");
     const std::string m = mail.path().string() + "/";
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"|dec 1|" + m + "b.rep", "|nov 1|" + m + "c.rep",
@@ -205,8 +205,12 @@ TEST_F(ManagerFormTest, PasteReportFollowsTheClipboard) {
         bool enabled;
     };
     const std::string report = SmallReport(5);
+    // The server's JSON report names its date after its first lines.
+    const std::string json = " {\"administrative\": {\"note\": \"" + std::string(300, 'x') +
+                             "\"}, \"date\": {\"month\": \"May\", \"year\": 1}}";
     for (const Case& c : {Case{"Hello", false}, Case{std::string(235, '>') + report, true},
-                          Case{std::string(241, '>') + report, false}, Case{report, true}}) {
+                          Case{std::string(241, '>') + report, false}, Case{report, true},
+                          Case{json, true}, Case{"{\"no\": \"report\"}", false}}) {
         clipboard.setText(Q(c.text)); // the change alone re-checks
         EXPECT_EQ(form->PasteBtn->isEnabled(), c.enabled) << c.text.substr(0, 20);
     }

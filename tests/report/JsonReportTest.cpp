@@ -7,10 +7,12 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "report/JsonReportReader.h"
+#include "report/JsonReportWalk.h"
 #include "report/RepRead.h"
 #include "text/AtlaDate.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -40,8 +42,10 @@ std::string Report(bool older) {
            format +
            R"j( "ruleset": "NewOrigins", "ruleset_version": "3.0.0", "version": "5.2.5"},
   "errors": [{"message": "GIVE: Nonexistant target (99).", "unit": {"name": "Scout", "number": 5}}],
-  "events": [{"message": "Reward of 50 silver."},
-             {"message": "Claims $10.", "unit": {"name": "Scout", "number": 5}}],
+  "events": [{"category": "reward", "message": "Reward of 50 silver."},
+             {"category": "claim", "message": "Claims $10.", "unit": {"name": "Scout", "number": 5},
+              "region": {"coordinates": {"label": "underworld", "x": 4, "y": 6, "z": 3},
+                         "province": "Deeps", "terrain": "cavern"}}],
   "future_key": {"anything": [1, 2, {"x": null}]},
   "name": "Wanderers",
   "number": 27,
@@ -59,6 +63,7 @@ std::string Report(bool older) {
                 "wanted": [{"amount": 10, "name": "grain", "plural": "grain", "price": 21,
                             "tag": "GRAI"}]},
     "population": {"amount": 400, "race": "men"},
+    "present": true,
     "products": [{"amount": 23, "name": "grain", "plural": "grain", "tag": "GRAI"}],
     "province": "Hopewell",
     "settlement": {"name": "Newport", "size": "town"},
@@ -79,7 +84,7 @@ std::string Report(bool older) {
                  {"nested": [{"order": "  study comb"}], "order": "TURN"},
                  {"order": "ENDTURN"}]},
       {"items": [{"amount": 3, "name": "wolf", "plural": "wolves", "tag": "WOLF"}],
-       "name": "Pack", "number": 40}],
+       "attitude": "unfriendly", "name": "Pack", "number": 40}],
     "wages": {"amount": 15.4, "max": 1500}
   }],
   )j" + statistics +
@@ -217,6 +222,101 @@ TEST_F(JsonReportTest, BothFormatsFillTheTurn) {
     }
 }
 
+// The level, the presence, the attitude to a hidden faction and the events' references,
+// which the text does not tell.
+TEST_F(JsonReportTest, WhatOnlyTheJsonTellsIsKept) {
+    ASSERT_EQ(Read(Report(false)), TReadResult::Read) << Log();
+    const TRegion* r = Region(10, 12);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Z, 1);
+    EXPECT_EQ(r->Present, 1);
+    // An exit's region is named, not seen.
+    EXPECT_EQ(r->Exits[1]->Z, 1);
+    EXPECT_EQ(r->Exits[1]->Present, -1);
+    EXPECT_EQ(Unit(*r, 40)->Attitude, 2);
+    EXPECT_EQ(Unit(*r, 5)->Attitude, 0);
+    const auto& refs = game->CurTurn().EventRefs;
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(std::string_view(refs[0].Category), "reward");
+    EXPECT_EQ(refs[0].Unit, 0);
+    EXPECT_EQ(refs[0].X, -1);
+    EXPECT_EQ(std::string_view(refs[1].Category), "claim");
+    EXPECT_EQ(refs[1].Unit, 5);
+    EXPECT_EQ(std::vector<int>({refs[1].X, refs[1].Y, refs[1].Z}), std::vector<int>({4, 6, 3}));
+}
+
+// However the document lays out its keys, and whatever the report read before left in the
+// reader's buffers, the turn and the log are those of the whole walk.
+TEST_F(JsonReportTest, StreamingGivesTheWholeWalksTurn) {
+    const auto moved = [](std::string text, const std::string& key, const std::string& before) {
+        const size_t at = text.find("\"" + key + "\"");
+        size_t end = at;
+        for (int depth = 0; depth > 0 || text[end] != ','; ++end)
+            depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+        const std::string field = text.substr(at, end + 1 - at);
+        text.erase(at, field.size());
+        return text.insert(text.find("\"" + before + "\""), field);
+    };
+    std::string served = Report(false);
+    served.insert(served.find("\"statistics\""),
+                  R"j("skill_reports": [{"description": "Fights.", "level": 2, "name": "combat",
+                      "tag": "COMB"}, {"description": "Strikes.", "level": 1, "name": "combat",
+                      "tag": "COMB"}],
+  )j");
+    std::string minified = served;
+    std::replace(minified.begin(), minified.end(), '\n', ' ');
+    // The date or the attitudes after the regions: the document is walked whole.
+    const std::string whole = moved(served, "date", "unclaimed_silver");
+    struct Case {
+        const char* Name;
+        std::string Text;
+    } cases[] = {
+        {"as the server writes it", served},
+        {"on one line", minified},
+        {"attitudes last", moved(served, "attitudes", "unclaimed_silver")},
+    };
+    const auto read = [&](const std::string& text, size_t piece) {
+        game = std::make_unique<TGame>("json");
+        log.clear();
+        TGame before("before");
+        TStringList ignored;
+        ReadJsonReportInPieces(before, text + std::string(100, '}'), "longer", ignored, piece);
+        EXPECT_EQ(ReadJsonReportInPieces(*game, text, "fixture", log, piece), TReadResult::Read)
+            << Log();
+        std::ostringstream dump;
+        DumpCurrentTurn(dump, *game, TReadResult::Read, true);
+        return std::make_pair(dump.str(), Log());
+    };
+    const auto expected = read(whole, JsonStreamPiece);
+    EXPECT_NE(expected.first.find("Strikes."), std::string::npos);
+    // Pieces that cut the document everywhere: in the head, in a region, between them.
+    for (const size_t piece : {size_t(16), size_t(300), size_t(2000)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + ", pieces of " + std::to_string(piece));
+            const auto got = read(c.Text, piece);
+            EXPECT_EQ(got.first, expected.first);
+            EXPECT_EQ(got.second, expected.second);
+        }
+    // Nothing to stream, or no more than a beginning, fails as the whole walk does.
+    for (const std::string broken : {"", " \n ", "{\n", "{\"regions\": [\n"}) {
+        SCOPED_TRACE("\"" + broken + "\"");
+        TGame other("other");
+        EXPECT_EQ(ReadJsonReportInPieces(other, broken, "broken", log, 16), TReadResult::Failed);
+        EXPECT_EQ(other.Turns.size(), 1u);
+    }
+    // A file that large streams in too.
+    TempDir dir;
+    std::string large = served;
+    large.insert(large.find("\"future_key\""),
+                 "\"ballast\": \"" + std::string(JsonStreamPiece, 'x') + "\",\n");
+    SaveFile(dir.file("large.json"), large);
+    game = std::make_unique<TGame>("json");
+    EXPECT_EQ(ReadReport(*game, dir.file("large.json"), log), TReadResult::Read) << Log();
+    std::ostringstream dump;
+    DumpCurrentTurn(dump, *game, TReadResult::Read, true);
+    EXPECT_EQ(dump.str(), expected.first);
+}
+
 // The player's mail address is neither shown, logged, dumped nor kept.
 TEST_F(JsonReportTest, TheMailAddressGoesNowhere) {
     TempDir dir;
@@ -224,7 +324,7 @@ TEST_F(JsonReportTest, TheMailAddressGoesNowhere) {
     SaveFile(path, Report(false));
     ASSERT_EQ(ReadReport(*game, path, log), TReadResult::Read) << Log();
     std::ostringstream dump;
-    DumpCurrentTurn(dump, *game, TReadResult::Read);
+    DumpCurrentTurn(dump, *game, TReadResult::Read, true);
     MergeIntoHistory(game->Turns[1].get());
     SaveGameData(*game, dir.file("game.dat"), "test");
     SaveMapHistory(*game, dir.file("game.map"), "test");
@@ -252,7 +352,7 @@ TEST_F(JsonReportTest, BadInput) {
     } cases[] = {
         {"not JSON", "{ \"date\": \"unclosed", TReadResult::Failed, "no JSON report", false},
         {"no JSON value", "{ \"date\": this is none }", TReadResult::Failed, "broken", false},
-        {"broken off", good.substr(0, good.size() / 2), TReadResult::Failed, "broken", false},
+        {"broken off", good.substr(0, good.find("\"tax\"")), TReadResult::Failed, "broken", false},
         {"no object", "[{\"date\": 1}]", TReadResult::Failed, "no object", false},
         {"no date", replaced("\"date\"", "\"when\""), TReadResult::Failed,
          "no faction number or date", false},

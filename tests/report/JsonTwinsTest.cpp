@@ -3,14 +3,17 @@
 #include "MiniJson.h"
 #include "ModelDump.h"
 #include "TempDir.h"
+#include "TwinCompare.h"
 #include "history/GameData.h"
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
 #include "model/Game.h"
+#include "model/WordTables.h"
 #include "report/RepRead.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,94 +70,46 @@ std::vector<std::string> CopyInto(const TempDir& dir, const std::vector<fs::path
     return copies;
 }
 
-std::string Dump(const TGame& game) {
+std::string Dump(const TGame& game, bool fromJson = false) {
     std::ostringstream out;
-    DumpCurrentTurn(out, game, TReadResult::Read);
+    DumpCurrentTurn(out, game, TReadResult::Read, fromJson);
     return out.str();
 }
 
-// The battle as the text reader keeps it, which takes an indented line for the
-// continuation of the one above.
-std::vector<std::string> JoinedAsText(const JsonValue& lines) {
-    std::vector<std::string> joined;
-    for (const auto& l : lines.elements) {
-        const std::string& s = l.text;
-        if (!joined.empty() && !s.empty() && s[0] == ' ' && !IsBlank(s))
-            joined.back() += ' ' + Trim(s);
-        else
-            joined.push_back(s);
-    }
-    return joined;
+// The dump's region of a reference of the server's JSON.
+const JsonValue* DumpedRegion(const JsonValue& dump, const JsonValue& coordinates) {
+    const int level = coordinates["label"].Str() == "underworld" ? 1 : 0;
+    for (const auto& r : dump["regions"].elements)
+        if (r["level"].Int() == level && r["x"].Int() == coordinates["x"].Int() &&
+            r["y"].Int() == coordinates["y"].Int())
+            return &r;
+    return nullptr;
 }
 
-// What only the JSON tells: both names of an item, where the text shows one, and the
-// name of a ship under construction, which the text prefixes with "unfinished".
-bool OnlyJsonTells(const std::string& path, const JsonValue& text) {
-    const bool itemName =
-        path.starts_with("items[]") && (path.ends_with(".name") || path.ends_with(".plural"));
-    return itemName && (text.text.empty() || text.text.starts_with("unfinished "));
+// Every unit of a region of the server's JSON, inside objects too.
+std::vector<const JsonValue*> UnitsOf(const JsonValue& region) {
+    std::vector<const JsonValue*> units;
+    for (const auto& u : region["units"].elements)
+        units.push_back(&u);
+    for (const auto& o : region["structures"].elements)
+        for (const auto& u : o["units"].elements)
+            units.push_back(&u);
+    return units;
 }
 
-// Compares two dumps field by field; every difference but those allowed is a failure.
-void Compare(const JsonValue& text, const JsonValue& json, const std::string& path) {
-    if (path.ends_with(".battle") && text.IsArray() && json.IsArray()) {
-        std::vector<std::string> lines;
-        for (const auto& l : text.elements)
-            lines.push_back(l.text);
-        EXPECT_EQ(lines, JoinedAsText(json)) << path;
-        return;
-    }
-    ASSERT_EQ(text.kind, json.kind) << path;
-    if (text.IsObject()) {
-        ASSERT_EQ(text.Keys(), json.Keys()) << path;
-        for (const auto& [key, value] : text.members)
-            Compare(value, json[key], path + "." + key);
-    } else if (text.IsArray()) {
-        ASSERT_EQ(text.size(), json.size()) << path;
-        for (size_t i = 0; i < text.size(); ++i)
-            Compare(text[i], json[i], path + "[]");
-    } else if (!OnlyJsonTells(path.substr(1), text)) {
-        EXPECT_EQ(text.text, json.text) << path;
-        EXPECT_EQ(text.number, json.number) << path;
-        EXPECT_EQ(text.boolean, json.boolean) << path;
-    }
-}
-
-// An item line of "game.data": CODE, "name", "plural", and the rest.
-struct TItemLine {
-    std::string Code, Name, Plural, Rest;
-};
-
-std::optional<TItemLine> SplitItemLine(const std::string& line) {
-    const size_t name = line.find(", \""), plural = line.find("\", \"", name + 3);
-    if (name == std::string::npos || plural == std::string::npos) return std::nullopt;
-    const size_t rest = line.find("\", ", plural + 4);
-    if (rest == std::string::npos) return std::nullopt;
-    return TItemLine{line.substr(0, name), line.substr(name + 3, plural - name - 3),
-                     line.substr(plural + 4, rest - plural - 4), line.substr(rest + 3)};
-}
-
-// The game data files line by line: the item names only the JSON tells may differ.
-void CompareGameData(const std::string& textFile, const std::string& jsonFile) {
-    const auto text = SplitLines(LoadFile(textFile).value_or(""));
-    const auto json = SplitLines(LoadFile(jsonFile).value_or(""));
-    ASSERT_EQ(text.size(), json.size());
-    bool items = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i].starts_with("[")) items = text[i] == "[Items]";
-        const auto t = items ? SplitItemLine(text[i]) : std::nullopt;
-        const auto j = items ? SplitItemLine(json[i]) : std::nullopt;
-        if (!t || !j) {
-            EXPECT_EQ(text[i], json[i]);
-            continue;
-        }
-        EXPECT_EQ(t->Code, j->Code);
-        EXPECT_EQ(t->Rest, j->Rest) << t->Code;
-        if (!t->Name.empty() && !t->Name.starts_with("unfinished ")) {
-            EXPECT_EQ(t->Name, j->Name);
-        }
-        if (!t->Plural.empty()) {
-            EXPECT_EQ(t->Plural, j->Plural) << t->Code;
+// Reads each twin of the folders, both kinds from copies, and hands the games to f with the
+// JSON copy's path.
+template <class F> void ForEachTwin(const std::vector<TTwins>& folders, F&& f) {
+    for (const auto& folder : folders) {
+        TempDir dir;
+        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
+        for (size_t i = 0; i < text.size(); ++i) {
+            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
+            TGame fromText("text"), fromJson("json");
+            TStringList log;
+            ASSERT_EQ(ReadReport(fromText, text[i], log), TReadResult::Read);
+            ASSERT_EQ(ReadReport(fromJson, json[i], log), TReadResult::Read);
+            f(fromText, fromJson, json[i]);
         }
     }
 }
@@ -165,19 +120,10 @@ TEST(JsonTwinsTest, EachTwinDumpsAsItsText) {
     const auto folders = TwinFolders();
     REQUIRE_TWINS(folders);
     size_t twins = 0;
-    for (const auto& folder : folders) {
-        TempDir dir;
-        const auto text = CopyInto(dir, folder.Text), json = CopyInto(dir, folder.Json);
-        for (size_t i = 0; i < text.size(); ++i) {
-            SCOPED_TRACE(folder.Name + "/" + folder.Json[i].filename().string());
-            TGame fromText("text"), fromJson("json");
-            TStringList log;
-            ASSERT_EQ(ReadReport(fromText, text[i], log), TReadResult::Read);
-            ASSERT_EQ(ReadReport(fromJson, json[i], log), TReadResult::Read);
-            Compare(ParseJson(Dump(fromText)), ParseJson(Dump(fromJson)), "");
-            ++twins;
-        }
-    }
+    ForEachTwin(folders, [&](const TGame& fromText, const TGame& fromJson, const std::string&) {
+        Compare(ParseJson(Dump(fromText)), ParseJson(Dump(fromJson)), "");
+        ++twins;
+    });
     EXPECT_GT(twins, 0u);
 }
 
@@ -212,4 +158,55 @@ TEST(JsonTwinsTest, AGameOfJsonReportsKeepsTheSameHistory) {
         CompareGameData(dir.file("text/game.dat"), dir.file("json/game.dat"));
         Compare(ParseJson(Dump(*fromText)), ParseJson(Dump(*fromJson)), "");
     }
+}
+
+// What only the JSON tells is dumped as the server wrote it; the text leaves it unknown.
+TEST(JsonTwinsTest, LevelsPresenceAttitudesAndEventsComeFromTheJsonAlone) {
+    const auto folders = TwinFolders();
+    REQUIRE_TWINS(folders);
+    size_t regions = 0, attitudes = 0, events = 0;
+    ForEachTwin(folders, [&](const TGame& fromText, const TGame& fromJson,
+                             const std::string& json) {
+        const JsonValue server = ParseJson(LoadFile(json).value_or(""));
+        const JsonValue dump = ParseJson(Dump(fromJson, true));
+        for (const auto& r : server["regions"].elements) {
+            const JsonValue* d = DumpedRegion(dump, r["coordinates"]);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ((*d)["z"].Int(-1), r["coordinates"]["z"].Int());
+            EXPECT_EQ((*d)["present"].Bool(), r["present"].Bool());
+            ++regions;
+            for (const JsonValue* u : UnitsOf(r)) {
+                if (!u->Has("attitude")) continue;
+                for (const auto& du : (*d)["units"].elements) {
+                    if (du["num"].Int() != (*u)["number"].Int()) continue;
+                    const int n = du["attitude"].Int();
+                    ASSERT_TRUE(n >= 1 && n <= 5);
+                    std::string word = AttitudeNames[n];
+                    word[0] = static_cast<char>(std::tolower(word[0]));
+                    EXPECT_EQ(word, (*u)["attitude"].Str());
+                }
+                ++attitudes;
+            }
+        }
+        const JsonValue& refs = dump["eventRefs"];
+        ASSERT_EQ(refs.size(), server["events"].size());
+        for (size_t e = 0; e < refs.size(); ++e) {
+            const JsonValue& event = server["events"][e];
+            EXPECT_EQ(refs[e]["category"].Str(), event["category"].Str());
+            EXPECT_EQ(refs[e]["unit"].Int(), event["unit"]["number"].Int());
+            EXPECT_EQ(refs[e]["region"][2].Int(-1), event["region"]["coordinates"]["z"].Int(-1));
+            ++events;
+        }
+
+        const JsonValue textDump = ParseJson(Dump(fromText, true));
+        EXPECT_EQ(textDump["eventRefs"].size(), 0u);
+        for (const auto& r : textDump["regions"].elements) {
+            EXPECT_TRUE(r["z"].IsNull() && r["present"].IsNull());
+            for (const auto& u : r["units"].elements)
+                EXPECT_TRUE(u["attitude"].IsNull());
+        }
+    });
+    EXPECT_GT(regions, 0u);
+    EXPECT_GT(attitudes, 0u);
+    EXPECT_GT(events, 0u);
 }

@@ -23,13 +23,15 @@ struct TCliRun {
     std::string Out, Err;
 };
 
-// Runs the program with the arguments as a shell runs it; its output goes through files of
-// the folder, so that nothing of it is lost however long it is.
+// Runs the program with the arguments as a shell runs it, standard input from the file
+// input when one is named; its output goes through files of the folder, so that nothing of
+// it is lost however long it is.
 inline TCliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                          const TempDir& dir) {
+                          const TempDir& dir, const std::string& input = {}) {
     std::string command = "'" + program + "'";
     for (const auto& a : args)
         command += " '" + a + "'";
+    if (!input.empty()) command += " <'" + input + "'";
     command += " >'" + dir.file("out.txt") + "' 2>'" + dir.file("err.txt") + "'";
     const int raw = std::system(command.c_str());
     TCliRun run;

@@ -36,6 +36,8 @@ const char* const HelpText =
     "  --no-markers      show other units with \"-\" instead of attitude markers\n"
     "  --no-nexus        no nexus block in turn 1\n"
     "  --crlf            CR LF line ends\n"
+    "  --json            the server's JSON rendering of the report instead (neworigins\n"
+    "                    style only); with --turns, beside each report (turn01.json)\n"
     "Game:\n"
     "  --turns N         write N consecutive turns; needs --out\n"
     "  --sample          the sample game's world and turns (before other options)\n"
@@ -78,6 +80,7 @@ double ToDouble(const std::string& s, const std::string& option) {
 int main(int argc, char** argv) {
     hq::TRepGenOptions o;
     int turns = 0;
+    bool json = false;
     std::string out;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -144,6 +147,8 @@ int main(int argc, char** argv) {
             o.Nexus = false;
         else if (a == "--crlf")
             o.CrLf = true;
+        else if (a == "--json")
+            json = true;
         else if (a == "--turns")
             turns = ToInt(value(), a);
         else if (a == "--sample") {
@@ -158,9 +163,9 @@ int main(int argc, char** argv) {
     if (turns == 0 && !out.empty()) turns = 1;
     try {
         if (turns != 0) {
-            hq::GenerateGame(out, o, turns);
+            hq::GenerateGame(out, o, turns, json);
         } else {
-            std::string text = hq::GenerateReport(o);
+            std::string text = json ? hq::GenerateJsonReport(o) : hq::GenerateReport(o);
             std::fwrite(text.data(), 1, text.size(), stdout);
             if (std::fflush(stdout) != 0) return 1;
         }
