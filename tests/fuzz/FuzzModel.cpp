@@ -324,7 +324,7 @@ void FoldOldestTurn() {
 
 void ShowMaps() {
     const TWorldSize world = DetectWorldSize(*Open->Turns.back());
-    for (int level : {0, 1}) {
+    for (TLevel level : {TLevel::Surface, TLevel::Underworld}) {
         const TMap* map = Open->CurMap(level);
         TMapLevel shown;
         shown.Setup(level, map, world);
@@ -378,7 +378,7 @@ bool HistoryRoundTrip(std::string_view text, std::vector<std::string>& written, 
     TGame game("fuzz");
     const bool whole = load(game, WriteScratch("round-trip.in", text)).empty();
     const std::string out = ScratchPath("round-trip.out");
-    save(game, out);
+    save(game, out, "fuzz");
     written = LoadLines(out).value_or(TStringList{});
     return whole;
 }
