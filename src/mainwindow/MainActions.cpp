@@ -1,4 +1,5 @@
 // The main window's commands, its menu and its tool bar.
+#include "controls/Accessibles.h"
 #include "controls/Dialogs.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/MainForm.h"
@@ -35,6 +36,7 @@ QAction* TMainForm::NewAction(const QString& caption, int picture, bool ready) {
 }
 
 void TMainForm::CreateActions() {
+    InstallAccessibles();
     // The commands whose windows come later stay disabled until then (ready = false).
     managerAction_ = NewAction("Game Manager", TResForm::btManager, true);
     itemEditAction_ = NewAction("Item Editor", TResForm::btItemEditor, true);

@@ -1,0 +1,17 @@
+#include "controls/Accessibles.h"
+
+#include "controls/MenuAccessible.h"
+#include "controls/PowerGridAccessible.h"
+
+namespace hq {
+
+void InstallAccessibles() {
+    TPowerGridAccessible::Install();
+    static const bool installed = [] {
+        QAccessible::installFactory(TMenuItemAccessible::Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace hq
