@@ -1,10 +1,29 @@
 #include "mainwindow/MapFindBar.h"
 
+#include "controls/ReaderEvents.h"
+#include "map/RegionText.h"
+#include "model/Unit.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace hq {
+
+namespace {
+
+// What a reader says of a hit: the unit with its number, then its region.
+QString HitText(const TFindHit& hit) {
+    QString text = hit.Region ? QString::fromLocal8Bit(RegionTitle(*hit.Region)) : QString();
+    if (hit.Unit)
+        text = QString("%1 (%2), %3")
+                   .arg(QString::fromLocal8Bit(hit.Unit->Name.c_str()))
+                   .arg(hit.Unit->Num)
+                   .arg(text);
+    return text;
+}
+
+} // namespace
 
 TMapFindBar::TMapFindBar(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
@@ -42,12 +61,14 @@ bool TMapFindBar::FindNext() {
     }
     if (hits_.empty()) {
         HitLabel->setText(text.isEmpty() ? QString() : QStringLiteral("not found"));
+        if (!text.isEmpty()) TReaderEvents::Announce(FindEdit, HitLabel->text());
         return false;
     }
     const TFindHit& hit = hits_[next_ % hits_.size()];
     HitLabel->setText(QString("%1 of %2").arg(next_ % hits_.size() + 1).arg(hits_.size()));
     ++next_;
     if (Show) Show(hit);
+    TReaderEvents::Announce(FindEdit, HitLabel->text() + ": " + HitText(hit));
     return true;
 }
 
