@@ -1,5 +1,6 @@
 #include "controls/Accessibles.h"
 
+#include "controls/ComboAccessible.h"
 #include "controls/MenuAccessible.h"
 #include "controls/PowerGridAccessible.h"
 
@@ -9,6 +10,7 @@ void InstallAccessibles() {
     TPowerGridAccessible::Install();
     static const bool installed = [] {
         QAccessible::installFactory(TMenuItemAccessible::Factory);
+        QAccessible::installFactory(TComboAccessible::Factory);
         return true;
     }();
     (void)installed;

@@ -156,6 +156,7 @@ void TMainForm::CreateToolBar() {
     turnCombo_ = new QComboBox(toolBar_);
     turnCombo_->setFixedWidth(61);
     turnCombo_->setToolTip("Turn");
+    turnCombo_->setAccessibleName("Turn");
     toolBar_->addWidget(turnCombo_);
     toolBar_->addAction(nextTurnAction_);
     connect(turnCombo_, &QComboBox::activated, this, [this] { TurnComboChange(); });
