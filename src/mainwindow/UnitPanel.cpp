@@ -262,6 +262,7 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     OrderMemo = new QPlainTextEdit(page);
     OrderMemo->setAccessibleName("Orders");
     OrderMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    OrderMemo->setTabChangesFocus(true); // orders are not indented by hand
     v->addWidget(OrderMemo, 1);
     connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
     connect(RepeatingCheck, &QCheckBox::clicked, this,
