@@ -4,16 +4,19 @@
 #include "controls/MenuAccessible.h"
 #include "controls/PowerGridAccessible.h"
 
+#include <set>
+
 namespace hq {
+
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static std::set<QAccessible::InterfaceFactory> installed;
+    if (installed.insert(factory).second) QAccessible::installFactory(factory);
+}
 
 void InstallAccessibles() {
     TPowerGridAccessible::Install();
-    static const bool installed = [] {
-        QAccessible::installFactory(TMenuItemAccessible::Factory);
-        QAccessible::installFactory(TComboAccessible::Factory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(TMenuItemAccessible::Factory);
+    InstallAccessibleFactory(TComboAccessible::Factory);
 }
 
 } // namespace hq
