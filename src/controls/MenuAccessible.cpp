@@ -140,9 +140,11 @@ void TMenuItemAccessible::doAction(const QString& name) {
         bar->setActiveAction(action_);
 }
 
-// Readers take a binding as "mnemonic;key path;shortcut".
+// Readers take a binding as "mnemonic;key path;shortcut". A disabled item has no action
+// and is asked for the binding of none: it names its keys all the same.
 QStringList TMenuItemAccessible::keyBindingsForAction(const QString& name) const {
-    if (!action_ || !actionNames().contains(name)) return {};
+    if (!action_ || action_->isSeparator()) return {};
+    if (!name.isEmpty() && name != pressAction() && name != showMenuAction()) return {};
     const QKeySequence mnemonic = QKeySequence::mnemonic(action_->text());
     const QString shortcut = action_->shortcut().toString();
     if (mnemonic.isEmpty() && shortcut.isEmpty()) return {};

@@ -39,6 +39,7 @@ void TMainForm::CreateActions() {
     InstallAccessibles();
     // The commands whose windows come later stay disabled until then (ready = false).
     managerAction_ = NewAction("Game Manager", TResForm::btManager, true);
+    managerAction_->setShortcut(QKeySequence::Open);
     itemEditAction_ = NewAction("Item Editor", TResForm::btItemEditor, true);
     structEditAction_ = NewAction("Object Editor", TResForm::btObjectEditor, true);
     skillEditAction_ = NewAction("Skill Editor", TResForm::btSkillEditor, true);
@@ -46,6 +47,7 @@ void TMainForm::CreateActions() {
     optionsAction_ = NewAction("Options", TResForm::btOptions, true);
     viewOrderAction_ = NewAction("View Order", TResForm::btViewOrder, false);
     saveOrderAction_ = NewAction("Save Order", TResForm::btSaveOrder, false);
+    saveOrderAction_->setShortcut(QKeySequence::Save);
     copyOrderAction_ = NewAction("Copy Order", TResForm::btCopyOrder, false);
     prevTurnAction_ = NewAction("Previous Turn", TResForm::btPrevTurn, true);
     prevTurnAction_->setShortcut(QKeySequence("Ctrl+P"));
@@ -87,10 +89,16 @@ void TMainForm::CreateActions() {
             [this] { ShowHelp(THelpContext::Contents); });
     aboutItm_ = new QAction("About", this);
     connect(aboutItm_, &QAction::triggered, this, [this] { ShowAbout(); });
+
+    // The tool bar's buttons name their keys too.
+    for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (!a->shortcut().isEmpty())
+            a->setToolTip(QString("%1 (%2)").arg(a->text(),
+                                                 a->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TMainForm::CreateMenus() {
-    fileMenu_ = menuBar()->addMenu("File");
+    fileMenu_ = menuBar()->addMenu("&File");
     fileMenu_->addAction(managerAction_);
     fileMenu_->addSeparator();
     fileMenu_->addAction(saveOrderAction_);
@@ -100,7 +108,7 @@ void TMainForm::CreateMenus() {
     fileMenu_->addSeparator();
     fileMenu_->addAction(exitItm_);
 
-    viewMenu_ = menuBar()->addMenu("View");
+    viewMenu_ = menuBar()->addMenu("&View");
     controlsMenu_ = viewMenu_->addMenu("Controls");
     controlsMenu_->addAction(toolbarItm_);
     controlsMenu_->addAction(mapToolsItm_);
@@ -123,7 +131,7 @@ void TMainForm::CreateMenus() {
     viewMenu_->addAction(miniMapAction_);
     viewMenu_->addAction(avatarsAction_);
 
-    helpMenu_ = menuBar()->addMenu("Help");
+    helpMenu_ = menuBar()->addMenu("&Help");
     helpMenu_->addAction(helpContentsItm_);
     helpMenu_->addSeparator();
     helpMenu_->addAction(aboutItm_);

@@ -6,6 +6,7 @@
 #include "resources/Resources.h"
 #include "settings/ShippedFiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 
 using namespace hq;
 using namespace hq::test;
@@ -58,14 +60,14 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
         const char* Keys;
     };
     const TCase cases[] = {
-        {f.ManagerAction(), "Game Manager", 31, ""},
+        {f.ManagerAction(), "Game Manager", 31, "Ctrl+O"},
         {f.ItemEditAction(), "Item Editor", 34, ""},
         {f.StructEditAction(), "Object Editor", 36, ""},
         {f.SkillEditAction(), "Skill Editor", 35, ""},
         {f.FactionsAction(), "Factions", 19, ""},
         {f.OptionsAction(), "Options", 37, ""},
         {f.ViewOrderAction(), "View Order", 39, ""},
-        {f.SaveOrderAction(), "Save Order", 40, ""},
+        {f.SaveOrderAction(), "Save Order", 40, "Ctrl+S"},
         {f.CopyOrderAction(), "Copy Order", 41, ""},
         {f.PrevTurnAction(), "Previous Turn", 42, "Ctrl+P"},
         {f.NextTurnAction(), "Next Turn", 43, "Ctrl+N"},
@@ -89,6 +91,39 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
                                                      {f.InfoPanelItm(), "Ctrl+Alt+I"}};
     for (const auto& [item, sequence] : keys)
         EXPECT_EQ(item->shortcut(), QKeySequence(sequence)) << item->text().toStdString();
+}
+
+// The menus open by their letters; no two commands share a key, and a reader hears each
+// command's key with its name in the menus, as the tool bar's tips show it.
+TEST_F(MainWindowTest, MenusHaveLettersAndCommandsNameTheirKeys) {
+    TMainForm& f = Form();
+    const std::pair<QMenu*, const char*> menus[] = {
+        {f.FileMenu(), "Alt+F"}, {f.ViewMenu(), "Alt+V"}, {f.HelpMenu(), "Alt+H"}};
+    for (const auto& [menu, keys] : menus)
+        EXPECT_EQ(QKeySequence::mnemonic(menu->title()), QKeySequence(keys))
+            << menu->title().toStdString();
+
+    std::map<QString, QString> owners;
+    for (QAction* a : f.findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts())
+            EXPECT_TRUE(owners.emplace(k.toString(), a->text()).second)
+                << k.toString().toStdString() << ": " << a->text().toStdString() << " and "
+                << owners[k.toString()].toStdString();
+
+    QAccessibleInterface* save = QAccessible::queryAccessibleInterface(f.SaveOrderAction());
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(QAccessible::Name), "Save Order");
+    EXPECT_EQ(
+        save->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList({"", "", "Ctrl+S"}))
+        << "a reader takes the third as the shortcut";
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(f.FileMenu()->menuAction());
+    EXPECT_EQ(file->text(QAccessible::Name), "File");
+    EXPECT_EQ(file->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::showMenuAction())
+                  .value(0),
+              "Alt+F");
+    EXPECT_EQ(f.SaveOrderAction()->toolTip(), "Save Order (Ctrl+S)");
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
