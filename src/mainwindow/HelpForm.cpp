@@ -1,8 +1,11 @@
 #include "mainwindow/HelpForm.h"
 
+#include "controls/ReaderEvents.h"
 #include "settings/ShippedFiles.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +23,26 @@ const QString IndexPage = "index.html";
 THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(true);
     setOpenExternalLinks(false);
+    // Named by its page.
+    connect(this, &QTextBrowser::sourceChanged, this,
+            [this] { setAccessibleName("Help: " + documentTitle()); });
+}
+
+bool THelpBrowser::focusNextPrevChild(bool next) {
+    if (!QTextBrowser::focusNextPrevChild(next)) return false;
+    const QString link = LinkAtCursor();
+    if (!link.isEmpty() && hasFocus()) TReaderEvents::Announce(this, link + " link");
+    return true;
+}
+
+// The text of the link that keyboard navigation selected; empty when the selection is no
+// link.
+QString THelpBrowser::LinkAtCursor() const {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) return {};
+    QTextCursor inside = c;
+    inside.setPosition(c.selectionStart() + 1);
+    return inside.charFormat().isAnchor() ? c.selectedText() : QString();
 }
 
 // Pages and their pictures come from the program itself, wherever it runs from.
@@ -53,6 +76,13 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(bar);
     layout->addWidget(Browser, 1);
     resize(640, 600);
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 QString THelpForm::PageOfContext(THelpContext context) {

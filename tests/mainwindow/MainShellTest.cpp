@@ -1,4 +1,5 @@
 #include "MainFixture.h"
+#include "ReaderLog.h"
 #include "controls/PowerGrid.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/HelpForm.h"
@@ -409,6 +410,27 @@ TEST(HelpPagesTest, LinksBetweenPagesAreFollowed) {
     EXPECT_TRUE(help.Browser->toPlainText().contains("Read List"));
     help.Browser->backward();
     EXPECT_EQ(help.CurrentPage(), "contents.html");
+}
+
+// A reader hears the page's title as its name and each link that Tab moves to; Escape
+// closes the window.
+TEST(HelpPagesTest, APageReadsItsTitleAndLinksAndEscapeCloses) {
+    THelpForm help;
+    help.ShowPage("map.html");
+    help.show();
+    QApplication::setActiveWindow(&help);
+    help.Browser->setFocus();
+    EXPECT_EQ(help.Browser->accessibleName(), "Help: The map");
+    TReaderLog reader;
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(help.Browser, &tab);
+    }
+    EXPECT_EQ(reader.Texts(QAccessible::DescriptionChanged, help.Browser),
+              (std::vector<std::string>{"Contents link", "Index link"}));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(help.Browser, &escape);
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST(HelpPagesTest, PagesShareTheirStyleSheet) {
