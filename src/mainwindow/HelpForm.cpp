@@ -1,5 +1,6 @@
 #include "mainwindow/HelpForm.h"
 
+#include "controls/Accessibles.h"
 #include "controls/ReaderEvents.h"
 #include "settings/ShippedFiles.h"
 
@@ -62,7 +63,7 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new QToolBar(this);
+    auto* bar = new QToolBar("Help tools", this);
     Browser = new THelpBrowser(this);
     QAction* back = bar->addAction("Back", Browser, &QTextBrowser::backward);
     QAction* forward = bar->addAction("Forward", Browser, &QTextBrowser::forward);
@@ -73,6 +74,7 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addSeparator();
     bar->addAction("Contents", this, [this] { ShowPage(ContentsPage); });
     bar->addAction("Index", this, [this] { ShowPage(IndexPage); });
+    NameOverflowButtons(bar);
     layout->addWidget(bar);
     layout->addWidget(Browser, 1);
     resize(640, 600);

@@ -135,6 +135,7 @@ void TMainForm::CreateMenus() {
     helpMenu_->addAction(helpContentsItm_);
     helpMenu_->addSeparator();
     helpMenu_->addAction(aboutItm_);
+    NameOverflowButtons(menuBar());
 }
 
 void TMainForm::CreateToolBar() {
@@ -169,6 +170,7 @@ void TMainForm::CreateToolBar() {
     toolBar_->addAction(nextTurnAction_);
     connect(turnCombo_, &QComboBox::activated, this, [this] { TurnComboChange(); });
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    NameOverflowButtons(toolBar_);
 }
 
 void TMainForm::ToggleArea(QAction* item, QWidget* area, bool& setting) {

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace hq {
 
@@ -39,6 +40,8 @@ TMapFindBar::TMapFindBar(QWidget* parent) : QWidget(parent) {
     FindEdit->setToolTip("Find a region by province, settlement or coordinates, or a unit by "
                          "number or name (Ctrl+F)");
     FindEdit->setMinimumWidth(140);
+    for (QToolButton* clear : FindEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName("Clear the Find box");
     HitLabel = new QLabel(this);
     HitLabel->setAccessibleName("Find result");
     layout->addWidget(FindEdit);

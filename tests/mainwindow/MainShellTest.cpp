@@ -4,6 +4,8 @@
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/SampleGame.h"
+#include "orders/GiveForm.h"
+#include "orders/OrderForm.h"
 #include "resources/Resources.h"
 #include "settings/ShippedFiles.h"
 
@@ -160,6 +162,22 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     EXPECT_EQ(f.UnitGrid()->Cells(0, 0), "Faction");
     EXPECT_EQ(f.UnitGrid()->AllCells(14, 0), "Object Type");
     EXPECT_EQ(f.StructGrid()->AllCells(7, 0), "Size");
+}
+
+// A reader finds a name for every control of the main window and of the windows it opens
+// itself, with a game open and without.
+TEST_F(MainWindowTest, EveryControlOfTheWindowsHasAName) {
+    TMainForm& f = Form();
+    f.show();
+    EXPECT_EQ(UnnamedControls(f), std::vector<std::string>{});
+    OpenSample(f);
+    EXPECT_EQ(UnnamedControls(f), std::vector<std::string>{});
+    THelpForm help;
+    TOrderForm orders(*f.Game());
+    TGiveForm give;
+    for (QWidget* w : std::initializer_list<QWidget*>{&help, &orders, &give})
+        EXPECT_EQ(UnnamedControls(*w), std::vector<std::string>{})
+            << w->windowTitle().toStdString();
 }
 
 // Only "Game Manager" works without a game; with one, the turn commands follow the turn
