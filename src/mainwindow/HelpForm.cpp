@@ -29,10 +29,17 @@ THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
             [this] { setAccessibleName("Help: " + documentTitle()); });
 }
 
+// The browser selects the link it moved to without telling a reader; told of the
+// selection, a reader speaks the link.
 bool THelpBrowser::focusNextPrevChild(bool next) {
     if (!QTextBrowser::focusNextPrevChild(next)) return false;
-    const QString link = LinkAtCursor();
-    if (!link.isEmpty() && hasFocus()) TReaderEvents::Announce(this, link + " link");
+    if (!LinkAtCursor().isEmpty() && hasFocus()) {
+        const QTextCursor c = textCursor();
+        QAccessibleTextSelectionEvent selected(this, c.selectionStart(), c.selectionEnd());
+        TReaderEvents::Tell(selected);
+        QAccessibleTextCursorEvent moved(this, c.position());
+        TReaderEvents::Tell(moved);
+    }
     return true;
 }
 

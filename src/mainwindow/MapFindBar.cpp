@@ -1,6 +1,6 @@
 #include "mainwindow/MapFindBar.h"
 
-#include "controls/ReaderEvents.h"
+#include "controls/ReaderNotice.h"
 #include "map/RegionText.h"
 #include "model/Unit.h"
 
@@ -51,7 +51,9 @@ TMapFindBar::TMapFindBar(QWidget* parent) : QWidget(parent) {
 }
 
 void TMapFindBar::Start() {
-    FindEdit->setFocus(Qt::ShortcutFocusReason);
+    // Selected after the focus moved: a reader that hears the selection first would take
+    // the box as already in focus and not say where it is.
+    FindEdit->setFocus(Qt::OtherFocusReason);
     FindEdit->selectAll();
 }
 
@@ -64,14 +66,14 @@ bool TMapFindBar::FindNext() {
     }
     if (hits_.empty()) {
         HitLabel->setText(text.isEmpty() ? QString() : QStringLiteral("not found"));
-        if (!text.isEmpty()) TReaderEvents::Announce(FindEdit, HitLabel->text());
+        if (!text.isEmpty()) TReaderNotice::Say(this, HitLabel->text());
         return false;
     }
     const TFindHit& hit = hits_[next_ % hits_.size()];
     HitLabel->setText(QString("%1 of %2").arg(next_ % hits_.size() + 1).arg(hits_.size()));
     ++next_;
     if (Show) Show(hit);
-    TReaderEvents::Announce(FindEdit, HitLabel->text() + ": " + HitText(hit));
+    TReaderNotice::Say(this, HitLabel->text() + ": " + HitText(hit));
     return true;
 }
 

@@ -444,8 +444,8 @@ TEST(HelpPagesTest, APageReadsItsTitleAndLinksAndEscapeCloses) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(help.Browser, &tab);
     }
-    EXPECT_EQ(reader.Texts(QAccessible::DescriptionChanged, help.Browser),
-              (std::vector<std::string>{"Contents link", "Index link"}));
+    EXPECT_EQ(reader.Texts(QAccessible::TextSelectionChanged, help.Browser),
+              (std::vector<std::string>{"Contents", "Index"}));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(help.Browser, &escape);
     EXPECT_FALSE(help.isVisible());

@@ -142,7 +142,8 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     EXPECT_EQ(f.UnitGrid()->CurrentData(), unit);
 }
 
-// Enter in the Find box tells a reader what it found, or that it found nothing, each time.
+// Enter in the Find box tells a reader what it found, or that it found nothing, each time,
+// and the box keeps the focus for the next Enter.
 TEST_F(MapViewsTest, FindTellsAReaderWhatItFound) {
     OpenSampleGame();
     ShowWindow(800, 600);
@@ -162,14 +163,16 @@ TEST_F(MapViewsTest, FindTellsAReaderWhatItFound) {
         {"no such place anywhere", "not found"},
         {"no such place anywhere", "not found"},
     };
+    QApplication::setActiveWindow(&f);
+    f.FindAction()->trigger();
     for (const auto& [text, told] : cases) {
         SCOPED_TRACE(text.toStdString());
         TReaderLog reader;
         find.FindEdit->setText(text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(find.FindEdit, &enter);
-        EXPECT_EQ(reader.Texts(QAccessible::DescriptionChanged, find.FindEdit),
-                  std::vector<std::string>{told});
+        EXPECT_EQ(reader.Texts(QAccessible::ObjectShow), std::vector<std::string>{told});
+        EXPECT_EQ(QApplication::focusWidget(), find.FindEdit);
     }
 }
 

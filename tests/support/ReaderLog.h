@@ -10,8 +10,8 @@
 namespace hq::test {
 
 // What the program tells a screen reader while it lives: for each event its kind, where
-// it came from and what that object then reads (its description for a description
-// change, its value for a value change, else its name).
+// it came from and what that object then reads (its value for a value change, the text
+// selected for a selection, else its name).
 struct TReaderLog {
     struct TTold {
         QAccessible::Event Type;
@@ -22,17 +22,23 @@ struct TReaderLog {
 
     TReaderLog() {
         TReaderEvents::Sink = [this](QAccessibleEvent& e) {
-            QAccessibleInterface* a = e.accessibleInterface();
-            const QAccessible::Text kind =
-                e.type() == QAccessible::DescriptionChanged ? QAccessible::Description
-                : e.type() == QAccessible::ValueChanged     ? QAccessible::Value
-                                                            : QAccessible::Name;
-            Told.push_back({e.type(), e.object(), a ? a->text(kind) : QString()});
+            Told.push_back({e.type(), e.object(), Read(e)});
         };
     }
     ~TReaderLog() { TReaderEvents::Sink = nullptr; }
     TReaderLog(const TReaderLog&) = delete;
     TReaderLog& operator=(const TReaderLog&) = delete;
+
+    static QString Read(QAccessibleEvent& e) {
+        QAccessibleInterface* a = e.accessibleInterface();
+        if (!a) return {};
+        if (e.type() == QAccessible::TextSelectionChanged && a->textInterface()) {
+            const auto& s = static_cast<QAccessibleTextSelectionEvent&>(e);
+            return a->textInterface()->text(s.selectionStart(), s.selectionEnd());
+        }
+        return a->text(e.type() == QAccessible::ValueChanged ? QAccessible::Value
+                                                             : QAccessible::Name);
+    }
 
     // The texts told of one kind of event, oldest first; of one object's only when given.
     std::vector<std::string> Texts(QAccessible::Event type, QObject* of = nullptr) const {
