@@ -83,7 +83,8 @@ QString TMenuItemAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Accelerator) return action_->shortcut().toString();
     if (t != QAccessible::Name) return {};
     QString name = StripAmpersands(action_->text());
-    if (action_->isCheckable()) name += action_->isChecked() ? ", checked" : ", not checked";
+    // A reader says "checked" of a checked item by its state, and nothing of an unchecked one.
+    if (action_->isCheckable() && !action_->isChecked()) name += ", not checked";
     return name;
 }
 

@@ -10,10 +10,10 @@ class QWidget;
 
 namespace hq {
 
-// A menu item as a screen reader reads it, in place of Qt's: a check mark is said in its
-// name ("Repeating Orders, checked"), as Qt's desktop bridge hands no check state of menu
-// items on, and the shortcut comes as the accelerator, which a reader speaks after the
-// name ("Save Order, Control+S").
+// A menu item as a screen reader reads it, in place of Qt's: an item that could be checked
+// and is not says so in its name ("Repeating Orders, not checked"), as Qt's desktop bridge
+// hands on no such state and a reader says "checked" only; the shortcut comes as the
+// accelerator, which a reader speaks after the name ("Save Order, Control+S").
 class TMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     explicit TMenuItemAccessible(QAction* action) : action_(action) {}

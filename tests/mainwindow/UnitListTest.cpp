@@ -180,7 +180,8 @@ TEST_F(PanelTest, RightClickOnAUnitOpensItsMenuOnly) {
 }
 
 // The Menu key and Shift+F10 open the order menu of the current row, its first item
-// active so that a reader follows it in, reading as a menu and its check marks as checked.
+// active so that a reader follows it in, reading as a menu and its check marks as checked
+// or not.
 TEST_F(PanelTest, TheMenuKeysOpenTheOrderMenuOfTheCurrentRow) {
     Choose(List().RegionCombo, "*");
     TPowerGrid& g = *Form().UnitGrid();
@@ -203,11 +204,14 @@ TEST_F(PanelTest, TheMenuKeysOpenTheOrderMenuOfTheCurrentRow) {
         EXPECT_EQ(a->role(), QAccessible::PopupMenu);
         EXPECT_EQ(a->text(QAccessible::Name), "Orders of the unit");
         QAccessibleInterface* repeating = a->child(0);
-        EXPECT_EQ(repeating->text(QAccessible::Name), "Repeating Orders, checked");
+        EXPECT_EQ(repeating->text(QAccessible::Name), "Repeating Orders");
         EXPECT_TRUE(repeating->state().checkable);
         EXPECT_TRUE(repeating->state().checked);
         menu->hide();
     }
+    Form().Document().SetRepeatingOrders(false);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(menus.RepeatingItm)->text(QAccessible::Name),
+              "Repeating Orders, not checked");
     // F10 alone is the menu bar's.
     QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
     QApplication::sendEvent(&g, &f10);
