@@ -6,7 +6,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
