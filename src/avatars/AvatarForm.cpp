@@ -2,6 +2,7 @@
 
 #include "avatars/AvatarFilters.h"
 #include "avatars/AvatarImages.h"
+#include "controls/Accessibles.h"
 #include "controls/QtText.h"
 #include "resources/Resources.h"
 
@@ -122,6 +123,7 @@ QWidget* TAvatarForm::BuildFilters() {
     FilterBar = new QToolBar(box);
     FilterBar->setIconSize(QSize(16, 16));
     FilterBar->setAccessibleName("Filters");
+    NameOverflowButtons(FilterBar);
     CreateBtn =
         FilterBar->addAction(res_.BtnImages.Icon(TResForm::TButton::CreateFilter), "Create filter");
     DeleteBtn =

@@ -1,5 +1,6 @@
 #include "controls/PowerGrid.h"
 
+#include "controls/MenuAccessible.h"
 #include "controls/PowerGridAccessible.h"
 #include "controls/ReaderEvents.h"
 
@@ -292,9 +293,9 @@ void TPowerGrid::mouseReleaseEvent(QMouseEvent* event) {
         const QPoint global = event->globalPosition().toPoint();
         if (InHeader(pos) && HasOption(TPowerGridOption::ColHiding)) {
             RefreshColumnMenu();
-            columnMenu_->popup(global);
+            PopupWithItemActive(columnMenu_, global);
         } else if (popupMenu_) {
-            popupMenu_->popup(global);
+            PopupWithItemActive(popupMenu_, global);
         }
         return;
     }
@@ -319,7 +320,19 @@ void TPowerGrid::mouseDoubleClickEvent(QMouseEvent* event) {
         OnDblClick(col, row);
 }
 
+bool TPowerGrid::IsMenuKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Menu ||
+           (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
 void TPowerGrid::keyPressEvent(QKeyEvent* event) {
+    if (popupMenu_ && IsMenuKey(*event)) {
+        const QRect cell = CellRect(Col(), Row());
+        PopupWithItemActive(popupMenu_,
+                            viewport()->mapToGlobal(cell.isEmpty() ? QPoint(0, HeaderHeight())
+                                                                   : cell.bottomLeft()));
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool rowSelect = HasOption(TPowerGridOption::RowSelect);

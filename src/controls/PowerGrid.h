@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <functional>
 
+class QKeyEvent;
 class QMenu;
 class QPainter;
 
@@ -57,9 +58,12 @@ public:
     // The selection stays highlighted while the grid has no focus.
     bool StickySelect() const { return stickySelect_; }
     void SetStickySelect(bool sticky);
-    // The grid's own context menu, opened on a right click outside the header; not owned.
+    // The grid's own context menu, opened on a right click outside the header, or by the
+    // Menu key or Shift+F10 at the current cell; not owned.
     QMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    // The keys that open the context menu: the Menu key and Shift+F10.
+    static bool IsMenuKey(const QKeyEvent& event);
     // The show/hide menu of the header, filled afresh each time it opens; owned.
     QMenu* ColumnMenu() const { return columnMenu_; }
 

@@ -1,5 +1,6 @@
 #include "dialogs/EditorParts.h"
 
+#include "controls/Accessibles.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "dialogs/DialogSeam.h"
@@ -123,6 +124,7 @@ TTypeFilterBar::TTypeFilterBar(const QString& name, const std::vector<QIcon>& ic
     Bar = new QToolBar(parent);
     Bar->setIconSize(QSize(16, 16));
     Bar->setAccessibleName(name);
+    NameOverflowButtons(Bar);
     QToolBar* bar = Bar;
     for (size_t i = 0; i < typeNames.size(); ++i) {
         auto* b = new QToolButton(bar);

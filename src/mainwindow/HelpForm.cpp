@@ -1,8 +1,12 @@
 #include "mainwindow/HelpForm.h"
 
+#include "controls/Accessibles.h"
+#include "controls/ReaderEvents.h"
 #include "settings/ShippedFiles.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +24,33 @@ const QString IndexPage = "index.html";
 THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(true);
     setOpenExternalLinks(false);
+    // Named by its page.
+    connect(this, &QTextBrowser::sourceChanged, this,
+            [this] { setAccessibleName("Help: " + documentTitle()); });
+}
+
+// The browser selects the link it moved to without telling a reader; told of the
+// selection, a reader speaks the link.
+bool THelpBrowser::focusNextPrevChild(bool next) {
+    if (!QTextBrowser::focusNextPrevChild(next)) return false;
+    if (!LinkAtCursor().isEmpty() && hasFocus()) {
+        const QTextCursor c = textCursor();
+        QAccessibleTextSelectionEvent selected(this, c.selectionStart(), c.selectionEnd());
+        TReaderEvents::Tell(selected);
+        QAccessibleTextCursorEvent moved(this, c.position());
+        TReaderEvents::Tell(moved);
+    }
+    return true;
+}
+
+// The text of the link that keyboard navigation selected; empty when the selection is no
+// link.
+QString THelpBrowser::LinkAtCursor() const {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) return {};
+    QTextCursor inside = c;
+    inside.setPosition(c.selectionStart() + 1);
+    return inside.charFormat().isAnchor() ? c.selectedText() : QString();
 }
 
 // Pages and their pictures come from the program itself, wherever it runs from.
@@ -39,7 +70,7 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new QToolBar(this);
+    auto* bar = new QToolBar("Help tools", this);
     Browser = new THelpBrowser(this);
     QAction* back = bar->addAction("Back", Browser, &QTextBrowser::backward);
     QAction* forward = bar->addAction("Forward", Browser, &QTextBrowser::forward);
@@ -50,9 +81,17 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     bar->addSeparator();
     bar->addAction("Contents", this, [this] { ShowPage(ContentsPage); });
     bar->addAction("Index", this, [this] { ShowPage(IndexPage); });
+    NameOverflowButtons(bar);
     layout->addWidget(bar);
     layout->addWidget(Browser, 1);
     resize(640, 600);
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 QString THelpForm::PageOfContext(THelpContext context) {

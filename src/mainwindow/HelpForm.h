@@ -14,9 +14,15 @@ class THelpBrowser : public QTextBrowser {
 public:
     explicit THelpBrowser(QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
+    // The text of the link that Tab moved to; empty when none is.
+    QString LinkAtCursor() const;
+
+protected:
+    // Tab moves between the links, and a reader hears each.
+    bool focusNextPrevChild(bool next) override;
 };
 
-// The help window: the pages with Back, Forward, Contents and Index.
+// The help window: the pages with Back, Forward, Contents and Index; Escape closes it.
 class THelpForm : public QWidget {
     Q_OBJECT
 
@@ -31,6 +37,9 @@ public:
     QString CurrentPage() const;
 
     THelpBrowser* Browser = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace hq

@@ -1,4 +1,5 @@
 // The main window's commands, its menu and its tool bar.
+#include "controls/Accessibles.h"
 #include "controls/Dialogs.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/MainForm.h"
@@ -35,8 +36,10 @@ QAction* TMainForm::NewAction(const QString& caption, TResForm::TButton picture,
 }
 
 void TMainForm::CreateActions() {
+    InstallAccessibles();
     // The commands whose windows come later stay disabled until then (ready = false).
     managerAction_ = NewAction("Game Manager", TResForm::TButton::Manager, true);
+    managerAction_->setShortcut(QKeySequence::Open);
     itemEditAction_ = NewAction("Item Editor", TResForm::TButton::ItemEditor, true);
     structEditAction_ = NewAction("Object Editor", TResForm::TButton::ObjectEditor, true);
     skillEditAction_ = NewAction("Skill Editor", TResForm::TButton::SkillEditor, true);
@@ -44,6 +47,7 @@ void TMainForm::CreateActions() {
     optionsAction_ = NewAction("Options", TResForm::TButton::Options, true);
     viewOrderAction_ = NewAction("View Order", TResForm::TButton::ViewOrder, false);
     saveOrderAction_ = NewAction("Save Order", TResForm::TButton::SaveOrder, false);
+    saveOrderAction_->setShortcut(QKeySequence::Save);
     copyOrderAction_ = NewAction("Copy Order", TResForm::TButton::CopyOrder, false);
     prevTurnAction_ = NewAction("Previous Turn", TResForm::TButton::PrevTurn, true);
     prevTurnAction_->setShortcut(QKeySequence("Ctrl+P"));
@@ -86,10 +90,16 @@ void TMainForm::CreateActions() {
             [this] { ShowHelp(THelpContext::Contents); });
     aboutItm_ = new QAction("About", this);
     connect(aboutItm_, &QAction::triggered, this, [this] { ShowAbout(); });
+
+    // The tool bar's buttons name their keys too.
+    for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (!a->shortcut().isEmpty())
+            a->setToolTip(QString("%1 (%2)").arg(a->text(),
+                                                 a->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TMainForm::CreateMenus() {
-    fileMenu_ = menuBar()->addMenu("File");
+    fileMenu_ = menuBar()->addMenu("&File");
     fileMenu_->addAction(managerAction_);
     fileMenu_->addSeparator();
     fileMenu_->addAction(saveOrderAction_);
@@ -99,7 +109,7 @@ void TMainForm::CreateMenus() {
     fileMenu_->addSeparator();
     fileMenu_->addAction(exitItm_);
 
-    viewMenu_ = menuBar()->addMenu("View");
+    viewMenu_ = menuBar()->addMenu("&View");
     controlsMenu_ = viewMenu_->addMenu("Controls");
     controlsMenu_->addAction(toolbarItm_);
     controlsMenu_->addAction(mapToolsItm_);
@@ -122,10 +132,11 @@ void TMainForm::CreateMenus() {
     viewMenu_->addAction(miniMapAction_);
     viewMenu_->addAction(avatarsAction_);
 
-    helpMenu_ = menuBar()->addMenu("Help");
+    helpMenu_ = menuBar()->addMenu("&Help");
     helpMenu_->addAction(helpContentsItm_);
     helpMenu_->addSeparator();
     helpMenu_->addAction(aboutItm_);
+    NameOverflowButtons(menuBar());
 }
 
 void TMainForm::CreateToolBar() {
@@ -155,10 +166,12 @@ void TMainForm::CreateToolBar() {
     turnCombo_ = new QComboBox(toolBar_);
     turnCombo_->setFixedWidth(61);
     turnCombo_->setToolTip("Turn");
+    turnCombo_->setAccessibleName("Turn");
     toolBar_->addWidget(turnCombo_);
     toolBar_->addAction(nextTurnAction_);
     connect(turnCombo_, &QComboBox::activated, this, [this] { TurnComboChange(); });
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    NameOverflowButtons(toolBar_);
 }
 
 void TMainForm::ToggleArea(QAction* item, QWidget* area, bool& setting) {

@@ -1,5 +1,6 @@
 // The main map: the control that shows the document's level of the current turn, its
 // selection kept in step with the document's, and the layers drawn on it.
+#include "controls/Accessibles.h"
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MapFindBar.h"
@@ -60,6 +61,8 @@ void TMainForm::SetUpMap() {
     };
     connect(underBtn_, &QToolButton::clicked, this,
             [this] { doc_->SetLevel(OtherLevel(doc_->Level())); });
+    mapToolbar_->setWindowTitle("Map tools");
+    NameOverflowButtons(mapToolbar_);
     underBtn_->setAccessibleName("Underworld");
     underBtn_->setAccessibleDescription("Shows the underworld instead of the surface");
 

@@ -13,7 +13,8 @@ namespace hq {
 
 // The map's Find box (Ctrl+F): a region by province, settlement or coordinates, or a unit
 // by number or name (the main window's UnitFinder). Enter selects and centres the first
-// hit; Enter again with the same text goes on to the next one.
+// hit; Enter again with the same text goes on to the next one. A screen reader hears the
+// result: "2 of 3: plain (12,41) in Elathmar", or "not found".
 class TMapFindBar : public QWidget {
     Q_OBJECT
 

@@ -1,11 +1,15 @@
 #include "mainwindow/MapToolbar.h"
 
+#include "controls/Accessibles.h"
 #include "controls/HelpContext.h"
+#include "controls/MenuAccessible.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,7 +37,58 @@ void CheckIndex(std::initializer_list<QAction*> items, int index) {
         if (i++ == index) a->setChecked(true);
 }
 
+// Qt reads a button with a menu as a push button, on or off alike.
+class TLayerButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TLayerButtonAccessible(TLayerButton* b)
+        : QAccessibleWidget(b, QAccessible::CheckBox) {}
+    static QAccessibleInterface* Factory(const QString& className, QObject* object) {
+        return className == QLatin1String("hq::TLayerButton")
+                   ? new TLayerButtonAccessible(static_cast<TLayerButton*>(object))
+                   : nullptr;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        s.hasPopup = Button()->menu() != nullptr;
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names{toggleAction()};
+        if (Button()->menu()) names << showMenuAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (!Button()->isEnabled()) return;
+        if (name == toggleAction() || name == pressAction())
+            Button()->click();
+        else if (name == showMenuAction())
+            Button()->ShowChoices();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TLayerButton* Button() const { return static_cast<TLayerButton*>(widget()); }
+};
+
 } // namespace
+
+void TLayerButton::ShowChoices() {
+    if (menu() && isEnabled()) PopupWithItemActive(menu(), mapToGlobal(rect().bottomLeft()));
+}
+
+void TLayerButton::keyPressEvent(QKeyEvent* event) {
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menu() && (altDown || shiftF10 || event->key() == Qt::Key_Menu)) {
+        ShowChoices();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
 
 namespace {
 
@@ -115,6 +170,7 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
 
 TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TMapConfig& settings)
     : QObject(bar), bar_(bar), before_(before), res_(res), settings_(settings) {
+    InstallAccessibleFactory(TLayerButtonAccessible::Factory);
     for (const TButtonSpec& spec : ButtonSpecs()) {
         QToolButton* button = AddButton(spec.Caption, spec.Picture, spec.Description);
         this->*spec.Button = button;
@@ -131,7 +187,7 @@ TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TM
 
 QToolButton* TMapToolbar::AddButton(const QString& caption, TResForm::TButton picture,
                                     const QString& description) {
-    auto* b = new QToolButton(bar_);
+    auto* b = new TLayerButton(bar_);
     b->setCheckable(true);
     b->setIcon(res_.BtnImages.Icon(picture));
     b->setToolTip(caption);
@@ -153,6 +209,8 @@ QMenu* TMapToolbar::AddMenu(QToolButton* button) {
     menu->setAccessibleName(button->toolTip() + " choices");
     SetHelpContext(menu, THelpContext::Map);
     button->setMenu(menu);
+    button->setAccessibleDescription(button->accessibleDescription() +
+                                     "; Alt+Down opens its choices");
     button->setPopupMode(QToolButton::MenuButtonPopup);
     return menu;
 }

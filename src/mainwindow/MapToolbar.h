@@ -3,17 +3,31 @@
 #include "resources/Resources.h"
 
 #include <QObject>
+#include <QToolButton>
 #include <vector>
 
 class QAction;
 class QActionGroup;
 class QMenu;
 class QToolBar;
-class QToolButton;
 
 namespace hq {
 
 struct TMapConfig;
+
+// A layer button: on or off, with its choices in a menu that the arrow beside it, Alt+Down,
+// the Menu key or Shift+F10 opens. A screen reader reads it as a check box that has a menu.
+class TLayerButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit TLayerButton(QWidget* parent) : QToolButton(parent) {}
+    // Opens the menu with its checked choice active.
+    void ShowChoices();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // The layer buttons of the map tool bar: each a check button with a drop-down arrow beside
 // it that opens its menu. A click stores the button's state and its menu's check marks into

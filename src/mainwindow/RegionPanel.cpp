@@ -73,7 +73,7 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     int row = 0;
     auto line = [&](const QString& caption, QLabel*& value) {
         value = ValueLabel(caption, this);
-        facts->addWidget(CaptionLabel(caption, this), row, 0);
+        facts->addWidget(CaptionLabel(caption, value), row, 0);
         facts->addWidget(value, row++, 1);
     };
     line("Hex", HexLabel);
@@ -89,7 +89,7 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     wages->setSpacing(4);
     wages->addWidget(WagesLabel);
     wages->addWidget(MaxWagesLabel, 1);
-    facts->addWidget(CaptionLabel("Wages", this), row, 0);
+    facts->addWidget(CaptionLabel("Wages", WagesLabel), row, 0);
     facts->addLayout(wages, row++, 1);
     line("Entertainment", EnterLabel);
     facts->setColumnStretch(1, 1);

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +74,7 @@ TUnitListPanel::TUnitListPanel(TGameDocument& document, TPowerGrid& grid, QWidge
     grid_.OnPictureText = [this](int col, int row) { return PictureText(col, row); };
     viewport_ = grid_.viewport();
     viewport_->installEventFilter(this);
+    grid_.installEventFilter(this);
     connect(&doc_, &TGameDocument::gameChanged, this, [this] { GameShown(); });
     for (auto changed : {&TGameDocument::turnChanged, &TGameDocument::levelChanged})
         connect(&doc_, changed, this, [this] { ShowAnew(); });
@@ -452,17 +454,24 @@ bool TUnitListPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         GridMouseDown(e->position().toPoint(), e->button() == Qt::RightButton);
+    } else if (watched == &grid_ && event->type() == QEvent::KeyPress &&
+               TPowerGrid::IsMenuKey(*static_cast<QKeyEvent*>(event))) {
+        OfferMenu(grid_.Row());
     }
     return QObject::eventFilter(watched, event);
 }
 
-// The order menu belongs to a right click on a unit's row; anywhere else there is none.
+// The order menu belongs to a right click on a unit's row, or to the menu keys on the
+// current one; anywhere else there is none.
 void TUnitListPanel::GridMouseDown(const QPoint& pos, bool right) {
     grid_.SetPopupMenu(nullptr);
     int col = 0, row = 0;
-    if (!right || !grid_.MouseToCell(pos, col, row) || row < grid_.FixedRows() ||
-        row >= grid_.ViewRowCount())
-        return;
+    if (right && grid_.MouseToCell(pos, col, row)) OfferMenu(row);
+}
+
+void TUnitListPanel::OfferMenu(int row) {
+    grid_.SetPopupMenu(nullptr);
+    if (row < grid_.FixedRows() || row >= grid_.ViewRowCount()) return;
     auto* unit = grid_.Rows(row)->DataAs<TUnit>();
     if (!unit) return;
     // A right click ends give mode without giving.

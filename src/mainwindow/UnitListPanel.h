@@ -102,6 +102,8 @@ private:
     void SelectCell(int row, bool& canSelect);
     QString PictureText(int col, int row) const;
     void GridMouseDown(const QPoint& pos, bool right);
+    // Gives the grid the order menu when the view row is a unit's, and makes it current.
+    void OfferMenu(int row);
 
     TGameDocument& doc_;
     TPowerGrid& grid_;

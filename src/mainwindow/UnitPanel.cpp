@@ -144,10 +144,10 @@ void TUnitPanel::CreateTop() {
     StructImage->setAccessibleName("Object picture");
     StructLabel = ValueLabel("Object", this);
     facts->addWidget(FlagImage, 0, 0, Qt::AlignCenter);
-    facts->addWidget(CaptionLabel("Faction", this), 0, 1);
+    facts->addWidget(CaptionLabel("Faction", FactionLabel), 0, 1);
     facts->addWidget(FactionLabel, 0, 2);
     facts->addWidget(StructImage, 1, 0);
-    facts->addWidget(CaptionLabel("Object", this), 1, 1);
+    facts->addWidget(CaptionLabel("Object", StructLabel), 1, 1);
     facts->addWidget(StructLabel, 1, 2);
     facts->setColumnStretch(2, 1);
     text->addLayout(facts);
@@ -214,9 +214,7 @@ void TUnitPanel::CreateTabs() {
     MsgGrid->SetOptions(TPowerGridOption::ColSizing | TPowerGridOption::ColMoving |
                         TPowerGridOption::RowSelect);
     MsgGrid->AllCols(0)->SetWidth(20);
-    // Messages wrap at 30 characters: the column takes 30 of this font's, or words are cut.
-    MsgGrid->AllCols(1)->SetWidth(
-        std::max(170, MsgGrid->fontMetrics().horizontalAdvance(QString(30, QChar('n'))) + 12));
+    MsgGrid->AllCols(1)->SetWidth(MessageWidth());
     MsgGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
         const TPowerGridRow* r = MsgGrid->Rows(row);
         if (!r || r->Texts.empty()) return;
@@ -224,18 +222,15 @@ void TUnitPanel::CreateTabs() {
             res_.BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
                                 MessagePicture(std::atoi(r->Text(0).c_str())));
         } else {
-            const QString wrapped = QString::fromLatin1(WrapLine(r->Text(1), "\r\n", "\t -.", 30));
-            int y = txt.top() + 2;
             p.save();
             p.setClipRect(txt, Qt::IntersectClip);
-            for (const QString& piece : wrapped.split("\r\n")) {
-                p.drawText(txt.left() + 2, y + p.fontMetrics().ascent(), piece);
-                y += p.fontMetrics().height();
-            }
+            p.drawText(MessageRect(txt), MessageFlags, QString::fromLatin1(r->Text(1)));
             p.restore();
         }
         txt.setLeft(txt.right() + 1); // the grid writes no text of its own here
     };
+    // Messages wrap at the page's width, and again when it changes.
+    MsgGrid->viewport()->installEventFilter(this);
     AddPage(UnitTabs, "Messages")->addWidget(MsgGrid);
 
     UnitTabs->addTab(CreateOrdersTab(), "Orders");
@@ -263,6 +258,7 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     OrderMemo = new QPlainTextEdit(page);
     OrderMemo->setAccessibleName("Orders");
     OrderMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    OrderMemo->setTabChangesFocus(true); // orders are not indented by hand
     v->addWidget(OrderMemo, 1);
     connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
     connect(RepeatingCheck, &QCheckBox::clicked, this,
@@ -277,7 +273,7 @@ QWidget* TUnitPanel::CreateWeightTab() {
     v->setContentsMargins(0, 2, 0, 0);
     auto* row = new QHBoxLayout;
     MoveTypeLabel = ValueLabel("Movement Type", page);
-    row->addWidget(CaptionLabel("Movement Type", page));
+    row->addWidget(CaptionLabel("Movement Type", MoveTypeLabel));
     row->addWidget(MoveTypeLabel, 1);
     v->addLayout(row);
     WeightGrid = new TPowerGrid(page);
@@ -371,6 +367,9 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
     UnitNameEdit->setText(ToQString(unit.Name));
     SetValue(NumLabel, QString::number(unit.Num));
     UnitDescrEdit->setText(ToQString(StripTags(unit.Description)));
+    // A long name or description shows its beginning.
+    UnitNameEdit->setCursorPosition(0);
+    UnitDescrEdit->setCursorPosition(0);
     UnitNameEdit->setModified(false);
     UnitDescrEdit->setModified(false);
     SetEditsReadOnly(!own);
@@ -512,12 +511,30 @@ void TUnitPanel::ShowMessages(const TUnit& unit) {
 void TUnitPanel::AddMessage(const std::string& text, int kind) {
     TPowerGridRow& row = MsgGrid->AddRow();
     row.Texts = {std::to_string(kind), text};
-    const std::string wrapped = WrapLine(text, "\r\n", "\t -.", 30);
-    int pieces = 1;
-    for (size_t at = wrapped.find("\r\n"); at != std::string::npos;
-         at = wrapped.find("\r\n", at + 2))
-        ++pieces;
-    row.Height = 6 + pieces * MsgGrid->fontMetrics().height();
+    row.Height = MessageHeight(text);
+    MsgGrid->RefreshRows();
+}
+
+int TUnitPanel::MessageWidth() const {
+    return std::max(60, MsgGrid->viewport()->width() - MsgGrid->AllCols(0)->Width());
+}
+
+QRect TUnitPanel::MessageRect(const QRect& cell) {
+    return cell.adjusted(2, 2, -2, 0);
+}
+
+int TUnitPanel::MessageHeight(const std::string& text) const {
+    const QRect cell(0, 0, MessageWidth(), 1 << 20);
+    return 4 + MsgGrid->fontMetrics()
+                   .boundingRect(MessageRect(cell), MessageFlags, QString::fromLatin1(text))
+                   .height();
+}
+
+void TUnitPanel::WrapMessages() {
+    if (MsgGrid->AllCols(1)->Width() == MessageWidth()) return;
+    MsgGrid->AllCols(1)->SetWidth(MessageWidth());
+    for (int r = MsgGrid->FixedRows(); r < MsgGrid->ViewRowCount(); ++r)
+        MsgGrid->Rows(r)->Height = MessageHeight(MsgGrid->Rows(r)->Text(1));
     MsgGrid->RefreshRows();
 }
 
@@ -544,6 +561,8 @@ bool TUnitPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == UnitImage && event->type() == QEvent::MouseButtonDblClick) {
         emit avatarsRequested();
+    } else if (watched == MsgGrid->viewport() && event->type() == QEvent::Resize) {
+        WrapMessages();
     }
     return QWidget::eventFilter(watched, event);
 }

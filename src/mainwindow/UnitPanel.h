@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPixmap;
+class QRect;
 class QPlainTextEdit;
 class QToolButton;
 class QTabWidget;
@@ -94,6 +95,12 @@ private:
     void FillWeights(const TUnit& unit);
     void SetEditsReadOnly(bool readOnly);
     void SetOrderMemo(const TUnit* unit);
+    // The message column fills the page's width; its rows are as high as their wrapped text.
+    int MessageWidth() const;
+    int MessageHeight(const std::string& text) const;
+    static QRect MessageRect(const QRect& cell);
+    static constexpr int MessageFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    void WrapMessages();
     void ShowAvatar(const TUnit* unit);
 
     void NameEdited();

@@ -1,5 +1,6 @@
 #include "manager/ManagerForm.h"
 
+#include "controls/Accessibles.h"
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "resources/Resources.h"
@@ -56,6 +57,7 @@ std::optional<TResForm::TButton> StatusPicture(const std::string& status) {
 TManagerForm::TManagerForm(const TResForm& resources, TConfig& config, TGame* openGame,
                            QWidget* parent)
     : QDialog(parent), res_(resources), manager_(*this, config, openGame) {
+    InstallAccessibles();
     setWindowTitle(QStringLiteral("Game Manager"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();

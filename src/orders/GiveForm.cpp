@@ -99,6 +99,7 @@ void TGiveForm::Setup(const TUnit& giver, const TUnit& target) {
     std::string name = target.Name.str() + " (" + std::to_string(target.Num) + ")";
     if (target.Faction && !target.Faction->Name.empty()) name += ", " + target.Faction->Name;
     TargetEdit->setText(ToQString(name));
+    TargetEdit->setCursorPosition(0); // the name first, when the faction makes it long
     UnitFreeLabel->setText(
         QString::number(std::max(0, WalkCapacity(target) - CargoWeight(target))));
     HorseFreeLabel->setText(

@@ -5,6 +5,7 @@
 #include "orders/ComposeOrders.h"
 #include "orders/OrdersReader.h"
 
+#include <QDialogButtonBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -22,9 +23,14 @@ TOrderForm::TOrderForm(TGame& game, QWidget* parent) : TDrivenDialog(parent), ga
     OrderMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     OrderMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     OrderMemo->setAcceptRichText(false);
+    OrderMemo->setTabChangesFocus(true); // the file's indentation is written, not typed
+    // Somewhere for Tab to go: closing reads the orders back, as Escape does.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 4);
     layout->addWidget(OrderMemo);
+    layout->addWidget(buttons);
     resize(291, 408);
 }
 

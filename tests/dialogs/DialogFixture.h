@@ -26,27 +26,6 @@ inline void DialogScreenshot(QDialog& d, const QString& name) {
     d.hide();
 }
 
-// Every control of a dialog that takes input has a name a screen reader reads.
-inline std::vector<std::string> UnnamedControls(QWidget& dialog) {
-    std::vector<std::string> unnamed;
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        const bool input = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
-                           qobject_cast<QAbstractItemView*>(w) || qobject_cast<QSlider*>(w) ||
-                           qobject_cast<TPowerGrid*>(w);
-        // The parts Qt builds inside its own controls are named by them.
-        if (!input || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
-            qobject_cast<QComboBox*>(w->parentWidget()) ||
-            w->parentWidget()->inherits("QAbstractItemView") ||
-            w->parentWidget()->inherits("QTabBar") || w->inherits("QToolBarExtension"))
-            continue;
-        if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
-            unnamed.push_back(w->metaObject()->className() + std::string(" ") +
-                              w->objectName().toStdString());
-    }
-    return unnamed;
-}
-
 // The hand-made game of the panel tests, with skills for the skill editor, an unseen item
 // and a game folder to save into:
 //   combat at levels 1 and 3 (the unit Captain knows level 1), force (magic) with

@@ -15,9 +15,17 @@
 #include "settings/Home.h"
 #include "text/TextFile.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolBar>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -30,6 +38,29 @@
 namespace hq::test {
 
 namespace fs = std::filesystem;
+
+// The controls of a window that a screen reader lands on or reads as a group and that it
+// finds no name for.
+inline std::vector<std::string> UnnamedControls(QWidget& dialog) {
+    std::vector<std::string> unnamed;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QAbstractItemView*>(w) || qobject_cast<QSlider*>(w) ||
+                           qobject_cast<QToolBar*>(w) || w->inherits("hq::TPowerGrid");
+        // The parts Qt builds inside its own controls are named by them; the buttons that
+        // show what a bar has no room for are not.
+        QWidget* parent = w->parentWidget();
+        if (!input || qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
+            parent->inherits("QComboBoxPrivateContainer") ||
+            parent->inherits("QAbstractItemView") || parent->inherits("QTabBar"))
+            continue;
+        if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            unnamed.push_back(w->metaObject()->className() + std::string(" ") +
+                              w->objectName().toStdString());
+    }
+    return unnamed;
+}
 
 // A folder of real reports under $HEXQUIRE_SHARED/reports, or nothing when absent.
 inline std::optional<fs::path> RealReports(const std::string& name) {

@@ -1,11 +1,15 @@
 #include "MainFixture.h"
+#include "ReaderLog.h"
 #include "controls/PowerGrid.h"
 #include "mainwindow/AboutForm.h"
 #include "mainwindow/HelpForm.h"
 #include "mainwindow/SampleGame.h"
+#include "orders/GiveForm.h"
+#include "orders/OrderForm.h"
 #include "resources/Resources.h"
 #include "settings/ShippedFiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 
 using namespace hq;
 using namespace hq::test;
@@ -58,14 +63,14 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
         const char* Keys;
     };
     const TCase cases[] = {
-        {f.ManagerAction(), "Game Manager", 31, ""},
+        {f.ManagerAction(), "Game Manager", 31, "Ctrl+O"},
         {f.ItemEditAction(), "Item Editor", 34, ""},
         {f.StructEditAction(), "Object Editor", 36, ""},
         {f.SkillEditAction(), "Skill Editor", 35, ""},
         {f.FactionsAction(), "Factions", 19, ""},
         {f.OptionsAction(), "Options", 37, ""},
         {f.ViewOrderAction(), "View Order", 39, ""},
-        {f.SaveOrderAction(), "Save Order", 40, ""},
+        {f.SaveOrderAction(), "Save Order", 40, "Ctrl+S"},
         {f.CopyOrderAction(), "Copy Order", 41, ""},
         {f.PrevTurnAction(), "Previous Turn", 42, "Ctrl+P"},
         {f.NextTurnAction(), "Next Turn", 43, "Ctrl+N"},
@@ -91,6 +96,39 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsPicturesAndShortcuts) {
                                                      {f.InfoPanelItm(), "Ctrl+Alt+I"}};
     for (const auto& [item, sequence] : keys)
         EXPECT_EQ(item->shortcut(), QKeySequence(sequence)) << item->text().toStdString();
+}
+
+// The menus open by their letters; no two commands share a key, and a reader hears each
+// command's key with its name in the menus, as the tool bar's tips show it.
+TEST_F(MainWindowTest, MenusHaveLettersAndCommandsNameTheirKeys) {
+    TMainForm& f = Form();
+    const std::pair<QMenu*, const char*> menus[] = {
+        {f.FileMenu(), "Alt+F"}, {f.ViewMenu(), "Alt+V"}, {f.HelpMenu(), "Alt+H"}};
+    for (const auto& [menu, keys] : menus)
+        EXPECT_EQ(QKeySequence::mnemonic(menu->title()), QKeySequence(keys))
+            << menu->title().toStdString();
+
+    std::map<QString, QString> owners;
+    for (QAction* a : f.findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts())
+            EXPECT_TRUE(owners.emplace(k.toString(), a->text()).second)
+                << k.toString().toStdString() << ": " << a->text().toStdString() << " and "
+                << owners[k.toString()].toStdString();
+
+    QAccessibleInterface* save = QAccessible::queryAccessibleInterface(f.SaveOrderAction());
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(QAccessible::Name), "Save Order");
+    EXPECT_EQ(
+        save->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList({"", "", "Ctrl+S"}))
+        << "a reader takes the third as the shortcut";
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(f.FileMenu()->menuAction());
+    EXPECT_EQ(file->text(QAccessible::Name), "File");
+    EXPECT_EQ(file->actionInterface()
+                  ->keyBindingsForAction(QAccessibleActionInterface::showMenuAction())
+                  .value(0),
+              "Alt+F");
+    EXPECT_EQ(f.SaveOrderAction()->toolTip(), "Save Order (Ctrl+S)");
 }
 
 TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
@@ -130,6 +168,22 @@ TEST_F(MainWindowTest, MenusAndToolBarHoldTheCommandsInOrder) {
     EXPECT_EQ(f.UnitGrid()->Cells(0, 0), "Faction");
     EXPECT_EQ(f.UnitGrid()->AllCells(14, 0), "Object Type");
     EXPECT_EQ(f.StructGrid()->AllCells(7, 0), "Size");
+}
+
+// A reader finds a name for every control of the main window and of the windows it opens
+// itself, with a game open and without.
+TEST_F(MainWindowTest, EveryControlOfTheWindowsHasAName) {
+    TMainForm& f = Form();
+    f.show();
+    EXPECT_EQ(UnnamedControls(f), std::vector<std::string>{});
+    OpenSample(f);
+    EXPECT_EQ(UnnamedControls(f), std::vector<std::string>{});
+    THelpForm help;
+    TOrderForm orders(*f.Game());
+    TGiveForm give;
+    for (QWidget* w : std::initializer_list<QWidget*>{&help, &orders, &give})
+        EXPECT_EQ(UnnamedControls(*w), std::vector<std::string>{})
+            << w->windowTitle().toStdString();
 }
 
 // Only "Game Manager" works without a game; with one, the turn commands follow the turn
@@ -390,6 +444,27 @@ TEST(HelpPagesTest, LinksBetweenPagesAreFollowed) {
     EXPECT_TRUE(help.Browser->toPlainText().contains("Read List"));
     help.Browser->backward();
     EXPECT_EQ(help.CurrentPage(), "contents.html");
+}
+
+// A reader hears the page's title as its name and each link that Tab moves to; Escape
+// closes the window.
+TEST(HelpPagesTest, APageReadsItsTitleAndLinksAndEscapeCloses) {
+    THelpForm help;
+    help.ShowPage("map.html");
+    help.show();
+    QApplication::setActiveWindow(&help);
+    help.Browser->setFocus();
+    EXPECT_EQ(help.Browser->accessibleName(), "Help: The map");
+    TReaderLog reader;
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(help.Browser, &tab);
+    }
+    EXPECT_EQ(reader.Texts(QAccessible::TextSelectionChanged, help.Browser),
+              (std::vector<std::string>{"Contents", "Index"}));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(help.Browser, &escape);
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST(HelpPagesTest, PagesShareTheirStyleSheet) {

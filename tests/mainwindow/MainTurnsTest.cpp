@@ -1,5 +1,6 @@
 #include "MainFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -61,6 +62,8 @@ TEST_F(MainWindowTest, TurnsOfARealGameAreListedNewestFirstAndSteppedThrough) {
     // Previous Turn from the newest: the second entry, the older date, the same hex.
     f.PrevTurnAction()->trigger();
     EXPECT_EQ(f.TurnCombo()->currentIndex(), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.TurnCombo())->text(QAccessible::Name),
+              "Turn: jan 2");
     EXPECT_EQ(Form().Game()->CurIndex, 2);
     EXPECT_EQ(Form().Game()->CurTurn().Num, 13);
     EXPECT_EQ(f.windowTitle(), "Hexquire - January, Year 2 of Real");

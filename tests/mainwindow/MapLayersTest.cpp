@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
 #include <QToolTip>
@@ -234,6 +235,39 @@ TEST_F(MapLayersTest, ToolBarButtonsAndMenusDriveTheSettings) {
     EXPECT_TRUE(t.WagesItm->isChecked());
     EXPECT_TRUE(t.ScoutFlagsItm->isChecked());
     EXPECT_FALSE(t.TextBtn->isEnabled());
+}
+
+// A reader hears a layer button as a check box, on or off, with a menu that the keys open
+// at the checked choice; its toggle action flips it as a click does.
+TEST_F(MapLayersTest, LayerButtonsReadAsOnOrOffAndTheKeysOpenTheirChoices) {
+    OpenSampleGame();
+    ShowWindow();
+    TMapToolbar& t = *Form().MapButtons();
+    t.VisitedItm->trigger();
+    QAccessibleInterface* fog = QAccessible::queryAccessibleInterface(t.FogBtn);
+    EXPECT_EQ(fog->role(), QAccessible::CheckBox);
+    EXPECT_EQ(fog->text(QAccessible::Name), "Fog");
+    EXPECT_TRUE(fog->state().checkable && fog->state().checked && fog->state().hasPopup);
+    EXPECT_TRUE(fog->text(QAccessible::Description).contains("Alt+Down"));
+    fog->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(fog->state().checked);
+    EXPECT_EQ(settings.Map.FogType, 0);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(t.ObjectBtn)->state().hasPopup);
+
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Down, Qt::AltModifier},
+                                                          {Qt::Key_Menu, Qt::NoModifier},
+                                                          {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(key);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(t.FogBtn, &press);
+        ASSERT_TRUE(t.FogBtn->menu()->isVisible());
+        EXPECT_EQ(t.FogBtn->menu()->activeAction(), t.VisitedItm);
+        t.FogBtn->menu()->hide();
+    }
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(t.FogBtn, &down);
+    EXPECT_FALSE(t.FogBtn->menu()->isVisible());
 }
 
 TEST_F(MapLayersTest, WithoutAGameTheLayerButtonsAreDisabledAndAllHaveNames) {

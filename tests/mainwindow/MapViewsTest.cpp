@@ -1,9 +1,11 @@
 // Zoom, Find, the exported picture, the mini map, and what comes back after a restart.
 #include "MapFixture.h"
+#include "ReaderLog.h"
 #include "controls/PowerGrid.h"
 #include "mainwindow/MapFindBar.h"
 #include "mainwindow/MapToolbar.h"
 #include "mainwindow/MiniMapForm.h"
+#include "map/RegionText.h"
 #include "model/Region.h"
 
 #include <QDir>
@@ -25,6 +27,13 @@ protected:
         return m.Geometry().ClientToHex(m.width() / 2, m.height() / 2);
     }
     TMiniMapForm* Mini() { return Form().MiniMapWindow(); }
+    // A unit of the player's on the surface (the last listed).
+    const TUnit* SurfaceUnit() {
+        const TUnit* unit = nullptr;
+        for (const auto& u : Form().Game()->PlayerFaction()->Units)
+            if (u->Region && !u->Region->Underworld) unit = u.get();
+        return unit;
+    }
 };
 
 } // namespace
@@ -126,9 +135,7 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     EXPECT_FALSE(find.FindNext());
     EXPECT_EQ(find.HitLabel->text(), "not found");
     // A unit by its number: its hex is selected and it is the unit list's current unit.
-    const TUnit* unit = nullptr;
-    for (const auto& u : f.Game()->PlayerFaction()->Units)
-        if (u->Region && !u->Region->Underworld) unit = u.get();
+    const TUnit* unit = SurfaceUnit();
     ASSERT_TRUE(unit);
     find.FindEdit->setText(QString::number(unit->Num));
     EXPECT_TRUE(find.FindNext());
@@ -150,6 +157,41 @@ TEST_F(MapViewsTest, FindSelectsAndCentresRegionsOnEitherLevel) {
     find.FindEdit->setText(QString::fromStdString(town->TownName));
     EXPECT_TRUE(find.FindNext());
     EXPECT_FALSE(mini->frameGeometry().contains(hexOnScreen(*town)));
+}
+
+// Enter in the Find box tells a reader what it found, or that it found nothing, each time,
+// and the box keeps the focus for the next Enter.
+TEST_F(MapViewsTest, FindTellsAReaderWhatItFound) {
+    OpenSampleGame();
+    ShowWindow(800, 600);
+    TMainForm& f = Form();
+    TMapFindBar& find = *f.FindBar();
+    const TRegion* town =
+        FindRegion(TLevel::Surface, [](const TRegion& x) { return !x.TownName.empty(); });
+    const TUnit* unit = SurfaceUnit();
+    ASSERT_TRUE(town && unit);
+    const QString townTitle = QString::fromLocal8Bit(RegionTitle(*town));
+    const QString unitTitle = QString("%1 (%2), %3")
+                                  .arg(QString::fromLocal8Bit(unit->Name.c_str()))
+                                  .arg(unit->Num)
+                                  .arg(QString::fromLocal8Bit(RegionTitle(*unit->Region)));
+    const std::pair<QString, std::string> cases[] = {
+        {QString("(%1,%2)").arg(town->X).arg(town->Y), "1 of 1: " + townTitle.toStdString()},
+        {QString::number(unit->Num), "1 of 1: " + unitTitle.toStdString()},
+        {"no such place anywhere", "not found"},
+        {"no such place anywhere", "not found"},
+    };
+    QApplication::setActiveWindow(&f);
+    f.FindAction()->trigger();
+    for (const auto& [text, told] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        TReaderLog reader;
+        find.FindEdit->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(find.FindEdit, &enter);
+        EXPECT_EQ(reader.Texts(QAccessible::ObjectShow), std::vector<std::string>{told});
+        EXPECT_EQ(QApplication::focusWidget(), find.FindEdit);
+    }
 }
 
 TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {

@@ -10,11 +10,13 @@
 #include "orders/SelAmountForm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace hq::test {
@@ -178,6 +180,36 @@ TEST_F(OrdersGuiTest, CheckedProblemsShowOnThePageAndSavingWarns) {
     captain->Orders = {"give 201 1 swor"};
     Form().OrdersDesk()->Recheck();
     EXPECT_FALSE(Form().Document().HasProblems(*captain));
+}
+
+// Tab leaves either order editor for the next control, as in any form, and types nothing.
+TEST_F(OrdersGuiTest, TabLeavesTheOrderEditors) {
+    captain->Orders = {"work"};
+    SelectUnit(captain);
+    TOrderForm window(*Form().Game(), &Form());
+    window.SetLines({"#atlantis 3", "unit 101", "work", "#end"});
+    Form().show();
+    window.show();
+    struct TCase {
+        QWidget* Window;
+        QWidget* Editor;
+    } cases[] = {{&Form(), UnitPage().OrderMemo}, {&window, window.OrderMemo}};
+    Form().InfoPControl()->setCurrentIndex(1);
+    UnitPage().UnitTabs->setCurrentIndex(TUnitPanel::utOrders);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Editor->accessibleName().toStdString());
+        QApplication::setActiveWindow(c.Window);
+        const QString before = c.Editor->property("plainText").toString();
+        for (const Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ShiftModifier}) {
+            c.Editor->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c.Editor);
+            QKeyEvent tab(QEvent::KeyPress, mods ? Qt::Key_Backtab : Qt::Key_Tab, mods, "\t");
+            QApplication::sendEvent(c.Editor, &tab);
+            EXPECT_NE(QApplication::focusWidget(), c.Editor) << mods;
+        }
+        EXPECT_EQ(c.Editor->property("plainText").toString(), before);
+    }
+    EXPECT_EQ(UnitPage().UnitTabs->currentIndex(), TUnitPanel::utOrders);
 }
 
 // The help key opens the page of the order menu from the menu and its two dialogs, and the

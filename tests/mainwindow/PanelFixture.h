@@ -202,6 +202,16 @@ protected:
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
         return a ? a->text(QAccessible::Name) : QString();
     }
+    // What a screen reader says of a control: the label that names it, then its name.
+    static QString Heard(QObject* o) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        if (!a) return {};
+        QStringList said;
+        for (const auto& [label, relation] : a->relations(QAccessible::Label))
+            said << label->text(QAccessible::Name);
+        said << a->text(QAccessible::Name);
+        return said.join(": ");
+    }
 
     TRegionPanel& Region() { return *Form().RegionPanel(); }
     TUnitPanel& UnitPage() { return *Form().UnitPanel(); }

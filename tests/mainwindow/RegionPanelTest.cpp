@@ -1,9 +1,13 @@
 #include "PanelFixture.h"
 #include "mainwindow/PanelGrids.h"
+#include "mainwindow/PanelText.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolTip>
 
 using namespace hq;
 using namespace hq::test;
@@ -46,11 +50,56 @@ TEST_F(PanelTest, RegionFactsReadWithTheirCaptions) {
         {p.WeatherLabel, "Weather: It was clear last month; it will be clear next month."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AccessibleName(c.label).toStdString(), c.name);
+        EXPECT_EQ(Heard(c.label).toStdString(), c.name);
     EXPECT_FALSE(p.GateImage->isHidden());
     EXPECT_EQ(AccessibleName(p.RegionTables), "Region tables");
     EXPECT_EQ(p.RegionTables->tabText(3), "Battles");
     EXPECT_EQ(p.BattleMemo->toPlainText().split('\n').size(), 3);
+}
+
+// Tab walks the region's facts that say something, each read once with its caption; an
+// empty one is passed over.
+TEST_F(PanelTest, TabWalksTheRegionFacts) {
+    Form().show();
+    QApplication::setActiveWindow(&Form());
+    SelectHex(10, 12);
+    TRegionPanel& p = Region();
+    SetValue(p.EnterLabel, QString());
+    std::vector<std::string> heard;
+    p.GateLabel->setFocus();
+    for (QWidget* w = QApplication::focusWidget(); qobject_cast<QLabel*>(w);
+         w = QApplication::focusWidget()) {
+        heard.push_back(Heard(w).toStdString());
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(w, &tab);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "Gate: 7", "Province: Skottskog", "Hex: plain (10,12)",
+                         "Settlement: Drumcollogher city", "Peasants: 3000 humans",
+                         "Tax Rate: 1500", "Wages: 12", "Maximum wages: (Max: 475)",
+                         "Weather: It was clear last month; it will be clear next month."}));
+}
+
+// A value wider than its label ends in an ellipsis and shows its whole text as its tooltip;
+// a reader reads it whole. One that fits has no tooltip.
+TEST(ValueLabelTest, ACutValueShowsItsWholeTextAsTooltip) {
+    QWidget panel;
+    TValueLabel* value = ValueLabel("Hex", &panel);
+    value->setGeometry(0, 0, 60, 20);
+    panel.show();
+    const QString whole = "desert (9,13), archive";
+    for (const QString& text : {QString("hill"), whole}) {
+        SCOPED_TRACE(text.toStdString());
+        SetValue(value, text);
+        EXPECT_EQ(value->Cut(), text == whole);
+        EXPECT_TRUE(
+            QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name).endsWith(text));
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), value->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(value, &tip);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  text == whole ? whole : QString());
+        QToolTip::hideText();
+    }
 }
 
 // Amount 1 the singular, 5 the plural, unlimited no amount and the plural.

@@ -4,6 +4,7 @@
 #include "resources/Resources.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -193,6 +194,45 @@ TEST_F(PanelTest, RightClickOnAUnitOpensItsMenuOnly) {
     EXPECT_EQ(UnitPage().Unit(), g.Rows(3)->Data) << "the clicked row is current and shown";
     press(g.CellRect(0, 0).center());
     EXPECT_EQ(g.PopupMenu(), nullptr);
+}
+
+// The Menu key and Shift+F10 open the order menu of the current row, its first item
+// active so that a reader follows it in, reading as a menu and its check marks as checked
+// or not.
+TEST_F(PanelTest, TheMenuKeysOpenTheOrderMenuOfTheCurrentRow) {
+    Choose(List().RegionCombo, "*");
+    TPowerGrid& g = *Form().UnitGrid();
+    Form().show();
+    QApplication::processEvents();
+    Form().Document().SetRepeatingOrders(true);
+    TUnitMenu& menus = *Form().UnitMenus();
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                          {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(key);
+        SelectUnit(captain);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&g, &press);
+        QMenu* menu = menus.Menu();
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), menus.RepeatingItm);
+        EXPECT_TRUE(menus.StudyItm->menuAction()->isEnabled()) << "built for the captain";
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(menu);
+        EXPECT_EQ(a->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(a->text(QAccessible::Name), "Orders of the unit");
+        QAccessibleInterface* repeating = a->child(0);
+        EXPECT_EQ(repeating->text(QAccessible::Name), "Repeating Orders");
+        EXPECT_TRUE(repeating->state().checkable);
+        EXPECT_TRUE(repeating->state().checked);
+        menu->hide();
+    }
+    Form().Document().SetRepeatingOrders(false);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(menus.RepeatingItm)->text(QAccessible::Name),
+              "Repeating Orders, not checked");
+    // F10 alone is the menu bar's.
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(&g, &f10);
+    EXPECT_FALSE(menus.Menu()->isVisible());
 }
 
 // The list's controls say what they are.

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "model/UnitLoad.h"
+#include "orders/GiveForm.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -75,13 +76,18 @@ TEST_F(UnitPageTest, OwnUnitShowsSkillsMessagesAndOrders) {
     captain->Events = {"Collects $40 in taxes."};
     captain->Orders = {"tax", "@work"};
     captain->Consume = 1;
+    // On the narrow page, where messages wrap.
+    Form().InfoPControl()->setCurrentIndex(1);
+    UnitPage().UnitTabs->setCurrentIndex(TUnitPanel::utMessages);
+    Form().show();
+    QApplication::processEvents();
     TUnitPanel& p = Show(captain);
     EXPECT_EQ(Column(*p.SkillGrid, 0), (std::vector<std::string>{"combat", "fire"}));
     EXPECT_EQ(Column(*p.SkillGrid, 1), (std::vector<std::string>{"2", "1"}));
     EXPECT_EQ(Column(*p.SkillGrid, 2), (std::vector<std::string>{"90", ""}));
     EXPECT_EQ(p.SkillGrid->Rows(1)->Color, 8421504) << "a skill to study is grey";
     EXPECT_EQ(Column(*p.MsgGrid, 0), (std::vector<std::string>{"1", "0"}));
-    // The error wraps over three lines of 30 characters; its row grows with it.
+    // The error wraps over more lines than the event; its row grows with it.
     EXPECT_GT(p.MsgGrid->Rows(0)->Height, p.MsgGrid->Rows(1)->Height);
     EXPECT_EQ(p.OrderMemo->toPlainText(), "tax\n@work");
     EXPECT_FALSE(p.OrderMemo->isReadOnly());
@@ -268,10 +274,10 @@ TEST_F(UnitPageTest, ControlsHaveNames) {
     EXPECT_EQ(AccessibleName(p.UnitNameEdit), "Unit name");
     EXPECT_EQ(AccessibleName(p.UnitDescrEdit), "Unit description");
     EXPECT_EQ(AccessibleName(p.OrderMemo), "Orders");
-    EXPECT_EQ(AccessibleName(p.NumLabel), "Unit number: 101");
-    EXPECT_EQ(AccessibleName(p.FactionLabel), "Faction: Iron Wolves");
-    EXPECT_EQ(AccessibleName(p.StructLabel), "Object: Wolf Wave [331] : Longship");
-    EXPECT_EQ(AccessibleName(p.MoveTypeLabel), "Movement Type: transported");
+    EXPECT_EQ(Heard(p.NumLabel), "Unit number: 101");
+    EXPECT_EQ(Heard(p.FactionLabel), "Faction: Iron Wolves");
+    EXPECT_EQ(Heard(p.StructLabel), "Object: Wolf Wave [331] : Longship");
+    EXPECT_EQ(Heard(p.MoveTypeLabel), "Movement Type: transported");
     EXPECT_EQ(AccessibleName(p.RepeatingCheck), "Repeating orders");
     const char* flags[] = {"",         "Taxing",         "Avoiding",       "Behind",     "Holding",
                            "On Guard", "Receive No Aid", "Reveal Faction", "Reveal Unit"};
@@ -285,6 +291,45 @@ TEST_F(UnitPageTest, ControlsHaveNames) {
     EXPECT_EQ(names, (QStringList{"Skills", "Messages", "Orders", "Weight", "Flags"}));
     p.UnitTabs->setCurrentIndex(TUnitPanel::utWeight);
     EXPECT_EQ(settings.MainWin.UnitTab, TUnitPanel::utWeight);
+}
+
+// Messages wrap at the narrow page's width, whole, and again when the page widens.
+TEST_F(UnitPageTest, MessagesWrapAtThePagesWidth) {
+    captain->Errors = {"MOVE: Unit has insufficient movement points; remaining moves queued."};
+    captain->Events = {"Borrows 20 silver [SILV] from Kell Warband 131 (218) for maintenance."};
+    Form().show();
+    Form().InfoPControl()->setCurrentIndex(1);
+    TUnitPanel& p = Show(captain);
+    p.UnitTabs->setCurrentIndex(TUnitPanel::utMessages);
+    QApplication::processEvents();
+    TPowerGrid& g = *p.MsgGrid;
+    for (const int width : {g.width(), 2 * g.width()}) {
+        SCOPED_TRACE(width);
+        g.resize(width, g.height());
+        QApplication::processEvents();
+        EXPECT_LE(g.AllCols(0)->Width() + g.AllCols(1)->Width(), g.viewport()->width());
+        for (int r = g.FixedRows(); r < g.ViewRowCount(); ++r) {
+            const QRect needed = g.fontMetrics().boundingRect(
+                QRect(0, 0, g.AllCols(1)->Width() - 4, 1000), Qt::TextWordWrap,
+                QString::fromStdString(g.Rows(r)->Text(1)));
+            EXPECT_GE(g.Rows(r)->Height, needed.height() + 2) << r;
+            EXPECT_LT(g.Rows(r)->Height, needed.height() + g.fontMetrics().height()) << r;
+        }
+    }
+}
+
+// A long name, description or receiver shows its beginning, not its end.
+TEST_F(UnitPageTest, LongTextsShowTheirBeginning) {
+    captain->Name = "Captain of the Wolf Wave and of every ship of the northern fleet";
+    captain->Description = "Tall, grim and far too fond of long descriptions of herself";
+    TUnitPanel& p = Show(captain);
+    TGiveForm give(&Form());
+    give.Setup(*captain, *captain);
+    for (QLineEdit* e : {p.UnitNameEdit, p.UnitDescrEdit, give.TargetEdit}) {
+        SCOPED_TRACE(e->accessibleName().toStdString());
+        EXPECT_GT(e->text().size(), 40);
+        EXPECT_EQ(e->cursorPosition(), 0);
+    }
 }
 
 // Leaving a changed edit for another control takes the change; leaving the window does not.
