@@ -1,6 +1,7 @@
 #include "controls/Dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace hq {
@@ -123,11 +124,21 @@ QStringList TFileDialog::OpenFiles(QWidget* parent, const QString& caption, cons
 }
 
 QString TFileDialog::SaveFile(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter) {
+                              const QString& filter, const QString& ownFile) {
     requests_.push_back({caption, dir, filter});
     QStringList names;
     if (TakeNext(names)) return names.value(0);
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QString chosen = dir;
+    for (;;) {
+        chosen = QFileDialog::getSaveFileName(parent, caption, chosen, filter, nullptr,
+                                              QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty() || !QFileInfo::exists(chosen) ||
+            QFileInfo(chosen) == QFileInfo(ownFile))
+            return chosen;
+        const QString question =
+            QString("\"%1\" already exists. Write over it?").arg(QFileInfo(chosen).fileName());
+        if (TMessageBox::YesNo(parent, question, TAnswer::No)) return chosen;
+    }
 }
 
 void TFileDialog::SetNextFileNames(const QStringList& names) {

@@ -75,9 +75,10 @@ public:
     // The chosen files; empty when the player cancelled.
     static QStringList OpenFiles(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter);
-    // The chosen file; empty when the player cancelled.
+    // The chosen file; empty when the player cancelled. Choosing an existing file asks before
+    // writing over it, with No the default, unless it is ownFile (the program's own copy).
     static QString SaveFile(QWidget* parent, const QString& caption, const QString& dir,
-                            const QString& filter);
+                            const QString& filter, const QString& ownFile = {});
 
     // Test hooks: the next dialog returns these names (an empty list: cancelled) unseen.
     static void SetNextFileNames(const QStringList& names);

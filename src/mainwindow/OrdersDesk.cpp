@@ -58,29 +58,50 @@ std::vector<std::string> TOrdersDesk::Composed(const TGame& game) const {
     return ComposeOrders(game, ComposeOptions());
 }
 
+// The question before saving orders the server would refuse in part; warnings (queued
+// moves, a tight purse) are no reason to stop the player, and are told after saving.
+static QString ErrorsQuestion(const std::vector<TOrderProblem>& problems, size_t errors) {
+    QString text =
+        QString("The orders have %1 %2:\n").arg(errors).arg(errors == 1 ? "error" : "errors");
+    size_t listed = 0;
+    for (const TOrderProblem& p : problems) {
+        if (p.Kind != TProblemKind::Error) continue;
+        if (++listed > 10) {
+            text += "\n...";
+            break;
+        }
+        text += "\nLine " + ToQString(FormatProblem("", p).substr(1));
+    }
+    return text + "\n\nSave them anyway?";
+}
+
 void TOrdersDesk::SaveOrder() {
     TGame* game = doc_.Game();
     if (!game || game->CurTurn().Num <= 0) return;
     Recheck();
-    if (!problems_.empty()) {
-        QString text = QString("The orders have %1 %2:\n")
-                           .arg(problems_.size())
-                           .arg(problems_.size() == 1 ? "problem" : "problems");
-        for (size_t i = 0; i < problems_.size() && i < 10; ++i)
-            text += "\nLine " + ToQString(FormatProblem("", problems_[i]).substr(1));
-        if (problems_.size() > 10) text += "\n...";
-        text += "\n\nSave them anyway?";
-        if (!TMessageBox::YesNo(dialogParent_, text, TAnswer::No)) return;
-    }
-    const QString folder = QString::fromLocal8Bit(OrdersFolder(doc_.GameFolder()).c_str());
-    const QString proposed =
-        folder + "/" + QString::fromStdString(OrdersFileName(game->CurTurn().Num));
-    const QString file = TFileDialog::SaveFile(dialogParent_, "Save Order", proposed,
-                                               "Orders (*.ord);;All files (*)");
+    const size_t errors = std::count_if(problems_.begin(), problems_.end(), [](const auto& p) {
+        return p.Kind == TProblemKind::Error;
+    });
+    if (errors > 0 &&
+        !TMessageBox::YesNo(dialogParent_, ErrorsQuestion(problems_, errors), TAnswer::No))
+        return;
+    // The orders the program keeps are this file: writing over it asks nothing.
+    const QString kept = QString::fromLocal8Bit(KeptOrdersPath(*game, doc_.GameFolder()).c_str());
+    const QString file = TFileDialog::SaveFile(dialogParent_, "Save Order", kept,
+                                               "Orders (*.ord);;All files (*)", kept);
     if (file.isEmpty()) return;
     TBoxPrompts prompts(dialogParent_);
-    Attempt(prompts, "Saving the orders",
-            [&] { return WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game)); });
+    if (!Attempt(prompts, "Saving the orders", [&] {
+            return WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game));
+        }))
+        return;
+    const size_t warnings = problems_.size() - errors;
+    QString saved = "The orders were saved to " + file + ".";
+    if (warnings > 0)
+        saved += QString(" The check warns of %1 %2; the unit list marks the units.")
+                     .arg(warnings)
+                     .arg(warnings == 1 ? "thing" : "things");
+    emit message(saved);
 }
 
 void TOrdersDesk::CopyOrder() {

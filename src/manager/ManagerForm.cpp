@@ -93,9 +93,9 @@ void TManagerForm::BuildControls() {
     GameCombo->setMinimumWidth(170);
     GameCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     gameLabel->setBuddy(GameCombo);
-    NewGameBtn = new QPushButton(QStringLiteral("New Game"), this);
-    RenameBtn = new QPushButton(QStringLiteral("Rename"), this);
-    KillBtn = new QPushButton(QStringLiteral("Kill Game"), this);
+    NewGameBtn = new QPushButton(QStringLiteral("&New Game"), this);
+    RenameBtn = new QPushButton(QStringLiteral("Rena&me"), this);
+    KillBtn = new QPushButton(QStringLiteral("&Kill Game"), this);
     auto* gamePanel = new QHBoxLayout;
     gamePanel->setSpacing(6);
     gamePanel->addWidget(gameLabel);
@@ -106,13 +106,13 @@ void TManagerForm::BuildControls() {
     gamePanel->addWidget(KillBtn);
 
     RepGrid = new TPowerGrid(this);
-    AddBtn = new QPushButton(QStringLiteral("Add Reports"), this);
-    PasteBtn = new QPushButton(QStringLiteral("Paste Report"), this);
-    DelBtn = new QPushButton(QStringLiteral("Del Report"), this);
-    ReadBtn = new QPushButton(QStringLiteral("Read List"), this);
+    AddBtn = new QPushButton(QStringLiteral("&Add Reports"), this);
+    PasteBtn = new QPushButton(QStringLiteral("&Paste Report"), this);
+    DelBtn = new QPushButton(QStringLiteral("&Del Report"), this);
+    ReadBtn = new QPushButton(QStringLiteral("Read L&ist"), this);
     DetailBtn = new QToolButton(this);
     DetailBtn->setAutoRaise(true);
-    DetailBtn->setText(QStringLiteral("Log"));
+    DetailBtn->setText(QStringLiteral("L&og"));
     DetailBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     DetailBtn->setIconSize(QSize(10, 12));
     ProgressBar = new QProgressBar(this);
@@ -120,7 +120,7 @@ void TManagerForm::BuildControls() {
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
     ProgressBar->setFixedHeight(12);
-    CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    CloseBtn = new QPushButton(QStringLiteral("&Close"), this);
     CloseBtn->setDefault(true);
     for (QPushButton* b : {AddBtn, PasteBtn, DelBtn, ReadBtn, CloseBtn})
         b->setAutoDefault(false);

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <optional>
 
@@ -337,15 +338,18 @@ TEST_F(OrdersRealGameTest, TheOrdersWindowFixesWhatTheCheckerFindsAndTheFileIsSa
     EXPECT_FALSE(Form().Document().HasProblems(champion));
     EXPECT_EQ(OrderMessages(), std::vector<std::string>{});
 
-    // Now Save Order tells only the warnings left (the template's queued moves); the player
-    // saves all the same, into the game's orders folder, in LF lines.
+    // Only warnings are left (the template's queued moves): Save Order asks nothing, saves
+    // into the game's orders folder, in LF lines, and tells the warnings after.
     const int asked = TMessageBox::ShownTexts(TMessageKind::YesNo).size();
     const std::string file = mail.file("dec_2.ord");
     TFileDialog::SetNextFileName(QString::fromStdString(file));
-    TMessageBox::SetNextAnswer(TAnswer::Yes);
     Form().SaveOrderAction()->trigger();
-    ASSERT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo).size(), asked + 1);
-    EXPECT_FALSE(TMessageBox::ShownTexts(TMessageKind::YesNo).back().contains("unit 265"));
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::YesNo).size(), asked);
+    const QString told = Form().statusBar()->currentMessage();
+    EXPECT_TRUE(told.startsWith("The orders were saved to " + QString::fromStdString(file)))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QRegularExpression("The check warns of \\d+ things")))
+        << told.toStdString();
     ASSERT_FALSE(TFileDialog::Requests().empty());
     EXPECT_EQ(TFileDialog::Requests().back().Dir.toStdString(),
               GameFile("kell", "orders/dec_2.ord"));

@@ -2,8 +2,13 @@
 
 #include "orders/NameForm.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace hq;
@@ -85,6 +90,56 @@ TEST_F(DialogsTest, FileDialogsReturnQueuedNamesAndRecordTheRequest) {
     EXPECT_EQ(TFileDialog::Requests()[0].Dir, "/a");
     EXPECT_EQ(TFileDialog::Requests()[0].Filter, "Reports (*.rep)");
     EXPECT_EQ(TFileDialog::Requests()[1].Caption, "Save");
+}
+
+// The real save dialog, its choices made by a timer: an existing file is written over only
+// after a question whose default is No (No goes back to the dialog), except the program's own.
+TEST_F(DialogsTest, SavingOverAnExistingFileAsksUnlessTheFileIsTheProgramsOwn) {
+    SetHeadlessDialogs(false);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString kept = dir.filePath("dec_2.ord"), other = dir.filePath("other.ord"),
+                  fresh = dir.filePath("fresh.ord");
+    for (const QString& path : {kept, other}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct TCase {
+        QStringList Chosen; // what the player picks in each dialog shown
+        std::vector<TAnswer> Answers;
+        QString Result;
+        int Questions;
+    } cases[] = {
+        {{fresh}, {}, fresh, 0},
+        {{kept}, {}, kept, 0},
+        {{other}, {TAnswer::Yes}, other, 1},
+        {{other, fresh}, {TAnswer::No}, fresh, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Result.toStdString());
+        TMessageBox::ResetTestHooks();
+        for (TAnswer a : c.Answers)
+            TMessageBox::SetNextAnswer(a);
+        QStringList picks = c.Chosen;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || picks.isEmpty()) return;
+            // Typed into the name box, as a player does: selecting waits for the folder's listing.
+            d->findChild<QLineEdit*>("fileNameEdit")->setText(picks.takeFirst());
+            static_cast<QDialog*>(d)->accept(); // the file dialog's own accept, as Save does
+        });
+        driver.start(10);
+        EXPECT_EQ(TFileDialog::SaveFile(nullptr, "Save Order", kept, "Orders (*.ord)", kept),
+                  c.Result);
+        EXPECT_TRUE(picks.isEmpty());
+        const QStringList asked = TMessageBox::ShownTexts(TMessageKind::YesNo);
+        ASSERT_EQ(asked.size(), c.Questions);
+        for (const TShownMessage& m : TMessageBox::Shown()) {
+            EXPECT_EQ(m.Text, "\"other.ord\" already exists. Write over it?");
+            EXPECT_EQ(m.Default, TAnswer::No);
+        }
+    }
 }
 
 TEST_F(DialogsTest, NameFormGivesTheEditedTextOrNothing) {

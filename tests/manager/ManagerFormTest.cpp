@@ -12,11 +12,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 using namespace hq;
@@ -401,6 +403,26 @@ TEST_F(ManagerFormTest, DetailButtonShowsAndHidesTheLog) {
     EXPECT_FALSE(config.Manager.Details);
     EXPECT_EQ(form->width(), narrow);
     TMessageBox::SetNextAnswer(true);
+    form->reject();
+}
+
+// Every button opens by Alt and a letter of its own (the labels' letters reach their lists).
+TEST_F(ManagerFormTest, EveryCommandHasAnAccessLetterOfItsOwn) {
+    Open();
+    std::map<QString, QString> owner;
+    auto take = [&](const QString& text) {
+        const QString letter = QKeySequence::mnemonic(text).toString();
+        EXPECT_FALSE(letter.isEmpty()) << text.toStdString();
+        if (letter.isEmpty()) return;
+        const auto [it, fresh] = owner.emplace(letter, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString() << " share "
+                           << letter.toStdString();
+    };
+    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty()) take(b->text());
+    for (const QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy()) take(l->text());
+    EXPECT_GE(owner.size(), 12u);
     form->reject();
 }
 
