@@ -271,7 +271,7 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
     std::string base = TurnToShortDate(turn);
     base[3] = '_';
     // The name keeps the report's kind: a turn may come as text and as JSON.
-    const std::string extension = IsJsonReportFile(path) ? ".json" : ".rep";
+    const std::string extension = KnownAsJson(path) ? ".json" : ".rep";
     const fs::path folder = SelectedFolder();
     // Already moved in under its name: adding it again leaves it there.
     const fs::path source = fs::absolute(path);
@@ -383,19 +383,30 @@ int TGameManager::IdentifyReport(const std::string& path) {
             return it->second.Turn;
     }
     int turn = 0;
-    Attempt(prompts_, "Reading \"" + path + "\"", [&] { turn = ReportTurn(path); });
-    RememberTurn(key, turn);
+    bool json = false;
+    Attempt(prompts_, "Reading \"" + path + "\"", [&] { turn = ReportTurn(path, &json); });
+    Remember(key, turn, json);
     return turn;
 }
 
 void TGameManager::RememberTurn(const std::string& path, int turn) {
     const std::string key = fs::path(path).lexically_normal().string();
+    Remember(key, turn, turn > 0 && IsJsonReportFile(key));
+}
+
+void TGameManager::Remember(const std::string& key, int turn, bool json) {
     if (std::optional<TKnownFile> known = Stamp(key)) {
         known->Turn = turn;
+        known->Json = turn > 0 && json;
         known_[key] = *known;
     } else {
         known_.erase(key);
     }
+}
+
+bool TGameManager::KnownAsJson(const std::string& path) const {
+    const auto it = known_.find(fs::path(path).lexically_normal().string());
+    return it != known_.end() ? it->second.Json : IsJsonReportFile(path);
 }
 
 void TGameManager::RefreshReportList() {
@@ -412,7 +423,7 @@ void TGameManager::RefreshReportList() {
             row.Status = "failed";
         else
             row.Date = TurnToShortDate(row.Turn);
-        row.Json = row.Turn > 0 && IsJsonReportFile(path);
+        row.Json = row.Turn > 0 && KnownAsJson(path);
         rows_.push_back(row);
     }
 }

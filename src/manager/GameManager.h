@@ -122,12 +122,16 @@ private:
     // ReportTurn of a file, read again only when the file changed since.
     int IdentifyReport(const std::string& path);
     void RememberTurn(const std::string& path, int turn);
+    void Remember(const std::string& key, int turn, bool json);
+    // Whether the report identified last is a JSON one, without opening it again.
+    bool KnownAsJson(const std::string& path) const;
     bool SaveFoldedHistory(const TGame& game);
 
     struct TKnownFile {
         std::uintmax_t Size = 0;
         std::filesystem::file_time_type Time;
         int Turn = 0;
+        bool Json = false;
     };
     static std::optional<TKnownFile> Stamp(const std::string& path);
 

@@ -54,7 +54,8 @@ std::string HeaderRuleSet(const std::vector<std::string_view>& lines, size_t fro
 
 // The turn number of a report file's date: 0 when it is no report, -1 when it
 // cannot be opened. A date that cannot be read raises EWrongRep or EEndOfRep.
-// Only the head of the file is read.
-int ReportTurn(const std::string& fileName);
+// Only the head of the file is read. With json given, it tells whether the file is a JSON
+// report.
+int ReportTurn(const std::string& fileName, bool* json = nullptr);
 
 } // namespace hq

@@ -510,7 +510,8 @@ std::optional<TReportHeader> ReadReportHeader(std::string_view text) {
     }
 }
 
-int ReportTurn(const std::string& fileName) {
+int ReportTurn(const std::string& fileName, bool* json) {
+    if (json) *json = false;
     std::error_code ec;
     if (std::filesystem::is_directory(fileName, ec)) return -1;
     std::ifstream file(fileName, std::ios::binary);
@@ -524,6 +525,7 @@ int ReportTurn(const std::string& fileName) {
         text.resize(had + static_cast<size_t>(file.gcount()));
         const bool whole = !file;
         if (IsJsonReport(text)) {
+            if (json) *json = true;
             // No string of the document holds a line end: cut there, no value is cut.
             const std::string_view head =
                 whole ? std::string_view(text)

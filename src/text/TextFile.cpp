@@ -84,17 +84,21 @@ static constexpr std::string_view EscapeChars = "\"rn[";
 static constexpr std::string_view EscapedChars = "\"\r\n[";
 
 std::string EscapeText(std::string_view text, bool openBracket) {
+    auto special = [openBracket](char c) {
+        return c == '"' || c == '\r' || c == '\n' || (openBracket && c == '[');
+    };
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
-        const size_t e = EscapedChars.find(c);
-        if (e == std::string_view::npos || (c == '[' && !openBracket)) {
-            result += c;
-            continue;
-        }
+    // Most values hold nothing to escape: the runs between are copied whole.
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!special(text[i])) continue;
+        result.append(text.substr(from, i - from));
         result += '"';
-        result += EscapeChars[e];
+        result += EscapeChars[EscapedChars.find(text[i])];
+        from = i + 1;
     }
+    result.append(text.substr(from));
     return result;
 }
 
@@ -103,11 +107,9 @@ std::string QuoteText(std::string_view text) {
 }
 
 size_t QuotedTextEnd(std::string_view text) {
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != '"') continue;
+    for (size_t i = text.find('"', 1); i != std::string_view::npos; i = text.find('"', i + 2)) {
         if (i + 1 == text.size() || EscapeChars.find(text[i + 1]) == std::string_view::npos)
             return i;
-        ++i;
     }
     return std::string_view::npos;
 }
@@ -115,17 +117,22 @@ size_t QuotedTextEnd(std::string_view text) {
 std::string UnescapeText(std::string_view inside) {
     std::string result;
     result.reserve(inside.size());
-    for (size_t i = 0; i < inside.size(); ++i) {
-        const size_t e = inside[i] == '"' && i + 1 < inside.size() ? EscapeChars.find(inside[i + 1])
-                                                                   : std::string_view::npos;
+    for (size_t from = 0;;) {
+        const size_t at = inside.find('"', from);
+        if (at == std::string_view::npos || at + 1 == inside.size()) {
+            result.append(inside.substr(from));
+            return result;
+        }
+        const size_t e = EscapeChars.find(inside[at + 1]);
+        result.append(inside.substr(from, at - from));
         if (e == std::string_view::npos) {
-            result += inside[i];
+            result += '"';
+            from = at + 1;
         } else {
             result += EscapedChars[e];
-            ++i;
+            from = at + 2;
         }
     }
-    return result;
 }
 
 std::string QuotedField(TTrace& trace) {
