@@ -340,12 +340,20 @@ bool IsWarning(const TOrderProblem& p) {
 
 } // namespace
 
+// The server's own warnings begin with "Warning: ", which the kind already says.
+static std::string_view Text(const TOrderProblem& p) {
+    std::string_view text = p.Message;
+    if (IsWarning(p) && text.substr(0, 9) == "Warning: ") text.remove_prefix(9);
+    return text;
+}
+
 std::string FormatProblem(std::string_view file, const TOrderProblem& p) {
-    return Place(file, p) + UnitPart(p) + (IsWarning(p) ? "warning: " : "") + p.Message;
+    return Place(file, p) + UnitPart(p) + (IsWarning(p) ? "warning: " : "") + std::string(Text(p));
 }
 
 std::string CompilerMessage(std::string_view file, const TOrderProblem& p) {
-    return Place(file, p) + (IsWarning(p) ? "warning: " : "error: ") + UnitPart(p) + p.Message;
+    return Place(file, p) + (IsWarning(p) ? "warning: " : "error: ") + UnitPart(p) +
+           std::string(Text(p));
 }
 
 std::vector<TOrderProblem> UnitProblems(const std::vector<TOrderProblem>& problems, int unit) {

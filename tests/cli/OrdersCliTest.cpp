@@ -217,7 +217,7 @@ TEST_F(OrdersCliTest, CheckPassesAGoodFile) {
 TEST_F(OrdersCliTest, WarningsFailOnlyWithWerror) {
     const std::string warned = Write("warned.ord", "#atlantis 27\nunit 8\nbuy 2 SWOR\n#end\n");
     const std::string expected = warned +
-                                 ":1: warning: Warning: No password on #atlantis line. "
+                                 ":1: warning: No password on #atlantis line. "
                                  "If this is your first turn, ignore this error.\n" +
                                  warned +
                                  ":3: warning: unit 8: the unit buys 2 swords for $120 but has "

@@ -267,6 +267,10 @@ TEST(OrderCheckTest, ProblemsAreErrorsOrWarningsAsCompilersWriteThem) {
     p.Unit = 0;
     EXPECT_EQ(FormatProblem("", p), ":7: warning: GIVE: Invalid item.");
     EXPECT_EQ(CompilerMessage("a.ord", p), "a.ord:7: warning: GIVE: Invalid item.");
+    // The server's warnings say "Warning: " themselves: it is not said twice.
+    p.Message = "Warning: No password on #atlantis line.";
+    EXPECT_EQ(CompilerMessage("a.ord", p), "a.ord:7: warning: No password on #atlantis line.");
+    EXPECT_EQ(FormatProblem("", p), ":7: warning: No password on #atlantis line.");
 }
 
 // Every name the server knows, from its own data sheets: each order that names an item, a
