@@ -245,6 +245,36 @@ TEST_F(JsonReportTest, WhatOnlyTheJsonTellsIsKept) {
     EXPECT_EQ(std::vector<int>({refs[1].X, refs[1].Y, refs[1].Z}), std::vector<int>({4, 6, 3}));
 }
 
+// Where the server numbers the level, the number places the region, whatever the label says;
+// without a number the label does.
+TEST_F(JsonReportTest, TheLevelsNumberPlacesTheRegion) {
+    const struct {
+        const char* coordinates;
+        bool underworld;
+        int z;
+    } cases[] = {
+        {R"j("label": "underdeep", "x": 10, "y": 12, "z": 3)j", true, 3},
+        {R"j("x": 10, "y": 12, "z": 2)j", true, 2},
+        {R"j("label": "nexus", "x": 10, "y": 12, "z": 0)j", false, 0},
+        {R"j("label": "underworld", "x": 10, "y": 12)j", true, -1},
+        {R"j("label": "surface", "x": 10, "y": 12)j", false, -1},
+    };
+    const std::string served = Report(false);
+    const std::string surface = R"j("label": "surface", "x": 10, "y": 12, "z": 1)j";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coordinates);
+        std::string text = served;
+        text.replace(text.find(surface), surface.size(), c.coordinates);
+        game = std::make_unique<TGame>("json");
+        ASSERT_EQ(Read(text), TReadResult::Read) << Log();
+        const TRegion* r = game->CurTurn().Map(c.underworld).FindRegion(10, 12);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FullInfo);
+        EXPECT_EQ(r->Z, c.z);
+        EXPECT_EQ(game->CurTurn().Map(!c.underworld).FindRegion(10, 12), nullptr);
+    }
+}
+
 // However the document lays out its keys, and whatever the report read before left in the
 // reader's buffers, the turn and the log are those of the whole walk.
 TEST_F(JsonReportTest, StreamingGivesTheWholeWalksTurn) {
