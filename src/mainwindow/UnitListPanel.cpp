@@ -333,8 +333,8 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             if (f) {
                 row.Texts[Col(TUnitColumn::Faction)] = f->Name;
                 if (f->Num != 0) row.Texts[Col(TUnitColumn::FactionNr)] = std::to_string(f->Num);
-                row.Color = f->EffectiveColor(game->Colors);
             }
+            if (f || u->Attitude != 0) row.Color = UnitColor(*u, game->Colors);
             row.Texts[Col(TUnitColumn::Unit)] = u->Name;
             row.Texts[Col(TUnitColumn::UnitNr)] = std::to_string(u->Num);
             for (int type = ItemTypeNumber(ItemType::Men); type < ItemTypeCount; ++type)
