@@ -73,10 +73,13 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     int row = 0;
     auto line = [&](const QString& caption, QLabel*& value) {
         value = ValueLabel(caption, this);
-        facts->addWidget(CaptionLabel(caption, value), row, 0);
+        QLabel* captionLabel = CaptionLabel(caption, value);
+        facts->addWidget(captionLabel, row, 0);
         facts->addWidget(value, row++, 1);
+        return captionLabel;
     };
     line("Hex", HexLabel);
+    presentCaption_ = line("Present", PresentLabel);
     line("Settlement", SettlLabel);
     line("Peasants", PeasantsLabel);
     line("Tax Rate", TaxRateLabel);
@@ -193,6 +196,7 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
         hex += r.TurnNum <= 0 ? QString(", archive")
                               : ", " + QString::fromStdString(TurnToShortDate(r.TurnNum));
     SetValue(HexLabel, hex);
+    ShowPresence(r, curTurn);
     const int townType = r.TownType >= 0 && r.TownType < 4 ? r.TownType : 0;
     SetValue(SettlLabel, r.TownName + " " + TownTypeNames[townType]);
     SetValue(PeasantsLabel, r.Race ? std::to_string(r.Peasants) + " " + r.Race->Plural : "");
@@ -222,6 +226,19 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
     }
 }
 
+// Only a JSON report tells it: a text game never shows the line.
+void TRegionPanel::ShowPresence(const TRegion& r, int curTurn) {
+    const bool known = r.Present >= 0;
+    presentCaption_->setVisible(known);
+    PresentLabel->setVisible(known);
+    if (!known)
+        SetValue(PresentLabel, QString());
+    else if (r.TurnNum != curTurn)
+        SetValue(PresentLabel, QString("not seen this turn"));
+    else
+        SetValue(PresentLabel, QString(r.Present ? "yes" : "no, only seen"));
+}
+
 void TRegionPanel::FillStructGrid(const TRegion& r) {
     const int curTurn = doc_.Game() ? doc_.Game()->CurTurn().Num : r.TurnNum;
     StructGrid->SetRowCount(StructGrid->FixedRows());
@@ -249,8 +266,10 @@ void TRegionPanel::FillStructGrid(const TRegion& r) {
 
 void TRegionPanel::ClearRegion() {
     for (QLabel* l : {LandLabel, GateLabel, SettlLabel, PeasantsLabel, TaxRateLabel, WagesLabel,
-                      MaxWagesLabel, EnterLabel, WeatherLabel})
+                      MaxWagesLabel, EnterLabel, WeatherLabel, PresentLabel})
         SetValue(l, QString());
+    presentCaption_->hide();
+    PresentLabel->hide();
     GateImage->hide();
     SetValue(HexLabel, QString("unknown"));
     for (TPowerGrid* g : {WantedGrid, ForSaleGrid, ProductGrid}) {

@@ -34,6 +34,7 @@ public:
     QLabel* GateLabel = nullptr;
     QLabel* LandLabel = nullptr;
     QLabel* HexLabel = nullptr;
+    QLabel* PresentLabel = nullptr; // shown only where a JSON report tells it
     QLabel* SettlLabel = nullptr;
     QLabel* PeasantsLabel = nullptr;
     QLabel* TaxRateLabel = nullptr;
@@ -57,11 +58,13 @@ signals:
 private:
     void CreateTables();
     void FillStructGrid(const TRegion& region);
+    void ShowPresence(const TRegion& region, int curTurn);
     // The document's selected region, or "unknown".
     void ShowSelected();
 
     TGameDocument& doc_;
     const TResForm& res_;
+    QLabel* presentCaption_ = nullptr;
 };
 
 } // namespace hq

@@ -32,6 +32,39 @@ TEST_F(PanelTest, HexAndSettlementLinesTellWhatIsKnown) {
     }
 }
 
+// Whether the faction is present shows where a JSON report told it, for a record of the
+// turn shown; a text report's region has no such line.
+TEST_F(PanelTest, PresenceShowsWhereTheReportTellsIt) {
+    city->Present = 1;
+    plainRegion->Present = 0;
+    older->Present = 1;
+    const struct {
+        int x, y;
+        const char* heard; // empty: no line
+    } cases[] = {
+        {10, 12, "Present: yes"},
+        {14, 12, "Present: no, only seen"},
+        {12, 10, "Present: not seen this turn"},
+        {10, 10, ""},
+    };
+    Form().resize(1000, 700);
+    Form().show();
+    TRegionPanel& p = Region();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        SelectHex(c.x, c.y);
+        EXPECT_EQ(p.PresentLabel->isHidden(), *c.heard == 0);
+        if (*c.heard) {
+            EXPECT_EQ(Heard(p.PresentLabel).toStdString(), c.heard);
+        }
+    }
+    SelectHex(10, 12);
+    QApplication::processEvents();
+    EXPECT_TRUE(p.grab().save(ScreenshotPath("region-present.png")));
+    SelectHex(20, 20);
+    EXPECT_TRUE(p.PresentLabel->isHidden());
+}
+
 TEST_F(PanelTest, RegionFactsReadWithTheirCaptions) {
     SelectHex(10, 12);
     TRegionPanel& p = Region();
