@@ -2,9 +2,11 @@
 
 #include "controls/PowerGrid.h"
 #include "mainwindow/GameDocument.h"
+#include "mainwindow/MessageView.h"
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
+#include "model/Messages.h"
 #include "model/Region.h"
 #include "model/UnitLoad.h"
 #include "resources/Resources.h"
@@ -180,6 +182,12 @@ void TRegionPanel::CreateTables() {
     BattleMemo->setPalette(pal);
     AddPage(RegionTables, "Battles")->addWidget(BattleMemo);
 
+    Messages = new TMessageView(res_, nullptr);
+    connect(Messages, &TMessageView::followed, this, [this](const TMessage& m) {
+        if (m.Unit) emit unitChosen(m.Unit);
+    });
+    RegionTables->addTab(Messages, "Events");
+
     connect(RegionTables, &QTabWidget::currentChanged, this,
             [this](int page) { doc_.Settings().MainWin.RegionTab = page; });
 }
@@ -215,6 +223,7 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
     FillItemGrid(*ForSaleGrid, r.ForSale);
     FillItemGrid(*ProductGrid, r.Products);
     FillStructGrid(r);
+    ShowMessages(&r);
     if (r.Battle) {
         QStringList lines;
         lines.reserve(static_cast<qsizetype>(r.Battle->size()));
@@ -237,6 +246,16 @@ void TRegionPanel::ShowPresence(const TRegion& r, int curTurn) {
         SetValue(PresentLabel, QString("not seen this turn"));
     else
         SetValue(PresentLabel, QString(r.Present ? "yes" : "no, only seen"));
+}
+
+void TRegionPanel::ShowMessages(const TRegion* r) {
+    const TGame* game = doc_.Game();
+    if (!game) {
+        Messages->Show({}, {});
+        return;
+    }
+    const TTurn& turn = game->CurTurn();
+    Messages->Show(r ? RegionMessages(turn, *r) : TMessages(), EventCategories(turn));
 }
 
 void TRegionPanel::FillStructGrid(const TRegion& r) {
@@ -279,6 +298,7 @@ void TRegionPanel::ClearRegion() {
     StructGrid->SetRowCount(StructGrid->FixedRows());
     StructGrid->RefreshRows();
     BattleMemo->clear();
+    ShowMessages(nullptr);
 }
 
 void TRegionPanel::ShowSelected() {

@@ -349,6 +349,17 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
         }
 }
 
+void TUnitListPanel::ChooseUnit(TUnit* unit) {
+    if (!unit || doc_.MapMode() != TMapMode::Normal) return;
+    for (int r = grid_.FixedRows(); r < grid_.ViewRowCount(); ++r)
+        if (grid_.Rows(r)->Data == unit) {
+            grid_.SelectCell(grid_.Col(), r);
+            grid_.ShowCurrent();
+            break;
+        }
+    doc_.SetCurrentUnit(unit);
+}
+
 void TUnitListPanel::RegionComboChange() {
     RefreshUnits();
     const QPoint at = ChosenRegion();
