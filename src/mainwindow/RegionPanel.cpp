@@ -235,9 +235,10 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
     }
 }
 
-// Only a JSON report tells it: a text game never shows the line.
+// Only a JSON report tells it: a text game never shows the line, and nor does the history,
+// whose files do not keep it.
 void TRegionPanel::ShowPresence(const TRegion& r, int curTurn) {
-    const bool known = r.Present >= 0;
+    const bool known = r.Present >= 0 && r.TurnNum > 0;
     presentCaption_->setVisible(known);
     PresentLabel->setVisible(known);
     if (!known)

@@ -34,11 +34,12 @@ TEST_F(PanelTest, HexAndSettlementLinesTellWhatIsKnown) {
 }
 
 // Whether the faction is present shows where a JSON report told it, for a record of the
-// turn shown; a text report's region has no such line.
+// turn shown; a text report's region has no such line, nor has the history's.
 TEST_F(PanelTest, PresenceShowsWhereTheReportTellsIt) {
     city->Present = 1;
     plainRegion->Present = 0;
     older->Present = 1;
+    Form().Game()->HistoryTurn().Overworld->FindRegion(10, 10)->Present = 1;
     const struct {
         int x, y;
         const char* heard; // empty: no line
