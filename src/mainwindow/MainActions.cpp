@@ -36,7 +36,6 @@ QAction* TMainForm::NewAction(const QString& caption, TResForm::TButton picture,
 }
 
 void TMainForm::CreateActions() {
-    InstallAccessibles();
     // The commands whose windows come later stay disabled until then (ready = false).
     managerAction_ = NewAction("Game Manager", TResForm::TButton::Manager, true);
     managerAction_->setShortcut(QKeySequence::Open);

@@ -1,6 +1,7 @@
 #include "mainwindow/MainForm.h"
 
 #include "avatars/AvatarImages.h"
+#include "controls/Accessibles.h"
 #include "controls/Dialogs.h"
 #include "controls/HelpContext.h"
 #include "controls/PowerGrid.h"
@@ -56,6 +57,9 @@ constexpr int MinMapWidth = 240;
 TMainForm::TMainForm(TConfig& settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {
     setWindowTitle("Hexquire");
+    // Before any control: a reader already listening would keep Qt's readings of those made
+    // earlier.
+    InstallAccessibles();
     doc_ = new TGameDocument(settings_, this);
     res_ = std::make_unique<TResForm>();
     avatars_ = std::make_unique<TAvatarImages>(*res_);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace hq {
 
@@ -23,6 +24,11 @@ void TMainForm::CreateOrders() {
     routes_ = new TRouteMode(*doc_, *hexMap_, *res_);
     ordersDesk_ = new TOrdersDesk(*doc_, this);
     connect(regionPanel_, &TRegionPanel::objectChosen, unitList_, &TUnitListPanel::ShowObjectUnits);
+    // A unit's message on the region page leads to the unit's page.
+    connect(regionPanel_, &TRegionPanel::unitChosen, this, [this](TUnit* unit) {
+        unitList_->ChooseUnit(unit);
+        infoPControl_->setCurrentWidget(unitSheet_);
+    });
     hexMap_->OnMouseDown = [this](TCylinderMap&, QMouseEvent& e) {
         if (doc_->MapMode() == TMapMode::Route && e.button() == Qt::RightButton)
             routes_->EndRoute();

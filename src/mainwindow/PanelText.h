@@ -85,7 +85,7 @@ inline TValueLabel* ValueLabel(const QString& caption, QWidget* parent) {
 // fits without scroll buttons. Only the tab bar is styled: a style sheet on the pages
 // would override their palettes.
 inline void MakeTabsCompact(QTabWidget* tabs) {
-    tabs->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 3px; min-width: 0px; }");
+    tabs->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 2px; min-width: 0px; }");
     QFont f = tabs->tabBar()->font();
     f.setPixelSize(10);
     tabs->tabBar()->setFont(f);

@@ -2,9 +2,11 @@
 
 #include "controls/PowerGrid.h"
 #include "mainwindow/GameDocument.h"
+#include "mainwindow/MessageView.h"
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
+#include "model/Messages.h"
 #include "model/Region.h"
 #include "model/UnitLoad.h"
 #include "resources/Resources.h"
@@ -73,10 +75,13 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     int row = 0;
     auto line = [&](const QString& caption, QLabel*& value) {
         value = ValueLabel(caption, this);
-        facts->addWidget(CaptionLabel(caption, value), row, 0);
+        QLabel* captionLabel = CaptionLabel(caption, value);
+        facts->addWidget(captionLabel, row, 0);
         facts->addWidget(value, row++, 1);
+        return captionLabel;
     };
     line("Hex", HexLabel);
+    presentCaption_ = line("Present", PresentLabel);
     line("Settlement", SettlLabel);
     line("Peasants", PeasantsLabel);
     line("Tax Rate", TaxRateLabel);
@@ -177,6 +182,12 @@ void TRegionPanel::CreateTables() {
     BattleMemo->setPalette(pal);
     AddPage(RegionTables, "Battles")->addWidget(BattleMemo);
 
+    Messages = new TMessageView(res_, nullptr);
+    connect(Messages, &TMessageView::followed, this, [this](const TMessage& m) {
+        if (m.Unit) emit unitChosen(m.Unit);
+    });
+    RegionTables->addTab(Messages, "Events");
+
     connect(RegionTables, &QTabWidget::currentChanged, this,
             [this](int page) { doc_.Settings().MainWin.RegionTab = page; });
 }
@@ -193,6 +204,7 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
         hex += r.TurnNum <= 0 ? QString(", archive")
                               : ", " + QString::fromStdString(TurnToShortDate(r.TurnNum));
     SetValue(HexLabel, hex);
+    ShowPresence(r, curTurn);
     const int townType = r.TownType >= 0 && r.TownType < 4 ? r.TownType : 0;
     SetValue(SettlLabel, r.TownName + " " + TownTypeNames[townType]);
     SetValue(PeasantsLabel, r.Race ? std::to_string(r.Peasants) + " " + r.Race->Plural : "");
@@ -211,6 +223,7 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
     FillItemGrid(*ForSaleGrid, r.ForSale);
     FillItemGrid(*ProductGrid, r.Products);
     FillStructGrid(r);
+    ShowMessages(&r);
     if (r.Battle) {
         QStringList lines;
         lines.reserve(static_cast<qsizetype>(r.Battle->size()));
@@ -220,6 +233,30 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
     } else {
         BattleMemo->clear();
     }
+}
+
+// Only a JSON report tells it: a text game never shows the line, and nor does the history,
+// whose files do not keep it.
+void TRegionPanel::ShowPresence(const TRegion& r, int curTurn) {
+    const bool known = r.Present >= 0 && r.TurnNum > 0;
+    presentCaption_->setVisible(known);
+    PresentLabel->setVisible(known);
+    if (!known)
+        SetValue(PresentLabel, QString());
+    else if (r.TurnNum != curTurn)
+        SetValue(PresentLabel, QString("not seen this turn"));
+    else
+        SetValue(PresentLabel, QString(r.Present ? "yes" : "no, only seen"));
+}
+
+void TRegionPanel::ShowMessages(const TRegion* r) {
+    const TGame* game = doc_.Game();
+    if (!game) {
+        Messages->Show({}, {});
+        return;
+    }
+    const TTurn& turn = game->CurTurn();
+    Messages->Show(r ? RegionMessages(turn, *r) : TMessages(), EventCategories(turn));
 }
 
 void TRegionPanel::FillStructGrid(const TRegion& r) {
@@ -249,8 +286,10 @@ void TRegionPanel::FillStructGrid(const TRegion& r) {
 
 void TRegionPanel::ClearRegion() {
     for (QLabel* l : {LandLabel, GateLabel, SettlLabel, PeasantsLabel, TaxRateLabel, WagesLabel,
-                      MaxWagesLabel, EnterLabel, WeatherLabel})
+                      MaxWagesLabel, EnterLabel, WeatherLabel, PresentLabel})
         SetValue(l, QString());
+    presentCaption_->hide();
+    PresentLabel->hide();
     GateImage->hide();
     SetValue(HexLabel, QString("unknown"));
     for (TPowerGrid* g : {WantedGrid, ForSaleGrid, ProductGrid}) {
@@ -260,6 +299,7 @@ void TRegionPanel::ClearRegion() {
     StructGrid->SetRowCount(StructGrid->FixedRows());
     StructGrid->RefreshRows();
     BattleMemo->clear();
+    ShowMessages(nullptr);
 }
 
 void TRegionPanel::ShowSelected() {

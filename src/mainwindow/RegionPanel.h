@@ -11,15 +11,17 @@ class QTabWidget;
 namespace hq {
 
 class TGameDocument;
+class TMessageView;
 class TPowerGrid;
 class TResForm;
 struct TItemData;
 struct TRegion;
 struct TStruct;
+struct TUnit;
 
 // The "Region" page: what the current turn knows of the place selected on the map, with
-// its market, products, objects and battle on four tables. It follows the document's
-// selection.
+// its market, products, objects, battle and messages on five tables. It follows the
+// document's selection.
 class TRegionPanel : public QWidget {
     Q_OBJECT
 
@@ -34,6 +36,7 @@ public:
     QLabel* GateLabel = nullptr;
     QLabel* LandLabel = nullptr;
     QLabel* HexLabel = nullptr;
+    QLabel* PresentLabel = nullptr; // shown only where a JSON report tells it
     QLabel* SettlLabel = nullptr;
     QLabel* PeasantsLabel = nullptr;
     QLabel* TaxRateLabel = nullptr;
@@ -47,21 +50,28 @@ public:
     TPowerGrid* ProductGrid = nullptr;
     TPowerGrid* StructGrid = nullptr;
     QPlainTextEdit* BattleMemo = nullptr;
+    TMessageView* Messages = nullptr; // of the player's units here, and the turn's naming it
 
 signals:
     // A double click on an item row asks for the item editor on its record.
     void editItemRequested(TItemData* item);
     // A double click on an object asks the unit list to narrow to the units inside it.
     void objectChosen(int objectNum);
+    // Enter or a double click on a unit's message asks for that unit.
+    void unitChosen(TUnit* unit);
 
 private:
     void CreateTables();
     void FillStructGrid(const TRegion& region);
+    void ShowPresence(const TRegion& region, int curTurn);
+    // The messages of a region; none for a hex without a record.
+    void ShowMessages(const TRegion* region);
     // The document's selected region, or "unknown".
     void ShowSelected();
 
     TGameDocument& doc_;
     const TResForm& res_;
+    QLabel* presentCaption_ = nullptr;
 };
 
 } // namespace hq

@@ -333,8 +333,8 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             if (f) {
                 row.Texts[Col(TUnitColumn::Faction)] = f->Name;
                 if (f->Num != 0) row.Texts[Col(TUnitColumn::FactionNr)] = std::to_string(f->Num);
-                row.Color = f->EffectiveColor(game->Colors);
             }
+            if (f || u->Attitude != 0) row.Color = UnitColor(*u, game->Colors);
             row.Texts[Col(TUnitColumn::Unit)] = u->Name;
             row.Texts[Col(TUnitColumn::UnitNr)] = std::to_string(u->Num);
             for (int type = ItemTypeNumber(ItemType::Men); type < ItemTypeCount; ++type)
@@ -347,6 +347,17 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
             }
             row.Data = u;
         }
+}
+
+void TUnitListPanel::ChooseUnit(TUnit* unit) {
+    if (!unit || doc_.MapMode() != TMapMode::Normal) return;
+    for (int r = grid_.FixedRows(); r < grid_.ViewRowCount(); ++r)
+        if (grid_.Rows(r)->Data == unit) {
+            grid_.SelectCell(grid_.Col(), r);
+            grid_.ShowCurrent();
+            break;
+        }
+    doc_.SetCurrentUnit(unit);
 }
 
 void TUnitListPanel::RegionComboChange() {

@@ -70,6 +70,9 @@ public:
     bool FollowsSelection() const;
     // Narrows the list to the units inside an object (until the list is shown anew).
     void ShowObjectUnits(int objectNum);
+    // Makes a unit current, its row too where the list holds it; not while a click on a
+    // row means something else (giving, planning a route).
+    void ChooseUnit(TUnit* unit);
     // "Long item types" as the settings say.
     void ApplySettings();
 

@@ -6,9 +6,11 @@
 #include "avatars/AvatarTags.h"
 #include "controls/PowerGrid.h"
 #include "mainwindow/GameDocument.h"
+#include "mainwindow/MessageView.h"
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
+#include "model/Messages.h"
 #include "model/Region.h"
 #include "model/UnitLoad.h"
 #include "resources/Resources.h"
@@ -30,7 +32,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 
 namespace hq {
 
@@ -206,32 +207,10 @@ void TUnitPanel::CreateTabs() {
     };
     AddPage(UnitTabs, "Skills")->addWidget(SkillGrid);
 
-    MsgGrid = new TPowerGrid;
-    MsgGrid->setAccessibleName("Messages");
-    MsgGrid->SetFixedRows(0);
-    MsgGrid->SetColCount(2);
-    MsgGrid->SetSorted(false);
-    MsgGrid->SetOptions(TPowerGridOption::ColSizing | TPowerGridOption::ColMoving |
-                        TPowerGridOption::RowSelect);
-    MsgGrid->AllCols(0)->SetWidth(20);
-    MsgGrid->AllCols(1)->SetWidth(MessageWidth());
-    MsgGrid->OnDrawCell = [this](QPainter& p, int col, int row, QRect& txt, TGridDrawState) {
-        const TPowerGridRow* r = MsgGrid->Rows(row);
-        if (!r || r->Texts.empty()) return;
-        if (MsgGrid->Cols(col)->Index() == 0) {
-            res_.BtnImages.Draw(p, txt.left() + 2, txt.top() + 1,
-                                MessagePicture(std::atoi(r->Text(0).c_str())));
-        } else {
-            p.save();
-            p.setClipRect(txt, Qt::IntersectClip);
-            p.drawText(MessageRect(txt), MessageFlags, QString::fromLatin1(r->Text(1)));
-            p.restore();
-        }
-        txt.setLeft(txt.right() + 1); // the grid writes no text of its own here
-    };
-    // Messages wrap at the page's width, and again when it changes.
-    MsgGrid->viewport()->installEventFilter(this);
-    AddPage(UnitTabs, "Messages")->addWidget(MsgGrid);
+    Messages = new TMessageView(res_, nullptr);
+    MsgGrid = Messages->Grid;
+    connect(Messages, &TMessageView::followed, this, [this](const TMessage& m) { Follow(m); });
+    UnitTabs->addTab(Messages, "Messages");
 
     UnitTabs->addTab(CreateOrdersTab(), "Orders");
     UnitTabs->addTab(CreateWeightTab(), "Weight");
@@ -487,7 +466,8 @@ void TUnitPanel::ClearUnit() {
         FlagChecks[k]->setChecked(false);
         FlagChecks[k]->setEnabled(false);
     }
-    for (TPowerGrid* g : {ItemGrid, MsgGrid, SkillGrid, WeightGrid}) {
+    Messages->Clear();
+    for (TPowerGrid* g : {ItemGrid, SkillGrid, WeightGrid}) {
         g->SetRowCount(g->FixedRows());
         g->RefreshRows();
     }
@@ -495,47 +475,28 @@ void TUnitPanel::ClearUnit() {
     filling_ = false;
 }
 
-void TUnitPanel::ShowMessages(const TUnit& unit) {
-    MsgGrid->SetRowCount(MsgGrid->FixedRows());
-    MsgGrid->RefreshRows();
+void TUnitPanel::ShowMessages(TUnit& unit) {
     problemsShown_ = doc_.ProblemsOf(unit);
-    if (!IsPlayerUnit(unit)) return;
-    for (const TShortText& line : unit.Errors)
-        AddMessage(line.str(), 1);
-    for (const TShortText& line : unit.Events)
-        AddMessage(line.str(), 0);
+    const TGame* game = doc_.Game();
+    if (!game || !IsPlayerUnit(unit)) {
+        Messages->Show({}, game ? EventCategories(game->CurTurn()) : std::vector<std::string>());
+        return;
+    }
+    TMessages messages = UnitMessages(game->CurTurn(), unit);
     for (const std::string& problem : problemsShown_)
-        AddMessage("Orders: " + problem, 1);
+        messages.push_back({"Orders: " + problem, 1, nullptr, &unit});
+    Messages->Show(std::move(messages), EventCategories(game->CurTurn()));
 }
 
-void TUnitPanel::AddMessage(const std::string& text, int kind) {
-    TPowerGridRow& row = MsgGrid->AddRow();
-    row.Texts = {std::to_string(kind), text};
-    row.Height = MessageHeight(text);
-    MsgGrid->RefreshRows();
-}
-
-int TUnitPanel::MessageWidth() const {
-    return std::max(60, MsgGrid->viewport()->width() - MsgGrid->AllCols(0)->Width());
-}
-
-QRect TUnitPanel::MessageRect(const QRect& cell) {
-    return cell.adjusted(2, 2, -2, 0);
-}
-
-int TUnitPanel::MessageHeight(const std::string& text) const {
-    const QRect cell(0, 0, MessageWidth(), 1 << 20);
-    return 4 + MsgGrid->fontMetrics()
-                   .boundingRect(MessageRect(cell), MessageFlags, QString::fromLatin1(text))
-                   .height();
-}
-
-void TUnitPanel::WrapMessages() {
-    if (MsgGrid->AllCols(1)->Width() == MessageWidth()) return;
-    MsgGrid->AllCols(1)->SetWidth(MessageWidth());
-    for (int r = MsgGrid->FixedRows(); r < MsgGrid->ViewRowCount(); ++r)
-        MsgGrid->Rows(r)->Height = MessageHeight(MsgGrid->Rows(r)->Text(1));
-    MsgGrid->RefreshRows();
+// An event that names another region than the unit's takes the map there.
+void TUnitPanel::Follow(const TMessage& m) {
+    if (!m.Ref || m.Ref->X < 0 || !unit_ || !doc_.Game()) return;
+    const TRegion* here = unit_->Region;
+    if (here && NamesRegion(*m.Ref, *here)) return;
+    const bool below = m.Ref->Z >= 0 ? m.Ref->Z >= 2 : here && here->Underworld;
+    const TLevel level = below ? TLevel::Underworld : TLevel::Surface;
+    if (doc_.Level() != level) doc_.SetLevel(level);
+    doc_.Select(m.Ref->X, m.Ref->Y, true);
 }
 
 bool TUnitPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -561,8 +522,6 @@ bool TUnitPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == UnitImage && event->type() == QEvent::MouseButtonDblClick) {
         emit avatarsRequested();
-    } else if (watched == MsgGrid->viewport() && event->type() == QEvent::Resize) {
-        WrapMessages();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -19,9 +19,11 @@ namespace hq {
 
 class TAvatarImages;
 class TGameDocument;
+class TMessageView;
 class TPowerGrid;
 class TResForm;
 struct TItemData;
+struct TMessage;
 struct TSkillData;
 struct TUnit;
 
@@ -38,12 +40,10 @@ public:
     void ShowUnit(TUnit& unit);
     // Empties the panel; the number shown stays, so the list still knows the last unit.
     void ClearUnit();
-    // Appends a message row: kind 1 an error, 0 an event.
-    void AddMessage(const std::string& text, int kind);
     // Fills the messages anew: the report's errors and events, then what the check of the
     // orders finds. The check runs again after each change of the orders, so the page does
     // not wait for the unit to be shown again.
-    void ShowMessages(const TUnit& unit);
+    void ShowMessages(TUnit& unit);
 
     // The unit shown; none after ClearUnit.
     TUnit* Unit() const { return unit_; }
@@ -66,7 +66,8 @@ public:
     TPowerGrid* ItemGrid = nullptr;
     QTabWidget* UnitTabs = nullptr;
     TPowerGrid* SkillGrid = nullptr;
-    TPowerGrid* MsgGrid = nullptr;
+    TMessageView* Messages = nullptr;
+    TPowerGrid* MsgGrid = nullptr; // the messages' list
     QToolButton* ClearOrderBtn = nullptr;
     QCheckBox* RepeatingCheck = nullptr;
     QPlainTextEdit* OrderMemo = nullptr;
@@ -95,12 +96,7 @@ private:
     void FillWeights(const TUnit& unit);
     void SetEditsReadOnly(bool readOnly);
     void SetOrderMemo(const TUnit* unit);
-    // The message column fills the page's width; its rows are as high as their wrapped text.
-    int MessageWidth() const;
-    int MessageHeight(const std::string& text) const;
-    static QRect MessageRect(const QRect& cell);
-    static constexpr int MessageFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-    void WrapMessages();
+    void Follow(const TMessage& message);
     void ShowAvatar(const TUnit* unit);
 
     void NameEdited();

@@ -26,6 +26,11 @@ TResForm::TExtra IconPicture(TMapIcon icon) {
     return TResForm::TExtra::Battle;
 }
 
+int FlagColor(const TPlacedFlag& f, const TAttitudeColors& colors) {
+    if (f.Attitude != 0) return AttitudeColor(f.Attitude, colors);
+    return f.Faction->Data ? f.Faction->Data->MarkerColor : 0;
+}
+
 } // namespace
 
 const TMap* TMapScene::Map() const {
@@ -92,8 +97,7 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
     for (const TPlacedIcon& i : MapIcons(r, c))
         at(i.Dx, i.Dy, pic.Extra(IconPicture(i.Icon)));
     for (const TPlacedFlag& f : FactionFlags(r, c))
-        at(f.Dx, f.Dy,
-           pic.Marker(TResForm::TExtra::Flag, f.Faction->Data ? f.Faction->Data->MarkerColor : 0));
+        at(f.Dx, f.Dy, pic.Marker(TResForm::TExtra::Flag, FlagColor(f, Scene.Game->Colors)));
     for (const TPlacedMarker& m : ObjectMarkers(r, c))
         at(m.Dx, m.Dy,
            pic.Marker(ObjectMarkerPicture(m.Type), m.Owner->Data ? m.Owner->Data->MarkerColor : 0));

@@ -190,7 +190,9 @@ bool IsFogged(const TRegion& region, int fogType, int mapTurn) {
     case 1:
         return !region.FullInfo;
     case 2:
-        return !region.FullInfo || region.TurnNum < mapTurn;
+        // A JSON report tells apart the regions the faction is present in from those it only
+        // saw in passing or from afar; the text does not.
+        return !region.FullInfo || region.TurnNum < mapTurn || region.Present == 0;
     default:
         return false;
     }

@@ -58,7 +58,8 @@ bool GuessExtent(const TMap& map, TWorldSize& guess, bool* widthProven = nullptr
 int WrapColumn(const TMap& map);
 
 // Whether a region is drawn fogged: FogType 1 fogs regions never described, 2 also those not
-// described in the turn of the map shown (mapTurn).
+// described in the turn of the map shown (mapTurn) and those a JSON report says the faction
+// is not present in.
 bool IsFogged(const TRegion& region, int fogType, int mapTurn);
 
 } // namespace hq

@@ -38,6 +38,20 @@ bool HasMonster(const TRegion& r) {
     return false;
 }
 
+// The flags a faction's units here get, by attitude: a known faction one of its own (0);
+// the hidden faction one for each attitude a JSON report gave its units, and one of its own
+// for those it gave none.
+std::array<bool, 6> FlagAttitudes(const TLocalFaction& lf) {
+    std::array<bool, 6> flags{};
+    if (lf.Faction->Num != 0) {
+        flags[0] = true;
+        return flags;
+    }
+    for (const TUnit* u : lf.Units)
+        flags[u->Attitude <= 5 ? u->Attitude : 0] = true;
+    return flags;
+}
+
 } // namespace
 
 namespace {
@@ -83,16 +97,20 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     ForEachIcon(r, c, [&](TMapIcon) { ++icons; });
     const int e = IconEdge(c) - 7 * icons;
     for (const auto& lf : r.LocalFactions) {
-        if (x >= e - 6) break;
         const TFaction* f = lf.Faction;
         if (!f || (c.Player && f->Num == c.Player->Num)) continue;
         if (s.ScoutFlags && lf.Units.size() == 1) {
             const TUnit& u = *lf.Units.front();
             if (IsScout(u, s.Scouts) || (ShowsMonsterIcon(s) && IsMonster(u))) continue;
         }
-        flags.push_back({f, x, count % 2 == 0 ? low : high});
-        x += 4;
-        ++count;
+        const std::array<bool, 6> attitudes = FlagAttitudes(lf);
+        for (int a = 0; a <= 5; ++a) {
+            if (!attitudes[a]) continue;
+            if (x >= e - 6) return flags;
+            flags.push_back({f, x, count % 2 == 0 ? low : high, a});
+            x += 4;
+            ++count;
+        }
     }
     return flags;
 }

@@ -40,8 +40,12 @@ std::vector<TPlacedIcon> MapIcons(const TRegion& r, const TOverlayContext& c);
 struct TPlacedFlag {
     const TFaction* Faction = nullptr;
     int Dx = 0, Dy = 0;
+    // For units of the hidden faction, the attitude a JSON report gave them (1..5); 0 the
+    // faction's own flag.
+    int Attitude = 0;
 };
-// The own flag first, then the others' as far as the room left of the map icons goes.
+// The own flag first, then the others' as far as the room left of the map icons goes. The
+// hidden faction's units carry a flag for each attitude they were given.
 std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c);
 
 struct TPlacedMarker {

@@ -14,4 +14,14 @@ int TFaction::EffectiveColor(const TAttitudeColors& colors) const {
     return Data->Color;
 }
 
+int AttitudeColor(int attitude, const TAttitudeColors& colors) {
+    return colors.Colors[attitude >= 1 && attitude <= 5 ? attitude : 3];
+}
+
+int UnitColor(const TUnit& unit, const TAttitudeColors& colors) {
+    const TFaction* f = unit.Faction;
+    if ((!f || f->Num == 0) && unit.Attitude != 0) return AttitudeColor(unit.Attitude, colors);
+    return f ? f->EffectiveColor(colors) : AttitudeColor(colors.DefaultAttitude, colors);
+}
+
 } // namespace hq

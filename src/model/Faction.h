@@ -39,6 +39,12 @@ struct TFaction {
 };
 using TFactionList = std::vector<std::unique_ptr<TFaction>>;
 
+// The player's colour for an attitude (1..5; anything else as neutral).
+int AttitudeColor(int attitude, const TAttitudeColors& colors);
+// The colour a unit is shown in: its faction's; a unit of the hidden faction (number 0) that
+// a JSON report gave an attitude takes that attitude's.
+int UnitColor(const TUnit& unit, const TAttitudeColors& colors);
+
 // The units of one faction in one region.
 struct TLocalFaction {
     TFaction* Faction = nullptr;

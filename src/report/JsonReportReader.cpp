@@ -150,9 +150,9 @@ TRegion* TJsonReportReader::PlaceRegion(const TJsonRef& ref, TRegionRef kind) {
                           std::string(ref.Province) + "\"");
     parts.X = static_cast<int>(ref.X);
     parts.Y = static_cast<int>(ref.Y);
-    // Levels below the first underworld count as it, as the text's word does.
-    parts.Underworld =
-        ref.Label.empty() ? ref.Z != JsonMissing && ref.Z >= 2 : ref.Label == "underworld";
+    // The number decides where the server gives one: a label may name a level below the
+    // first underworld ("underdeep"), which counts as it. Without one the label does.
+    parts.Underworld = ref.Z != JsonMissing ? ref.Z >= 2 : ref.Label == "underworld";
     parts.Name = ref.Province;
     parts.Settled = !ref.Town.empty();
     parts.TownName = ref.Town;

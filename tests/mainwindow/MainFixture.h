@@ -121,11 +121,13 @@ protected:
         settings = HomeSettings();
     }
 
-    // Copies the reports of a shared folder into the mail folder, oldest first.
-    std::vector<std::string> CopyReports(const fs::path& dir) {
+    // Copies the reports of a shared folder (the text ones, or those of another extension)
+    // into the mail folder, oldest first.
+    std::vector<std::string> CopyReports(const fs::path& dir,
+                                         const std::string& extension = ".rep") {
         std::vector<std::string> copies;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().extension() == ".rep") {
+            if (entry.path().extension() == extension) {
                 copies.push_back(mail.file(entry.path().filename().string()));
                 fs::copy_file(entry.path(), copies.back());
             }
@@ -150,10 +152,11 @@ protected:
     }
 
     // Opens a game of real reports through the game manager; false when they are absent.
-    bool OpenRealGame(const std::string& folder, const std::string& name) {
+    bool OpenRealGame(const std::string& folder, const std::string& name,
+                      const std::string& extension = ".rep") {
         const auto dir = RealReports(folder);
         if (!dir) return false;
-        QueueManagerDriver(CreateGame(name, CopyReports(*dir)));
+        QueueManagerDriver(CreateGame(name, CopyReports(*dir, extension)));
         Form().OpenGameManager();
         return Form().Game() != nullptr;
     }

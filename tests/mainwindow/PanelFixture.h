@@ -2,6 +2,7 @@
 
 #include "MainFixture.h"
 #include "controls/PowerGrid.h"
+#include "mainwindow/MessageView.h"
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitPanel.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <initializer_list>
+#include <tuple>
 
 namespace hq::test {
 
@@ -211,6 +214,25 @@ protected:
             said << label->text(QAccessible::Name);
         said << a->text(QAccessible::Name);
         return said.join(": ");
+    }
+
+    // Events of a unit as a JSON report leaves them: the texts with the unit, their
+    // categories (and the region named, x -1 none) in the turn's references.
+    void GiveEvents(TUnit* unit,
+                    std::initializer_list<std::tuple<const char*, const char*, int, int>> events) {
+        TTurn& turn = Form().Game()->CurTurn();
+        for (const auto& [text, category, x, y] : events) {
+            unit->Events.push_back(text);
+            TEventRef& ref = turn.EventRefs.emplace_back();
+            ref.Category = category;
+            ref.Unit = unit->Num;
+            ref.X = x;
+            ref.Y = y;
+        }
+    }
+    // The texts the messages' list shows, top to bottom.
+    static std::vector<std::string> Shown(const TMessageView& view) {
+        return Column(*view.Grid, 1);
     }
 
     TRegionPanel& Region() { return *Form().RegionPanel(); }

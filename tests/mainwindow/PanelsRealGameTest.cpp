@@ -3,7 +3,9 @@
 #include "PanelFixture.h"
 #include "avatars/AvatarTags.h"
 #include "controls/QtText.h"
+#include "mainwindow/MessageView.h"
 #include "mainwindow/SampleGame.h"
+#include "model/Messages.h"
 #include "text/AtlaDate.h"
 
 #include <QCheckBox>
@@ -307,4 +309,52 @@ TEST_F(MainWindowTest, UnderworldRegionsShowTheirUnits) {
     f.UnderBtn()->click();
     SelectHex(f, *below); // the same coordinates on the surface are another region
     EXPECT_EQ(Form().Document().Level(), TLevel::Surface);
+}
+
+// A game of the server's JSON reports, as a player reads it: the region page tells where the
+// faction is present, its events choose by the turn's categories, and a unit of a hidden
+// faction wears the colour of the attitude the report gave it.
+TEST_F(MainWindowTest, AJsonGameShowsWhatOnlyItsReportsTell) {
+    if (!OpenRealGame("neworigins-multilevel-faction3", "Delvers", ".json"))
+        GTEST_SKIP() << "the real reports are not at hand "
+                        "(HEXQUIRE_SHARED/reports/neworigins-multilevel-faction3)";
+    TMainForm& f = ShowWindow(Form());
+    f.UnderBtn()->click();
+    const TTurn& turn = f.Game()->CurTurn();
+    const TMap& under = *f.Game()->CurMap(TLevel::Underworld);
+    TRegion* here = FindRegion(under, [&](const TRegion& r) {
+        return r.TurnNum == turn.Num && r.Present == 1 && !RegionMessages(turn, r).empty();
+    });
+    ASSERT_NE(here, nullptr);
+    SelectHex(f, *here);
+    TRegionPanel& page = *f.RegionPanel();
+    EXPECT_EQ(page.PresentLabel->text(), "yes");
+    page.RegionTables->setCurrentWidget(page.Messages);
+    TMessageView& events = *page.Messages;
+    const std::vector<std::string> categories = EventCategories(turn);
+    ASSERT_FALSE(categories.empty());
+    EXPECT_EQ(events.CategoryCombo->count(), static_cast<int>(categories.size()) + 1);
+    ChooseEntry(events.CategoryCombo, "maintenance");
+    ASSERT_GT(events.Grid->ViewRowCount(), 0);
+    for (int r = 0; r < events.Grid->ViewRowCount(); ++r)
+        EXPECT_EQ(events.MessageAt(r)->Ref->Category, "maintenance");
+    EXPECT_TRUE(Save(&f, ScreenshotPath("json-game-events.png")));
+
+    // The goblins of turn 24 keep their faction hidden, but not their attitude.
+    TRegion* goblins = under.FindRegion(4, 8);
+    ASSERT_NE(goblins, nullptr);
+    const TLocalFaction* hidden = goblins->FindLocalFaction(0);
+    ASSERT_NE(hidden, nullptr);
+    const TUnit* horde = hidden->Units.front();
+    ASSERT_EQ(horde->Attitude, 2);
+    SelectHex(f, *goblins);
+    TPowerGrid& list = *f.UnitGrid();
+    int row = -1;
+    for (int r = list.FixedRows(); r < list.ViewRowCount(); ++r)
+        if (list.Rows(r)->Data == horde) row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list.Rows(row)->Color, AttitudeColor(2, f.Game()->Colors));
+    // Another row current, so that the picture shows the horde's colour.
+    list.SelectCell(0, row == list.FixedRows() ? row + 1 : list.FixedRows());
+    EXPECT_TRUE(Save(&f, ScreenshotPath("json-game-goblins.png")));
 }

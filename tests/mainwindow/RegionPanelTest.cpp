@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 
@@ -30,6 +31,40 @@ TEST_F(PanelTest, HexAndSettlementLinesTellWhatIsKnown) {
         EXPECT_EQ(Region().HexLabel->text().toStdString(), c.hex);
         EXPECT_EQ(Region().SettlLabel->text().toStdString(), c.settlement);
     }
+}
+
+// Whether the faction is present shows where a JSON report told it, for a record of the
+// turn shown; a text report's region has no such line, nor has the history's.
+TEST_F(PanelTest, PresenceShowsWhereTheReportTellsIt) {
+    city->Present = 1;
+    plainRegion->Present = 0;
+    older->Present = 1;
+    Form().Game()->HistoryTurn().Overworld->FindRegion(10, 10)->Present = 1;
+    const struct {
+        int x, y;
+        const char* heard; // empty: no line
+    } cases[] = {
+        {10, 12, "Present: yes"},
+        {14, 12, "Present: no, only seen"},
+        {12, 10, "Present: not seen this turn"},
+        {10, 10, ""},
+    };
+    Form().resize(1000, 700);
+    Form().show();
+    TRegionPanel& p = Region();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        SelectHex(c.x, c.y);
+        EXPECT_EQ(p.PresentLabel->isHidden(), *c.heard == 0);
+        if (*c.heard) {
+            EXPECT_EQ(Heard(p.PresentLabel).toStdString(), c.heard);
+        }
+    }
+    SelectHex(10, 12);
+    QApplication::processEvents();
+    EXPECT_TRUE(p.grab().save(ScreenshotPath("region-present.png")));
+    SelectHex(20, 20);
+    EXPECT_TRUE(p.PresentLabel->isHidden());
 }
 
 TEST_F(PanelTest, RegionFactsReadWithTheirCaptions) {
@@ -187,6 +222,48 @@ TEST_F(PanelTest, ObjectDoubleClickFiltersTheUnitList) {
     EXPECT_EQ(Form().UnitGrid()->Filters.Count(), 1);
     Form().Document().UnitsEdited();
     EXPECT_EQ(Listed().size(), 6u);
+}
+
+// The region's messages are its own units' and the turn's that name it, filtered by the
+// category of their own choice; Enter on a unit's message shows that unit on its page.
+TEST_F(PanelTest, RegionMessagesLeadToTheirUnits) {
+    captain->Errors = {"GIVE: Nonexistant target (99)."};
+    GiveEvents(captain, {{"Collects $40 in taxes.", "tax", 10, 12}});
+    GiveEvents(rider, {{"Walks along.", "movement", -1, -1}});
+    GiveEvents(stranger, {{"Trades.", "buy", -1, -1}}); // another faction's: not listed
+    TTurn& turn = Form().Game()->CurTurn();
+    turn.Events.push_back("The Nexus shakes.");
+    turn.EventRefs.push_back({"spell", 0, 10, 12, -1});
+    Form().resize(1000, 700);
+    Form().show();
+    SelectHex(10, 12);
+    TRegionPanel& p = Region();
+    ASSERT_EQ(p.RegionTables->tabText(4), "Events");
+    // The fifth tab still leaves room for all of them on the narrow page.
+    EXPECT_LE(p.RegionTables->tabBar()->sizeHint().width(), p.RegionTables->width());
+    p.RegionTables->setCurrentIndex(4);
+    TMessageView& m = *p.Messages;
+    EXPECT_EQ(Shown(m),
+              (std::vector<std::string>{"GIVE: Nonexistant target (99).", "Collects $40 in taxes.",
+                                        "Walks along.", "The Nexus shakes."}));
+    Choose(m.CategoryCombo, "movement");
+    EXPECT_EQ(Shown(m), (std::vector<std::string>{"Walks along."}));
+    QApplication::processEvents();
+    EXPECT_TRUE(p.grab().save(ScreenshotPath("region-message-filter.png")));
+    // The unit page's choice is its own.
+    EXPECT_EQ(UnitPage().Messages->Category(), "");
+
+    m.Grid->SelectCell(1, 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(m.Grid, &enter);
+    EXPECT_EQ(UnitPage().Unit(), rider);
+    EXPECT_EQ(Form().InfoPControl()->currentIndex(), 1);
+    EXPECT_EQ(Form().UnitGrid()->CurrentData(), rider);
+    // Another place, without units of the player's, and back: the choice stays.
+    SelectHex(14, 12);
+    EXPECT_TRUE(Shown(m).empty());
+    SelectHex(10, 12);
+    EXPECT_EQ(m.Category(), "movement");
 }
 
 TEST_F(PanelTest, RegionTablePageIsRemembered) {

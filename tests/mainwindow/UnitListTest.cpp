@@ -49,6 +49,31 @@ TEST_F(PanelTest, AllFactionsAndRegionsListEveryDescribedUnit) {
               (QStringList{"*", "<unknown>", "Iron Wolves (3)", "Sea Traders (4)"}));
 }
 
+// A unit of the hidden faction whose attitude a JSON report told takes that attitude's
+// colour; a known faction's unit keeps its faction's, whatever attitude the report gave it.
+TEST_F(PanelTest, HiddenUnitsAreColouredByTheirAttitude) {
+    TAttitudeColors& colors = Form().Game()->Colors;
+    colors.Colors = {0, 0x0000FF, 0x0080FF, 0x808080, 0x00FF00, 0xFF0000};
+    const struct {
+        TUnit* unit;
+        std::uint8_t attitude;
+        int color;
+    } cases[] = {
+        {beasts, 1, 0x0000FF},
+        {beasts, 5, 0xFF0000},
+        {beasts, 0, monsters->EffectiveColor(colors)},
+        {stranger, 1, trader->EffectiveColor(colors)},
+    };
+    Choose(List().RegionCombo, "*");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit->Num) + " " + std::to_string(c.attitude));
+        c.unit->Attitude = c.attitude;
+        Form().Document().UnitsEdited();
+        SelectUnit(c.unit);
+        EXPECT_EQ(Form().UnitGrid()->Rows(Form().UnitGrid()->Row())->Color, c.color);
+    }
+}
+
 TEST_F(PanelTest, UnitRowShowsCountsByItemTypeAndObject) {
     Choose(List().RegionCombo, "*");
     SelectUnit(rider);

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "mainwindow/MessageView.h"
 #include "model/UnitLoad.h"
 #include "orders/GiveForm.h"
 
@@ -291,6 +292,69 @@ TEST_F(UnitPageTest, ControlsHaveNames) {
     EXPECT_EQ(names, (QStringList{"Skills", "Messages", "Orders", "Weight", "Flags"}));
     p.UnitTabs->setCurrentIndex(TUnitPanel::utWeight);
     EXPECT_EQ(settings.MainWin.UnitTab, TUnitPanel::utWeight);
+}
+
+// The categories of the turn's events filter the messages; the choice stays while the
+// player moves between units and turns, and a turn without categories (a text report's)
+// hides it and shows every message.
+TEST_F(UnitPageTest, MessagesFilterByTheirEventsCategory) {
+    captain->Errors = {"GIVE: Nonexistant target (99)."};
+    GiveEvents(captain, {{"Walks from plain (10,12) to forest (14,12).", "movement", -1, -1},
+                         {"Collects $40 in taxes.", "tax", 10, 12}});
+    GiveEvents(rider, {{"Walks along.", "movement", -1, -1},
+                       {"Studies riding.", "study", -1, -1},
+                       {"Prepares to fight.", "combat_preparation", -1, -1}});
+    Form().resize(1000, 700);
+    Form().show();
+    Form().InfoPControl()->setCurrentIndex(1);
+    TUnitPanel& p = Show(captain);
+    p.UnitTabs->setCurrentIndex(TUnitPanel::utMessages);
+    TMessageView& m = *p.Messages;
+    QStringList offered;
+    for (int i = 0; i < m.CategoryCombo->count(); ++i)
+        offered << m.CategoryCombo->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"All", "combat preparation", "movement", "study", "tax"}));
+    EXPECT_FALSE(m.CategoryCombo->isHidden());
+    EXPECT_EQ(Shown(m), (std::vector<std::string>{"GIVE: Nonexistant target (99).",
+                                                  "Walks from plain (10,12) to forest (14,12).",
+                                                  "Collects $40 in taxes."}));
+    Choose(m.CategoryCombo, "movement");
+    EXPECT_EQ(Shown(m), (std::vector<std::string>{"Walks from plain (10,12) to forest (14,12)."}));
+    QApplication::processEvents();
+    EXPECT_TRUE(p.grab().save(ScreenshotPath("unit-message-filter.png")));
+
+    Show(rider);
+    EXPECT_EQ(m.Category(), "movement");
+    EXPECT_EQ(Shown(m), (std::vector<std::string>{"Walks along."}));
+    // January knows no categories: all of its messages show; back in February the choice
+    // holds again.
+    Form().Document().SetTurn(1);
+    EXPECT_TRUE(m.CategoryCombo->isHidden());
+    EXPECT_EQ(m.Category(), "");
+    Form().Document().SetTurn(2);
+    Choose(List().RegionCombo, "*");
+    Show(rider);
+    EXPECT_EQ(m.Category(), "movement");
+    Choose(m.CategoryCombo, "All");
+    EXPECT_EQ(Shown(m).size(), 3u);
+
+    // Read as what it is, beside its caption, and reached by Tab.
+    EXPECT_EQ(AccessibleName(m.CategoryCombo), "Message category: All");
+    EXPECT_EQ(m.CategoryLabel->buddy(), m.CategoryCombo);
+    EXPECT_TRUE(m.CategoryCombo->focusPolicy() & Qt::TabFocus);
+}
+
+// Enter on an event that names another region than the unit's selects that region.
+TEST_F(UnitPageTest, AnEventNamingARegionLeadsThere) {
+    GiveEvents(captain,
+               {{"Collects $40 in taxes.", "tax", 10, 12}, {"Sees the forest.", "spell", 14, 12}});
+    TUnitPanel& p = Show(captain);
+    TPowerGrid& g = *p.MsgGrid;
+    for (const auto& [row, selected] : {std::pair{0, QPoint(10, 12)}, {1, QPoint(14, 12)}}) {
+        g.SelectCell(1, row);
+        Press(&g, Qt::Key_Return);
+        EXPECT_EQ(Form().Document().Selected(), selected) << row;
+    }
 }
 
 // Messages wrap at the narrow page's width, whole, and again when the page widens.

@@ -232,22 +232,32 @@ TEST(FogTest, FogTypeDecidesWhichRegionsAreDarkened) {
         bool FullInfo;
         int TurnNum;
         bool Fogged;
+        std::int8_t Present = -1; // as a JSON report tells it
     };
     const int now = 7;
     const TCase cases[] = {
-        {0, false, 3, false}, {0, true, 3, false},
-        {1, false, 7, true},  {1, true, 3, false}, // described earlier: not fogged with 1
-        {1, true, 7, false},  {2, false, 7, true},
+        {0, false, 3, false},
+        {0, true, 3, false},
+        {1, false, 7, true},
+        {1, true, 3, false}, // described earlier: not fogged with 1
+        {1, true, 7, false},
+        {2, false, 7, true},
         {2, true, 3, true}, // described only in an earlier turn
         {2, true, 0, true}, // known from the history
         {2, true, 7, false},
+        // Visible are the regions where the faction is present, where the report says so.
+        {2, true, 7, false, 1},
+        {2, true, 7, true, 0},
+        {1, true, 7, false, 0},
     };
     for (const TCase& c : cases) {
         TRegion r;
         r.FullInfo = c.FullInfo;
         r.TurnNum = c.TurnNum;
+        r.Present = c.Present;
         EXPECT_EQ(IsFogged(r, c.FogType, now), c.Fogged)
-            << "fog " << c.FogType << " full " << c.FullInfo << " turn " << c.TurnNum;
+            << "fog " << c.FogType << " full " << c.FullInfo << " turn " << c.TurnNum << " present "
+            << int(c.Present);
     }
 }
 

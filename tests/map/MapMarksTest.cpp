@@ -182,6 +182,22 @@ TEST_F(MapMarksTest, FlagsShowTheOwnFactionFirstAndHideScoutsWhenAsked) {
     EXPECT_EQ(placed[1].Dx - placed[0].Dx, 4);
 }
 
+// The hidden faction's units fly a flag for each attitude a JSON report gave them, hostile
+// first, and its own flag for those without; a known faction keeps one flag of its own.
+TEST_F(MapMarksTest, HiddenUnitsFlyTheFlagsOfTheirAttitudes) {
+    TRegion* r = Region(6, 6);
+    const struct {
+        int faction;
+        std::uint8_t attitude;
+    } units[] = {{0, 5}, {5, 2}, {0, 1}, {0, 5}, {0, 0}};
+    for (const auto& u : units)
+        Unit(r, u.faction, 10)->Attitude = u.attitude;
+    std::vector<std::pair<int, int>> flags;
+    for (const auto& f : FactionFlags(*r, Context()))
+        flags.emplace_back(f.Faction->Num, f.Attitude);
+    EXPECT_EQ(flags, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 5}, {5, 0}}));
+}
+
 TEST_F(MapMarksTest, FlagsStopWhereTheMapIconsBegin) {
     TRegion* r = Region(6, 6);
     for (int f = 4; f < 14; ++f)

@@ -5,6 +5,7 @@
 #include "history/GameData.h"
 #include "history/MapHistory.h"
 #include "model/Game.h"
+#include "model/Messages.h"
 #include "model/Region.h"
 #include "report/JsonReportReader.h"
 #include "report/JsonReportWalk.h"
@@ -243,6 +244,111 @@ TEST_F(JsonReportTest, WhatOnlyTheJsonTellsIsKept) {
     EXPECT_EQ(std::string_view(refs[1].Category), "claim");
     EXPECT_EQ(refs[1].Unit, 5);
     EXPECT_EQ(std::vector<int>({refs[1].X, refs[1].Y, refs[1].Z}), std::vector<int>({4, 6, 3}));
+}
+
+// Where the server numbers the level, the number places the region, whatever the label says;
+// without a number the label does.
+TEST_F(JsonReportTest, TheLevelsNumberPlacesTheRegion) {
+    const struct {
+        const char* coordinates;
+        bool underworld;
+        int z;
+    } cases[] = {
+        {R"j("label": "underdeep", "x": 10, "y": 12, "z": 3)j", true, 3},
+        {R"j("x": 10, "y": 12, "z": 2)j", true, 2},
+        {R"j("label": "nexus", "x": 10, "y": 12, "z": 0)j", false, 0},
+        {R"j("label": "underworld", "x": 10, "y": 12)j", true, -1},
+        {R"j("label": "surface", "x": 10, "y": 12)j", false, -1},
+    };
+    const std::string served = Report(false);
+    const std::string surface = R"j("label": "surface", "x": 10, "y": 12, "z": 1)j";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coordinates);
+        std::string text = served;
+        text.replace(text.find(surface), surface.size(), c.coordinates);
+        game = std::make_unique<TGame>("json");
+        ASSERT_EQ(Read(text), TReadResult::Read) << Log();
+        const TRegion* r = game->CurTurn().Map(c.underworld).FindRegion(10, 12);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FullInfo);
+        EXPECT_EQ(r->Z, c.z);
+        EXPECT_EQ(game->CurTurn().Map(!c.underworld).FindRegion(10, 12), nullptr);
+    }
+}
+
+// A unit's events take their categories in their order, and the region's messages are
+// those of the player's units there with the turn's own events that name it. Where the
+// references do not pair up with the events, no event takes one.
+TEST_F(JsonReportTest, MessagesTakeTheirEventsCategories) {
+    std::string text = Report(false);
+    const std::string events = R"j("events": [)j";
+    text.insert(text.find(events) + events.size(),
+                R"j({"category": "movement", "message": "Walks.", "unit": {"number": 5}},
+                    {"category": "spell", "message": "Seen afar.",
+                     "region": {"coordinates": {"label": "surface", "x": 10, "y": 12, "z": 1}}},
+                    )j");
+    ASSERT_EQ(Read(text), TReadResult::Read) << Log();
+    const TTurn& turn = game->CurTurn();
+    const TRegion* r = Region(10, 12);
+    TUnit* scout = const_cast<TUnit*>(Unit(*r, 5));
+    const auto summary = [](const TMessages& messages) {
+        std::vector<std::string> lines;
+        for (const TMessage& m : messages)
+            lines.push_back(std::to_string(m.Kind) + " " + m.Text + " [" +
+                            (m.Ref ? m.Ref->Category.str() : "-") + "] " +
+                            (m.Unit ? std::to_string(m.Unit->Num) : "-"));
+        return lines;
+    };
+    EXPECT_EQ(summary(UnitMessages(turn, *scout)),
+              (std::vector<std::string>{"1 GIVE: Nonexistant target (99). [-] 5",
+                                        "0 Walks. [movement] 5", "0 Claims $10. [claim] 5"}));
+    EXPECT_EQ(
+        summary(RegionMessages(turn, *r)),
+        (std::vector<std::string>{"1 GIVE: Nonexistant target (99). [-] 5", "0 Walks. [movement] 5",
+                                  "0 Claims $10. [claim] 5", "0 Seen afar. [spell] -"}));
+    EXPECT_TRUE(RegionMessages(turn, *r->Exits[1]).empty());
+    EXPECT_EQ(EventCategories(turn),
+              (std::vector<std::string>{"claim", "movement", "reward", "spell"}));
+
+    // A unit number 0 names no unit: its text goes nowhere, and the turn's own events no
+    // longer pair with the references without a unit.
+    text.replace(text.find(R"j("message": "Walks.", "unit": {"number": 5})j"),
+                 std::string(R"j("message": "Walks.", "unit": {"number": 5})j").size(),
+                 R"j("message": "Walks.", "unit": {"number": 0})j");
+    game = std::make_unique<TGame>("json");
+    ASSERT_EQ(Read(text), TReadResult::Read) << Log();
+    const TRegion* again = Region(10, 12);
+    EXPECT_EQ(summary(RegionMessages(game->CurTurn(), *again)),
+              (std::vector<std::string>{"1 GIVE: Nonexistant target (99). [-] 5",
+                                        "0 Claims $10. [claim] 5"}));
+}
+
+// An event names a region by the server's level where both know it, else by the program's.
+TEST(EventRefTest, NamesTheRegionOnItsLevel) {
+    const struct {
+        int refZ;
+        bool underworld;
+        int regionZ;
+        bool named;
+    } cases[] = {
+        {3, true, 3, true},    {3, true, 2, false},   {3, true, -1, true},
+        {3, false, -1, false}, {-1, false, -1, true}, {-1, true, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.refZ) + " " + std::to_string(c.regionZ));
+        TEventRef ref;
+        ref.X = 4;
+        ref.Y = 6;
+        ref.Z = c.refZ;
+        TRegion region;
+        region.X = 4;
+        region.Y = 6;
+        region.Underworld = c.underworld;
+        region.Z = static_cast<std::int8_t>(c.regionZ);
+        EXPECT_EQ(NamesRegion(ref, region), c.named);
+        region.Y = 8;
+        EXPECT_FALSE(NamesRegion(ref, region));
+    }
 }
 
 // However the document lays out its keys, and whatever the report read before left in the

@@ -8,6 +8,7 @@
 #include "history/MapHistory.h"
 #include "manager/ReportReading.h"
 #include "model/Game.h"
+#include "model/Region.h"
 #include "model/WordTables.h"
 #include "report/RepRead.h"
 #include "text/TextFile.h"
@@ -158,6 +159,31 @@ TEST(JsonTwinsTest, AGameOfJsonReportsKeepsTheSameHistory) {
         CompareGameData(dir.file("text/game.dat"), dir.file("json/game.dat"));
         Compare(ParseJson(Dump(*fromText)), ParseJson(Dump(*fromJson)), "");
     }
+}
+
+// Every region of the multilevel game stands on the level its z names, the surface (1)
+// or the underworld (2), and keeps that z.
+TEST(JsonTwinsTest, EveryRegionStandsOnTheLevelOfItsZ) {
+    auto folders = TwinFolders();
+    std::erase_if(folders,
+                  [](const TTwins& t) { return t.Name != "neworigins-multilevel-faction3"; });
+    REQUIRE_TWINS(folders);
+    size_t below = 0;
+    ForEachTwin(folders, [&](const TGame&, const TGame& fromJson, const std::string& json) {
+        const JsonValue server = ParseJson(LoadFile(json).value_or(""));
+        for (const auto& r : server["regions"].elements) {
+            const int z = static_cast<int>(r["coordinates"]["z"].Int());
+            const TRegion* region = fromJson.CurTurn().Map(z >= 2).FindRegion(
+                static_cast<int>(r["coordinates"]["x"].Int()),
+                static_cast<int>(r["coordinates"]["y"].Int()));
+            ASSERT_NE(region, nullptr) << "z " << z;
+            EXPECT_TRUE(region->FullInfo);
+            EXPECT_EQ(region->Z, z);
+            EXPECT_EQ(LevelOf(*region), z >= 2 ? TLevel::Underworld : TLevel::Surface);
+            below += z >= 2 ? 1 : 0;
+        }
+    });
+    EXPECT_GT(below, 100u);
 }
 
 // What only the JSON tells is dumped as the server wrote it; the text leaves it unknown.
