@@ -25,7 +25,7 @@ void DrawItemCell(const TResForm& res, TPowerGrid& grid, QPainter& canvas, int c
     const auto* item = grid.Rows(row)->DataAs<TItem>();
     if (!item || !item->Data) return;
     res.BtnImages.Draw(canvas, txtRect.left() + 1, txtRect.top(),
-                       ItemTypePicture(item->Data->Type));
+                       ItemTypePicture(item->Data->KnownType()));
     txtRect.setLeft(txtRect.left() + 18);
 }
 

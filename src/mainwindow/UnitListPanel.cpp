@@ -418,7 +418,7 @@ void TUnitListPanel::DrawCell(QPainter& p, int col, int row, QRect& txt) {
         const TItem* first = nullptr;
         bool more = false;
         for (const TItem& item : unit->Items)
-            if (item.Data && item.Data->Type == type) {
+            if (item.Data && item.Data->KnownType() == type) {
                 if (first) {
                     more = true;
                     break;

@@ -261,7 +261,7 @@ void TUnitMenu::FillSell(const TUnit& unit) {
                 if (w.Data && w.Data->Code == i.Data->Code) wanted = true;
             if (wanted)
                 AddMenuItem(SellItm, ToQString(i.Amount == 1 ? i.Data->Name : i.Data->Plural),
-                            ItemTypePicture(i.Data->Type), &TUnitMenu::SellClick);
+                            ItemTypePicture(i.Data->KnownType()), &TUnitMenu::SellClick);
         }
     SellItm->menuAction()->setEnabled(!SellItm->isEmpty());
 }
@@ -285,7 +285,7 @@ void TUnitMenu::FillBuyMenu(const TRegion* region) {
     if (region)
         for (const TItem& i : region->ForSale)
             if (i.Data)
-                AddMenuItem(BuyItm, ToQString(i.Data->Plural), ItemTypePicture(i.Data->Type),
+                AddMenuItem(BuyItm, ToQString(i.Data->Plural), ItemTypePicture(i.Data->KnownType()),
                             &TUnitMenu::BuyClick);
 }
 
@@ -337,7 +337,7 @@ void TUnitMenu::BuyClick(const QString& caption) {
     form.FundsLabel->setText(QString::number(funds));
     form.FundsImage->setPixmap(res.BtnImages[ItemTypePicture(ItemType::Silver)]);
     form.GoodsLabel->setText(caption);
-    form.GoodsImage->setPixmap(res.BtnImages[ItemTypePicture(entry->Data->Type)]);
+    form.GoodsImage->setPixmap(res.BtnImages[ItemTypePicture(entry->Data->KnownType())]);
     form.CostImage->setPixmap(res.BtnImages[ItemTypePicture(ItemType::Silver)]);
     form.SetPrice(entry->Price);
     // Reports never price at 0; were one to, the funds would not limit the amount.
@@ -370,7 +370,7 @@ void TUnitMenu::SellClick(const QString& caption) {
     form.FundsImage->hide();
     form.HavingCountLabel->setText(QString::number(held) + " " + ToQString(entry->Data->Plural));
     form.GoodsLabel->setText(ToQString(entry->Data->Plural));
-    form.GoodsImage->setPixmap(res.BtnImages[ItemTypePicture(entry->Data->Type)]);
+    form.GoodsImage->setPixmap(res.BtnImages[ItemTypePicture(entry->Data->KnownType())]);
     form.CostImage->setPixmap(res.BtnImages[ItemTypePicture(ItemType::Silver)]);
     form.SetPrice(entry->Price);
     form.SetAmount(std::min(entry->Amount < 0 ? Unlimited : entry->Amount, held));

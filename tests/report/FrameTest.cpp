@@ -64,7 +64,8 @@ TEST_F(FrameTest, HeaderNamesTheRuleSetWhoseItemsTheDataLacks) {
         NewGame("t");
         std::string text = Report(Block(10, 12, "plain", "Hopewell",
                                         "* Diggers (5), Wanderers (27), 6 humans [HUMN], 2 "
-                                        "camels [CAME], 5 silver [SILV].\n"));
+                                        "camels [CAME], 5 silver [SILV].\n"
+                                        "- Goblin Horde (8), 12 goblins [GOBL].\n"));
         text.insert(text.find("Declared Attitudes"), c.Lines);
         ASSERT_EQ(Read(text), TReadResult::Read) << LogText();
         EXPECT_EQ(game->CurTurn().RuleSet, c.RuleSet);
@@ -72,6 +73,12 @@ TEST_F(FrameTest, HeaderNamesTheRuleSetWhoseItemsTheDataLacks) {
         EXPECT_EQ(CountItems(diggers, ItemType::Men), 6);
         EXPECT_EQ(diggers.Items.front().Data->Type, ItemType::Unknown);
         EXPECT_EQ(UnitRace(diggers)->Code, "HUMN");
+        // Every rule set knows goblins as monsters, though the reference data does not.
+        // The unknown faction's units: the horde.
+        const TUnit& horde = *game->CurTurn().Factions[0]->Units.front();
+        ASSERT_EQ(horde.Num, 8);
+        EXPECT_EQ(CountItems(horde, ItemType::Monsters), 12);
+        EXPECT_EQ(CountItems(horde, ItemType::Men), 0);
     }
 }
 
