@@ -1,7 +1,10 @@
 #pragma once
 
+#include "orders/OrderEditor.h"
+
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +14,13 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 class QRect;
-class QPlainTextEdit;
 class QToolButton;
 class QTabWidget;
 
 namespace hq {
 
 class TAvatarImages;
+class TEditorNames;
 class TGameDocument;
 class TPowerGrid;
 class TResForm;
@@ -69,7 +72,7 @@ public:
     TPowerGrid* MsgGrid = nullptr;
     QToolButton* ClearOrderBtn = nullptr;
     QCheckBox* RepeatingCheck = nullptr;
-    QPlainTextEdit* OrderMemo = nullptr;
+    TOrderEditor* OrderMemo = nullptr;
     QLabel* MoveTypeLabel = nullptr;
     TPowerGrid* WeightGrid = nullptr;
     std::array<QCheckBox*, 9> FlagChecks{}; // 1..8 as FlagNames
@@ -95,6 +98,8 @@ private:
     void FillWeights(const TUnit& unit);
     void SetEditsReadOnly(bool readOnly);
     void SetOrderMemo(const TUnit* unit);
+    // The orders editor reads and checks the unit's orders by the game's names.
+    void SetOrderEditor(const TUnit* unit);
     // The message column fills the page's width; its rows are as high as their wrapped text.
     int MessageWidth() const;
     int MessageHeight(const std::string& text) const;
@@ -120,6 +125,7 @@ private:
     const TAvatarImages& avatars_;
     TUnit* unit_ = nullptr;
     std::vector<std::string> problemsShown_;
+    std::shared_ptr<const TEditorNames> editorNames_; // of the current turn, made when needed
     bool filling_ = false; // the panel itself is writing into its controls
 };
 
