@@ -8,14 +8,52 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTimer>
 
 namespace hq {
 
 namespace {
+
+constexpr int DescriptionRole = Qt::UserRole + 1;
+
+// An entry as its text, and after it in grey what the entry is.
+class TCandidateDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString about = index.data(DescriptionRole).toString();
+        o.text.clear();
+        QStyle* style = o.widget ? o.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        const bool selected = o.state.testFlag(QStyle::State_Selected);
+        const QRect r = o.rect.adjusted(4, 0, -4, 0);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        p->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        QColor grey =
+            o.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        p->setPen(grey);
+        const int gap =
+            o.fontMetrics.horizontalAdvance(text) + 3 * o.fontMetrics.averageCharWidth();
+        p->drawText(r.adjusted(gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, about);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        const QString about = index.data(DescriptionRole).toString();
+        s.rwidth() += option.fontMetrics.horizontalAdvance(about) +
+                      3 * option.fontMetrics.averageCharWidth() + 8;
+        return s;
+    }
+};
 
 // Whether the list would offer only what is typed already.
 bool OnlyTyped(const TCompletion& c) {
@@ -35,6 +73,7 @@ void TOrderEditor::CreateCompleter() {
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setMaxVisibleItems(10);
     completer_->popup()->setAccessibleName("Completions");
+    completer_->popup()->setItemDelegate(new TCandidateDelegate(completer_->popup()));
     completer_->popup()->setAccessibleDescription("Enter or Tab takes the entry, Escape closes");
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { TakeCompletion(index); });
@@ -75,8 +114,9 @@ bool TOrderEditor::ShowCompletion(bool forced) {
     for (const TCandidate& k : c.Candidates) {
         const QString text = ToQString(k.Text);
         const QString about = ToQString(k.Description);
-        auto* item = new QStandardItem(about.isEmpty() ? text : text + "   " + about);
+        auto* item = new QStandardItem(text);
         item->setData(text, Qt::UserRole);
+        item->setData(about, DescriptionRole);
         item->setData(about.isEmpty() ? text : text + ", " + about, Qt::AccessibleTextRole);
         candidates_->appendRow(item);
     }
