@@ -5,7 +5,9 @@
 #include "orders/EditorNames.h"
 #include "orders/LineReading.h"
 #include "orders/OrderGrammar.h"
+#include "orders/RaceSkills.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace hq {
@@ -150,10 +152,44 @@ private:
                     s && SkillFits(*s, use))
                     AddSkill(*s, note + std::to_string(k.Data->Level));
         };
-        if (unit_ && use == TNameUse::Study) own(unit_->CanStudy, "can study to level ");
+        if (unit_ && use == TNameUse::Study) {
+            own(unit_->CanStudy, "can study to level ");
+            for (const auto& [skill, max] : Studyable(*unit_))
+                AddSkill(*skill, "can study to level " + std::to_string(max));
+        }
         if (unit_ && use != TNameUse::Study) own(unit_->Skills, "known at level ");
         for (const TRuleSkill* s : names_.Skills())
             if (SkillFits(*s, use)) AddSkill(*s, "");
+    }
+
+    // What the rule set's race table lets the unit study beyond what it knows: its own skills
+    // first, then the highest levels. A unit without leaders that may know one skill only
+    // raises that one.
+    std::vector<std::pair<const TRuleSkill*, int>> Studyable(const TUnit& unit) const {
+        const TRuleBook& book = names_.Names().Book();
+        auto level = [&](const std::string& code) {
+            for (const TSkill& k : unit.Skills)
+                if (k.Data && k.Data->Code == code) return k.Data->Level;
+            return 0;
+        };
+        bool leader = false;
+        for (const TItem& i : unit.Items)
+            if (const TRuleItem* item = i.Data ? book.Item(i.Data->Code) : nullptr)
+                leader = leader || item->Is(TRuleItem::Leader);
+        const bool oneSkill =
+            book.Global("SKILL_LIMIT_NONLEADERS") != 0 && !leader && !unit.Skills.empty();
+        std::vector<std::pair<const TRuleSkill*, int>> list;
+        for (const TRuleSkill* s : names_.Skills()) {
+            const std::optional<int> max =
+                SkillFits(*s, TNameUse::Study) ? RaceSkillMax(unit, s->Code, book) : std::nullopt;
+            if (max && *max > level(s->Code) && (!oneSkill || level(s->Code) > 0))
+                list.emplace_back(s, *max);
+        }
+        std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+            const bool knowsA = level(a.first->Code) > 0, knowsB = level(b.first->Code) > 0;
+            return knowsA != knowsB ? knowsA : a.second > b.second;
+        });
+        return list;
     }
 
     // An item by the word that begins with what is typed; with nothing typed, the plural after

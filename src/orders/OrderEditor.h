@@ -58,7 +58,7 @@ public:
     QCompleter* Completer() const { return completer_; }
 
     // The pauses after typing: before the check, and before the list opens by itself.
-    static constexpr int CheckDelayMs = 500;
+    static constexpr int CheckDelayMs = 700;
     static constexpr int CompleteDelayMs = 400;
 
     // What the margin paints; the margin asks.

@@ -22,7 +22,7 @@ protected:
         test::TOrdersWorld::Exit(here, 1, north);
         here->ForSale = {{w.Item("HORS", "horse", "horses"), 10, 50}};
         unit = w.Unit(w.Own, here, 12, "Ogres");
-        w.Unit(w.Own, here, 13, "Scouts");
+        scouts = w.Unit(w.Own, here, 13, "Scouts");
         w.Unit(w.Other, here, 40, "Stranger");
         w.Unit(w.Own, north, 14, "Far away");
         test::TOrdersWorld::Give(unit, w.Item("SWOR", "sword", "swords"), 3);
@@ -50,13 +50,15 @@ protected:
     // The first candidates at the "|" of the line: "text" or "text (description)".
     std::vector<std::string> Offered(std::string_view marked, size_t first = 4,
                                      TRuleSet rules = TRuleSet::Standard,
-                                     TEditScope scope = TEditScope::Unit) {
+                                     TEditScope scope = TEditScope::Unit,
+                                     const TUnit* who = nullptr) {
         const size_t cursor = marked.find('|');
         const std::string line =
             std::string(marked.substr(0, cursor)) + std::string(marked.substr(cursor + 1));
         const TEditorNames names(rules, &w.Game);
         std::vector<std::string> out;
-        for (const TCandidate& c : CompleteAt(line, cursor, names, unit, scope).Candidates) {
+        const TUnit* at = who ? who : unit;
+        for (const TCandidate& c : CompleteAt(line, cursor, names, at, scope).Candidates) {
             if (out.size() == first) break;
             out.push_back(c.Description.empty() ? c.Text : c.Text + " (" + c.Description + ")");
         }
@@ -65,6 +67,7 @@ protected:
 
     test::TOrdersWorld w;
     TUnit* unit = nullptr;
+    TUnit* scouts = nullptr;
 };
 
 TEST_F(OrderSyntaxTest, EachWordIsReadByItsPlaceInTheOrder) {
@@ -162,6 +165,24 @@ TEST_F(OrderSyntaxTest, TheCompletionFollowsTheGrammarAtTheCursor) {
     EXPECT_EQ(Offered("un|", 4, TRuleSet::Standard, TEditScope::File), (V{"unit (unit <number>)"}));
     EXPECT_EQ(Offered("unit 1|", 2, TRuleSet::Standard, TEditScope::File),
               (V{"12 (Ogres, Ogres)", "13 (Scouts, Ogres)"}));
+}
+
+// What the report does not list, the rule set's race table tells: the unit's own skills to
+// raise first, then its race's specialties; without leaders the standard rules allow one skill.
+TEST_F(OrderSyntaxTest, StudyOffersWhatTheRacesMayLearnFirst) {
+    using V = std::vector<std::string>;
+    TSkillData* combat = w.Turn->FindOrAddSkill("COMB", 1);
+    TSkillData* ships = w.Turn->FindOrAddSkill("SHIP", 1);
+    scouts->Skills.push_back({combat, 30});
+    test::TOrdersWorld::Give(scouts, w.Item("VIKI", "viking", "vikings"), 2);
+    EXPECT_EQ(Offered("study |", 2, TRuleSet::Standard, TEditScope::Unit, scouts),
+              (V{"combat (COMB, can study to level 3)", "armorcraft (ACRA)"}));
+    scouts->Skills = {{ships, 30}};
+    scouts->Items = {{w.Item("HELF", "high elf", "high elves"), 2, 0}};
+    EXPECT_EQ(
+        Offered("study |", 3, TRuleSet::NewOrigins, TEditScope::Unit, scouts),
+        (V{"shipbuilding (SHIP, can study to level 5)", "fishing (FISH, can study to level 5)",
+           "\"horse training\" (HORS, can study to level 5)"}));
 }
 
 TEST_F(OrderSyntaxTest, TheWordAtTheCursorIsWhatTheChoiceReplaces) {
