@@ -464,13 +464,14 @@ void TUnitPanel::SetOrderEditor(const TUnit* unit) {
         OrderMemo->SetCheck(nullptr);
         return;
     }
-    const TConfig& settings = doc_.Settings();
-    const TRuleSet rules =
-        RuleSetOfGame(*game, ReportPaths(settings.Home, game->Name, settings.CurrentGame.Reports));
-    if (!editorNames_ || editorNames_->Rules() != rules)
+    if (!editorNames_) {
+        const TConfig& settings = doc_.Settings();
+        const TRuleSet rules = RuleSetOfGame(
+            *game, ReportPaths(settings.Home, game->Name, settings.CurrentGame.Reports));
         editorNames_ = std::make_shared<TEditorNames>(rules, game);
+    }
     OrderMemo->SetNames(editorNames_, TEditScope::Unit, unit);
-    OrderMemo->SetCheck([this, rules](const std::string&) {
+    OrderMemo->SetCheck([this, rules = editorNames_->Rules()](const std::string&) {
         const TGame* now = doc_.Game();
         return now && unit_ ? UnitOrderProblems(*now, *unit_, rules) : std::vector<TOrderProblem>{};
     });
