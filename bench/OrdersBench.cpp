@@ -1,12 +1,17 @@
 // Goals: composing the orders of the 10 MB generated world (25 000 units, the player's about
 // 2 700) and checking them, the dry run of the month included, under 50 ms each; the reachable
-// area of a unit with 6 points on a 256 x 256 world under 1 ms per click.
+// area of a unit with 6 points on a 256 x 256 world under 1 ms per click. The orders editor in
+// that world: one word completed under 5 ms; a unit page's check (its orders in the whole
+// file) under 50 ms; every line of the file coloured, as the orders window opens, under 100 ms.
 #include "BenchWorld.h"
 #include "map/RoutePlan.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "orders/ComposeOrders.h"
+#include "orders/EditorNames.h"
+#include "orders/EditorProblems.h"
 #include "orders/OrderCheck.h"
+#include "orders/OrderSyntax.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -52,6 +57,73 @@ void BM_CheckOrders(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_CheckOrders)->Unit(benchmark::kMillisecond);
+
+// The player's unit with the most neighbours in its region, and its items.
+const TUnit& BusyUnit(const TGame& game) {
+    const TUnit* busy = nullptr;
+    size_t most = 0;
+    for (const auto& u : game.PlayerFaction()->Units)
+        if (const size_t n = RegionUnits(*u).size(); !busy || n > most) {
+            busy = u.get();
+            most = n;
+        }
+    return *busy;
+}
+
+// A word completed where the lists are longest: the region's units, the items, the skills,
+// the order words.
+void BM_CompleteWord(benchmark::State& state) {
+    const TGame& game = World();
+    const TEditorNames names(TRuleSet::Standard, &game);
+    const TUnit& unit = BusyUnit(game);
+    const std::string give = "give " + std::to_string(RegionUnits(unit).front()->Num) + " 5 ";
+    const std::string lines[] = {"give ", give, "study ", "s", "move n ne "};
+    size_t offered = 0;
+    for (auto _ : state) {
+        const std::string& line = lines[offered++ % std::size(lines)];
+        const TCompletion c = CompleteAt(line, line.size(), names, &unit, TEditScope::Unit);
+        benchmark::DoNotOptimize(c.Candidates.data());
+    }
+    state.counters["neighbours"] = static_cast<double>(RegionUnits(unit).size());
+}
+BENCHMARK(BM_CompleteWord)->Unit(benchmark::kMicrosecond);
+
+// What the editor builds once a game or turn: the names and the player's units by number.
+void BM_EditorNames(benchmark::State& state) {
+    const TGame& game = World();
+    for (auto _ : state) {
+        const TEditorNames names(TRuleSet::Standard, &game);
+        benchmark::DoNotOptimize(&names);
+    }
+}
+BENCHMARK(BM_EditorNames)->Unit(benchmark::kMillisecond);
+
+void BM_ColourOrdersFile(benchmark::State& state) {
+    const TGame& game = World();
+    const TEditorNames names(TRuleSet::Standard, &game);
+    const TStringList lines = ComposeOrders(game);
+    for (auto _ : state) {
+        const TUnit* unit = nullptr;
+        size_t spans = 0;
+        for (const std::string& line : lines) {
+            if (const std::optional<int> num = UnitLineNumber(line)) unit = names.OwnUnit(*num);
+            spans += ClassifyLine(line, names, unit).size();
+        }
+        benchmark::DoNotOptimize(spans);
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_ColourOrdersFile)->Unit(benchmark::kMillisecond);
+
+void BM_UnitPageCheck(benchmark::State& state) {
+    const TGame& game = World();
+    const TUnit& unit = BusyUnit(game);
+    for (auto _ : state) {
+        const auto found = UnitOrderProblems(game, unit, TRuleSet::Standard);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_UnitPageCheck)->Unit(benchmark::kMillisecond);
 
 void BM_ReachableArea(benchmark::State& state) {
     TGame game("routes");

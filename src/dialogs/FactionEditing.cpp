@@ -2,8 +2,10 @@
 
 #include "model/Game.h"
 #include "model/WordTables.h"
+#include "orders/OrderGrammar.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace hq {
 
@@ -63,23 +65,63 @@ void DeclareDefault(TGame& game, int attitude) {
     game.RepaintFactions();
 }
 
-void ApplyPointLimit(std::array<int, 3>& points, int moved) {
-    static constexpr int others[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-    auto sum = [&] { return points[0] + points[1] + points[2]; };
-    if (moved < 0 || moved > 2 || sum() <= FactionPointLimit) return;
-    for (const int other : others[moved])
-        if (sum() > FactionPointLimit && points[other] > 0) --points[other];
+TFactionPoints TurnFactionPoints(const TTurn& turn, TRuleSet rules) {
+    TFactionPoints points;
+    if (rules == TRuleSet::NewOrigins)
+        points = {turn.MartialPoints, turn.MagicPoints};
+    else
+        points = {turn.WarPoints, turn.TradePoints, turn.MagicPoints};
+    for (int& p : points)
+        p = std::clamp(p, 0, FactionPointLimit);
+    return points;
 }
 
-std::string PointLabel(int bar, int points) {
-    points = std::clamp(points, 0, 5);
+void SetTurnFactionPoints(TTurn& turn, TRuleSet rules, const TFactionPoints& points) {
+    if (rules == TRuleSet::NewOrigins && points.size() == 2) {
+        turn.MartialPoints = points[0];
+        turn.MagicPoints = points[1];
+    } else if (points.size() == 3) {
+        turn.WarPoints = points[0];
+        turn.TradePoints = points[1];
+        turn.MagicPoints = points[2];
+    }
+}
+
+void ApplyPointLimit(TFactionPoints& points, int moved) {
+    const int bars = static_cast<int>(points.size());
+    auto sum = [&] { return std::accumulate(points.begin(), points.end(), 0); };
+    if (moved < 0 || moved >= bars) return;
+    bool gave = true;
+    while (sum() > FactionPointLimit && gave) {
+        gave = false;
+        for (int other = 0; other < bars; ++other)
+            if (other != moved && sum() > FactionPointLimit && points[other] > 0) {
+                --points[other];
+                gave = true;
+            }
+    }
+}
+
+std::string PointCaption(TRuleSet rules, int bar) {
+    std::string caption(FactionTypeWords(rules)[static_cast<size_t>(bar)]);
+    caption[0] = static_cast<char>(caption[0] - 'a' + 'A');
+    return caption;
+}
+
+std::string PointLabel(TRuleSet rules, int bar, int points) {
+    points = std::clamp(points, 0, FactionPointLimit);
+    if (rules == TRuleSet::NewOrigins)
+        return std::to_string(points) + (points == 1 ? " point" : " points");
     if (bar == 2) return std::to_string(MagicLimits[points]) + (points == 1 ? " Mage" : " Mages");
     return std::to_string(bar == 0 ? WarLimits[points] : TradeLimits[points]) + " Regions";
 }
 
-std::string FactionPointsOrder(const std::array<int, 3>& points) {
-    return "faction war " + std::to_string(points[0]) + " trade " + std::to_string(points[1]) +
-           " magic " + std::to_string(points[2]);
+std::string FactionPointsOrder(TRuleSet rules, const TFactionPoints& points) {
+    std::string order = "faction";
+    const auto types = FactionTypeWords(rules);
+    for (size_t i = 0; i < types.size() && i < points.size(); ++i)
+        order += " " + std::string(types[i]) + " " + std::to_string(points[i]);
+    return order;
 }
 
 } // namespace hq

@@ -8,7 +8,9 @@
 #include "dialogs/KeepInHistory.h"
 #include "model/Game.h"
 #include "model/WordTables.h"
+#include "orders/OrderGrammar.h"
 #include "orders/OrderText.h"
+#include "orders/RuleSet.h"
 #include "resources/Resources.h"
 
 #include <QComboBox>
@@ -25,7 +27,6 @@ namespace hq {
 namespace {
 
 enum class TColumn { Name, Number, Attitude };
-const char* const BarNames[3] = {"War", "Trade", "Magic"};
 
 QComboBox* AttitudeCombo(QWidget* parent) {
     auto* c = new QComboBox(parent);
@@ -36,7 +37,8 @@ QComboBox* AttitudeCombo(QWidget* parent) {
 
 } // namespace
 
-TFactionForm::TFactionForm(TGame& game, QWidget* parent) : QDialog(parent), game_(game) {
+TFactionForm::TFactionForm(TGame& game, QWidget* parent)
+    : QDialog(parent), game_(game), rules_(RuleSetOfGame(game, {})) {
     SetUpDialog(*this, "Factions");
     updating_ = true;
     BuildControls();
@@ -48,10 +50,10 @@ TFactionForm::TFactionForm(TGame& game, QWidget* parent) : QDialog(parent), game
                              ") ");
     FactionBox->setAccessibleName(player ? "My faction: " + ToQString(player->Name) : "My faction");
     FactionBox->setEnabled(player != nullptr);
-    const std::array<int, 3> points = {turn.WarPoints, turn.TradePoints, turn.MagicPoints};
-    for (int b = 0; b < 3; ++b) {
-        Tracks[b]->setValue(std::clamp(points[b], 0, 5));
-        TrackChanged(b);
+    const TFactionPoints points = TurnFactionPoints(turn, rules_);
+    for (size_t b = 0; b < Tracks.size(); ++b) {
+        Tracks[b]->setValue(points[b]);
+        TrackChanged(static_cast<int>(b));
     }
     SetCaptionedValue(Silver, "Unclaimed silver", QString::number(turn.Unclaimed));
     DefAttCombo->setCurrentIndex(player ? std::clamp(player->Attitude, 1, 5) - 1 : 2);
@@ -97,22 +99,23 @@ void TFactionForm::BuildControls() {
     grid->addWidget(defCaption, 1, 0);
     grid->addWidget(DefAttCombo, 1, 1, 1, 2);
     connect(DefAttCombo, &QComboBox::activated, this, [this](int i) { DefAttComboChange(i); });
-    for (int b = 0; b < 3; ++b) {
-        auto* caption = new QLabel(BarNames[b], FactionBox);
-        Tracks[b] = new QSlider(Qt::Horizontal, FactionBox);
-        Tracks[b]->setRange(0, 5);
-        Tracks[b]->setTickPosition(QSlider::TicksBelow);
-        Tracks[b]->setTickInterval(1);
-        Tracks[b]->setPageStep(2);
-        Tracks[b]->setMinimumWidth(90);
-        Tracks[b]->setAccessibleName(QString(BarNames[b]) + " points");
-        caption->setBuddy(Tracks[b]);
-        TrackNums[b] = new QLabel(FactionBox);
-        TrackNums[b]->setMinimumWidth(70);
+    for (int b = 0; b < static_cast<int>(FactionTypeWords(rules_).size()); ++b) {
+        const QString name = ToQString(PointCaption(rules_, b));
+        auto* caption = new QLabel(name, FactionBox);
+        QSlider* track = Tracks.emplace_back(new QSlider(Qt::Horizontal, FactionBox));
+        track->setRange(0, FactionPointLimit);
+        track->setTickPosition(QSlider::TicksBelow);
+        track->setTickInterval(1);
+        track->setPageStep(2);
+        track->setMinimumWidth(90);
+        track->setAccessibleName(name + " points");
+        caption->setBuddy(track);
+        QLabel* number = TrackNums.emplace_back(new QLabel(FactionBox));
+        number->setMinimumWidth(70);
         grid->addWidget(caption, 2 + b, 0);
-        grid->addWidget(Tracks[b], 2 + b, 1);
-        grid->addWidget(TrackNums[b], 2 + b, 2);
-        connect(Tracks[b], &QSlider::valueChanged, this, [this, b] { TrackChanged(b); });
+        grid->addWidget(track, 2 + b, 1);
+        grid->addWidget(number, 2 + b, 2);
+        connect(track, &QSlider::valueChanged, this, [this, b] { TrackChanged(b); });
     }
     right->addWidget(FactionBox);
     right->addStretch(1);
@@ -214,18 +217,25 @@ void TFactionForm::ColorClick() {
     SelectFaction(f->Num);
 }
 
+std::vector<int> TFactionForm::Points() const {
+    std::vector<int> points;
+    for (const QSlider* t : Tracks)
+        points.push_back(t->value());
+    return points;
+}
+
 void TFactionForm::TrackChanged(int bar) {
     if (!limiting_ && !updating_) {
-        std::array<int, 3> points = {Tracks[0]->value(), Tracks[1]->value(), Tracks[2]->value()};
+        TFactionPoints points = Points();
         ApplyPointLimit(points, bar);
         limiting_ = true; // lowering another bar does not start the rule again
-        for (int b = 0; b < 3; ++b)
+        for (size_t b = 0; b < Tracks.size(); ++b)
             Tracks[b]->setValue(points[b]);
         limiting_ = false;
     }
-    const QString label = ToQString(PointLabel(bar, Tracks[bar]->value()));
+    const QString label = ToQString(PointLabel(rules_, bar, Tracks[bar]->value()));
     TrackNums[bar]->setText(label);
-    TrackNums[bar]->setAccessibleName(QString(BarNames[bar]) + ": " + label);
+    TrackNums[bar]->setAccessibleName(ToQString(PointCaption(rules_, bar)) + ": " + label);
     Tracks[bar]->setAccessibleDescription(label);
 }
 
@@ -237,17 +247,10 @@ void TFactionForm::done(int result) {
     if (!closed_) {
         closed_ = true;
         TTurn& turn = game_.CurTurn();
-        const std::array<int, 3> points = {Tracks[0]->value(), Tracks[1]->value(),
-                                           Tracks[2]->value()};
-        if (game_.PlayerFaction() &&
-            points != std::array<int, 3>{std::clamp(turn.WarPoints, 0, 5),
-                                         std::clamp(turn.TradePoints, 0, 5),
-                                         std::clamp(turn.MagicPoints, 0, 5)} &&
-            AddOrder(FactionPointsOrder(points))) {
-            turn.WarPoints = points[0];
-            turn.TradePoints = points[1];
-            turn.MagicPoints = points[2];
-        }
+        const TFactionPoints points = Points();
+        if (game_.PlayerFaction() && points != TurnFactionPoints(turn, rules_) &&
+            AddOrder(FactionPointsOrder(rules_, points)))
+            SetTurnFactionPoints(turn, rules_, points);
     }
     QDialog::done(result);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "controls/HelpContext.h"
+#include "rules/RuleBook.h"
 
 #include <QDialog>
-#include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -20,7 +21,8 @@ struct TFaction;
 
 // The factions dialog: every faction seen, the player's attitude towards each and his
 // default attitude (each change also adds its "declare" order), a faction's own colour,
-// and the faction points, whose "faction" order is added when the dialog closes.
+// and the faction points of the rule set's faction types (the current turn's: war, trade
+// and magic, or martial and magic), whose "faction" order is added when the dialog closes.
 class TFactionForm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int HelpContext READ HelpContext CONSTANT)
@@ -42,8 +44,8 @@ public:
     QGroupBox* FactionBox = nullptr;
     QLabel* Silver = nullptr;
     QComboBox* DefAttCombo = nullptr;
-    std::array<QSlider*, 3> Tracks{}; // war, trade, magic
-    std::array<QLabel*, 3> TrackNums{};
+    std::vector<QSlider*> Tracks; // one a faction type, as FactionTypeWords
+    std::vector<QLabel*> TrackNums;
     QPushButton* CloseBtn = nullptr;
 
 private:
@@ -58,7 +60,10 @@ private:
     // Adds a faction-wide order; false (and the player told) when it has nowhere to go.
     bool AddOrder(const std::string& order);
 
+    std::vector<int> Points() const;
+
     TGame& game_;
+    TRuleSet rules_;
     bool updating_ = false;
     bool limiting_ = false;
     bool closed_ = false;

@@ -113,6 +113,7 @@ void TOrdersDesk::ViewOrder() {
     TGame* game = doc_.Game();
     if (!game) return;
     TOrderForm window(*game, dialogParent_);
+    window.SetRuleSet(rules_);
     TComposeOptions options = ComposeOptions();
     options.DescribeLines = false;
     window.SetLines(ComposeOrders(*game, options));

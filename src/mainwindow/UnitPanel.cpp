@@ -13,6 +13,8 @@
 #include "model/Messages.h"
 #include "model/Region.h"
 #include "model/UnitLoad.h"
+#include "orders/EditorNames.h"
+#include "orders/RuleSet.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 #include "text/MyStrings.h"
@@ -27,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,6 +69,9 @@ TUnitPanel::TUnitPanel(TGameDocument& document, const TResForm& res, const TAvat
     CreateTop();
     CreateTabs();
     ClearUnit();
+    // The editor's names point into the game and its turn: they go before either is shown.
+    connect(&doc_, &TGameDocument::gameChanged, this, [this] { editorNames_.reset(); });
+    connect(&doc_, &TGameDocument::turnChanged, this, [this] { editorNames_.reset(); });
     connect(&doc_, &TGameDocument::unitChanged, this, [this] { ShowCurrent(); });
     connect(&doc_, &TGameDocument::gameChanged, this, [this] { ShowCurrent(); });
     connect(&doc_, &TGameDocument::turnChanged, this, [this] { ShowCurrent(); });
@@ -234,10 +238,8 @@ QWidget* TUnitPanel::CreateOrdersTab() {
     tools->addWidget(ClearOrderBtn);
     tools->addWidget(RepeatingCheck, 1);
     v->addLayout(tools);
-    OrderMemo = new QPlainTextEdit(page);
+    OrderMemo = new TOrderEditor(page);
     OrderMemo->setAccessibleName("Orders");
-    OrderMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    OrderMemo->setTabChangesFocus(true); // orders are not indented by hand
     v->addWidget(OrderMemo, 1);
     connect(ClearOrderBtn, &QToolButton::clicked, this, [this] { ClearOrders(); });
     connect(RepeatingCheck, &QCheckBox::clicked, this,
@@ -434,9 +436,30 @@ void TUnitPanel::SetEditsReadOnly(bool readOnly) {
     UnitDescrEdit->setReadOnly(readOnly);
 }
 
+void TUnitPanel::SetOrderEditor(const TUnit* unit) {
+    const TGame* game = doc_.Game();
+    if (!unit || !game) {
+        OrderMemo->SetNames(nullptr, TEditScope::Unit);
+        OrderMemo->SetCheck(nullptr);
+        return;
+    }
+    if (!editorNames_) {
+        const TConfig& settings = doc_.Settings();
+        const TRuleSet rules = RuleSetOfGame(
+            *game, ReportPaths(settings.Home, game->Name, settings.CurrentGame.Reports));
+        editorNames_ = std::make_shared<TEditorNames>(rules, game);
+    }
+    OrderMemo->SetNames(editorNames_, TEditScope::Unit, unit);
+    OrderMemo->SetCheck([this, rules = editorNames_->Rules()](const std::string&) {
+        const TGame* now = doc_.Game();
+        return now && unit_ ? UnitOrderProblems(*now, *unit_, rules) : std::vector<TOrderProblem>{};
+    });
+}
+
 void TUnitPanel::SetOrderMemo(const TUnit* unit) {
     const bool wasFilling = filling_;
     filling_ = true;
+    SetOrderEditor(unit);
     QStringList lines;
     if (unit)
         for (const TShortText& l : unit->Orders)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "orders/OrderEditor.h"
+
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +14,13 @@ class QLabel;
 class QLineEdit;
 class QPixmap;
 class QRect;
-class QPlainTextEdit;
 class QToolButton;
 class QTabWidget;
 
 namespace hq {
 
 class TAvatarImages;
+class TEditorNames;
 class TGameDocument;
 class TMessageView;
 class TPowerGrid;
@@ -70,7 +73,7 @@ public:
     TPowerGrid* MsgGrid = nullptr; // the messages' list
     QToolButton* ClearOrderBtn = nullptr;
     QCheckBox* RepeatingCheck = nullptr;
-    QPlainTextEdit* OrderMemo = nullptr;
+    TOrderEditor* OrderMemo = nullptr;
     QLabel* MoveTypeLabel = nullptr;
     TPowerGrid* WeightGrid = nullptr;
     std::array<QCheckBox*, 9> FlagChecks{}; // 1..8 as FlagNames
@@ -97,6 +100,8 @@ private:
     void SetEditsReadOnly(bool readOnly);
     void SetOrderMemo(const TUnit* unit);
     void Follow(const TMessage& message);
+    // The orders editor reads and checks the unit's orders by the game's names.
+    void SetOrderEditor(const TUnit* unit);
     void ShowAvatar(const TUnit* unit);
 
     void NameEdited();
@@ -116,6 +121,7 @@ private:
     const TAvatarImages& avatars_;
     TUnit* unit_ = nullptr;
     std::vector<std::string> problemsShown_;
+    std::shared_ptr<const TEditorNames> editorNames_; // of the current turn, made when needed
     bool filling_ = false; // the panel itself is writing into its controls
 };
 

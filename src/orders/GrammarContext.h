@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 
 namespace hq {
 
@@ -26,7 +27,10 @@ struct TGrammarCtx {
         return Has(i) && IsNumberWord(L(i)) && NumberOf(L(i)) >= least;
     }
     bool Bool(size_t i) const;
-    bool OneOf(size_t i, std::initializer_list<std::string_view> words) const;
+    bool OneOf(size_t i, std::span<const std::string_view> words) const;
+    bool OneOf(size_t i, std::initializer_list<std::string_view> words) const {
+        return OneOf(i, std::span<const std::string_view>(words.begin(), words.size()));
+    }
 };
 
 using TOrderRule = std::function<void(TGrammarCtx&)>;

@@ -5,11 +5,6 @@ namespace hq {
 
 namespace {
 
-const std::initializer_list<std::string_view> ItemClasses = {
-    "normal", "advanced", "trade", "man",   "men",    "monster", "monsters", "magic",
-    "weapon", "weapons",  "armor", "mount", "mounts", "battle",  "special",  "food",
-    "tool",   "tools",    "item",  "items", "ship",   "ships"};
-
 // GIVE and TAKE from the amount on (at): "<n>|all|unit [unfinished] <item|class> [except n]".
 void GiveLike(TGrammarCtx& c, size_t at, TItemParse parse, bool take) {
     if (!c.Has(at)) {
@@ -30,7 +25,7 @@ void GiveLike(TGrammarCtx& c, size_t at, TItemParse parse, bool take) {
         return;
     }
     const TRuleItem* item = c.Names.Item(c.L(i), parse);
-    if (!item && !(all && c.OneOf(i, ItemClasses))) {
+    if (!item && !(all && c.OneOf(i, ItemClassWords))) {
         c.Say(all ? "Invalid item or item class." : "Invalid item.");
         return;
     }

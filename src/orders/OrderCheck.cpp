@@ -14,33 +14,11 @@ namespace hq {
 
 TOrderWords SplitOrder(std::string_view line) {
     TOrderWords o;
-    size_t i = 0;
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (i < line.size() && blank(line[i]))
-        ++i;
-    if (i < line.size() && line[i] == '@') {
-        o.Repeat = true;
-        ++i;
-    }
-    while (i < line.size()) {
-        while (i < line.size() && blank(line[i]))
-            ++i;
-        if (i >= line.size() || line[i] == ';') break;
-        std::string word;
-        if (line[i] == '"') {
-            const size_t close = line.find('"', i + 1);
-            const size_t end = close == std::string_view::npos ? line.size() : close;
-            word = std::string(line.substr(i + 1, end - i - 1));
-            i = close == std::string_view::npos ? line.size() : close + 1;
-        } else {
-            const size_t start = i;
-            while (i < line.size() && !blank(line[i]) && line[i] != ';')
-                ++i;
-            word = std::string(line.substr(start, i - start));
-        }
-        o.Lower.push_back(ToLower(word));
-        o.Words.push_back(std::move(word));
-    }
+    const TLineMarks marks = ScanOrderLine(line, [&](const TWordPlace& w) {
+        o.Lower.push_back(ToLower(w.Text));
+        o.Words.emplace_back(w.Text);
+    });
+    o.Repeat = marks.Repeat != std::string_view::npos;
     return o;
 }
 

@@ -1,35 +1,48 @@
 #pragma once
 
 #include "orders/OrderDialog.h"
+#include "orders/OrderEditor.h"
+#include "rules/RuleBook.h"
 #include "text/MyStrings.h"
 
-class QTextEdit;
+class QTreeWidget;
 
 namespace hq {
 
 class TGame;
 
-// The orders window: the orders file of the current turn, editable. Region comments are
-// green and bold, unit lines bold. Closing it reads the text back into the units; a unit line
-// without a number is shown to the player and keeps the window open.
+// The orders window: the orders file of the current turn in the orders editor, and below it
+// the list of the problems the check finds as the player types, each of which takes him to
+// its line (Enter or a double click). Closing it reads the text back into the units; a unit
+// line without a number is shown to the player and keeps the window open.
 class TOrderForm : public TDrivenDialog<TOrderForm> {
     Q_OBJECT
 
 public:
+    // The orders are read by the rule set of the game's current turn, until SetRuleSet.
     TOrderForm(TGame& game, QWidget* parent = nullptr);
 
+    void SetRuleSet(TRuleSet rules);
     void SetLines(const TStringList& lines);
     QString Text() const;
     // Reads the text back into the game; false (with the message shown) when a unit line
     // had no number.
     bool ReadBack();
 
-    QTextEdit* OrderMemo = nullptr;
+    TOrderEditor* OrderMemo = nullptr;
+    QTreeWidget* ProblemList = nullptr;
 
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FillProblems();
+    void ShowProblemLine();
+
     TGame& game_;
+    TRuleSet rules_;
 };
 
 } // namespace hq

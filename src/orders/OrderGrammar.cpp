@@ -7,10 +7,10 @@
 namespace hq {
 
 bool TGrammarCtx::Bool(size_t i) const {
-    return OneOf(i, {"1", "0", "true", "false", "t", "f", "yes", "no", "y", "n", "on", "off"});
+    return OneOf(i, BoolWords);
 }
 
-bool TGrammarCtx::OneOf(size_t i, std::initializer_list<std::string_view> words) const {
+bool TGrammarCtx::OneOf(size_t i, std::span<const std::string_view> words) const {
     if (!Has(i)) return false;
     for (std::string_view w : words)
         if (L(i) == w) return true;
@@ -56,9 +56,7 @@ void Faction(TGrammarCtx& c) {
     }
     int points = 0;
     for (size_t i = 1; i < c.O.size(); i += 2) {
-        const bool type =
-            no ? c.OneOf(i, {"martial", "magic"}) : c.OneOf(i, {"war", "trade", "magic"});
-        if (!type) {
+        if (!c.OneOf(i, FactionTypeWords(c.Names.Rules()))) {
             c.Say("Bad faction type.");
             return;
         }
@@ -68,8 +66,9 @@ void Faction(TGrammarCtx& c) {
         }
         points += NumberOf(c.L(i + 1));
     }
-    if (points > 5)
-        c.Say(std::to_string(points) + " points are more than the 5 a faction may have.");
+    if (points > FactionPointLimit)
+        c.Say(std::to_string(points) + " points are more than the " +
+              std::to_string(FactionPointLimit) + " a faction may have.");
 }
 
 void Option(TGrammarCtx& c) {
@@ -216,6 +215,13 @@ bool OnlyInNewOrigins(std::string_view word) {
 }
 
 } // namespace
+
+std::span<const std::string_view> FactionTypeWords(TRuleSet rules) {
+    static constexpr std::array<std::string_view, 3> standard = {"war", "trade", "magic"};
+    static constexpr std::array<std::string_view, 2> newOrigins = {"martial", "magic"};
+    if (rules == TRuleSet::NewOrigins) return newOrigins;
+    return standard;
+}
 
 std::string Upper(std::string_view word) {
     std::string s(word);

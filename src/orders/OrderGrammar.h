@@ -2,6 +2,8 @@
 
 #include "orders/OrderWords.h"
 
+#include <array>
+#include <span>
 #include <string>
 
 namespace hq {
@@ -23,5 +25,20 @@ int ReadUnitRef(const TOrderWords& order, size_t i, int& num);
 int DirectionOf(std::string_view lower);
 // The order word in capitals, as the server's messages name it.
 std::string Upper(std::string_view word);
+
+// The words a flag order takes for on and off.
+inline constexpr std::array<std::string_view, 12> BoolWords = {
+    "1", "0", "true", "false", "t", "f", "yes", "no", "y", "n", "on", "off"};
+// The faction types FACTION takes in the rule set, in the order the factions dialog shows
+// them: war, trade and magic; in New Origins martial and magic.
+std::span<const std::string_view> FactionTypeWords(TRuleSet rules);
+// The points a faction may share among its types.
+inline constexpr int FactionPointLimit = 5;
+
+// The classes of items GIVE and TAKE take after ALL.
+inline constexpr std::array<std::string_view, 22> ItemClassWords = {
+    "normal", "advanced", "trade", "man",   "men",    "monster", "monsters", "magic",
+    "weapon", "weapons",  "armor", "mount", "mounts", "battle",  "special",  "food",
+    "tool",   "tools",    "item",  "items", "ship",   "ships"};
 
 } // namespace hq

@@ -25,6 +25,56 @@ struct TOrderWords {
 };
 TOrderWords SplitOrder(std::string_view line);
 
+// A word of an order line and where it stands: [Start, End) takes in its quotes, Text does
+// not.
+struct TWordPlace {
+    size_t Start = 0;
+    size_t End = 0;
+    std::string_view Text;
+    bool Quoted = false;
+};
+// Where the repeat mark and the comment of a line stand; npos for none.
+struct TLineMarks {
+    size_t Repeat = std::string_view::npos;
+    size_t Comment = std::string_view::npos;
+};
+
+// Takes a line apart as SplitOrder does, handing each word to `word` in turn; one reading of
+// a line for the check and the editor alike.
+template <class F> TLineMarks ScanOrderLine(std::string_view line, F&& word) {
+    TLineMarks marks;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    size_t i = 0;
+    while (i < line.size() && blank(line[i]))
+        ++i;
+    if (i < line.size() && line[i] == '@') marks.Repeat = i++;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i]))
+            ++i;
+        if (i >= line.size()) break;
+        if (line[i] == ';') {
+            marks.Comment = i;
+            break;
+        }
+        TWordPlace w;
+        w.Start = i;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            const size_t end = close == std::string_view::npos ? line.size() : close;
+            w.Text = line.substr(i + 1, end - i - 1);
+            w.Quoted = true;
+            i = close == std::string_view::npos ? line.size() : close + 1;
+        } else {
+            while (i < line.size() && !blank(line[i]) && line[i] != ';')
+                ++i;
+            w.Text = line.substr(w.Start, i - w.Start);
+        }
+        w.End = i;
+        word(w);
+    }
+    return marks;
+}
+
 // How an order looks an item up, as the server's parsers do: any item, an enabled one, one
 // a unit may give away, one that may be transported.
 enum class TItemParse { Any, Enabled, Giveable, Transportable };
@@ -47,6 +97,9 @@ public:
     const TRuleSkill* SkillByCode(std::string_view code) const;
     // The enabled object of that full name; nullptr for none.
     const TRuleObject* Object(std::string_view word) const;
+    // What only the reports know, in the order they first told it.
+    const std::deque<TRuleItem>& ReportedItems() const { return items_; }
+    const std::deque<TRuleSkill>& ReportedSkills() const { return skills_; }
 
 private:
     TRuleSet rules_;

@@ -1,6 +1,8 @@
 // Every dialog opened from its command on a game of real reports.
 #include "DialogFixture.h"
+#include "dialogs/FactionForm.h"
 #include "dialogs/OptionForm.h"
+#include "mainwindow/OrdersDesk.h"
 
 #include <QAction>
 #include <QDialog>
@@ -56,6 +58,30 @@ TEST_F(MainWindowTest, TheOptionsTellTheSizeOfEachLevel) {
     Form().OptionsAction()->trigger();
     EXPECT_TRUE(sizes.startsWith("The map takes the surface as ")) << sizes.toStdString();
     EXPECT_TRUE(sizes.contains(" and the underworld as 16 × 16 ")) << sizes.toStdString();
+}
+
+// A New Origins faction shares its points between martial and magic, as its report's header
+// says them («Deep Delvers (3) (Martial 3, Magic 2)»), and the order goes out as the server
+// takes it.
+TEST_F(MainWindowTest, TheFactionsOfANewOriginsGameAreMartialAndMagic) {
+    if (!OpenRealGame("neworigins-multilevel-faction3", "Deep"))
+        GTEST_SKIP() << "the real reports are not there (HEXQUIRE_SHARED)";
+    QueueDialogDriver([&](QDialog& d) {
+        auto& factions = static_cast<TFactionForm&>(d);
+        ASSERT_EQ(factions.Tracks.size(), 2u);
+        EXPECT_EQ(factions.Tracks[0]->accessibleName(), "Martial points");
+        EXPECT_EQ(factions.Tracks[0]->value(), 3);
+        EXPECT_EQ(factions.Tracks[1]->value(), 2);
+        factions.MoveBar(1, 1);
+        factions.CloseBtn->click();
+    });
+    Form().FactionsAction()->trigger();
+    const TUnit& first = *Form().Game()->PlayerFaction()->Units.front();
+    ASSERT_FALSE(first.Orders.empty());
+    EXPECT_EQ(first.Orders.back().str(), "faction martial 3 magic 1");
+    Form().OrdersDesk()->Recheck();
+    for (const TOrderProblem& p : Form().OrdersDesk()->Problems())
+        EXPECT_FALSE(p.Message.starts_with("FACTION")) << p.Message;
 }
 
 } // namespace hq::test

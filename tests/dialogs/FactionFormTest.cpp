@@ -3,6 +3,7 @@
 
 #include "DialogFixture.h"
 #include "dialogs/EditorParts.h"
+#include "orders/OrderGrammar.h"
 #include "orders/OrderText.h"
 
 #include <QComboBox>
@@ -124,6 +125,49 @@ TEST_F(FactionDialogTest, ThePointsShareFiveAndGoOutWhenTheDialogCloses) {
     // Closing without moving a bar adds nothing.
     Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) { d.CloseBtn->click(); });
     EXPECT_EQ(Orders(*captain).size(), 1u);
+}
+
+// The bars are the faction types of the turn's rule set, from the report's points, and the
+// order they make is one the server's check takes in that rule set.
+TEST_F(FactionDialogTest, TheBarsAreTheRuleSetsFactionTypes) {
+    const struct {
+        const char* RuleSet;
+        QStringList Captions, Labels;
+        const char* Order;
+    } cases[] = {
+        {"Wyreth",
+         {"War", "Trade", "Magic"},
+         {"10 Regions", "24 Regions", "1 Mage"},
+         "faction war 5 trade 0 magic 0"},
+        {"NewOrigins", {"Martial", "Magic"}, {"3 points", "2 points"}, "faction martial 5 magic 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.RuleSet);
+        TTurn& turn = Game().CurTurn();
+        turn.RuleSet = c.RuleSet;
+        turn.WarPoints = 1;
+        turn.TradePoints = 2;
+        turn.MagicPoints = turn.RuleSet == "NewOrigins" ? 2 : 1; // as "(Martial 3, Magic 2)"
+        turn.MartialPoints = 3;
+        captain->Orders.clear();
+        const TRuleSet rules = RuleSetNamed(c.RuleSet);
+        Run<TFactionForm>(Form().FactionsAction(), [&](TFactionForm& d) {
+            QStringList captions, labels;
+            for (size_t b = 0; b < d.Tracks.size(); ++b) {
+                captions << AccessibleName(d.Tracks[b]).chopped(QString(" points").size());
+                labels << d.TrackNums[b]->text();
+            }
+            EXPECT_EQ(captions, c.Captions);
+            EXPECT_EQ(labels, c.Labels);
+            if (rules == TRuleSet::NewOrigins) Screenshot(d, "factions-neworigins.png");
+            d.MoveBar(0, 5);
+            d.CloseBtn->click();
+        });
+        ASSERT_EQ(Orders(*captain), std::vector<std::string>{c.Order});
+        const TOrderNames names(rules, &Game());
+        EXPECT_EQ(CheckOrderWords(SplitOrder(c.Order), names).Errors, std::vector<std::string>{});
+        EXPECT_EQ(rules == TRuleSet::NewOrigins ? turn.MartialPoints : turn.WarPoints, 5);
+    }
 }
 
 TEST_F(FactionDialogTest, WithoutAUnitThePlayerIsToldAndNothingIsDeclared) {

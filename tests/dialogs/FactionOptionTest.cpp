@@ -65,9 +65,9 @@ TEST_F(FactionGame, ANewDefaultAttitudeRecoloursOnlyUndeclaredFactions) {
 
 TEST(FactionPoints, TheOtherBarsGiveWayOnePointEachInTheGamesOrder) {
     struct TCase {
-        std::array<int, 3> Before;
+        TFactionPoints Before;
         int Moved;
-        std::array<int, 3> After;
+        TFactionPoints After;
     };
     const TCase cases[] = {
         {{3, 2, 0}, 0, {3, 2, 0}}, // five in all: nothing gives way
@@ -75,20 +75,44 @@ TEST(FactionPoints, TheOtherBarsGiveWayOnePointEachInTheGamesOrder) {
         {{5, 1, 1}, 0, {5, 0, 0}}, // war moved: trade, then magic
         {{1, 5, 1}, 1, {0, 5, 0}}, // trade moved: war, then magic
         {{0, 5, 1}, 1, {0, 5, 0}}, // war has none: magic
-        {{3, 2, 5}, 2, {2, 1, 5}}, // at most one each, even when the sum stays above five
-        {{2, 3, 5}, 2, {1, 2, 5}},
+        // One each, and again until the sum is five: the server takes no more.
+        {{3, 2, 5}, 2, {0, 0, 5}},
+        {{3, 0, 4}, 2, {1, 0, 4}},
+        {{3, 2}, 1, {3, 2}}, // New Origins: martial and magic
+        {{3, 4}, 1, {1, 4}},
+        {{1, 2}, 0, {1, 2}},
     };
     for (const TCase& c : cases) {
-        std::array<int, 3> p = c.Before;
+        TFactionPoints p = c.Before;
         ApplyPointLimit(p, c.Moved);
-        EXPECT_EQ(p, c.After) << c.Before[0] << c.Before[1] << c.Before[2] << " moved " << c.Moved;
+        EXPECT_EQ(p, c.After) << ::testing::PrintToString(c.Before) << " moved " << c.Moved;
     }
-    EXPECT_EQ(PointLabel(0, 3), "40 Regions");
-    EXPECT_EQ(PointLabel(1, 5), "100 Regions");
-    EXPECT_EQ(PointLabel(2, 1), "1 Mage");
-    EXPECT_EQ(PointLabel(2, 0), "0 Mages");
-    EXPECT_EQ(PointLabel(2, 4), "5 Mages");
-    EXPECT_EQ(FactionPointsOrder({2, 2, 1}), "faction war 2 trade 2 magic 1");
+    constexpr TRuleSet standard = TRuleSet::Standard, newOrigins = TRuleSet::NewOrigins;
+    EXPECT_EQ(PointLabel(standard, 0, 3), "40 Regions");
+    EXPECT_EQ(PointLabel(standard, 1, 5), "100 Regions");
+    EXPECT_EQ(PointLabel(standard, 2, 1), "1 Mage");
+    EXPECT_EQ(PointLabel(standard, 2, 0), "0 Mages");
+    EXPECT_EQ(PointLabel(standard, 2, 4), "5 Mages");
+    EXPECT_EQ(PointLabel(newOrigins, 0, 3), "3 points");
+    EXPECT_EQ(PointLabel(newOrigins, 1, 1), "1 point");
+    EXPECT_EQ(PointCaption(newOrigins, 0), "Martial");
+    EXPECT_EQ(FactionPointsOrder(standard, {2, 2, 1}), "faction war 2 trade 2 magic 1");
+    EXPECT_EQ(FactionPointsOrder(newOrigins, {3, 2}), "faction martial 3 magic 2");
+}
+
+// The report's points as the bars start from them, and back: New Origins keeps martial
+// points where the standard rules keep war and trade.
+TEST_F(FactionGame, TheTurnsPointsAreTheRuleSetsTypes) {
+    feb->WarPoints = 2;
+    feb->TradePoints = 1;
+    feb->MagicPoints = 9; // beyond the bar: as far as it goes
+    feb->MartialPoints = 3;
+    EXPECT_EQ(TurnFactionPoints(*feb, TRuleSet::Standard), (TFactionPoints{2, 1, 5}));
+    EXPECT_EQ(TurnFactionPoints(*feb, TRuleSet::NewOrigins), (TFactionPoints{3, 5}));
+    SetTurnFactionPoints(*feb, TRuleSet::NewOrigins, {1, 4});
+    EXPECT_EQ(feb->MartialPoints, 1);
+    EXPECT_EQ(feb->MagicPoints, 4);
+    EXPECT_EQ(feb->WarPoints, 2);
 }
 
 TEST_F(FactionGame, ARecolouredFactionOfAReportTurnIsKeptInTheHistory) {

@@ -1,13 +1,15 @@
 // The orders of the real reports: every template the server accepted passes the check as it
 // stands, with no error (warnings tell what the month will do: the moves it queues, the men
 // that starve), and a game read with keep 3 composes exactly the newest template's units and
-// orders.
+// orders. The orders editor reads every word of those templates.
 #include "OrdersWorld.h"
 #include "TempDir.h"
 #include "manager/GameManager.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
+#include "orders/EditorNames.h"
 #include "orders/OrderCheck.h"
+#include "orders/OrderSyntax.h"
 #include "orders/RuleSet.h"
 #include "report/RepRead.h"
 #include "settings/Config.h"
@@ -96,6 +98,12 @@ TEST_P(RealOrdersTest, EveryTemplatePassesTheCheckAgainstItsTurn) {
         for (const TOrderProblem& p : CheckOrdersText(TemplateOf(report), rules, &game))
             if (p.Kind == TProblemKind::Error && !ServerRefuses(GetParam(), file, p))
                 ADD_FAILURE() << FormatProblem(file, p);
+        // The editor reads them as the server does: it marks no word unknown.
+        const TEditorNames names(rules, &game);
+        const std::string orders = TemplateOf(report);
+        for (std::string_view line : SplitLineViews(orders))
+            for (const TWordSpan& s : ClassifyLine(line, names, nullptr))
+                if (s.Class == TWordClass::Unknown) ADD_FAILURE() << file << ": " << line;
     }
 }
 
