@@ -23,7 +23,7 @@ std::vector<TLineMark> LineMarks(const std::vector<TOrderProblem>& problems, int
         m.Line = line;
         const bool error = p.Kind == TProblemKind::Error;
         if (error) m.Kind = TProblemKind::Error;
-        const std::string text = (error ? "error: " : "warning: ") + p.Message;
+        const std::string text = KindAndMessage(p);
         // Errors first, each in the check's order.
         const auto at =
             error ? std::find_if(m.Messages.begin(), m.Messages.end(),

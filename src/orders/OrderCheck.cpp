@@ -329,9 +329,16 @@ std::string FormatProblem(std::string_view file, const TOrderProblem& p) {
     return Place(file, p) + UnitPart(p) + (IsWarning(p) ? "warning: " : "") + std::string(Text(p));
 }
 
+static const char* KindWord(const TOrderProblem& p) {
+    return IsWarning(p) ? "warning: " : "error: ";
+}
+
 std::string CompilerMessage(std::string_view file, const TOrderProblem& p) {
-    return Place(file, p) + (IsWarning(p) ? "warning: " : "error: ") + UnitPart(p) +
-           std::string(Text(p));
+    return Place(file, p) + KindWord(p) + UnitPart(p) + std::string(Text(p));
+}
+
+std::string KindAndMessage(const TOrderProblem& p) {
+    return KindWord(p) + std::string(Text(p));
 }
 
 std::vector<TOrderProblem> UnitProblems(const std::vector<TOrderProblem>& problems, int unit) {

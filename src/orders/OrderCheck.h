@@ -45,6 +45,8 @@ std::vector<TOrderProblem> CheckOrdersText(std::string_view text, TRuleSet rules
 std::string FormatProblem(std::string_view file, const TOrderProblem& problem);
 // "FILE:LINE: error: unit N: message" or "FILE:LINE: warning: ...", as compilers write them.
 std::string CompilerMessage(std::string_view file, const TOrderProblem& problem);
+// "error: message" or "warning: message", as a list beside the orders shows a problem.
+std::string KindAndMessage(const TOrderProblem& problem);
 
 // The problems of one unit, for the unit page; and whether a unit has any.
 std::vector<TOrderProblem> UnitProblems(const std::vector<TOrderProblem>& problems, int unit);

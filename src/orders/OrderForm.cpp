@@ -86,7 +86,7 @@ void TOrderForm::FillProblems() {
         row->setText(LineColumn, QString::number(p.Line));
         row->setData(LineColumn, Qt::UserRole, p.Line);
         row->setText(UnitColumn, p.Unit ? QString::number(p.Unit) : QString());
-        row->setText(ProblemColumn, (error ? "error: " : "warning: ") + ToQString(p.Message));
+        row->setText(ProblemColumn, ToQString(KindAndMessage(p)));
         row->setForeground(ProblemColumn, error ? QColor(176, 0, 0) : QColor(128, 80, 0));
     }
     ProblemList->resizeColumnToContents(LineColumn);

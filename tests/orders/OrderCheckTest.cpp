@@ -271,6 +271,7 @@ TEST(OrderCheckTest, ProblemsAreErrorsOrWarningsAsCompilersWriteThem) {
     p.Message = "Warning: No password on #atlantis line.";
     EXPECT_EQ(CompilerMessage("a.ord", p), "a.ord:7: warning: No password on #atlantis line.");
     EXPECT_EQ(FormatProblem("", p), ":7: warning: No password on #atlantis line.");
+    EXPECT_EQ(KindAndMessage(p), "warning: No password on #atlantis line.");
 }
 
 // Every name the server knows, from its own data sheets: each order that names an item, a
