@@ -31,6 +31,8 @@ struct TFaction {
     TFactionData* Data = nullptr;
     std::string Name;
     int Num = 0;
+    // Merged into the turn from its own report: the player's side.
+    bool OwnSide = false;
     std::vector<std::unique_ptr<TUnit>> Units;
 
     // Stores the attitude and paints the markers in the colour it gives.

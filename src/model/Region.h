@@ -24,6 +24,8 @@ struct TRegion {
     // this turn (1) or sees the region from afar (0).
     std::int8_t Z = -1;
     std::int8_t Present = -1;
+    // The numbers of the factions whose reports of this turn described the region.
+    std::vector<int> DescribingFactions;
     TTerrainData* Terrain = nullptr;
     int X = 0;
     int Y = 0;
