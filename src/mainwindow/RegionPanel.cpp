@@ -3,6 +3,7 @@
 #include "controls/PowerGrid.h"
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/MessageView.h"
+#include "mainwindow/OwnSide.h"
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
@@ -82,6 +83,9 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     };
     line("Hex", HexLabel);
     presentCaption_ = line("Present", PresentLabel);
+    describedCaption_ = line("Described by", DescribedLabel);
+    DescribedLabel->setWordWrap(true);
+    describedCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line("Settlement", SettlLabel);
     line("Peasants", PeasantsLabel);
     line("Tax Rate", TaxRateLabel);
@@ -205,6 +209,7 @@ void TRegionPanel::ShowRegion(const TRegion& r) {
                               : ", " + QString::fromStdString(TurnToShortDate(r.TurnNum));
     SetValue(HexLabel, hex);
     ShowPresence(r, curTurn);
+    ShowDescribers(&r);
     const int townType = r.TownType >= 0 && r.TownType < 4 ? r.TownType : 0;
     SetValue(SettlLabel, r.TownName + " " + TownTypeNames[townType]);
     SetValue(PeasantsLabel, r.Race ? std::to_string(r.Peasants) + " " + r.Race->Plural : "");
@@ -249,6 +254,15 @@ void TRegionPanel::ShowPresence(const TRegion& r, int curTurn) {
         SetValue(PresentLabel, QString(r.Present ? "yes" : "no, only seen"));
 }
 
+// Only a turn made of several factions' reports says whose told of the region.
+void TRegionPanel::ShowDescribers(const TRegion* r) {
+    const TGame* game = doc_.Game();
+    const std::string text = r && game ? DescribedByText(*game, *r) : std::string();
+    describedCaption_->setVisible(!text.empty());
+    DescribedLabel->setVisible(!text.empty());
+    SetValue(DescribedLabel, text);
+}
+
 void TRegionPanel::ShowMessages(const TRegion* r) {
     const TGame* game = doc_.Game();
     if (!game) {
@@ -290,6 +304,7 @@ void TRegionPanel::ClearRegion() {
         SetValue(l, QString());
     presentCaption_->hide();
     PresentLabel->hide();
+    ShowDescribers(nullptr);
     GateImage->hide();
     SetValue(HexLabel, QString("unknown"));
     for (TPowerGrid* g : {WantedGrid, ForSaleGrid, ProductGrid}) {

@@ -36,7 +36,8 @@ public:
     QLabel* GateLabel = nullptr;
     QLabel* LandLabel = nullptr;
     QLabel* HexLabel = nullptr;
-    QLabel* PresentLabel = nullptr; // shown only where a JSON report tells it
+    QLabel* PresentLabel = nullptr;   // shown only where a JSON report tells it
+    QLabel* DescribedLabel = nullptr; // shown only when the turn holds allies' reports
     QLabel* SettlLabel = nullptr;
     QLabel* PeasantsLabel = nullptr;
     QLabel* TaxRateLabel = nullptr;
@@ -64,6 +65,7 @@ private:
     void CreateTables();
     void FillStructGrid(const TRegion& region);
     void ShowPresence(const TRegion& region, int curTurn);
+    void ShowDescribers(const TRegion* region);
     // The messages of a region; none for a hex without a record.
     void ShowMessages(const TRegion* region);
     // The document's selected region, or "unknown".
@@ -72,6 +74,7 @@ private:
     TGameDocument& doc_;
     const TResForm& res_;
     QLabel* presentCaption_ = nullptr;
+    QLabel* describedCaption_ = nullptr;
 };
 
 } // namespace hq

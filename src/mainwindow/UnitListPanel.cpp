@@ -4,6 +4,7 @@
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "mainwindow/GameDocument.h"
+#include "mainwindow/OwnSide.h"
 #include "mainwindow/PanelGrids.h"
 #include "model/Game.h"
 #include "model/Region.h"
@@ -29,6 +30,8 @@ enum TRegionKind { rkAll, rkSelected, rkRegion };
 constexpr int KindRole = Qt::UserRole;
 constexpr int PlaceRole = Qt::UserRole + 1;
 constexpr int FactionRole = Qt::UserRole;
+// The faction entry of the player's side: his faction and the allies merged into the turn.
+constexpr int SideEntry = -2;
 
 struct TEntry {
     QString Text;
@@ -141,8 +144,9 @@ void TUnitListPanel::CreateControls(QWidget* panel) {
 
     connect(FactionCombo, &QComboBox::activated, this, [this] { RefreshUnits(); });
     connect(MyFactionBtn, &QToolButton::clicked, this, [this] {
-        if (TFaction* player = doc_.Game() ? doc_.Game()->PlayerFaction() : nullptr)
-            FillFactionCombo(player->Num);
+        const TGame* game = doc_.Game();
+        if (TFaction* player = game ? game->PlayerFaction() : nullptr)
+            FillFactionCombo(SideFactions(*game).size() > 1 ? SideEntry : player->Num);
         RefreshUnits();
     });
     connect(AllFactionsBtn, &QToolButton::clicked, this, [this] {
@@ -235,8 +239,12 @@ void TUnitListPanel::FillFactionCombo(int factionNum) {
     FactionCombo->addItem("*", -1);
     const TGame* game = doc_.Game();
     if (!game) return;
+    // With allies' reports in the turn, one entry lists the units of every faction of the
+    // player's side.
+    const bool allies = SideFactions(*game).size() > 1;
+    if (allies) FactionCombo->addItem("<my side>", SideEntry);
     std::vector<TEntry> entries;
-    bool found = factionNum == -1;
+    bool found = factionNum == -1 || (allies && factionNum == SideEntry);
     auto add = [&](const TFaction& f) {
         entries.push_back({ToQString(FactionText(f)), f.Num});
         found = found || f.Num == factionNum;
@@ -327,14 +335,18 @@ void TUnitListPanel::AddRegionUnits(const TRegion* region, int factionNum) {
     for (const auto& local : region->LocalFactions)
         for (TUnit* u : local.Units) {
             const TFaction* f = u->Faction;
-            if (factionNum != -1 && (!f || f->Num != factionNum)) continue;
+            if (factionNum == SideEntry) {
+                if (!IsOwnSide(*game, f)) continue;
+            } else if (factionNum != -1 && (!f || f->Num != factionNum)) {
+                continue;
+            }
             TPowerGridRow& row = grid_.AddRow();
             row.Texts.resize(Col(TUnitColumn::Count));
             if (f) {
                 row.Texts[Col(TUnitColumn::Faction)] = f->Name;
                 if (f->Num != 0) row.Texts[Col(TUnitColumn::FactionNr)] = std::to_string(f->Num);
             }
-            if (f || u->Attitude != 0) row.Color = UnitColor(*u, game->Colors);
+            if (f || u->Attitude != 0) row.Color = SideUnitColor(*game, *u);
             row.Texts[Col(TUnitColumn::Unit)] = u->Name;
             row.Texts[Col(TUnitColumn::UnitNr)] = std::to_string(u->Num);
             for (int type = ItemTypeNumber(ItemType::Men); type < ItemTypeCount; ++type)

@@ -4,6 +4,7 @@
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "mainwindow/GameDocument.h"
+#include "mainwindow/OwnSide.h"
 #include "model/Game.h"
 #include "model/UnitLoad.h"
 #include "orders/GiveForm.h"
@@ -132,7 +133,7 @@ QAction* TUnitMenu::AddMenuItem(QMenu* parent, const QString& caption, TResForm:
 QMenu* TUnitMenu::BuildUnitMenu(TUnit& unit) {
     RepeatingItm->setChecked(doc_.RepeatingOrders());
     const TGame* game = doc_.Game();
-    const bool own = game && unit.Faction && unit.Faction == game->PlayerFaction();
+    const bool own = game && HasEditableOrders(*game, unit);
     if (!own) {
         Disable();
         return UnitGridMenu;
@@ -386,7 +387,8 @@ void TUnitMenu::NameUnitClick() {
 }
 
 void TUnitMenu::NameFactionClick() {
-    const TFaction* own = doc_.Game() ? doc_.Game()->PlayerFaction() : nullptr;
+    // The faction of the unit that gives the order is the one named.
+    const TFaction* own = Current() ? Current()->Faction : nullptr;
     if (!own || !Current()) return;
     if (auto name = TNameForm::Ask(dialogParent_, "Name faction", ToQString(own->Name)))
         AddOrder(NameOrder("faction", ToLatin1(*name)), false);

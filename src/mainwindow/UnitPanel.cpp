@@ -7,6 +7,7 @@
 #include "controls/PowerGrid.h"
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/MessageView.h"
+#include "mainwindow/OwnSide.h"
 #include "mainwindow/PanelGrids.h"
 #include "mainwindow/PanelText.h"
 #include "model/Game.h"
@@ -324,7 +325,7 @@ QWidget* TUnitPanel::CreateFlagsTab() {
 
 bool TUnitPanel::IsPlayerUnit(const TUnit& unit) const {
     const TGame* game = doc_.Game();
-    return game && unit.Faction && unit.Faction == game->PlayerFaction();
+    return game && HasEditableOrders(*game, unit);
 }
 
 void TUnitPanel::ShowAvatar(const TUnit* unit) {
@@ -342,7 +343,10 @@ void TUnitPanel::ShowAvatar(const TUnit* unit) {
 void TUnitPanel::ShowUnit(TUnit& unit) {
     filling_ = true;
     unit_ = &unit;
+    // The units of the player's side are known in full; those whose orders the player writes
+    // can be changed.
     const bool own = IsPlayerUnit(unit);
+    const bool side = own || (doc_.Game() && IsOwnUnit(*doc_.Game(), unit));
     const TResForm& res = res_;
     ShowAvatar(&unit);
     UnitNameEdit->setText(ToQString(unit.Name));
@@ -377,7 +381,7 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
         FlagChecks[k]->setEnabled(own);
     }
     const int consume = unit.Consume < 3 ? unit.Consume : 0;
-    SetValue(ConsumeLabel, own ? "Consuming " + ConsumeNames[consume] : std::string());
+    SetValue(ConsumeLabel, side ? "Consuming " + ConsumeNames[consume] : std::string());
 
     ItemGrid->SetRowCount(ItemGrid->FixedRows());
     for (const TItem& item : unit.Items) {
@@ -390,14 +394,13 @@ void TUnitPanel::ShowUnit(TUnit& unit) {
     ItemGrid->RefreshRows();
 
     ShowMessages(unit);
-    if (own) {
+    if (side) {
         FillSkills(unit);
-        SetOrderMemo(&unit);
     } else {
         SkillGrid->SetRowCount(SkillGrid->FixedRows());
         SkillGrid->RefreshRows();
-        SetOrderMemo(nullptr);
     }
+    SetOrderMemo(own ? &unit : nullptr);
     FillWeights(unit);
     const bool transported = unit.Struct && unit.Struct->Data && unit.Struct->Data->Transport;
     const int mode = MoveMode(unit);
@@ -501,7 +504,7 @@ void TUnitPanel::ClearUnit() {
 void TUnitPanel::ShowMessages(TUnit& unit) {
     problemsShown_ = doc_.ProblemsOf(unit);
     const TGame* game = doc_.Game();
-    if (!game || !IsPlayerUnit(unit)) {
+    if (!game || !IsOwnUnit(*game, unit)) {
         Messages->Show({}, game ? EventCategories(game->CurTurn()) : std::vector<std::string>());
         return;
     }

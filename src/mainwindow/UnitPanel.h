@@ -50,6 +50,7 @@ public:
 
     // The unit shown; none after ClearUnit.
     TUnit* Unit() const { return unit_; }
+    // Whether the player writes the unit's orders: his own, or an ally's merged into the turn.
     bool IsPlayerUnit(const TUnit& unit) const;
 
     // The tab and "Repeating orders" as the settings say.

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <set>
 
 namespace hq {
 
@@ -187,7 +188,7 @@ void TManagerForm::BuildControls() {
 
 void TManagerForm::SetUpGrid() {
     RepGrid->SetFixedRows(0);
-    RepGrid->SetColCount(3);
+    RepGrid->SetColCount(4);
     RepGrid->SetDefaultRowHeight(18);
     RepGrid->SetOptions(TPowerGridOption::Lines | TPowerGridOption::ColSizing |
                         TPowerGridOption::ColMoving | TPowerGridOption::ColHiding |
@@ -196,16 +197,23 @@ void TManagerForm::SetUpGrid() {
     RepGrid->AllCols(1)->SetWidth(64);
     RepGrid->AllCols(1)->Format = TColFormat::Date;
     RepGrid->AllCols(2)->SetWidth(230);
+    // The reports' factions, shown only for a game of allies' reports.
+    RepGrid->AllCols(3)->SetWidth(72);
+    RepGrid->AllCols(3)->SetVisible(false);
     RepGrid->SetStickySelect(true);
     RepGrid->SetSortBy(1);
     RepGrid->SetSortOrder(TSortOrder::Descending);
     RepGrid->SetSorted(true);
-    const int frame = 2 * RepGrid->frameWidth();
-    RepGrid->setFixedSize(RepGrid->TotalWidth() + frame + 2, 18 * 14 + frame);
+    FitGrid();
     RepGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RepGrid->OnDrawCell = [this](QPainter& canvas, int col, int row, QRect& txt, TGridDrawState) {
         DrawStatusCell(canvas, col, row, txt);
     };
+}
+
+void TManagerForm::FitGrid() {
+    const int frame = 2 * RepGrid->frameWidth();
+    RepGrid->setFixedSize(RepGrid->TotalWidth() + frame + 2, 18 * 14 + frame);
 }
 
 void TManagerForm::DrawStatusCell(QPainter& canvas, int col, int row, QRect& txt) {
@@ -228,8 +236,17 @@ void TManagerForm::ShowReports() {
     const TPowerGridRow* current = RepGrid->Rows(RepGrid->Row());
     const std::string selected = current ? current->Text(2) : std::string();
     RepGrid->SetRowCount(RepGrid->FixedRows());
-    for (const TReportRow& r : manager_.Rows())
-        RepGrid->AddRow().Texts = {r.Status, r.Date, r.File};
+    std::set<int> factions;
+    for (const TReportRow& r : manager_.Rows()) {
+        const std::string faction = r.Faction > 0 ? "faction " + std::to_string(r.Faction) : "";
+        RepGrid->AddRow().Texts = {r.Status, r.Date, r.File, faction};
+        if (r.Faction > 0) factions.insert(r.Faction);
+    }
+    // A game of one faction keeps its three columns.
+    if (TPowerGridCol& column = *RepGrid->AllCols(3); column.Visible() != (factions.size() > 1)) {
+        column.SetVisible(factions.size() > 1);
+        FitGrid();
+    }
     RepGrid->RefreshRows();
     for (int row = 0; row < RepGrid->ViewRowCount(); ++row)
         if (!selected.empty() && RepGrid->Rows(row)->Text(2) == selected)

@@ -78,6 +78,8 @@ private:
 
     void BuildControls();
     void SetUpGrid();
+    // The list is as wide as its shown columns.
+    void FitGrid();
     void DrawStatusCell(QPainter& canvas, int col, int row, QRect& txtRect);
 
     void ShowGames();

@@ -101,6 +101,16 @@ void TMapLayers::DrawNormal(const TRegion& r, QPainter& canvas, int cx, int cy) 
     for (const TPlacedMarker& m : ObjectMarkers(r, c))
         at(m.Dx, m.Dy,
            pic.Marker(ObjectMarkerPicture(m.Type), m.Owner->Data ? m.Owner->Data->MarkerColor : 0));
+    if (const TAllyMark mark = AllyMark(r, c); mark.Shown) {
+        // Light on dark, to stand out on every terrain without hiding it.
+        const int size = pic.Scaled(mark.Size);
+        canvas.save();
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.setPen(QPen(Qt::black, pic.Scale()));
+        canvas.setBrush(QColor(255, 255, 255, 170));
+        canvas.drawEllipse(cx + pic.Scaled(mark.Dx), cy + pic.Scaled(mark.Dy), size, size);
+        canvas.restore();
+    }
 }
 
 } // namespace hq

@@ -84,9 +84,11 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     int x = -c.Quarter - 4;
     int count = 0;
     const int low = -c.HalfHeight + 5, high = -c.HalfHeight + 2;
+    // The allies merged into the turn are the player's side: their units carry his flag.
+    auto ally = [](const TFaction* f) { return f && f->OwnSide && f->Num != 0; };
     if (s.SelfFlag && c.Player)
         for (const auto& lf : r.LocalFactions)
-            if (lf.Faction == c.Player) {
+            if (lf.Faction == c.Player || ally(lf.Faction)) {
                 flags.push_back({c.Player, x, low});
                 x += 4;
                 ++count;
@@ -98,7 +100,7 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     const int e = IconEdge(c) - 7 * icons;
     for (const auto& lf : r.LocalFactions) {
         const TFaction* f = lf.Faction;
-        if (!f || (c.Player && f->Num == c.Player->Num)) continue;
+        if (!f || (c.Player && f->Num == c.Player->Num) || ally(f)) continue;
         if (s.ScoutFlags && lf.Units.size() == 1) {
             const TUnit& u = *lf.Units.front();
             if (IsScout(u, s.Scouts) || (ShowsMonsterIcon(s) && IsMonster(u))) continue;
@@ -159,6 +161,16 @@ std::vector<TPlacedMarker> ObjectMarkers(const TRegion& r, const TOverlayContext
                 x -= 10;
             }
     return markers;
+}
+
+TAllyMark AllyMark(const TRegion& r, const TOverlayContext& c) {
+    TAllyMark mark;
+    const std::vector<int>& by = r.DescribingFactions;
+    if (by.empty() || !c.Player || r.TurnNum != c.CurTurn) return mark;
+    mark.Shown = std::find(by.begin(), by.end(), c.Player->Num) == by.end();
+    mark.Dx = -c.Quarter + 1;
+    mark.Dy = c.HalfHeight - mark.Size - 3;
+    return mark;
 }
 
 std::string SettlementText(const TRegion& r, int settlText) {

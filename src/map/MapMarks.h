@@ -44,7 +44,8 @@ struct TPlacedFlag {
     // faction's own flag.
     int Attitude = 0;
 };
-// The own flag first, then the others' as far as the room left of the map icons goes. The
+// The own flag first (for the units of the player's side), then the others' as far as the
+// room left of the map icons goes. The
 // hidden faction's units carry a flag for each attitude they were given.
 std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c);
 
@@ -56,6 +57,14 @@ struct TPlacedMarker {
 // One marker per object type and owner, at most three per type, thinned so that every
 // type that has owners keeps one and the higher types give way first.
 std::vector<TPlacedMarker> ObjectMarkers(const TRegion& r, const TOverlayContext& c);
+
+// A region of the current turn that only allies' reports described carries a small ring at
+// the left of the hex's bottom edge, (Dx, Dy) its left-top; none without allies' reports.
+struct TAllyMark {
+    bool Shown = false;
+    int Dx = 0, Dy = 0, Size = 5;
+};
+TAllyMark AllyMark(const TRegion& r, const TOverlayContext& c);
 
 // The settlement text of SettlText 1..5; empty when there is nothing to write.
 std::string SettlementText(const TRegion& r, int settlText);

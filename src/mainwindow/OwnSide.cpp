@@ -1,0 +1,72 @@
+#include "mainwindow/OwnSide.h"
+
+#include "model/Game.h"
+#include "model/Region.h"
+
+#include <algorithm>
+
+namespace hq {
+
+// The core tells which merged reports held a template; until then every merged faction's does.
+static bool HasFactionTemplate(const TGame&, const TFaction& faction) {
+    return faction.OwnSide;
+}
+
+bool IsOwnSide(const TGame& game, const TFaction* faction) {
+    if (!faction || game.Turns.empty() || game.CurIndex < 0) return false;
+    return faction == game.PlayerFaction() || (faction->OwnSide && faction->Num != 0);
+}
+
+bool IsOwnUnit(const TGame& game, const TUnit& unit) {
+    return IsOwnSide(game, unit.Faction);
+}
+
+std::vector<TFaction*> SideFactions(const TGame& game) {
+    std::vector<TFaction*> side;
+    if (game.Turns.empty() || game.CurIndex < 0) return side;
+    TFaction* player = game.PlayerFaction();
+    if (!player) return side;
+    side.push_back(player);
+    for (const auto& f : game.CurTurn().Factions)
+        if (f.get() != player && IsOwnSide(game, f.get())) side.push_back(f.get());
+    std::sort(side.begin() + 1, side.end(),
+              [](const TFaction* a, const TFaction* b) { return a->Num < b->Num; });
+    return side;
+}
+
+std::vector<TFaction*> OrderFactions(const TGame& game) {
+    std::vector<TFaction*> factions;
+    for (TFaction* f : SideFactions(game))
+        if (f == game.PlayerFaction() || HasFactionTemplate(game, *f)) factions.push_back(f);
+    return factions;
+}
+
+bool HasEditableOrders(const TGame& game, const TUnit& unit) {
+    if (!IsOwnUnit(game, unit)) return false;
+    return unit.Faction == game.PlayerFaction() || HasFactionTemplate(game, *unit.Faction);
+}
+
+int SideUnitColor(const TGame& game, const TUnit& unit) {
+    const TFaction* player =
+        game.Turns.empty() || game.CurIndex < 0 ? nullptr : game.PlayerFaction();
+    if (player && unit.Faction != player && IsOwnUnit(game, unit))
+        return player->EffectiveColor(game.Colors);
+    return UnitColor(unit, game.Colors);
+}
+
+static std::string FactionName(const TGame& game, int num) {
+    for (const auto& f : game.CurTurn().Factions)
+        if (f->Num == num) return f->Name + " (" + std::to_string(num) + ")";
+    return "faction " + std::to_string(num);
+}
+
+std::string DescribedByText(const TGame& game, const TRegion& region) {
+    if (SideFactions(game).size() < 2 || region.DescribingFactions.empty()) return {};
+    if (region.TurnNum != game.CurTurn().Num) return {};
+    std::string text;
+    for (int num : region.DescribingFactions)
+        text += (text.empty() ? "" : ", ") + FactionName(game, num);
+    return text;
+}
+
+} // namespace hq
