@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "controls/QtText.h"
 #include "mainwindow/BoxPrompts.h"
+#include "mainwindow/FactionChoice.h"
 #include "mainwindow/GameDocument.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
@@ -48,14 +49,54 @@ TOrdersDesk::TOrdersDesk(TGameDocument& document, QWidget* dialogParent)
     timer_->start();
 }
 
-TComposeOptions TOrdersDesk::ComposeOptions() const {
+TComposeOptions TOrdersDesk::ComposeOptions(int faction) const {
     TComposeOptions options;
     options.ExportPacks = doc_.Settings().CurrentGame.ExportPacks;
+    options.Faction = faction;
     return options;
 }
 
-std::vector<std::string> TOrdersDesk::Composed(const TGame& game) const {
-    return ComposeOrders(game, ComposeOptions());
+std::vector<std::string> TOrdersDesk::Composed(const TGame& game, int faction) const {
+    return ComposeFactionOrders(game, faction, ComposeOptions(faction));
+}
+
+// The player's faction is 0 to the orders' functions, whatever its number.
+static int OrdersNumber(const TGame& game, int faction) {
+    const TFaction* player = game.PlayerFaction();
+    return player && faction == player->Num ? 0 : faction;
+}
+
+// The factions whose orders are written and kept, 0 for the player's (first).
+static std::vector<int> WrittenFactions(const TGame& game) {
+    std::vector<int> factions;
+    for (int num : OrderFactions(game))
+        factions.push_back(OrdersNumber(game, num));
+    if (factions.empty()) factions.push_back(0);
+    return factions;
+}
+
+int TOrdersDesk::PreferredFaction() const {
+    const TGame* game = doc_.Game();
+    const TUnit* unit = doc_.CurrentUnit();
+    if (!game || !unit || !unit->Faction) return 0;
+    if (OrdersFaction(*game, unit->Faction->Num) != unit->Faction) return 0;
+    return OrdersNumber(*game, unit->Faction->Num);
+}
+
+std::vector<TOrderProblem> TOrdersDesk::Problems(int faction) const {
+    if (faction == 0) return problems_;
+    const auto it = allies_.find(faction);
+    return it == allies_.end() ? std::vector<TOrderProblem>{} : it->second;
+}
+
+// Whose orders a command works on: asked only when the player writes several factions'.
+static std::optional<int> AskFaction(QWidget* parent, const QString& title, const TGame& game,
+                                     int preferred) {
+    const TFaction* player = game.PlayerFaction();
+    const int shown = preferred == 0 && player ? player->Num : preferred;
+    const std::optional<int> chosen = TFactionChoiceForm::Ask(parent, title, game, shown);
+    if (!chosen) return std::nullopt;
+    return OrdersNumber(game, *chosen);
 }
 
 // The question before saving orders the server would refuse in part; warnings (queued
@@ -78,24 +119,29 @@ static QString ErrorsQuestion(const std::vector<TOrderProblem>& problems, size_t
 void TOrdersDesk::SaveOrder() {
     TGame* game = doc_.Game();
     if (!game || game->CurTurn().Num <= 0) return;
+    const std::optional<int> faction =
+        AskFaction(dialogParent_, "Save Order", *game, PreferredFaction());
+    if (!faction) return;
     Recheck();
-    const size_t errors = std::count_if(problems_.begin(), problems_.end(), [](const auto& p) {
+    const std::vector<TOrderProblem> problems = Problems(*faction);
+    const size_t errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.Kind == TProblemKind::Error;
     });
     if (errors > 0 &&
-        !TMessageBox::YesNo(dialogParent_, ErrorsQuestion(problems_, errors), TAnswer::No))
+        !TMessageBox::YesNo(dialogParent_, ErrorsQuestion(problems, errors), TAnswer::No))
         return;
     // The orders the program keeps are this file: writing over it asks nothing.
-    const QString kept = QString::fromLocal8Bit(KeptOrdersPath(*game, doc_.GameFolder()).c_str());
+    const QString kept =
+        QString::fromLocal8Bit(KeptOrdersPath(*game, doc_.GameFolder(), *faction).c_str());
     const QString file = TFileDialog::SaveFile(dialogParent_, "Save Order", kept,
                                                "Orders (*.ord);;All files (*)", kept);
     if (file.isEmpty()) return;
     TBoxPrompts prompts(dialogParent_);
     if (!Attempt(prompts, "Saving the orders", [&] {
-            return WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game));
+            return WriteOrdersFile(file.toLocal8Bit().toStdString(), Composed(*game, *faction));
         }))
         return;
-    const size_t warnings = problems_.size() - errors;
+    const size_t warnings = problems.size() - errors;
     QString saved = "The orders were saved to " + file + ".";
     if (warnings > 0)
         saved += QString(" The check warns of %1 %2; the unit list marks the units.")
@@ -105,8 +151,12 @@ void TOrdersDesk::SaveOrder() {
 }
 
 void TOrdersDesk::CopyOrder() {
-    if (const TGame* game = doc_.Game())
-        QApplication::clipboard()->setText(ToQString(OrdersClipboardText(Composed(*game))));
+    const TGame* game = doc_.Game();
+    if (!game) return;
+    const std::optional<int> faction =
+        AskFaction(dialogParent_, "Copy Order", *game, PreferredFaction());
+    if (!faction) return;
+    QApplication::clipboard()->setText(ToQString(OrdersClipboardText(Composed(*game, *faction))));
 }
 
 void TOrdersDesk::ViewOrder() {
@@ -116,7 +166,15 @@ void TOrdersDesk::ViewOrder() {
     window.SetRuleSet(rules_);
     TComposeOptions options = ComposeOptions();
     options.DescribeLines = false;
-    window.SetLines(ComposeOrders(*game, options));
+    // With allies' orders to write, the window offers each faction's, the current unit's first.
+    window.SetFactions(OrderFactionNames(*game),
+                       PreferredFaction() == 0 && game->PlayerFaction() ? game->PlayerFaction()->Num
+                                                                        : PreferredFaction(),
+                       [game, options](int faction) {
+                           TComposeOptions o = options;
+                           o.Faction = faction;
+                           return ComposeFactionOrders(*game, faction, o);
+                       });
     window.exec();
     doc_.UnitsEdited();
     Tick();
@@ -178,8 +236,14 @@ void TOrdersDesk::Flush() {
     const std::size_t now = OrdersFingerprint(*game);
     if (!dirty_ && now == seen_) return;
     TKeepingPrompts prompts(dialogParent_, *timer_);
-    if (Attempt(prompts, "Keeping the orders",
-                [&] { return SaveKeptOrders(*game, doc_.GameFolder(), ComposeOptions()); })) {
+    // One file for each faction whose orders the player writes.
+    bool kept = true;
+    for (int faction : WrittenFactions(*game)) {
+        kept = kept && Attempt(prompts, "Keeping the orders", [&] {
+                   return SaveKeptOrders(*game, doc_.GameFolder(), ComposeOptions(faction));
+               });
+    }
+    if (kept) {
         seen_ = now;
         dirty_ = false;
     }
@@ -210,12 +274,18 @@ void TOrdersDesk::Tick() {
 void TOrdersDesk::Recheck() {
     const TGame* game = doc_.Game();
     problems_.clear();
+    allies_.clear();
     std::map<int, std::vector<std::string>> byUnit;
     if (game && game->CurTurn().Num > 0) {
-        const std::string text = OrdersFileText(Composed(*game));
-        problems_ = CheckOrdersText(text, rules_, game);
-        for (const TOrderProblem& p : problems_)
-            if (p.Unit) byUnit[p.Unit].push_back(p.Message);
+        // Each faction's file is checked as the server checks it; unit numbers are the
+        // world's, so the marks of all go into one list.
+        for (int faction : WrittenFactions(*game)) {
+            const std::string text = OrdersFileText(Composed(*game, faction));
+            std::vector<TOrderProblem>& found = faction == 0 ? problems_ : allies_[faction];
+            found = CheckOrdersText(text, rules_, game);
+            for (const TOrderProblem& p : found)
+                if (p.Unit) byUnit[p.Unit].push_back(p.Message);
+        }
     }
     doc_.SetOrderProblems(std::move(byUnit));
 }

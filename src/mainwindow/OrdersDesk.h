@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,12 @@ public:
     // they stopped changing.
     void Tick();
 
+    // What the check found in the player's orders, and in a faction's (0 the player's).
     const std::vector<TOrderProblem>& Problems() const { return problems_; }
+    std::vector<TOrderProblem> Problems(int faction) const;
+    // The faction the order commands offer first: the current unit's when the player writes
+    // its orders, else his own (0).
+    int PreferredFaction() const;
     // Checks the current orders now.
     void Recheck();
 
@@ -60,9 +66,9 @@ signals:
     void message(const QString& text);
 
 private:
-    // The orders as the game's settings have them composed.
-    TComposeOptions ComposeOptions() const;
-    std::vector<std::string> Composed(const TGame& game) const;
+    // The orders of a faction (0 the player's) as the game's settings have them composed.
+    TComposeOptions ComposeOptions(int faction = 0) const;
+    std::vector<std::string> Composed(const TGame& game, int faction = 0) const;
 
     TGameDocument& doc_;
     QWidget* dialogParent_;
@@ -71,7 +77,8 @@ private:
     std::size_t seen_ = 0;        // the orders at the last tick
     bool dirty_ = false;          // changed since they were last written or read
     TRuleSet rules_ = TRuleSet::Standard;
-    std::vector<TOrderProblem> problems_;
+    std::vector<TOrderProblem> problems_;              // the player's
+    std::map<int, std::vector<TOrderProblem>> allies_; // each ally's whose orders he writes
     QAction* templateAction_ = nullptr;
     // The orders not in the units: the template's while the kept ones are in, and back.
     TOrdersSnapshot other_;

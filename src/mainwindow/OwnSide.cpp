@@ -2,19 +2,16 @@
 
 #include "model/Game.h"
 #include "model/Region.h"
+#include "orders/ComposeOrders.h"
 
 #include <algorithm>
 
 namespace hq {
 
-// The core tells which merged reports held a template; until then every merged faction's does.
-static bool HasFactionTemplate(const TGame&, const TFaction& faction) {
-    return faction.OwnSide;
-}
-
 bool IsOwnSide(const TGame& game, const TFaction* faction) {
     if (!faction || game.Turns.empty() || game.CurIndex < 0) return false;
-    return faction == game.PlayerFaction() || (faction->OwnSide && faction->Num != 0);
+    // Merged factions carry their report; the player's faction is his whatever it says.
+    return faction == game.PlayerFaction() || (faction->Report && faction->Num != 0);
 }
 
 bool IsOwnUnit(const TGame& game, const TUnit& unit) {
@@ -34,16 +31,9 @@ std::vector<TFaction*> SideFactions(const TGame& game) {
     return side;
 }
 
-std::vector<TFaction*> OrderFactions(const TGame& game) {
-    std::vector<TFaction*> factions;
-    for (TFaction* f : SideFactions(game))
-        if (f == game.PlayerFaction() || HasFactionTemplate(game, *f)) factions.push_back(f);
-    return factions;
-}
-
 bool HasEditableOrders(const TGame& game, const TUnit& unit) {
-    if (!IsOwnUnit(game, unit)) return false;
-    return unit.Faction == game.PlayerFaction() || HasFactionTemplate(game, *unit.Faction);
+    return unit.Faction && IsOwnUnit(game, unit) &&
+           OrdersFaction(game, unit.Faction->Num) == unit.Faction;
 }
 
 int SideUnitColor(const TGame& game, const TUnit& unit) {

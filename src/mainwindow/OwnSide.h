@@ -19,9 +19,6 @@ bool IsOwnSide(const TGame& game, const TFaction* faction);
 bool IsOwnUnit(const TGame& game, const TUnit& unit);
 // The side's factions, the player's first, then by number.
 std::vector<TFaction*> SideFactions(const TGame& game);
-// The factions whose orders the player writes (with a template in their report), the
-// player's first; only the player's in a game of one faction.
-std::vector<TFaction*> OrderFactions(const TGame& game);
 // Whether the unit's orders are the player's to write.
 bool HasEditableOrders(const TGame& game, const TUnit& unit);
 // The colour a unit is listed in: the player's for every unit of his side.

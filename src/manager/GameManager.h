@@ -22,7 +22,7 @@ struct TReportRow {
     std::string Date;   // the turn as a short date; empty when the file has none
     std::string File;   // the entry of the game's report list
     int Turn = 0;
-    int Faction = 0; // the number of the faction whose report it is; 0 not known
+    int Faction = 0;   // the faction whose report it is; 0 when not known
     bool Json = false; // the server's JSON report; a text report of its turn is its twin
     // Folded into a history that could not be saved: it stays listed, to be read again.
     bool Unsaved = false;

@@ -85,7 +85,7 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     int count = 0;
     const int low = -c.HalfHeight + 5, high = -c.HalfHeight + 2;
     // The allies merged into the turn are the player's side: their units carry his flag.
-    auto ally = [](const TFaction* f) { return f && f->OwnSide && f->Num != 0; };
+    auto ally = [](const TFaction* f) { return f && f->Report && f->Num != 0; };
     if (s.SelfFlag && c.Player)
         for (const auto& lf : r.LocalFactions)
             if (lf.Faction == c.Player || ally(lf.Faction)) {

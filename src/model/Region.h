@@ -24,8 +24,6 @@ struct TRegion {
     // this turn (1) or sees the region from afar (0).
     std::int8_t Z = -1;
     std::int8_t Present = -1;
-    // The numbers of the factions whose reports of this turn described the region.
-    std::vector<int> DescribingFactions;
     TTerrainData* Terrain = nullptr;
     int X = 0;
     int Y = 0;
@@ -55,6 +53,9 @@ struct TRegion {
     TItemList Products;
     TStructList Structs;
     TLocalFactionList LocalFactions;
+    // The factions whose reports described the region in its turn, in reading order; empty
+    // where one faction's report made the turn, and in the history.
+    std::vector<int> DescribingFactions;
 
     // The entry of the faction's units here, added when the faction has none yet; valid
     // until the next entry is added.

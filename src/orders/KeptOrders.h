@@ -31,7 +31,10 @@ bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot);
 // The file the current turn's orders are kept in, inside the game's folder (see
 // GameFolder); empty while the history is current.
 std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder);
-// Writes the composed orders of the current turn there.
+// The same for faction N: the player's as above, a merged faction's with "-N" before
+// ".ord" ("dec_2-4.ord").
+std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder, int faction);
+// Writes the composed orders of the current turn of options.Faction there.
 TResult<> SaveKeptOrders(const TGame& game, const std::string& gameFolder,
                          const TComposeOptions& options = {});
 

@@ -2,12 +2,17 @@
 
 #include "controls/HelpContext.h"
 #include "controls/QtText.h"
+#include "model/Game.h"
+#include "orders/ComposeOrders.h"
 #include "orders/EditorNames.h"
 #include "orders/OrderCheck.h"
 #include "orders/OrdersReader.h"
 #include "orders/RuleSet.h"
+#include "report/RepRead.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,8 +54,21 @@ TOrderForm::TOrderForm(TGame& game, QWidget* parent)
     // Somewhere for Tab to go: closing reads the orders back, as Escape does.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FactionCombo = new QComboBox(this);
+    FactionCombo->setAccessibleName("Faction whose orders are shown");
+    factionCaption_ = new QLabel("&Faction:", this);
+    factionCaption_->setBuddy(FactionCombo);
+    auto* factionRow = new QHBoxLayout;
+    factionRow->setContentsMargins(4, 4, 4, 0);
+    factionRow->addWidget(factionCaption_);
+    factionRow->addWidget(FactionCombo, 1);
+    factionCaption_->hide();
+    FactionCombo->hide();
+    connect(FactionCombo, &QComboBox::activated, this,
+            [this](int index) { ChooseFaction(FactionCombo->itemData(index).toInt()); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
+    layout->addLayout(factionRow);
     layout->addWidget(OrderMemo, 4);
     layout->addWidget(caption);
     layout->addWidget(ProblemList, 1);
@@ -72,6 +90,41 @@ void TOrderForm::SetLines(const TStringList& lines) {
     OrderMemo->setPlainText(text.join('\n'));
     OrderMemo->moveCursor(QTextCursor::Start);
     OrderMemo->CheckNow();
+}
+
+void TOrderForm::SetFactions(const std::vector<std::pair<int, std::string>>& factions, int current,
+                             TComposer compose) {
+    compose_ = std::move(compose);
+    FactionCombo->clear();
+    for (const auto& [num, name] : factions)
+        FactionCombo->addItem(ToQString(name), num);
+    const bool several = factions.size() > 1;
+    FactionCombo->setVisible(several);
+    factionCaption_->setVisible(several);
+    const int index = std::max(FactionCombo->findData(current), 0);
+    FactionCombo->setCurrentIndex(index);
+    faction_ = index == 0 ? 0 : current;
+    if (compose_) SetLines(compose_(faction_));
+}
+
+void TOrderForm::ChooseFaction(int faction) {
+    const int index = FactionCombo->findData(faction);
+    if (index < 0) return;
+    const int now = index == 0 ? 0 : faction;
+    const int shown = faction_ == 0 ? 0 : FactionCombo->findData(faction_);
+    if (now == faction_ || !compose_) {
+        FactionCombo->setCurrentIndex(shown);
+        return;
+    }
+    // The text shown goes into its faction's units first; a unit line without a number
+    // keeps it on the screen for the correction.
+    if (!ReadBack()) {
+        FactionCombo->setCurrentIndex(shown);
+        return;
+    }
+    faction_ = now;
+    FactionCombo->setCurrentIndex(index);
+    SetLines(compose_(faction_));
 }
 
 QString TOrderForm::Text() const {
@@ -116,7 +169,25 @@ bool TOrderForm::eventFilter(QObject* watched, QEvent* event) {
 bool TOrderForm::ReadBack() {
     const std::string text = ToLatin1(Text());
     try {
-        ReadOrdersText(game_, text);
+        TFaction* ally = faction_ != 0 ? OrdersFaction(game_, faction_) : nullptr;
+        if (!ally || ally == game_.PlayerFaction()) {
+            ReadOrdersText(game_, text);
+        } else {
+            // An ally's text carries the ally's password, not the player's.
+            const std::vector<std::string_view> lines = SplitLineViews(text);
+            size_t header = 0;
+            while (header < lines.size() && !Contains(lines[header], "#atlantis"))
+                ++header;
+            const std::string own = game_.Password;
+            game_.Password = FactionPassword(game_, faction_);
+            try {
+                ReadTemplateLines(game_, ally, lines, header);
+            } catch (...) {
+                SetFactionPassword(game_, faction_, std::exchange(game_.Password, own));
+                throw;
+            }
+            SetFactionPassword(game_, faction_, std::exchange(game_.Password, own));
+        }
     } catch (const ENaN& e) {
         TMessageBox::Error(this, QString::fromLocal8Bit(e.what()));
         return false;
