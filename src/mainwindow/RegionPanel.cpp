@@ -83,9 +83,6 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     };
     line("Hex", HexLabel);
     presentCaption_ = line("Present", PresentLabel);
-    describedCaption_ = line("Described by", DescribedLabel);
-    DescribedLabel->setWordWrap(true);
-    describedCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line("Settlement", SettlLabel);
     line("Peasants", PeasantsLabel);
     line("Tax Rate", TaxRateLabel);
@@ -104,10 +101,17 @@ TRegionPanel::TRegionPanel(TGameDocument& document, const TResForm& res, QWidget
     facts->setColumnStretch(1, 1);
     outer->addLayout(facts);
 
-    WeatherLabel = ValueLabel("Weather", this);
-    WeatherLabel->setWordWrap(true);
     QSizePolicy wrapped(QSizePolicy::Ignored, QSizePolicy::Minimum);
     wrapped.setHeightForWidth(true); // as the word wrap asks
+    // Its text names itself ("Described by: ..."), and wraps on the narrow page.
+    DescribedLabel = ValueLabel(QString(), this);
+    DescribedLabel->setWordWrap(true);
+    DescribedLabel->setSizePolicy(wrapped);
+    DescribedLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    outer->addWidget(DescribedLabel);
+
+    WeatherLabel = ValueLabel("Weather", this);
+    WeatherLabel->setWordWrap(true);
     WeatherLabel->setSizePolicy(wrapped);
     // The longest sentences ("monsoon season") take three lines of the narrow page.
     WeatherLabel->setMinimumHeight(3 * fontMetrics().height());
@@ -257,10 +261,16 @@ void TRegionPanel::ShowPresence(const TRegion& r, int curTurn) {
 // Only a turn made of several factions' reports says whose told of the region.
 void TRegionPanel::ShowDescribers(const TRegion* r) {
     const TGame* game = doc_.Game();
-    const std::string text = r && game ? DescribedByText(*game, *r) : std::string();
-    describedCaption_->setVisible(!text.empty());
-    DescribedLabel->setVisible(!text.empty());
-    SetValue(DescribedLabel, text);
+    const std::string names = r && game ? DescribedByText(*game, *r) : std::string();
+    DescribedLabel->setVisible(!names.empty());
+    SetValue(DescribedLabel, names.empty() ? std::string() : "Described by: " + names);
+    // The layout does not ask a wrapped label for its height: it is given the lines it
+    // takes at the page's width (two at the least: two factions' names rarely fit in one).
+    const int width = std::max(DescribedLabel->width(), 150);
+    const QRect room = DescribedLabel->fontMetrics().boundingRect(
+        QRect(0, 0, width, 10000), Qt::TextWordWrap, DescribedLabel->text());
+    DescribedLabel->setMinimumHeight(
+        std::max(room.height(), 2 * DescribedLabel->fontMetrics().height()));
 }
 
 void TRegionPanel::ShowMessages(const TRegion* r) {

@@ -74,7 +74,6 @@ private:
     TGameDocument& doc_;
     const TResForm& res_;
     QLabel* presentCaption_ = nullptr;
-    QLabel* describedCaption_ = nullptr;
 };
 
 } // namespace hq
