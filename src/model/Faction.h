@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/Unit.h"
+#include "text/MyStrings.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hq {
@@ -26,12 +28,31 @@ struct TFactionData {
     void PaintMarkers(int color) { MarkerColor = color; }
 };
 
+// What a merged ally's report told of its own faction; the player's stays in its turn and game.
+struct TFactionReport {
+    std::string Password;     // from its orders template; empty: none told
+    bool HasTemplate = false; // its report held an orders template
+    int WarPoints = 0;
+    int TradePoints = 0;
+    int MagicPoints = 0;
+    int MartialPoints = 0;
+    int Unclaimed = 0;
+    int DefaultAttitude = 0;                    // its declared default, 1..5
+    std::vector<std::pair<int, int>> Attitudes; // faction number, the attitude it declared
+    TStringList Errors;
+    TStringList Events;
+};
+
 struct TFaction {
     int Attitude = 0; // 0 not declared, 1..5 as AttitudeNames
+    // The player's faction and every faction whose report was merged into its turn.
+    bool OwnSide = false;
     TFactionData* Data = nullptr;
     std::string Name;
     int Num = 0;
     std::vector<std::unique_ptr<TUnit>> Units;
+    // Only for a faction whose report was merged into its turn.
+    std::unique_ptr<TFactionReport> Report;
 
     // Stores the attitude and paints the markers in the colour it gives.
     void SetAttitude(int attitude, const TAttitudeColors& colors);

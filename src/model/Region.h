@@ -53,6 +53,9 @@ struct TRegion {
     TItemList Products;
     TStructList Structs;
     TLocalFactionList LocalFactions;
+    // The factions whose reports described the region in its turn, in reading order; empty
+    // where one faction's report made the turn, and in the history.
+    std::vector<int> DescribingFactions;
 
     // The entry of the faction's units here, added when the faction has none yet; valid
     // until the next entry is added.

@@ -35,13 +35,27 @@ struct TComposeOptions {
     TAvatarTagHook AvatarTags; // none: GameAvatarTags of the game composed, with ExportPacks
     std::vector<std::string> ExportPacks; // the keys of the packs whose tags go out
     bool DescribeLines = true;            // the orders window shows none
+    int Faction = 0;                      // whose orders: 0 the player's faction
 };
 // The avatar tags of a unit as the options give them.
 TAvatarTags ComposedAvatarTags(const TGame& game, const TUnit& unit,
                                const TComposeOptions& options);
 
-// The orders file of the current turn's player's units, region by region (column by
-// column, the surface before the underworld), as lines without line ends.
+struct TFaction;
+// The factions of the current turn whose orders can be written: the player's first, then
+// each merged faction whose report held a template, by number. Empty for the history.
+std::vector<int> OrderFactions(const TGame& game);
+// The current turn's faction of that number (0: the player's) when it is among
+// OrderFactions; none otherwise.
+TFaction* OrdersFaction(const TGame& game, int faction);
+// The password faction N's orders carry (DefaultPassword when not known); 0 the player's.
+std::string FactionPassword(const TGame& game, int faction);
+void SetFactionPassword(TGame& game, int faction, const std::string& password);
+// ComposeOrders of that faction.
+TStringList ComposeFactionOrders(const TGame& game, int faction, TComposeOptions options = {});
+
+// The orders file of the current turn's units of options.Faction (the player's by default), region
+// by region (column by column, the surface before the underworld), as lines without line ends.
 TStringList ComposeOrders(const TGame& game, const TComposeOptions& options = {});
 
 // The lines of a region comment ("; plain (12,34) in Skottskog") are what the orders

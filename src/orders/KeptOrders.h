@@ -17,9 +17,11 @@ class TGame;
 // loses nothing; opening the game reads them back into the units.
 
 // The orders of the player's units of the current turn and the password, as they were.
+// With allies' reports merged, the same of each merged faction with orders.
 struct TOrdersSnapshot {
     std::string Password;
     std::vector<std::pair<TUnit*, TMessageList>> Orders;
+    std::vector<std::pair<int, std::string>> AllyPasswords; // by faction number
     bool Empty() const { return Orders.empty() && Password.empty(); }
 };
 TOrdersSnapshot TakeOrders(const TGame& game);
@@ -31,7 +33,10 @@ bool SameOrders(const TGame& game, const TOrdersSnapshot& snapshot);
 // The file the current turn's orders are kept in, inside the game's folder (see
 // GameFolder); empty while the history is current.
 std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder);
-// Writes the composed orders of the current turn there.
+// The same for faction N: the player's as above, a merged faction's with "-N" before
+// ".ord" ("dec_2-4.ord").
+std::string KeptOrdersPath(const TGame& game, const std::string& gameFolder, int faction);
+// Writes the composed orders of the current turn of options.Faction there.
 TResult<> SaveKeptOrders(const TGame& game, const std::string& gameFolder,
                          const TComposeOptions& options = {});
 
@@ -43,7 +48,8 @@ struct TKeptOrders {
     TOrdersSnapshot Template; // the template's orders, to go back to
 };
 // Reads the kept orders of the newest turn, when it is current and its file exists, into the
-// units instead of the template's orders. The avatar describe lines the file carries are
+// units instead of the template's orders; the same for each merged faction's own file (Path
+// is the player's). The avatar describe lines the file carries are
 // made anew at each composition, so they are not read into the orders: the options tell
 // the avatar tags, as ComposeOrders writes them.
 TKeptOrders LoadKeptOrders(TGame& game, const std::string& gameFolder,
