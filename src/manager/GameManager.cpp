@@ -389,6 +389,21 @@ int TGameManager::IdentifyReport(const std::string& path) {
     return turn;
 }
 
+int TGameManager::IdentifyFaction(const std::string& path) {
+    const std::string key = fs::path(path).lexically_normal().string();
+    const auto it = known_.find(key);
+    if (it == known_.end()) return ReportFaction(path);
+    if (it->second.Faction == -2) it->second.Faction = ReportFaction(path);
+    return it->second.Faction;
+}
+
+int TGameManager::ListedPlayerFaction() const {
+    if (config_.CurrentGame.PlayerFaction > 0) return config_.CurrentGame.PlayerFaction;
+    for (const auto& row : rows_)
+        if (row.Faction > 0) return row.Faction;
+    return 0;
+}
+
 void TGameManager::RememberTurn(const std::string& path, int turn) {
     const std::string key = fs::path(path).lexically_normal().string();
     Remember(key, turn, turn > 0 && IsJsonReportFile(key));
@@ -424,8 +439,16 @@ void TGameManager::RefreshReportList() {
         else
             row.Date = TurnToShortDate(row.Turn);
         row.Json = row.Turn > 0 && KnownAsJson(path);
+        row.Faction = row.Turn > 0 ? std::max(IdentifyFaction(path), 0) : 0;
         rows_.push_back(row);
     }
+    // Once allies' reports join, the faction the game was made of is kept as the player's.
+    const int player = ListedPlayerFaction();
+    const bool allies = std::any_of(rows_.begin(), rows_.end(), [&](const TReportRow& r) {
+        return r.Faction > 0 && r.Faction != player;
+    });
+    if (allies && config_.CurrentGame.PlayerFaction == 0)
+        config_.CurrentGame.PlayerFaction = player;
 }
 
 std::vector<size_t> TGameManager::ShownOrder() const {
@@ -457,7 +480,9 @@ void TGameManager::CheckReportList() {
     for (size_t j = 0; j < rows_.size(); ++j) {
         for (size_t k = j + 1; k < rows_.size() && !rows_[j].Date.empty(); ++k) {
             // A text report and a JSON report of one turn are twins, not duplicates.
-            if (rows_[k].Date != rows_[j].Date || rows_[k].Json != rows_[j].Json) continue;
+            if (rows_[k].Date != rows_[j].Date || rows_[k].Json != rows_[j].Json ||
+                rows_[k].Faction != rows_[j].Faction)
+                continue;
             rows_[j].Date.clear();
             RemoveEntry(rows_[j].File);
             removed = true;
@@ -511,8 +536,29 @@ std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& pr
     std::vector<size_t> rowOf;
     for (size_t i = n; i-- > 0;) {
         const TReportRow& row = rows_[shown[i]];
-        files.push_back({ReportPath(config_.Home, name, row.File), row.Turn, row.Json});
+        files.push_back(
+            {ReportPath(config_.Home, name, row.File), row.Turn, row.Json, row.Faction});
         rowOf.push_back(shown[i]);
+    }
+    {
+        // The player's reports make the turns, its allies' are merged in.
+        std::vector<size_t> order(files.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const int player = ListedPlayerFaction();
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int ta = std::max(files[a].Turn, 0), tb = std::max(files[b].Turn, 0);
+            if (ta != tb) return ta < tb;
+            return files[a].Faction == player && files[b].Faction != player;
+        });
+        std::vector<TReportFile> sorted;
+        std::vector<size_t> sortedRows;
+        for (size_t i : order) {
+            sorted.push_back(files[i]);
+            sortedRows.push_back(rowOf[i]);
+        }
+        files = std::move(sorted);
+        rowOf = std::move(sortedRows);
     }
     const std::vector<std::vector<size_t>> twinRows = SetTwinsAside(files, rowOf);
     if (progress) progress(static_cast<int>(std::lround(100.0 / (n + 1))));

@@ -122,6 +122,11 @@ private:
     void SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings);
     // ReportTurn of a file, read again only when the file changed since.
     int IdentifyReport(const std::string& path);
+    // ReportFaction of a file identified by IdentifyReport, read once while it stays.
+    int IdentifyFaction(const std::string& path);
+    // The player's faction of the game whose reports are listed: the stored one, else the
+    // faction of the first listed report with one.
+    int ListedPlayerFaction() const;
     void RememberTurn(const std::string& path, int turn);
     void Remember(const std::string& key, int turn, bool json);
     // Whether the report identified last is a JSON one, without opening it again.
@@ -133,6 +138,7 @@ private:
         std::filesystem::file_time_type Time;
         int Turn = 0;
         bool Json = false;
+        int Faction = -2; // -2: not read yet
     };
     static std::optional<TKnownFile> Stamp(const std::string& path);
 

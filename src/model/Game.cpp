@@ -71,6 +71,9 @@ void MergeIntoHistory(TTurn* turn) {
     for (auto& f : turn->Factions)
         f->Units.clear();
     for (auto& f : turn->Factions) {
+        // The history knows no player's side.
+        f->OwnSide = false;
+        f->Report.reset();
         const bool known = std::any_of(history->Factions.begin(), history->Factions.end(),
                                        [&](const auto& h) { return h->Num == f->Num; });
         if (!known) history->Factions.push_back(std::move(f));
@@ -81,6 +84,7 @@ void MergeIntoHistory(TTurn* turn) {
     for (TMap* map : {turn->Overworld.get(), turn->Underworld.get()}) {
         map->ForEachOwnRegion([&](TRegion* r) {
             r->LocalFactions.clear();
+            r->DescribingFactions.clear();
             for (auto& s : r->Structs)
                 s->Units.clear();
         });

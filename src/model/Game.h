@@ -45,6 +45,9 @@ public:
     TAttitudeColors Colors;
     // What the readers of the history files found wrong; none when both read whole.
     std::vector<THistoryProblem> HistoryProblems;
+    // While an ally's report of this turn's month is read beside it: the reader makes a turn
+    // of the same month, to be merged into this one, instead of refusing the report.
+    const TTurn* AllyMonth = nullptr;
 
     // Inserts a turn after every turn of a lower or equal number and makes it current.
     TTurn& AddTurn(int num);

@@ -133,6 +133,40 @@ static bool Replaces(const TRegion& folded, const TRegion& standing) {
            (folded.FullInfo || !standing.FullInfo);
 }
 
+TRegion* TMap::Adopt(std::unique_ptr<TRegion> region, bool list) {
+    TRegion* r = region.get();
+    r->Owner = this;
+    if (list) {
+        TRow* row = Row(r->X, r->Y);
+        const size_t i = LowerBound(*row, r->X);
+        if (i < row->Regions.size() && row->Regions[i]->X == r->X)
+            row->Regions[i] = r;
+        else
+            row->Regions.insert(row->Regions.begin() + static_cast<std::ptrdiff_t>(i), r);
+    }
+    ownRegions_.push_back(std::move(region));
+    return r;
+}
+
+std::vector<std::pair<TRegion*, TRegion*>>
+TMap::Absorb(TMap& source, const std::function<void(TRegion&, TRegion&)>& merge) {
+    std::vector<std::pair<TRegion*, TRegion*>> folded;
+    std::vector<std::unique_ptr<TRegion>> taken = std::move(source.ownRegions_);
+    source.ownRegions_.clear();
+    for (auto& owned : taken) {
+        TRegion* region = owned.get();
+        const bool listed = source.FindRegion(region->X, region->Y) == region;
+        TRegion* mine = listed ? FindRegion(region->X, region->Y) : nullptr;
+        const bool fold = mine && Owns(mine) && mine->IsNexus() == region->IsNexus();
+        if (fold) {
+            merge(*mine, *region);
+            folded.emplace_back(region, mine);
+        }
+        Adopt(std::move(owned), listed && !fold && !(mine && Owns(mine)));
+    }
+    return folded;
+}
+
 void TMap::MergeFrom(std::unique_ptr<TMap> source) {
     if (!source) return;
     const int turn = source->Turn ? source->Turn->Num : 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace hq {
@@ -64,6 +66,13 @@ public:
     // turn, and destroys the source. No region is destroyed: exits of this map and of
     // later turns may lead to any.
     void MergeFrom(std::unique_ptr<TMap> source);
+    // Takes over the map of an ally's report of the same month, made from this one: a
+    // region it lists where this map has no record of its own becomes this map's; one where
+    // this map has its own is folded into that one by merge(own, other) and stays unlisted.
+    // Every record the source made stays alive here. Returns the folded records, each with
+    // the one it was folded into.
+    std::vector<std::pair<TRegion*, TRegion*>>
+    Absorb(TMap& source, const std::function<void(TRegion& own, TRegion& other)>& merge);
 
     template <class F> void ForEachRegion(F&& f) const {
         for (const TRow* row : Rows)
@@ -78,6 +87,9 @@ public:
     }
 
 private:
+    // Takes a record of another map of the same month: listed (in place of a record this map
+    // does not own) or not. Returns the record this map owns at its hex, if any.
+    TRegion* Adopt(std::unique_ptr<TRegion> region, bool list);
     std::unique_ptr<TRegion> NewRegion(int x, int y);
     static size_t LowerBound(const TRow& row, int x);
 

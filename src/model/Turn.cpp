@@ -9,6 +9,7 @@ TTurn::TTurn(TGame* game, int num) : Game(game), Num(num) {
     Factions[0]->Data = FindFactionData(0);
     // The player's faction; the report header gives it its number.
     Factions.push_back(std::make_unique<TFaction>());
+    Factions.back()->OwnSide = true;
 
     const TTurn* previous = nullptr;
     if (game) {

@@ -74,13 +74,56 @@ std::vector<TOwnRegion> OwnRegions(const TMap& map, int factionNum) {
 
 } // namespace
 
+std::vector<int> OrderFactions(const TGame& game) {
+    std::vector<int> factions;
+    if (game.Turns.empty() || game.CurIndex < 0) return factions;
+    const TFaction* player = game.PlayerFaction();
+    if (!player) return factions;
+    factions.push_back(player->Num);
+    std::vector<int> allies;
+    for (const auto& f : game.CurTurn().Factions)
+        if (f.get() != player && f->Report && f->Report->HasTemplate) allies.push_back(f->Num);
+    std::sort(allies.begin(), allies.end());
+    factions.insert(factions.end(), allies.begin(), allies.end());
+    return factions;
+}
+
+TFaction* OrdersFaction(const TGame& game, int faction) {
+    TFaction* player = game.PlayerFaction();
+    if (!player || faction == 0 || faction == player->Num) return player;
+    for (const auto& f : game.CurTurn().Factions)
+        if (f->Num == faction && f->Report && f->Report->HasTemplate) return f.get();
+    return nullptr;
+}
+
+std::string FactionPassword(const TGame& game, int faction) {
+    const TFaction* f = OrdersFaction(game, faction);
+    if (!f) return DefaultPassword;
+    if (!f->Report) return game.Password;
+    return f->Report->Password.empty() ? DefaultPassword : f->Report->Password;
+}
+
+void SetFactionPassword(TGame& game, int faction, const std::string& password) {
+    TFaction* f = OrdersFaction(game, faction);
+    if (f && f->Report)
+        f->Report->Password = password;
+    else if (f)
+        game.Password = password;
+}
+
+TStringList ComposeFactionOrders(const TGame& game, int faction, TComposeOptions options) {
+    options.Faction = faction;
+    return ComposeOrders(game, options);
+}
+
 TStringList ComposeOrders(const TGame& game, const TComposeOptions& options) {
     TStringList lines;
-    const TFaction* own = game.PlayerFaction();
+    const TFaction* own = OrdersFaction(game, options.Faction);
+    const std::string password = FactionPassword(game, options.Faction);
     std::string header = "#atlantis " + std::to_string(own ? own->Num : 0);
     // The server compares the password with the faction's: one the reports never told (a
     // faction without a password gets a template without one) is left out, not guessed.
-    if (game.Password != DefaultPassword) header += " \"" + game.Password + "\"";
+    if (password != DefaultPassword) header += " \"" + password + "\"";
     lines.push_back(std::move(header));
     lines.push_back("");
     if (own) {

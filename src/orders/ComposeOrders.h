@@ -54,8 +54,8 @@ void SetFactionPassword(TGame& game, int faction, const std::string& password);
 // ComposeOrders of that faction.
 TStringList ComposeFactionOrders(const TGame& game, int faction, TComposeOptions options = {});
 
-// The orders file of the current turn's units of options.Faction (the player's by default), region by region (column by
-// column, the surface before the underworld), as lines without line ends.
+// The orders file of the current turn's units of options.Faction (the player's by default), region
+// by region (column by column, the surface before the underworld), as lines without line ends.
 TStringList ComposeOrders(const TGame& game, const TComposeOptions& options = {});
 
 // The lines of a region comment ("; plain (12,34) in Skottskog") are what the orders

@@ -17,9 +17,11 @@ class TGame;
 // loses nothing; opening the game reads them back into the units.
 
 // The orders of the player's units of the current turn and the password, as they were.
+// With allies' reports merged, the same of each merged faction with orders.
 struct TOrdersSnapshot {
     std::string Password;
     std::vector<std::pair<TUnit*, TMessageList>> Orders;
+    std::vector<std::pair<int, std::string>> AllyPasswords; // by faction number
     bool Empty() const { return Orders.empty() && Password.empty(); }
 };
 TOrdersSnapshot TakeOrders(const TGame& game);
@@ -46,7 +48,8 @@ struct TKeptOrders {
     TOrdersSnapshot Template; // the template's orders, to go back to
 };
 // Reads the kept orders of the newest turn, when it is current and its file exists, into the
-// units instead of the template's orders. The avatar describe lines the file carries are
+// units instead of the template's orders; the same for each merged faction's own file (Path
+// is the player's). The avatar describe lines the file carries are
 // made anew at each composition, so they are not read into the orders: the options tell
 // the avatar tags, as ComposeOrders writes them.
 TKeptOrders LoadKeptOrders(TGame& game, const std::string& gameFolder,

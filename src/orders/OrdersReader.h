@@ -19,5 +19,9 @@ class TGame;
 // their new orders. Returns the number of units whose orders were replaced.
 int ReadOrdersLines(TGame& game, const std::vector<std::string_view>& lines);
 int ReadOrdersText(TGame& game, std::string_view text);
+// The same into the units of one faction of OrdersFaction (0: the player's); a merged
+// faction's password is its own. Reads nothing for a faction that has no orders.
+int ReadOrdersLines(TGame& game, const std::vector<std::string_view>& lines, int faction);
+int ReadOrdersText(TGame& game, std::string_view text, int faction);
 
 } // namespace hq

@@ -432,6 +432,15 @@ std::optional<int> JsonReportTurn(std::string_view head, bool whole) {
     return DateTurn(report.Month, report.Year);
 }
 
+std::optional<int> JsonReportFaction(std::string_view head, bool whole) {
+    TJsonParse parse;
+    TJsonReport report;
+    const std::optional<bool> found = parse.WalkTo(head, "number", report);
+    if (!found) return whole ? std::optional<int>(0) : std::nullopt;
+    if (!*found || report.Num == JsonMissing) return 0;
+    return report.Num;
+}
+
 std::optional<std::string> JsonReportRuleSet(std::string_view head) {
     TJsonParse parse;
     TJsonReport report;

@@ -38,6 +38,10 @@ TReadResult ReadJsonReportFile(TGame& game, const std::string& path, TStringList
 // EWrongRep for a date that names no month or year.
 std::optional<int> JsonReportTurn(std::string_view head, bool whole);
 
+// The faction number of a JSON report's head, as JsonReportTurn reads its date: nothing when
+// the head ends before its "number", 0 when the whole text holds none.
+std::optional<int> JsonReportFaction(std::string_view head, bool whole);
+
 // The rule set a JSON report's head names in its "engine" object ("NewOrigins"); empty when
 // the document names none, nothing when the head ends before.
 std::optional<std::string> JsonReportRuleSet(std::string_view head);

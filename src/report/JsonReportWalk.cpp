@@ -170,7 +170,11 @@ std::optional<bool> TJsonParse::WalkTo(std::string_view head, std::string_view w
             if (key != wanted) continue;
             if (wanted == "engine")
                 walk.Engine(value);
-            else
+            else if (wanted == "number") {
+                std::int64_t num = 0;
+                if (value.get_int64().get(num)) return std::nullopt;
+                report.Num = num;
+            } else
                 walk.Date(value);
             return true;
         }

@@ -57,5 +57,16 @@ std::string HeaderRuleSet(const std::vector<std::string_view>& lines, size_t fro
 // Only the head of the file is read. With json given, it tells whether the file is a JSON
 // report.
 int ReportTurn(const std::string& fileName, bool* json = nullptr);
+// The faction number of a report file's header, text or JSON: 0 when it is no report or its
+// header cannot be read, -1 when it cannot be opened. Only the head of the file is read.
+int ReportFaction(const std::string& fileName);
+
+// Reads a report of another faction than the player's, of a month the game holds as a turn,
+// and merges it into that turn (see AllyMerge.h). A report of a month the game lacks is read
+// as ReadReport reads it; one of a faction the turn already merged, or of the player's, is
+// refused as a repeated month.
+TReadResult ReadAllyReport(TGame& game, const std::string& fileName, TStringList& log);
+TReadResult ReadAllyReportLines(TGame& game, TStringList lines, const std::string& name,
+                                TStringList& log);
 
 } // namespace hq

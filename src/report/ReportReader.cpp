@@ -270,7 +270,7 @@ int TReportReader::ReadDate() {
 void TReportReader::StartTurn(int turn) {
     // A second turn of one month would mix two reports' units in one game.
     for (const auto& t : Game.Turns)
-        if (t->Num == turn)
+        if (t->Num == turn && t.get() != Game.AllyMonth)
             throw EWrongRep("The game already holds the report of " + TurnToDate(turn) +
                             ": not read again.");
     Backup = std::make_unique<TGameBackup>(Game);
@@ -486,6 +486,14 @@ static std::optional<size_t> FactionLine(const std::vector<std::string_view>& li
     return i;
 }
 
+static std::optional<int> HeaderFaction(const std::vector<std::string_view>& lines) {
+    const std::optional<size_t> faction = FactionLine(lines);
+    if (!faction) return std::nullopt;
+    TTrace t(lines[*faction]);
+    FactionOfLine(t);
+    return Bounded(t.Number(), t.Text);
+}
+
 static std::optional<int> HeaderTurn(const std::vector<std::string_view>& lines) {
     const std::optional<size_t> faction = FactionLine(lines);
     if (!faction) return std::nullopt;
@@ -544,6 +552,39 @@ int ReportTurn(const std::string& fileName, bool* json) {
             if (!Contains(text, "Report For:")) return 0;
             throw EEndOfRep("Read after end of report");
         }
+    }
+}
+
+int ReportFaction(const std::string& fileName) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec)) return -1;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) return -1;
+    std::string text;
+    try {
+        for (size_t chunk = 64 * 1024;; chunk *= 4) {
+            const size_t had = text.size();
+            text.resize(had + chunk);
+            file.read(text.data() + had, static_cast<std::streamsize>(chunk));
+            text.resize(had + static_cast<size_t>(file.gcount()));
+            const bool whole = !file;
+            if (IsJsonReport(text)) {
+                const std::string_view head =
+                    whole ? std::string_view(text)
+                          : std::string_view(text).substr(0, text.find_last_of("\r\n") + 1);
+                if (const std::optional<int> num = JsonReportFaction(head, whole)) return *num;
+                continue;
+            }
+            std::string_view complete = text;
+            if (!whole) complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
+            std::vector<std::string_view> lines = SplitLineViews(complete);
+            std::string decoded;
+            TakeLines(lines, decoded);
+            if (const std::optional<int> num = HeaderFaction(lines)) return *num;
+            if (whole) return 0;
+        }
+    } catch (const EError&) {
+        return 0;
     }
 }
 

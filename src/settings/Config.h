@@ -35,6 +35,9 @@ struct TCurrentGameConfig {
     std::vector<std::string> ExportPacks;
     // The level shown last: 0 the surface, 1 the underworld; the game opens on it again.
     int Level = 0;
+    // The player's faction of a game that holds reports of several factions (its allies');
+    // 0, and not stored, while all its reports are of one faction.
+    int PlayerFaction = 0;
     // Not stored: the "game.ini" that the last Load could not read, which Save never writes
     // over.
     std::string Unread;
@@ -47,6 +50,7 @@ struct TCurrentGameConfig {
         Reports.clear();
         ExportPacks.clear();
         Level = 0;
+        PlayerFaction = 0;
         Unread.clear();
     }
 

@@ -2,7 +2,9 @@
 #include "settings/ConfigFields.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 namespace hq {
 
@@ -36,7 +38,15 @@ static std::string GameIniPath(const std::string& gameFolder) {
 TIniRead TCurrentGameConfig::ReadLines(const TStringList& lines) {
     // No header search: the keys are looked up from the first line.
     TIniRead found;
-    ReadFields(TIniReader(lines), *this, found);
+    const TIniReader ini(lines);
+    ReadFields(ini, *this, found);
+    // Read by this program alone: older ones skip the key.
+    if (ini.HasKey("PlayerFaction")) {
+        ReadSetting(ini, found, [&] {
+            PlayerFaction = std::max(0, ini.ReadInt("PlayerFaction"));
+            return true;
+        });
+    }
     return found;
 }
 
@@ -46,6 +56,7 @@ TStringList TCurrentGameConfig::WriteLines(const std::string& gameFolder) const 
         r = MakeRelativePath(gameFolder, r);
     TStringList lines{"[Game]", std::string("Version=") + ProgramVersion};
     WriteFields(lines, written);
+    if (PlayerFaction > 0) lines.push_back("PlayerFaction=" + std::to_string(PlayerFaction));
     return lines;
 }
 
