@@ -30,6 +30,19 @@ TMessageView::TMessageView(const TResForm& res, QWidget* parent) : QWidget(paren
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
+    auto* whose = new QHBoxLayout;
+    whose->setContentsMargins(2, 2, 0, 0);
+    FactionCombo = new QComboBox(this);
+    FactionCombo->setAccessibleName("Messages of faction");
+    FactionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FactionLabel = new QLabel("Of:", this);
+    FactionLabel->setBuddy(FactionCombo);
+    whose->addWidget(FactionLabel);
+    whose->addWidget(FactionCombo, 1);
+    v->addLayout(whose);
+    FactionLabel->hide();
+    FactionCombo->hide();
+    connect(FactionCombo, &QComboBox::activated, this, [this] { emit factionChosen(); });
     auto* choice = new QHBoxLayout;
     choice->setContentsMargins(2, 2, 0, 0);
     CategoryCombo = new QComboBox(this);
@@ -75,6 +88,21 @@ TMessageView::TMessageView(const TResForm& res, QWidget* parent) : QWidget(paren
     Grid->installEventFilter(this);
     v->addWidget(Grid, 1);
     OfferCategories({});
+}
+
+void TMessageView::OfferFactions(const std::vector<std::pair<int, std::string>>& factions) {
+    const int chosen = Faction();
+    FactionCombo->clear();
+    for (const auto& [num, name] : factions)
+        FactionCombo->addItem(QString::fromLatin1(name), num);
+    FactionCombo->setCurrentIndex(std::max(FactionCombo->findData(chosen), 0));
+    const bool several = factions.size() > 1;
+    FactionLabel->setVisible(several);
+    FactionCombo->setVisible(several);
+}
+
+int TMessageView::Faction() const {
+    return FactionCombo->currentIndex() < 0 ? 0 : FactionCombo->currentData().toInt();
 }
 
 void TMessageView::Show(TMessages messages, const std::vector<std::string>& categories) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -33,15 +34,25 @@ public:
     void Clear();
     // The category shown; empty for all.
     std::string Category() const;
+    // A choice of whose messages are shown, above the categories, for a turn of several
+    // factions' reports (number and name, the player's first); hidden for fewer than two.
+    // The faction chosen stays while the offer holds it, the first otherwise.
+    void OfferFactions(const std::vector<std::pair<int, std::string>>& factions);
+    // The number of the faction chosen; 0 without a choice.
+    int Faction() const;
     // The message of a view row of the list; none for a row of no message.
     const TMessage* MessageAt(int row) const;
 
+    QLabel* FactionLabel = nullptr;
+    QComboBox* FactionCombo = nullptr;
     QLabel* CategoryLabel = nullptr;
     QComboBox* CategoryCombo = nullptr;
     TPowerGrid* Grid = nullptr;
 
 signals:
     void followed(const TMessage& message);
+    // The player chose another faction's messages.
+    void factionChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

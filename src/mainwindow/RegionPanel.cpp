@@ -194,6 +194,8 @@ void TRegionPanel::CreateTables() {
     connect(Messages, &TMessageView::followed, this, [this](const TMessage& m) {
         if (m.Unit) emit unitChosen(m.Unit);
     });
+    connect(Messages, &TMessageView::factionChosen, this,
+            [this] { ShowMessages(doc_.SelectedRegion()); });
     RegionTables->addTab(Messages, "Events");
 
     connect(RegionTables, &QTabWidget::currentChanged, this,
@@ -280,7 +282,26 @@ void TRegionPanel::ShowMessages(const TRegion* r) {
         return;
     }
     const TTurn& turn = game->CurTurn();
-    Messages->Show(r ? RegionMessages(turn, *r) : TMessages(), EventCategories(turn));
+    // With allies' reports in the turn each faction's messages stay its own: the player's
+    // are shown unless another is chosen.
+    std::vector<std::pair<int, std::string>> side;
+    for (const TFaction* f : SideFactions(*game))
+        side.emplace_back(f->Num, f->Name + " (" + std::to_string(f->Num) + ")");
+    Messages->OfferFactions(side);
+    const TFaction* player = game->PlayerFaction();
+    const int chosen = Messages->Faction();
+    if (!r || !player || chosen == 0 || chosen == player->Num) {
+        Messages->Show(r ? RegionMessages(turn, *r) : TMessages(), EventCategories(turn));
+        return;
+    }
+    TMessages ally;
+    if (r->TurnNum == turn.Num)
+        if (const TLocalFaction* here = r->FindLocalFaction(chosen))
+            for (TUnit* u : here->Units) {
+                TMessages unit = UnitMessages(turn, *u);
+                ally.insert(ally.end(), unit.begin(), unit.end());
+            }
+    Messages->Show(std::move(ally), EventCategories(turn));
 }
 
 void TRegionPanel::FillStructGrid(const TRegion& r) {

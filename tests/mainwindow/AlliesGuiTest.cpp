@@ -183,7 +183,26 @@ TEST_F(AlliesGuiTest, OrdersWindowOffersEachFactionsOrders) {
     EXPECT_EQ(trader->Report->Password, "kell");
 }
 
-// Without allies nothing asks whose orders, and the window shows no choice.
+// Each faction's messages stay its own: the region's events show the player's, and the
+// ally's when chosen.
+TEST_F(AlliesGuiTest, RegionEventsShowTheChosenFactionsMessages) {
+    captain->Errors.push_back("MOVE: Can't move while in combat.");
+    stranger->Errors.push_back("SELL: Unit doesn't have that item.");
+    SelectHex(10, 12);
+    TMessageView& view = *Region().Messages;
+    EXPECT_FALSE(view.FactionCombo->isHidden());
+    EXPECT_EQ(Entries(view.FactionCombo), (QStringList{"Iron Wolves (3)", "Sea Traders (4)"}));
+    EXPECT_EQ(Shown(view), (std::vector<std::string>{"MOVE: Can't move while in combat."}));
+    Choose(view.FactionCombo, "Sea Traders (4)");
+    EXPECT_EQ(Shown(view), (std::vector<std::string>{"SELL: Unit doesn't have that item."}));
+    // The choice stays from region to region.
+    SelectHex(14, 12);
+    EXPECT_EQ(view.Faction(), 4);
+    EXPECT_TRUE(Shown(view).empty());
+}
+
+// Without allies nothing asks whose orders, and neither the orders window nor the messages
+// offer a choice of faction.
 TEST_F(PanelTest, OneFactionsOrdersAskNothing) {
     TFactionChoiceForm::SetNextDriver([](TFactionChoiceForm&) {
         ADD_FAILURE() << "asked whose orders";
@@ -201,6 +220,7 @@ TEST_F(PanelTest, OneFactionsOrdersAskNothing) {
     });
     Form().ViewOrderAction()->trigger();
     EXPECT_EQ(Entries(List().FactionCombo).indexOf("<my side>"), -1);
+    EXPECT_TRUE(Region().Messages->FactionCombo->isHidden());
 }
 
 } // namespace
