@@ -2,8 +2,13 @@
 #include "report/AllyMerge.h"
 
 #include "ReportFixture.h"
+#include "repgen/RepGen.h"
+#include "report/JsonReportReader.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <tuple>
 
 using namespace hq;
 using namespace hq::test;
@@ -266,4 +271,72 @@ TEST_F(AllyMergeTest, AnAllysReportOfAMonthWithoutATurnMakesTheTurn) {
     EXPECT_EQ(Player()->Num, 28);
     EXPECT_EQ(Player()->Report, nullptr);
     EXPECT_TRUE(Region(10, 12)->DescribingFactions.empty());
+}
+
+// Generated reports of one world as two of its factions see it, each a band of its own and
+// some of the other's: text or JSON, what both make is the union, and the attitudes the JSON
+// tells of other units are the player's.
+TEST_F(AllyMergeTest, GeneratedReportsOfTwoFactionsMergeInEitherFormat) {
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "JSON" : "text");
+        auto options = [](int faction, int slice) {
+            TRepGenOptions o;
+            o.Seed = 11;
+            o.Style = TRepStyle::NewOrigins;
+            o.PlayerFaction = faction;
+            o.SliceIndex = slice;
+            o.SliceCount = 2;
+            o.Nexus = false;
+            return o;
+        };
+        auto read = [&](TGame& g, const TRepGenOptions& o, bool ally) {
+            const std::string text = json ? GenerateJsonReport(o) : GenerateReport(o);
+            return ally ? ReadAllyReportLines(g, SplitLines(text), "generated", log)
+                        : ReadReportLines(g, SplitLines(text), "generated", log);
+        };
+        std::set<std::tuple<bool, int, int>> alone;
+        std::map<int, std::pair<size_t, size_t>> ownUnits; // number: skills, items
+        for (const auto& [faction, slice] : {std::pair{3, 0}, std::pair{4, 1}}) {
+            TGame g("alone");
+            ASSERT_NE(read(g, options(faction, slice), false), TReadResult::Failed);
+            for (const auto& u : g.PlayerFaction()->Units)
+                ownUnits[u->Num] = {u->Skills.size(), u->Items.size()};
+            for (bool under : {false, true})
+                g.CurTurn().Map(under).ForEachRegion([&](const TRegion* r) {
+                    if (r->FullInfo) alone.emplace(under, r->X, r->Y);
+                });
+        }
+        NewGame();
+        ASSERT_NE(read(*game, options(3, 0), false), TReadResult::Failed) << LogText();
+        ASSERT_NE(read(*game, options(4, 1), true), TReadResult::Failed) << LogText();
+        ASSERT_EQ(game->Turns.size(), 2u);
+        std::set<std::tuple<bool, int, int>> merged;
+        std::map<int, int> listed;
+        size_t judged = 0;
+        for (bool under : {false, true})
+            Turn().Map(under).ForEachRegion([&](const TRegion* r) {
+                if (r->FullInfo) merged.emplace(under, r->X, r->Y);
+                for (const TLocalFaction& lf : r->LocalFactions)
+                    for (const TUnit* u : lf.Units) {
+                        ++listed[u->Num];
+                        EXPECT_EQ(u->Region, r);
+                        if (json && u->Attitude != 0 && u->Faction->Num != 0) {
+                            ++judged;
+                            EXPECT_EQ(u->Attitude, PlayerAttitude(Turn(), *u->Faction))
+                                << "unit " << u->Num;
+                        }
+                    }
+            });
+        EXPECT_EQ(merged, alone);
+        EXPECT_EQ(judged > 0, json);
+        for (const auto& [num, times] : listed)
+            EXPECT_EQ(times, 1) << "unit " << num;
+        // Each faction's own units as its own report tells them.
+        for (const auto& [num, detail] : ownUnits) {
+            const TUnit* u = Unit(num);
+            ASSERT_NE(u, nullptr) << "unit " << num;
+            EXPECT_TRUE(u->Faction->OwnSide);
+            EXPECT_EQ(std::make_pair(u->Skills.size(), u->Items.size()), detail) << "unit " << num;
+        }
+    }
 }
