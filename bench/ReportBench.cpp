@@ -185,6 +185,55 @@ void BM_ReadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGame)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The 10 MB world as faction 3 and as its ally, faction 4, see it in the same month.
+const std::string& AllyFile(int faction) {
+    static const std::array<std::string, 2> paths = [] {
+        std::array<std::string, 2> files;
+        for (int f : {3, 4}) {
+            TRepGenOptions o = bench::BigWorld();
+            o.PlayerFaction = f;
+            files[f - 3] = (BenchFolder() / ("big-" + std::to_string(f) + ".rep")).string();
+            SaveFile(files[f - 3], GenerateReport(o));
+        }
+        return files;
+    }();
+    return paths[faction - 3];
+}
+
+// Goal: merging faction 4's report into the turn faction 3's made costs no more than reading
+// faction 4's alone (range 0: alone into a new game, 1: merged into faction 3's turn), and the
+// model grows by no more than what the second report adds.
+void BM_MergeAllyReport(benchmark::State& state) {
+    const bool merge = state.range(0) == 1;
+    const std::string& own = AllyFile(3);
+    const std::string& ally = AllyFile(4);
+    size_t grown = 0, units = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<TGame>("bench");
+        TStringList log;
+        if (merge && ReadReport(*game, own, log) == TReadResult::Failed)
+            state.SkipWithError("faction 3's report did not read");
+        const size_t before = bench::HeapInUse();
+        state.ResumeTiming();
+        if (ReadAllyReport(*game, ally, log) == TReadResult::Failed)
+            state.SkipWithError("faction 4's report did not read");
+        state.PauseTiming();
+        grown = bench::HeapInUse() - before;
+        if (game->Turns.size() != 2) state.SkipWithError("the ally's report made a turn");
+        units = 0;
+        for (auto& f : game->CurTurn().Factions)
+            units += f->Units.size();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(ally)));
+    state.counters["model_MB_added"] = static_cast<double>(grown) / 1e6;
+    state.counters["units"] = static_cast<double>(units);
+    state.SetLabel(merge ? "merged into faction 3's turn" : "alone");
+}
+BENCHMARK(BM_MergeAllyReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "settings/Config.h"
 #include "text/TextFile.h"
 
+#include <charconv>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -43,7 +44,7 @@ std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& na
 }
 
 struct TArgs {
-    std::optional<std::string> Name, Out;
+    std::optional<std::string> Name, Out, Faction;
     std::vector<std::string> Files;
     bool Verbose = false, Werror = false;
 };
@@ -58,7 +59,7 @@ bool ParseArgs(const std::vector<std::string>& args, bool check, TArgs& parsed,
             (a == "--verbose" ? parsed.Verbose : parsed.Werror) = true;
             continue;
         }
-        const bool value = a == "--game" || (!check && a == "--out");
+        const bool value = a == "--game" || a == "--faction" || (!check && a == "--out");
         if (!value && a.size() > 1 && a[0] == '-') {
             error = "unknown option " + a;
             return false;
@@ -71,9 +72,29 @@ bool ParseArgs(const std::vector<std::string>& args, bool check, TArgs& parsed,
             error = a + " needs a value";
             return false;
         }
-        (a == "--game" ? parsed.Name : parsed.Out) = args[++i];
+        (a == "--game" ? parsed.Name : a == "--faction" ? parsed.Faction : parsed.Out) = args[++i];
     }
     return true;
+}
+
+// The faction --faction names, when its orders can be written (0: the player's); -1 after
+// telling why not.
+int FactionOf(const TGame& game, const TArgs& a) {
+    if (!a.Faction) return 0;
+    int num = -1;
+    const std::string& n = *a.Faction;
+    const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), num);
+    if (ec != std::errc() || p != n.data() + n.size() || num < 1) {
+        std::cerr << "hexquire-cli: --faction needs a faction number, not \"" << n << "\"\n";
+        return -1;
+    }
+    if (OrdersFaction(game, num)) return num;
+    std::string known;
+    for (const int f : OrderFactions(game))
+        known += (known.empty() ? "" : ", ") + std::to_string(f);
+    std::cerr << "hexquire-cli: the game's newest turn holds no orders of faction " << num
+              << " (its factions with orders: " << known << ")\n";
+    return -1;
 }
 
 } // namespace
@@ -86,13 +107,15 @@ int RunOrders(TConfig& config, const std::vector<std::string>& args) {
     if (!a.Name) return UsageError("orders needs --game NAME");
     const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *a.Name, true);
     if (!game) return 1;
-    const TStringList lines = ComposeOrders(*game, ComposeOptionsOf(config));
+    const int faction = FactionOf(*game, a);
+    if (faction < 0) return 1;
+    const TStringList lines = ComposeFactionOrders(*game, faction, ComposeOptionsOf(config));
     if (a.Out && *a.Out == "-") {
         std::cout << OrdersFileText(lines);
         return 0;
     }
     const std::string path =
-        a.Out ? *a.Out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
+        a.Out ? *a.Out : KeptOrdersPath(*game, GameFolder(config.Home, game->Name), faction);
     TCliPrompts prompts(false);
     if (!Attempt(prompts, "Writing the orders", [&] { return WriteOrdersFile(path, lines); }))
         return 1;
@@ -109,6 +132,8 @@ int RunCheck(TConfig& config, const std::vector<std::string>& args) {
     if (!a.Name) return UsageError("check needs --game NAME");
     const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *a.Name, a.Verbose);
     if (!game) return 1;
+    const int faction = FactionOf(*game, a);
+    if (faction < 0) return 1;
     std::string text, shownName;
     if (!a.Files.empty()) {
         const std::optional<std::string> loaded = LoadFile(a.Files.front());
@@ -119,8 +144,8 @@ int RunCheck(TConfig& config, const std::vector<std::string>& args) {
         text = *loaded;
         shownName = a.Files.front();
     } else {
-        text = OrdersFileText(ComposeOrders(*game, ComposeOptionsOf(config)));
-        shownName = KeptOrdersPath(*game, GameFolder(config.Home, game->Name));
+        text = OrdersFileText(ComposeFactionOrders(*game, faction, ComposeOptionsOf(config)));
+        shownName = KeptOrdersPath(*game, GameFolder(config.Home, game->Name), faction);
     }
     const TRuleSet rules =
         RuleSetOfGame(*game, ReportPaths(config.Home, game->Name, config.CurrentGame.Reports));

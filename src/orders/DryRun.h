@@ -99,6 +99,8 @@ private:
     void NameObject(TPlan& plan, const TOrderWords& o, int line);
     void SortPlans();
     const TUnit* SeenUnit(int num);
+    // The plans of a faction's units, in place of any made before.
+    void PlanUnitsOf(const TFaction& own);
 
     const TGame& game_;
     const TOrderNames& names_;

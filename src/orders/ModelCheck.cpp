@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/Region.h"
 #include "model/UnitLoad.h"
+#include "orders/ComposeOrders.h"
 #include "orders/DryRun.h"
 #include "orders/OrderGrammar.h"
 
@@ -42,9 +43,13 @@ std::string Plural(const TRuleItem& item) {
 TDryRun::TDryRun(const TGame& game, const TOrderNames& names)
     : game_(game), names_(names), silver_(names.ItemByCode("SILV")),
       unclaimed_(game.CurTurn().Unclaimed) {
-    const TFaction* own = game.PlayerFaction();
-    if (!own) return;
-    for (const auto& u : own->Units) {
+    if (const TFaction* own = game.PlayerFaction()) PlanUnitsOf(*own);
+}
+
+void TDryRun::PlanUnitsOf(const TFaction& own) {
+    plans_.clear();
+    byNum_.clear();
+    for (const auto& u : own.Units) {
         TPlan& p = plans_.emplace_back();
         p.Unit = u.get();
         p.Num = p.Section = u->Num;
@@ -68,13 +73,21 @@ void TDryRun::Problem(const TPlan& plan, int line, const std::string& text, TPro
 void TDryRun::Header(const TOrderWords& o, int line) {
     const TFaction* own = game_.PlayerFaction();
     const int faction = NumberOf(o.Lower[1]);
+    // Orders of a merged ally are its units' month.
+    const TFaction* ally = own && faction != own->Num ? OrdersFaction(game_, faction) : nullptr;
+    if (ally) {
+        PlanUnitsOf(*ally);
+        own = ally;
+        unclaimed_ = ally->Report ? ally->Report->Unclaimed : 0;
+    }
+    const std::string password = FactionPassword(game_, own ? own->Num : 0);
     if (own && own->Num && faction != own->Num)
         problems_.push_back({line, 0,
                              "these orders are for faction " + std::to_string(faction) +
                                  ", but the game's reports are faction " +
                                  std::to_string(own->Num) + "'s.",
                              true});
-    if (o.size() > 2 && game_.Password != DefaultPassword && o.Lower[2] != ToLower(game_.Password))
+    if (o.size() > 2 && password != DefaultPassword && o.Lower[2] != ToLower(password))
         problems_.push_back({line, 0,
                              "the password is not the one of the game's reports: the server "
                              "takes no orders with a wrong password.",

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace hq {
 
@@ -31,8 +32,8 @@ bool HasUnitsOf(const TRegion& region, const std::function<bool(const TFaction&)
     return false;
 }
 
-// Takes a unit out of its region's and object's lists and destroys it.
-void TakeOut(TFaction& owner, TUnit* unit) {
+// Takes a unit out of its region's and object's lists; its owner's list lets it go later.
+void TakeOut(TUnit* unit) {
     if (TRegion* r = unit->Region) {
         for (auto it = r->LocalFactions.begin(); it != r->LocalFactions.end(); ++it) {
             Drop(it->Units, unit);
@@ -43,9 +44,6 @@ void TakeOut(TFaction& owner, TUnit* unit) {
         }
     }
     if (unit->Struct) Drop(unit->Struct->Units, unit);
-    auto& units = owner.Units;
-    units.erase(
-        std::find_if(units.begin(), units.end(), [&](const auto& u) { return u.get() == unit; }));
 }
 
 // How much a sighting of a unit tells.
@@ -199,6 +197,7 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
                 r->DescribingFactions.push_back(playerNum);
         });
     std::unordered_map<TRegion*, TRegion*> folded;
+    folded.reserve(static_cast<size_t>(turn.Overworld->Rows.size()) * 8);
     std::vector<TRegion*> adopted;
     for (bool under : {false, true}) {
         TMap& mine = turn.Map(under);
@@ -222,6 +221,7 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         map->ForEachOwnRegion([&](TRegion* r) {
             for (TRegion*& e : r->Exits) {
                 if (!e) continue;
+                if (e->Owner == map && !folded.count(e)) continue; // the turn's own record
                 e = current(e);
                 // An older turn's record where this turn now has its own.
                 TMap& level = turn.Map(e->Underworld);
@@ -242,6 +242,11 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
 
     // The turn's units by number, with the list that owns each.
     std::unordered_map<int, std::pair<TFaction*, TUnit*>> units;
+    size_t count = 0;
+    for (const auto& f : turn.Factions)
+        count += f->Units.size();
+    units.reserve(count);
+    std::unordered_set<const TUnit*> gone; // replaced by the ally's sightings
     for (const auto& f : turn.Factions)
         for (const auto& u : f->Units)
             units.emplace(u->Num, std::make_pair(f.get(), u.get()));
@@ -251,10 +256,11 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
             TUnit* u = unit.get();
             const bool allys = u->Faction == allyOwn;
             if (auto it = units.find(u->Num); it != units.end()) {
-                auto [holder, seen] = it->second;
+                TUnit* seen = it->second.second;
                 const bool keep = !allys && (seen->Faction->OwnSide || Detail(*seen) >= Detail(*u));
                 if (keep) continue;
-                TakeOut(*holder, seen);
+                TakeOut(seen);
+                gone.insert(seen);
                 units.erase(it);
             }
             TRegion* region = current(u->Region);
@@ -270,6 +276,9 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         }
         f->Units.clear();
     }
+    if (!gone.empty())
+        for (const auto& f : turn.Factions)
+            std::erase_if(f->Units, [&](const auto& u) { return gone.count(u.get()) != 0; });
     // The player's JSON report told its attitude to its ally's units; they are its side now.
     for (const auto& f : turn.Factions)
         if (f->OwnSide && f.get() != player)

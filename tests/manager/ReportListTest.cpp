@@ -71,6 +71,40 @@ TEST_F(ReportListTest, DuplicateTurnsKeepTheFileListedLast) {
               "Found multiple reports for same turn. Duplicates was removed from the list.");
 }
 
+// An ally's report of a month the game has is no duplicate: pasted, it joins the list and
+// the month's turn; the game keeps its first faction as the player's from then on.
+TEST_F(ReportListTest, AnAllysReportOfTheSameMonthJoinsTheGame) {
+    config.Manager.WarnRemDup = true;
+    auto allys = [](int turn) {
+        std::string text = SmallReport(turn, 5, 5);
+        text.replace(text.find("Wanderers (27)"), 14, "Kell Traders (28)");
+        return text;
+    };
+    manager.PasteReport(allys(3));
+    manager.AddReports({WriteReport("own.rep", 3)});
+    EXPECT_EQ(config.CurrentGame.PlayerFaction, 28) << "the first report listed is the game's";
+    config.CurrentGame.PlayerFaction = 0;
+    config.CurrentGame.Reports = {config.CurrentGame.Reports[1], config.CurrentGame.Reports[0]};
+    manager.RefreshReportList();
+    EXPECT_EQ(config.CurrentGame.PlayerFaction, 27);
+    manager.PasteReport(allys(3));
+    EXPECT_EQ(prompts.warnings.size(), 1u) << "the second paste of the ally's month is one";
+    ASSERT_EQ(manager.Rows().size(), 2u);
+    std::vector<int> factions;
+    for (const TReportRow& row : manager.Rows())
+        factions.push_back(row.Faction);
+    EXPECT_EQ(factions, (std::vector<int>{27, 28}));
+
+    Read();
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->Turns.size(), 2u);
+    EXPECT_EQ(game->PlayerFaction()->Num, 27);
+    for (const TReportRow& row : manager.Rows())
+        EXPECT_EQ(row.Status, "ok") << row.File;
+    EXPECT_NE(game->CurTurn().Overworld->FindRegion(5, 5), nullptr);
+    EXPECT_NE(game->CurTurn().Overworld->FindRegion(1, 1), nullptr);
+}
+
 TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
     EXPECT_TRUE(TGameManager::CanPaste("From: server\n\nAtlantis Report For:\n"));
     EXPECT_TRUE(TGameManager::CanPaste(std::string(240, 'x') + "Atlantis Report"));

@@ -23,6 +23,14 @@ std::string TurnReport(int turn, const std::string& defaultAttitude = "Neutral")
     return text;
 }
 
+// The same report of faction 28, the player's ally, describing (2 * turn + 1, 1).
+std::string AllyTurnReport(int turn) {
+    std::string text = ReportOf(TurnToDate(turn), Block(turn * 2 + 1, 1));
+    text.replace(text.find("Wanderers (27)"), 14, "Kell Traders (28)");
+    text.replace(text.find("#atlantis 27"), 12, "#atlantis 28");
+    return text;
+}
+
 std::vector<int> TurnNumbers(const TGame& game) {
     std::vector<int> nums;
     for (auto& t : game.Turns)
@@ -113,6 +121,49 @@ TEST_F(ReportReadingTest, KeepsTheNewestAndFoldsTheRest) {
         }
         // The newest report's declared attitude becomes the game's default.
         EXPECT_EQ(game->Colors.DefaultAttitude, 2);
+    }
+}
+
+// An ally's report joins the turn of its month, whatever the order the files were given in,
+// and is folded with it; of one faction and month only the file listed last is read.
+TEST_F(ReportReadingTest, AlliesReportsJoinTheTurnsOfTheirMonths) {
+    TempDir dir;
+    std::vector<std::string> paths;
+    auto add = [&](const std::string& name, const std::string& text) {
+        paths.push_back(dir.file(name));
+        SaveFile(paths.back(), text);
+    };
+    add("own1.rep", TurnReport(1));
+    add("ally2.rep", AllyTurnReport(2));
+    add("ally1.rep", AllyTurnReport(1));
+    add("own2.rep", TurnReport(2));
+    add("ally2-copy.rep", AllyTurnReport(2));
+    auto files = OrderReportsOldestFirst(paths);
+    std::vector<std::pair<int, int>> order; // turn, faction
+    for (const auto& f : files)
+        order.emplace_back(f.Turn, f.Faction);
+    EXPECT_EQ(order,
+              (std::vector<std::pair<int, int>>{{1, 27}, {1, 28}, {2, 27}, {2, 28}, {2, 28}}));
+    DropRepeatedTurns(files, log);
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(files.back().Path, paths.back());
+
+    const auto outcomes = ReadReportsIntoGame(*game, files, 1, log);
+    EXPECT_EQ(outcomes,
+              (std::vector<TReportOutcome>{TReportOutcome::Archived, TReportOutcome::Archived,
+                                           TReportOutcome::Read, TReportOutcome::Read}))
+        << LogText();
+    EXPECT_EQ(TurnNumbers(*game), (std::vector<int>{0, 2}));
+    EXPECT_EQ(Player()->Num, 27);
+    // Both factions' regions of both months: the history's and the turn's.
+    for (auto [x, folded] : {std::pair{2, true}, {3, true}, {4, false}, {5, false}}) {
+        SCOPED_TRACE(x);
+        const TRegion* r = Turn().Overworld->FindRegion(x, x % 2 ? 1 : x);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FullInfo);
+        EXPECT_EQ(r->TurnNum, folded ? 0 : 2);
+        EXPECT_EQ(r->DescribingFactions,
+                  folded ? std::vector<int>{} : std::vector<int>{x % 2 ? 28 : 27});
     }
 }
 

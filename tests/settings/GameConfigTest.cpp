@@ -92,6 +92,31 @@ TEST_F(GameConfigTest, MissingFileOrKeysClearTheRest) {
     EXPECT_EQ(c.Selected, TPoint{});
 }
 
+// Only a game with allies' reports stores its player's faction, as a key older programs skip;
+// their files, without it, load as before.
+TEST_F(GameConfigTest, ThePlayersFactionIsStoredOnlyWhenAlliesReportsJoin) {
+    TCurrentGameConfig c;
+    c.Reports = {"dec_2.rep"};
+    ASSERT_TRUE(c.Save(oldWorld));
+    const std::string single = *LoadFile(dir.file("Old World/game.ini"));
+    EXPECT_EQ(single.find("PlayerFaction"), std::string::npos);
+
+    c.Reports.push_back("dec_20.rep");
+    c.PlayerFaction = 3;
+    ASSERT_TRUE(c.Save(oldWorld));
+    const std::string allied = *LoadFile(dir.file("Old World/game.ini"));
+    EXPECT_EQ(allied.substr(allied.size() - 17), "PlayerFaction=3\r\n");
+    TCurrentGameConfig loaded;
+    EXPECT_EQ(loaded.Load(oldWorld).Error, "");
+    EXPECT_EQ(loaded, c);
+
+    SaveFile(dir.file("Old World/game.ini"), single);
+    loaded.PlayerFaction = 9;
+    EXPECT_EQ(loaded.Load(oldWorld).Error, "");
+    EXPECT_EQ(loaded.PlayerFaction, 0);
+    EXPECT_EQ(loaded.Reports, (std::vector<std::string>{"dec_2.rep"}));
+}
+
 TEST_F(GameConfigTest, SavingIntoAMissingFolderFails) {
     const TResult<> saved = TCurrentGameConfig{}.Save(GameFolder(home, "No Such Game"));
     EXPECT_NE(saved.Error().find("No Such Game/game.ini"), std::string::npos) << saved.Error();
