@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
+#include <filesystem>
 
 namespace hq {
 
@@ -195,8 +196,15 @@ void TOrdersDesk::GameShown() {
         other_ = std::move(kept.Template);
         otherTurn_ = &game->CurTurn();
         const QString date = QString::fromStdString(TurnToShortDate(game->CurTurn().Num));
-        emit message("Your orders for " + date + " were read back from " +
-                     QString::fromLocal8Bit(kept.Path.c_str()) +
+        // Every faction's file that was read is named, the player's first.
+        QStringList files;
+        for (int faction : WrittenFactions(*game)) {
+            const std::string path = KeptOrdersPath(*game, doc_.GameFolder(), faction);
+            if (!path.empty() && std::filesystem::is_regular_file(path))
+                files << QString::fromLocal8Bit(path.c_str());
+        }
+        if (files.isEmpty()) files << QString::fromLocal8Bit(kept.Path.c_str());
+        emit message("Your orders for " + date + " were read back from " + files.join(" and ") +
                      "; File, Go Back to the Template's Orders brings the report's back.");
         doc_.UnitsEdited();
     }

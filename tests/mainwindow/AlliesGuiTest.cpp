@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <filesystem>
@@ -153,6 +154,17 @@ TEST_F(AlliesGuiTest, AnAllysOrdersAreEditedAndSavedToItsOwnFile) {
     EXPECT_NE(own->find("  tax\n"), std::string::npos);
     EXPECT_TRUE(ally->starts_with("#atlantis 4 \"kell\"")) << *ally;
     EXPECT_NE(ally->find("  work\n"), std::string::npos);
+
+    // Opened again, both factions' kept orders come back, and the player is told of both files.
+    stranger->Orders.clear();
+    captain->Orders.clear();
+    Form().OrdersDesk()->GameShown();
+    EXPECT_EQ(Orders(*stranger), (std::vector<std::string>{"work"}));
+    EXPECT_EQ(Orders(*captain), (std::vector<std::string>{"tax"}));
+    const QString told = Form().statusBar()->currentMessage();
+    EXPECT_TRUE(told.contains(QString::fromStdString(Kept(OrdersFileName(2)))) &&
+                told.contains("-4.ord"))
+        << told.toStdString();
 }
 
 // The orders window shows the current unit's faction first, and choosing the other faction

@@ -182,6 +182,52 @@ TEST_F(MapMarksTest, FlagsShowTheOwnFactionFirstAndHideScoutsWhenAsked) {
     EXPECT_EQ(placed[1].Dx - placed[0].Dx, 4);
 }
 
+// A merged ally is the player's side: where only its units stand the player's flag flies, and
+// it flies no flag of its own; a region of the turn only its reports described gets the ring.
+TEST_F(MapMarksTest, AlliesFlyThePlayersFlagAndTheirRegionsAreRinged) {
+    TFaction* ally = turn->FindOrAddFaction(4);
+    ally->OwnSide = true;
+    ally->Report = std::make_unique<TFactionReport>();
+    TRegion* both = Region(2, 2);
+    Unit(both, 3, 5);
+    Unit(both, 4, 5);
+    Unit(both, 5, 5);
+    TRegion* allyOnly = Region(4, 2);
+    Unit(allyOnly, 4, 5);
+    auto flags = [&](const TRegion* r) {
+        std::vector<int> v;
+        for (const auto& f : FactionFlags(*r, Context()))
+            v.push_back(f.Faction->Num);
+        return v;
+    };
+    EXPECT_EQ(flags(both), (std::vector<int>{3, 5}));
+    EXPECT_EQ(flags(allyOnly), (std::vector<int>{3}));
+
+    const struct {
+        const char* name;
+        std::vector<int> by;
+        int turnNum;
+        bool ringed;
+    } cases[] = {
+        {"one faction's turn", {}, 5, false},
+        {"described by the player and the ally", {3, 4}, 5, false},
+        {"described by the ally only", {4}, 5, true},
+        {"an older turn's region", {4}, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        allyOnly->DescribingFactions = c.by;
+        allyOnly->TurnNum = c.turnNum;
+        const TAllyMark mark = AllyMark(*allyOnly, Context());
+        EXPECT_EQ(mark.Shown, c.ringed);
+        if (mark.Shown) {
+            // Left of the bottom edge, clear of the object markers on the right.
+            EXPECT_LT(mark.Dx + mark.Size, 0);
+            EXPECT_LE(mark.Dy + mark.Size, 21);
+        }
+    }
+}
+
 // The hidden faction's units fly a flag for each attitude a JSON report gave them, hostile
 // first, and its own flag for those without; a known faction keeps one flag of its own.
 TEST_F(MapMarksTest, HiddenUnitsFlyTheFlagsOfTheirAttitudes) {
