@@ -2,6 +2,7 @@
 // the player's side in the unit list, and an ally's orders edited and saved to its own file.
 #include "OrderHelpers.h"
 #include "PanelFixture.h"
+#include "controls/HelpContext.h"
 #include "mainwindow/FactionChoice.h"
 #include "mainwindow/OrdersDesk.h"
 #include "orders/KeptOrders.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -115,7 +117,10 @@ TEST_F(AlliesGuiTest, AnAllysOrdersAreEditedAndSavedToItsOwnFile) {
     TFactionChoiceForm::SetNextDriver([&](TFactionChoiceForm& d) {
         offered = d.Chosen();
         EXPECT_EQ(Entries(d.FactionCombo), (QStringList{"Iron Wolves (3)", "Sea Traders (4)"}));
-        EXPECT_FALSE(d.FactionCombo->accessibleName().isEmpty());
+        // Named for a screen reader, reached by Tab, and F1 opens the orders' help.
+        EXPECT_EQ(UnnamedControls(d), std::vector<std::string>{});
+        EXPECT_TRUE(d.FactionCombo->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(d.property("HelpContext").toInt(), static_cast<int>(THelpContext::Orders));
         return true;
     });
     const std::string file = mail.file("ally.ord");
@@ -133,6 +138,14 @@ TEST_F(AlliesGuiTest, AnAllysOrdersAreEditedAndSavedToItsOwnFile) {
     EXPECT_TRUE(text->starts_with("#atlantis 4 \"kell\"\n")) << *text;
     EXPECT_NE(text->find("unit 201; Merchant\n  work\n"), std::string::npos) << *text;
     EXPECT_EQ(text->find("unit 101"), std::string::npos) << "the player's units are his own file's";
+
+    // Copy Order asks the same, and copies the faction chosen.
+    TFactionChoiceForm::SetNextDriver([](TFactionChoiceForm& d) {
+        d.Choose(4);
+        return true;
+    });
+    Form().CopyOrderAction()->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("#atlantis 4 \"kell\"\n"));
 
     // Cancelled, the choice saves nothing.
     TFactionChoiceForm::SetNextDriver([](TFactionChoiceForm&) { return false; });
@@ -175,6 +188,7 @@ TEST_F(AlliesGuiTest, OrdersWindowOffersEachFactionsOrders) {
     SelectUnit(scouts);
     TOrderForm::SetNextDriver([this](TOrderForm& w) {
         EXPECT_FALSE(w.FactionCombo->isHidden());
+        EXPECT_EQ(UnnamedControls(w), std::vector<std::string>{});
         EXPECT_EQ(w.Faction(), 4);
         EXPECT_TRUE(w.Text().startsWith("#atlantis 4 \"kell\"")) << w.Text().toStdString();
         w.show();
