@@ -237,8 +237,11 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         for (auto& s : r->Structs)
             s->Units.clear();
     }
-    for (auto& entry : folded)
+    for (auto& entry : folded) {
         entry.first->LocalFactions.clear();
+        for (auto& s : entry.first->Structs)
+            s->Units.clear();
+    }
 
     // The turn's units by number, with the list that owns each.
     std::unordered_map<int, std::pair<TFaction*, TUnit*>> units;
@@ -342,7 +345,14 @@ TReadResult ReadBeside(TGame& game, const std::optional<TReportHeader>& header,
     const TTurn* before = &game.CurTurn();
     game.Password = DefaultPassword;
     game.AllyMonth = turn;
-    const TReadResult result = read();
+    TReadResult result = TReadResult::Failed;
+    try {
+        result = read();
+    } catch (...) {
+        game.AllyMonth = nullptr;
+        game.Password = password;
+        throw;
+    }
     game.AllyMonth = nullptr;
     const std::string allyPassword = game.Password;
     game.Password = password;
