@@ -58,6 +58,14 @@ template <class T, class Empty> void Pick(T& mine, const T& other, const Empty& 
 }
 
 void MergeItems(TItemList& mine, const TItemList& other, bool wins) {
+    // Most markets both reports tell are the same list.
+    const bool same = mine.size() == other.size() &&
+                      std::equal(mine.begin(), mine.end(), other.begin(),
+                                 [](const TItem& a, const TItem& b) { return a.Data == b.Data; });
+    if (same) {
+        if (wins) mine = other;
+        return;
+    }
     for (const TItem& item : other) {
         auto it = std::find_if(mine.begin(), mine.end(),
                                [&](const TItem& m) { return m.Data == item.Data; });
@@ -193,8 +201,10 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
     // Every region of the turn described by its first report says so before the ally's join.
     for (TMap* map : {turn.Overworld.get(), turn.Underworld.get()})
         map->ForEachOwnRegion([&](TRegion* r) {
-            if (r->FullInfo && r->TurnNum == turn.Num && r->DescribingFactions.empty())
+            if (r->FullInfo && r->TurnNum == turn.Num && r->DescribingFactions.empty()) {
+                r->DescribingFactions.reserve(2);
                 r->DescribingFactions.push_back(playerNum);
+            }
         });
     std::unordered_map<TRegion*, TRegion*> folded;
     folded.reserve(static_cast<size_t>(turn.Overworld->Rows.size()) * 8);
