@@ -161,8 +161,11 @@ TMap::Absorb(TMap& source, const std::function<void(TRegion&, TRegion&)>& merge)
         if (fold) {
             merge(*mine, *region);
             folded.emplace_back(region, mine);
+            region->Owner = this;
+            retired_.push_back(std::move(owned));
+            continue;
         }
-        Adopt(std::move(owned), listed && !fold && !(mine && Owns(mine)));
+        Adopt(std::move(owned), listed && !(mine && Owns(mine)));
     }
     return folded;
 }
@@ -189,6 +192,8 @@ void TMap::MergeFrom(std::unique_ptr<TMap> source) {
         ownRegions_.push_back(std::move(owned));
     }
     source->ownRegions_.clear();
+    for (auto& r : source->retired_)
+        retired_.push_back(std::move(r));
     source.reset();
 }
 

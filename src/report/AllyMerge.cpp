@@ -58,6 +58,14 @@ template <class T, class Empty> void Pick(T& mine, const T& other, const Empty& 
 }
 
 void MergeItems(TItemList& mine, const TItemList& other, bool wins) {
+    // Most markets both reports tell are the same list.
+    const bool same = mine.size() == other.size() &&
+                      std::equal(mine.begin(), mine.end(), other.begin(),
+                                 [](const TItem& a, const TItem& b) { return a.Data == b.Data; });
+    if (same) {
+        if (wins) mine = other;
+        return;
+    }
     for (const TItem& item : other) {
         auto it = std::find_if(mine.begin(), mine.end(),
                                [&](const TItem& m) { return m.Data == item.Data; });
@@ -193,8 +201,10 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
     // Every region of the turn described by its first report says so before the ally's join.
     for (TMap* map : {turn.Overworld.get(), turn.Underworld.get()})
         map->ForEachOwnRegion([&](TRegion* r) {
-            if (r->FullInfo && r->TurnNum == turn.Num && r->DescribingFactions.empty())
+            if (r->FullInfo && r->TurnNum == turn.Num && r->DescribingFactions.empty()) {
+                r->DescribingFactions.reserve(2);
                 r->DescribingFactions.push_back(playerNum);
+            }
         });
     std::unordered_map<TRegion*, TRegion*> folded;
     folded.reserve(static_cast<size_t>(turn.Overworld->Rows.size()) * 8);
@@ -237,8 +247,11 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         for (auto& s : r->Structs)
             s->Units.clear();
     }
-    for (auto& entry : folded)
+    for (auto& entry : folded) {
         entry.first->LocalFactions.clear();
+        for (auto& s : entry.first->Structs)
+            s->Units.clear();
+    }
 
     // The turn's units by number, with the list that owns each.
     std::unordered_map<int, std::pair<TFaction*, TUnit*>> units;
@@ -342,7 +355,14 @@ TReadResult ReadBeside(TGame& game, const std::optional<TReportHeader>& header,
     const TTurn* before = &game.CurTurn();
     game.Password = DefaultPassword;
     game.AllyMonth = turn;
-    const TReadResult result = read();
+    TReadResult result = TReadResult::Failed;
+    try {
+        result = read();
+    } catch (...) {
+        game.AllyMonth = nullptr;
+        game.Password = password;
+        throw;
+    }
     game.AllyMonth = nullptr;
     const std::string allyPassword = game.Password;
     game.Password = password;

@@ -141,6 +141,12 @@ TEST_F(AllyMergeTest, WhereBothTellAFieldTheFactionWithAUnitThereWins) {
         ReadBoth(PlayerReport(mine + Block(1, 1, "plain", "Far", c.playerUnit ? "" : Own)),
                  AllyReport(theirs + Block(2, 2, "plain", "Far", c.allyUnit ? "" : AllyOwn)));
         EXPECT_EQ(Region(10, 12)->Peasants, c.peasants) << c.name;
+        // The history keeps the merged record, not the ally's.
+        MergeIntoHistory(&Turn());
+        const TRegion* folded = game->HistoryTurn().Map(false).FindRegion(10, 12);
+        ASSERT_NE(folded, nullptr);
+        EXPECT_EQ(folded->Peasants, c.peasants) << c.name;
+        EXPECT_TRUE(folded->DescribingFactions.empty());
     }
 }
 
