@@ -40,6 +40,10 @@ std::vector<TLineMark> LineMarks(const std::vector<TOrderProblem>& problems, int
 std::vector<TOrderProblem> UnitOrderProblems(const TGame& game, const TUnit& unit, TRuleSet rules) {
     TComposeOptions options;
     options.DescribeLines = false; // the editor's lines are the orders alone
+    // A merged ally's unit is checked in its faction's file.
+    if (unit.Faction && unit.Faction != game.PlayerFaction() &&
+        OrdersFaction(game, unit.Faction->Num) == unit.Faction)
+        options.Faction = unit.Faction->Num;
     const TStringList lines = ComposeOrders(game, options);
     const std::string head = "unit " + std::to_string(unit.Num) + ";";
     const auto at = std::find_if(lines.begin(), lines.end(),

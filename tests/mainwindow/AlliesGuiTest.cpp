@@ -110,7 +110,14 @@ TEST_F(AlliesGuiTest, AnAllysOrdersAreEditedAndSavedToItsOwnFile) {
     ASSERT_FALSE(p.OrderMemo->isReadOnly()) << "the ally's orders are the player's to write";
     EXPECT_TRUE(p.FlagChecks[1]->isEnabled());
     p.OrderMemo->setFocus();
+    p.OrderMemo->insertPlainText("dance");
+    // The page's check reads the ally's unit in its faction's file.
+    p.OrderMemo->CheckNow();
+    EXPECT_FALSE(p.OrderMemo->Problems().empty());
+    p.OrderMemo->selectAll();
     p.OrderMemo->insertPlainText("work");
+    p.OrderMemo->CheckNow();
+    EXPECT_TRUE(p.OrderMemo->Problems().empty()) << p.OrderMemo->Problems().front().Message;
     EXPECT_EQ(Orders(*stranger), (std::vector<std::string>{"work"}));
 
     int offered = 0;
