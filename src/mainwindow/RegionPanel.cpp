@@ -266,13 +266,22 @@ void TRegionPanel::ShowDescribers(const TRegion* r) {
     const std::string names = r && game ? DescribedByText(*game, *r) : std::string();
     DescribedLabel->setVisible(!names.empty());
     SetValue(DescribedLabel, names.empty() ? std::string() : "Described by: " + names);
+    FitDescribers();
+}
+
+void TRegionPanel::FitDescribers() {
     // The layout does not ask a wrapped label for its height: it is given the lines it
     // takes at the page's width (two at the least: two factions' names rarely fit in one).
-    const int width = std::max(DescribedLabel->width(), 150);
+    const int width = std::max(contentsRect().width() - 2, 150);
     const QRect room = DescribedLabel->fontMetrics().boundingRect(
         QRect(0, 0, width, 10000), Qt::TextWordWrap, DescribedLabel->text());
     DescribedLabel->setMinimumHeight(
         std::max(room.height(), 2 * DescribedLabel->fontMetrics().height()));
+}
+
+void TRegionPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!DescribedLabel->isHidden()) FitDescribers();
 }
 
 void TRegionPanel::ShowMessages(const TRegion* r) {

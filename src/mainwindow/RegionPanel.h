@@ -61,11 +61,16 @@ signals:
     // Enter or a double click on a unit's message asks for that unit.
     void unitChosen(TUnit* unit);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CreateTables();
     void FillStructGrid(const TRegion& region);
     void ShowPresence(const TRegion& region, int curTurn);
     void ShowDescribers(const TRegion* region);
+    // The describers' label as high as its lines at the page's width.
+    void FitDescribers();
     // The messages of a region; none for a hex without a record.
     void ShowMessages(const TRegion* region);
     // The document's selected region, or "unknown".

@@ -228,6 +228,9 @@ TEST_F(AlliesGuiTest, RegionEventsShowTheChosenFactionsMessages) {
     EXPECT_EQ(Shown(view), (std::vector<std::string>{"MOVE: Can't move while in combat."}));
     Choose(view.FactionCombo, "Sea Traders (4)");
     EXPECT_EQ(Shown(view), (std::vector<std::string>{"SELL: Unit doesn't have that item."}));
+    Form().show();
+    Region().RegionTables->setCurrentWidget(Region().Messages);
+    Shot(Region(), "allies-region-events.png");
     // The choice stays from region to region.
     SelectHex(14, 12);
     EXPECT_EQ(view.Faction(), 4);
