@@ -37,8 +37,9 @@ std::unique_ptr<TGame> OpenWithKeptOrders(TConfig& config, const std::string& na
         return nullptr;
     const TKeptOrders kept =
         LoadKeptOrders(*game, GameFolder(config.Home, game->Name), ComposeOptionsOf(config));
-    if (kept.Found && log)
-        std::cerr << "hexquire-cli: the orders kept in " << kept.Path << " were read\n";
+    if (log)
+        for (const std::string& file : kept.Files)
+            std::cerr << "hexquire-cli: the orders kept in " << file << " were read\n";
     if (!kept.Error.empty()) std::cerr << "hexquire-cli: " << kept.Error << '\n';
     return game;
 }

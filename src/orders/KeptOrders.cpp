@@ -80,6 +80,7 @@ TKeptOrders LoadKeptOrders(TGame& game, const std::string& gameFolder,
             continue;
         }
         kept.Found = true;
+        kept.Files.push_back(path);
         try {
             ReadOrdersText(game, *text, num);
         } catch (const ENaN& e) {

@@ -44,8 +44,9 @@ struct TKeptOrders {
     bool Found = false;   // a kept file of the newest turn was there and was read
     bool Changed = false; // it gave some unit other orders than the template did
     std::string Path;
-    std::string Error;        // a unit line without a number: what was read before it stays
-    TOrdersSnapshot Template; // the template's orders, to go back to
+    std::vector<std::string> Files; // the kept files read: the player's, its allies'
+    std::string Error;              // a unit line without a number: what was read before it stays
+    TOrdersSnapshot Template;       // the template's orders, to go back to
 };
 // Reads the kept orders of the newest turn, when it is current and its file exists, into the
 // units instead of the template's orders; the same for each merged faction's own file (Path

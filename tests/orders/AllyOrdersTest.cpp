@@ -117,6 +117,8 @@ TEST_F(AllyOrdersTest, EachFactionKeepsItsOrdersInAFileOfItsOwn) {
     EXPECT_NE(OrdersFingerprint(game), edited);
     const TKeptOrders kept = LoadKeptOrders(game, folder);
     EXPECT_TRUE(kept.Found);
+    EXPECT_EQ(kept.Files, (std::vector<std::string>{folder + "/orders/mar_3.ord",
+                                                    folder + "/orders/mar_3-28.ord"}));
     EXPECT_TRUE(kept.Changed);
     EXPECT_EQ(kept.Error, "");
     EXPECT_EQ(Unit(5)->Orders.front().str(), "entertain");
