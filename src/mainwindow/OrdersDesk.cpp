@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTimer>
-#include <filesystem>
 
 namespace hq {
 
@@ -198,11 +197,8 @@ void TOrdersDesk::GameShown() {
         const QString date = QString::fromStdString(TurnToShortDate(game->CurTurn().Num));
         // Every faction's file that was read is named, the player's first.
         QStringList files;
-        for (int faction : WrittenFactions(*game)) {
-            const std::string path = KeptOrdersPath(*game, doc_.GameFolder(), faction);
-            if (!path.empty() && std::filesystem::is_regular_file(path))
-                files << QString::fromLocal8Bit(path.c_str());
-        }
+        for (const std::string& path : kept.Files)
+            files << QString::fromLocal8Bit(path.c_str());
         if (files.isEmpty()) files << QString::fromLocal8Bit(kept.Path.c_str());
         emit message("Your orders for " + date + " were read back from " + files.join(" and ") +
                      "; File, Go Back to the Template's Orders brings the report's back.");
