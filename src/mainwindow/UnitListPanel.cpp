@@ -243,6 +243,10 @@ void TUnitListPanel::FillFactionCombo(int factionNum) {
     // player's side.
     const bool allies = SideFactions(*game).size() > 1;
     if (allies) FactionCombo->addItem("<my side>", SideEntry);
+    // The button says what it chooses.
+    const QString mine = allies ? "My side" : "My faction";
+    MyFactionBtn->setToolTip(mine);
+    MyFactionBtn->setAccessibleName(mine);
     std::vector<TEntry> entries;
     bool found = factionNum == -1 || (allies && factionNum == SideEntry);
     auto add = [&](const TFaction& f) {

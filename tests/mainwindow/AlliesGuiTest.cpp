@@ -87,6 +87,7 @@ TEST_F(AlliesGuiTest, FactionFilterListsThePlayersSide) {
     Choose(List().RegionCombo, "*");
     EXPECT_EQ(Entries(List().FactionCombo),
               (QStringList{"*", "<my side>", "<unknown>", "Iron Wolves (3)", "Sea Traders (4)"}));
+    EXPECT_EQ(List().MyFactionBtn->accessibleName(), "My side");
     List().MyFactionBtn->click();
     EXPECT_EQ(List().FactionCombo->currentText(), "<my side>");
     std::vector<int> listed = Listed();
@@ -256,6 +257,7 @@ TEST_F(PanelTest, OneFactionsOrdersAskNothing) {
     });
     Form().ViewOrderAction()->trigger();
     EXPECT_EQ(Entries(List().FactionCombo).indexOf("<my side>"), -1);
+    EXPECT_EQ(List().MyFactionBtn->accessibleName(), "My faction");
     EXPECT_TRUE(Region().Messages->FactionCombo->isHidden());
 }
 
