@@ -93,6 +93,12 @@ void WriteRegion(TJsonWriter& j, int level, const TRegion& r, bool fromJson) {
         .Field("y", r.Y)
         .Field("full", r.FullInfo)
         .Field("turn", r.TurnNum);
+    if (!r.DescribingFactions.empty()) {
+        j.Key("describedBy").BeginArray();
+        for (int f : r.DescribingFactions)
+            j.Value(f);
+        j.EndArray();
+    }
     if (fromJson) {
         WriteKnown(j, "z", r.Z, -1);
         j.Key("present");
@@ -202,12 +208,25 @@ void DumpCurrentTurn(std::ostream& out, const TGame& game, TReadResult result, b
     j.EndObject();
     j.Field("password", game.Password).Field("unclaimed", turn.Unclaimed);
     j.Key("factions").BeginArray();
-    for (const auto& f : turn.Factions)
-        j.BeginObject()
-            .Field("num", f->Num)
-            .Field("name", f->Name)
-            .Field("attitude", f->Attitude)
-            .EndObject();
+    for (const auto& f : turn.Factions) {
+        j.BeginObject().Field("num", f->Num).Field("name", f->Name).Field("attitude", f->Attitude);
+        // Only a faction whose report was merged into the turn (an ally's) has these.
+        if (const TFactionReport* r = f->Report.get()) {
+            j.Key("report").BeginObject();
+            j.Field("password", r->Password).Field("template", r->HasTemplate);
+            j.Field("war", r->WarPoints).Field("trade", r->TradePoints);
+            j.Field("magic", r->MagicPoints).Field("martial", r->MartialPoints);
+            j.Field("unclaimed", r->Unclaimed).Field("attitude", r->DefaultAttitude);
+            j.Key("attitudes").BeginArray();
+            for (const auto& [num, attitude] : r->Attitudes)
+                j.BeginArray().Value(num).Value(attitude).EndArray();
+            j.EndArray();
+            WriteStrings(j, "errors", r->Errors);
+            WriteStrings(j, "events", r->Events);
+            j.EndObject();
+        }
+        j.EndObject();
+    }
     j.EndArray();
     WriteRecords(j, game, "items", &TTurn::Items, [&](const TItemData& i) {
         j.BeginObject().Field("code", i.Code).Field("name", i.Name).Field("plural", i.Plural);

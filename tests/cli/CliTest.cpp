@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using hq::test::JsonValue;
@@ -299,6 +301,48 @@ TEST_F(CliTest, TheSameReportTwiceCountsOnce) {
         EXPECT_EQ((*plain)["units"].size(), 3u);
         EXPECT_NE(run.err.find("the same turn"), std::string::npos) << run.err;
     }
+}
+
+// An ally's report of the same month joins the first report's turn: its regions, its units,
+// its password and points under its faction; the first report's faction stays the player's.
+TEST_F(CliTest, DumpMergesAnAllysReportOfTheSameMonth) {
+    std::string allys = FixtureReport("March, Year 3", 20, 12);
+    for (auto [from, to] : {std::pair<std::string, std::string>{"Wanderers (27)", "Kell (28)"},
+                            {"#atlantis 27 \"secret\"", "#atlantis 28 \"kell\""},
+                            {"Scout (5)", "Kell Scout (50)"},
+                            {"Builder (7)", "Kell Builder (70)"},
+                            {"unit 5", "unit 50"},
+                            {"unit 7", "unit 70"}})
+        for (size_t at = allys.find(from); at != std::string::npos;
+             at = allys.find(from, at + to.size()))
+            allys.replace(at, from.size(), to);
+    const std::string own = Write("own.rep", FixtureReport("March, Year 3", 10, 12));
+    const std::string ally = Write("ally.rep", allys);
+    const CliRun run = Cli({"dump", own, ally});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const JsonValue dump = ParseJson(run.out);
+    EXPECT_EQ(dump["faction"]["num"].Int(), 27);
+    EXPECT_EQ(dump["password"].Str(), "secret");
+    for (auto [x, by, unit] : {std::tuple{10, 27, 5}, std::tuple{20, 28, 50}}) {
+        SCOPED_TRACE(x);
+        const JsonValue* r = RegionAt(dump, 0, x, 12);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ((*r)["describedBy"].size(), 1u);
+        EXPECT_EQ((*r)["describedBy"][0].Int(), by);
+        EXPECT_EQ((*r)["units"][0]["num"].Int(), unit);
+        EXPECT_EQ((*r)["units"][0]["orders"].size(), 1u);
+    }
+    const JsonValue* kell = nullptr;
+    for (const auto& f : dump["factions"].elements)
+        if (f["num"].Int() == 28) kell = &f;
+    ASSERT_NE(kell, nullptr);
+    EXPECT_EQ((*kell)["report"]["password"].Str(), "kell");
+    EXPECT_EQ((*kell)["report"]["unclaimed"].Int(), 500);
+
+    // Given the other way round, the ally's faction is the player's.
+    const CliRun back = Cli({"dump", ally, own});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(ParseJson(back.out)["faction"]["num"].Int(), 28);
 }
 
 // The current server writes the orders template beside the report: "template.3" beside
