@@ -8,6 +8,7 @@
 #include "settings/Config.h"
 #include "settings/IniLines.h"
 #include "text/AtlaDate.h"
+#include "text/FolderLock.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -63,12 +64,24 @@ static constexpr std::string_view Unchanged = "The file on disk was not changed.
 void TGameManager::LoadSettingsOf(const std::string& game) {
     Attempt(prompts_, OfGame("Reading the settings", game),
             [&] { Tell(prompts_, config_.CurrentGame.Load(FolderOf(game))); });
+    NoteSettingsOnDisk(game, config_.CurrentGame);
 }
 
 void TGameManager::SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings) {
-    Attempt(
-        prompts_, OfGame("Saving the settings", game),
-        [&] { return settings.Save(FolderOf(game)); }, Unchanged);
+    if (Attempt(
+            prompts_, OfGame("Saving the settings", game),
+            [&] { return settings.Save(FolderOf(game)); }, Unchanged))
+        NoteSettingsOnDisk(game, config_.CurrentGame);
+}
+
+void TGameManager::NoteSettingsOnDisk(const std::string& game, const TCurrentGameConfig& settings) {
+    if (game != SelectedGame()) return;
+    loaded_ = settings;
+    loadedStamp_ = Stamp((fs::path(FolderOf(game)) / "game.ini").string());
+}
+
+bool TGameManager::SettingsChanged() const {
+    return config_.CurrentGame != loaded_;
 }
 
 void TGameManager::Open() {
@@ -95,7 +108,8 @@ bool TGameManager::ReadAndKeep(const std::function<void(int)>& progress) {
 
 void TGameManager::SaveSelectedSettings() {
     DropArchived();
-    if (!HasSelection() || LookOnly) return;
+    // Settings no one changed here are left to the process that may be changing them.
+    if (!HasSelection() || LookOnly || !Hold(!lock_ && !SettingsChanged())) return;
     SaveSettingsOf(SelectedGame(), config_.CurrentGame);
 }
 
@@ -141,8 +155,37 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
     return true;
 }
 
+std::string TGameManager::LockRefusal(const std::string& game, const std::string& why) {
+    return DoingText(OfGame("Opening the files", game), why, "Nothing was changed.");
+}
+
+bool TGameManager::Hold(bool quiet) {
+    if (LookOnly) return true;
+    if (!HasSelection()) return false;
+    if (lock_) return true;
+    const std::string game = SelectedGame();
+    TResult<std::shared_ptr<TFolderLock>> lock = LockFolder(FolderOf(game));
+    if (!lock) {
+        if (!quiet) prompts_.ShowError(LockRefusal(game, lock.Error()));
+        return false;
+    }
+    lock_ = *lock;
+    // Changed on disk meanwhile: what another process wrote is the game's now.
+    const std::optional<TKnownFile> now = Stamp((fs::path(FolderOf(game)) / "game.ini").string());
+    const bool same =
+        now.has_value() == loadedStamp_.has_value() &&
+        (!now || (now->Size == loadedStamp_->Size && now->Time == loadedStamp_->Time));
+    if (!same) {
+        LoadSettingsOf(game);
+        RefreshReportList();
+    }
+    return true;
+}
+
 void TGameManager::SelectGame(int index) {
-    if (HasSelection() && !LookOnly) SaveSettingsOf(SelectedGame(), config_.CurrentGame);
+    if (HasSelection() && !LookOnly && (lock_ || SettingsChanged()) && Hold())
+        SaveSettingsOf(SelectedGame(), config_.CurrentGame);
+    lock_.reset();
     config_.Manager.GameIndex = index;
     LoadSettingsOf(SelectedGame());
     SaveGameList();
@@ -194,7 +237,7 @@ void TGameManager::SaveReportList() {
 }
 
 bool TGameManager::Rename(const std::string& newName) {
-    if (!HasSelection() || !CheckGameName(newName)) return false;
+    if (!HasSelection() || !CheckGameName(newName) || !Hold()) return false;
     const std::string oldName = SelectedGame();
     const std::string from = FolderOf(oldName), to = FolderOf(newName);
     std::error_code ec;
@@ -208,6 +251,7 @@ bool TGameManager::Rename(const std::string& newName) {
                            " already exists.");
         return false;
     }
+    MoveFolderLock(from, to);
     config_.Manager.Games[config_.Manager.GameIndex] = newName;
     if (open_ && open_->Name == oldName) open_->Name = newName;
     if (read_ && read_->Name == oldName) read_->Name = newName;
@@ -223,6 +267,7 @@ bool TGameManager::KillGame() {
     auto& games = config_.Manager.Games;
     games.erase(games.begin() + config_.Manager.GameIndex);
     config_.Manager.GameIndex = -1;
+    lock_.reset();
     config_.CurrentGame.Clear();
     SaveGameList();
     RefreshReportList();
@@ -230,6 +275,7 @@ bool TGameManager::KillGame() {
 }
 
 void TGameManager::AddReports(const std::vector<std::string>& paths) {
+    if (HasSelection() && !Hold()) return;
     if (!paths.empty()) {
         config_.Manager.LastDir = fs::path(paths.front()).parent_path().string();
         for (const auto& p : paths)
@@ -310,7 +356,7 @@ bool TGameManager::CanPaste(const std::string& clipboardText) {
 }
 
 void TGameManager::PasteReport(const std::string& text) {
-    if (!HasSelection()) return;
+    if (!HasSelection() || !Hold()) return;
     // Each paste gets a file of its own: an earlier paste may still be listed.
     std::string file;
     for (int n = 0;; ++n) {
@@ -340,6 +386,7 @@ void TGameManager::RemoveEntry(const std::string& entry) {
 }
 
 void TGameManager::DelReport(const std::string& entry) {
+    if (HasSelection() && !Hold()) return;
     RemoveEntry(entry);
     RefreshReportList();
     SaveReportList();
@@ -495,7 +542,7 @@ static std::vector<std::vector<size_t>> SetTwinsAside(std::vector<TReportFile>& 
 }
 
 std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& progress) {
-    if (!HasSelection()) return nullptr;
+    if (!HasSelection() || !Hold()) return nullptr;
     // The open game goes only when the new one has a report turn to show.
     const std::string name = SelectedGame();
     auto game = std::make_unique<TGame>(name);
