@@ -366,11 +366,17 @@ void TGameManager::PasteReport(const std::string& text) {
         std::error_code ec;
         if (!fs::exists(file, ec)) break;
     }
-    // A JSON report cut short would read as nothing.
-    const size_t length = IsJsonReport(text) ? text.size() : MaxPasteLength;
+    // A report cut short would read wrong or not at all.
+    if (text.size() > PasteLimit) {
+        prompts_.ShowError(DoingText(
+            "Pasting the report",
+            "the text is " + std::to_string(text.size()) + " characters long, more than the " +
+                std::to_string(PasteLimit) + " a pasted report may have.",
+            "Nothing was added: save the report as a file and add that file."));
+        return;
+    }
     if (!Attempt(
-            prompts_, "Pasting the report",
-            [&] { SaveLines(file, SplitLines(std::string_view(text).substr(0, length))); },
+            prompts_, "Pasting the report", [&] { SaveLines(file, SplitLines(text)); },
             "It was not added."))
         return;
     AddReportFile(file);

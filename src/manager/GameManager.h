@@ -119,7 +119,10 @@ public:
     bool LookOnly = false;
 
     static inline const std::string DefaultGameName = "new game";
-    static inline const size_t MaxPasteLength = 599999;
+    // A pasted report longer than this is refused whole, never cut: a real report of a big
+    // faction runs to 41 MB.
+    static inline const size_t MaxPasteLength = size_t{64} << 20;
+    size_t PasteLimit = MaxPasteLength; // tests make it small
 
 private:
     std::string FolderOf(const std::string& game) const;

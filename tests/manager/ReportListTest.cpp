@@ -86,6 +86,33 @@ TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
     EXPECT_EQ(manager.Rows().back().Date, "apr 1");
 }
 
+// A long report pastes whole; one beyond the limit is refused, and nothing is stored.
+TEST_F(ReportListTest, ALongPasteIsKeptWholeOrRefusedWhole) {
+    std::string report = SmallReport(3);
+    report.insert(report.find("Orders Template"), std::string(700000, '\n'));
+    manager.PasteReport(report);
+    ASSERT_EQ(config.CurrentGame.Reports.size(), 1u);
+    Read();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(manager.Rows()[0].Status, "ok") << JoinLines(manager.Log);
+    EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));
+
+    manager.PasteLimit = report.size() - 1;
+    const auto files = [&] {
+        return std::distance(fs::directory_iterator(Folder("G")), fs::directory_iterator());
+    };
+    const auto before = files();
+    manager.PasteReport(report);
+    EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
+    EXPECT_EQ(files(), before);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0],
+              "Pasting the report: the text is " + std::to_string(report.size()) +
+                  " characters long, more than the " + std::to_string(report.size() - 1) +
+                  " a pasted report may have. Nothing was added: save the report as a file "
+                  "and add that file.");
+}
+
 // The same report pasted twice counts once, and no paste overwrites an earlier one.
 TEST_F(ReportListTest, PastingTwiceCountsOnce) {
     config.Manager.WarnRemDup = true;
