@@ -291,23 +291,25 @@ void TGameManager::AddReportFile(std::string path) {
     config_.CurrentGame.Reports.push_back(ReportEntry(config_.Home, SelectedGame(), path));
 }
 
-// Writes a new file; never replaces an existing one.
-static bool WriteNewFile(const fs::path& to, const std::string& text) {
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) return false;
-    return Catching([&] { SaveFile(to.string(), text); }).Ok();
+// Writes a new file (the caller saw that none has its name); what fails leaves nothing.
+static TResult<> WriteNewFile(const fs::path& to, const std::string& text) {
+    return Catching([&] { SaveFile(to.string(), text); });
 }
 
-// Moves a file, also onto another file system; never replaces an existing file.
-static bool MoveFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (fs::exists(to, ec)) return false;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    if (ec != std::errc::cross_device_link) return false;
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) return false;
-    fs::remove(from, ec);
-    return true;
+// Moves a file into a name that no file has, also onto another file system: there the
+// copy is whole and on disk before the file it came from goes, and a failed copy leaves
+// nothing behind.
+static TResult<> MoveFile(const fs::path& from, const fs::path& to) {
+    return Catching([&] {
+        try {
+            RenameFile(from.string(), to.string());
+        } catch (const EFileFailed& e) {
+            if (e.Errno != EXDEV) throw;
+            CopyToNewFile(from.string(), to.string());
+            std::error_code ec;
+            fs::remove(from, ec);
+        }
+    });
 }
 
 std::string TGameManager::MoveReportFile(const std::string& path) {
@@ -334,16 +336,23 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
         "The report is added without it.");
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         const fs::path target = folder / (base + suffix + extension);
-        if (withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target)) {
-            if (withTemplate) {
-                std::error_code ec;
-                const std::optional<std::string> beside = TemplateBeside(source.string());
-                fs::remove(source, ec);
-                if (beside) fs::remove(*beside, ec);
-            }
-            RememberTurn(target.string(), turn);
-            return target.string();
+        std::error_code ec;
+        if (fs::exists(target, ec) || ec) continue;
+        const TResult<> moved =
+            withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target);
+        // A disk that is full now is full for the next name too.
+        if (!moved) {
+            prompts_.ShowError(DoingText("Adding \"" + path + "\"", moved.Error(),
+                                         "The report stays where it was."));
+            return path;
         }
+        if (withTemplate) {
+            const std::optional<std::string> beside = TemplateBeside(source.string());
+            fs::remove(source, ec);
+            if (beside) fs::remove(*beside, ec);
+        }
+        RememberTurn(target.string(), turn);
+        return target.string();
     }
     prompts_.ShowError("Cannot move file \"" + path + "\" to \"" +
                        (folder / (base + extension)).string() + "\"");

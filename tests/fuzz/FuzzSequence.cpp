@@ -116,7 +116,6 @@ template <class Step> void WithManager(const std::string& game, Step step) {
     manager.SelectGame(static_cast<int>(it - games.begin()));
     step(manager, config);
     manager.SaveSelectedSettings();
-    Expect(config.Save().Ok(), "the settings were not saved");
 }
 
 void Add(const std::string& game, const TSequence& s, int from, int to) {

@@ -1,4 +1,7 @@
 #include "ManagerFixture.h"
+#include "text/FolderLock.h"
+
+#include <algorithm>
 
 using namespace hq;
 using namespace hq::test;
@@ -137,6 +140,56 @@ TEST_F(ReportListTest, PastingTwiceCountsOnce) {
         ASSERT_EQ(game->Turns.size(), 3u);
         for (size_t t = 1; t < 3; ++t)
             EXPECT_EQ(game->Turns[t]->PlayerFaction()->Units.size(), 1u) << t;
+    }
+}
+
+// A disk that fills while a report moves in (copied from another file system, or written
+// with its template) keeps no part of it: the report stays where it was, whole, the error
+// says why, and once there is room again it moves in as ever.
+TEST_F(ReportListTest, AFullDiskLeavesNoPartOfAReportBehind) {
+    struct TRestore {
+        ~TRestore() { FileFaultsForTests() = {}; }
+    } restore;
+    config.Manager.MoveReps = true;
+    const std::string full = SmallReport(10);
+    const size_t cut = full.find("Orders Template");
+    for (const bool withTemplate : {false, true}) {
+        SCOPED_TRACE(withTemplate ? "with its template" : "from another file system");
+        config.CurrentGame.Reports.clear();
+        prompts.errors.clear();
+        const std::string report = mail.file("report.27");
+        SaveFile(report, withTemplate ? full.substr(0, cut) : full);
+        if (withTemplate) SaveFile(mail.file("template.27"), full.substr(cut));
+        const auto listing = [&] {
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(Folder("G")))
+                if (e.path().filename() != TFolderLock::FileName)
+                    names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const auto before = listing();
+        FileFaultsForTests().CrossDevice = !withTemplate;
+        FileFaultsForTests().WriteRoom = full.size() / 2;
+        manager.AddReports({report});
+        ASSERT_FALSE(prompts.errors.empty());
+        EXPECT_NE(prompts.errors[0].find("No space left on device. The report stays where it was."),
+                  std::string::npos)
+            << prompts.errors[0];
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(*LoadFile(report), withTemplate ? full.substr(0, cut) : full);
+
+        FileFaultsForTests() = {};
+        FileFaultsForTests().CrossDevice = !withTemplate;
+        prompts.errors.clear();
+        config.CurrentGame.Reports.clear();
+        manager.AddReports({report});
+        EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+        EXPECT_EQ(config.CurrentGame.Reports, std::vector<std::string>{"oct_1.rep"});
+        EXPECT_EQ(LoadFile(Folder("G") + "/oct_1.rep")->substr(0, cut), full.substr(0, cut));
+        EXPECT_FALSE(Exists(report));
+        fs::remove(Folder("G") + "/oct_1.rep");
+        FileFaultsForTests() = {};
     }
 }
 
