@@ -1,5 +1,6 @@
 #include "manager/GameManager.h"
 
+#include "manager/GameFolderCheck.h"
 #include "manager/ReportReading.h"
 #include "manager/ReportText.h"
 #include "model/Game.h"
@@ -179,7 +180,41 @@ bool TGameManager::Hold(bool quiet) {
         LoadSettingsOf(game);
         RefreshReportList();
     }
+    // No other process works here now: what a stopped one left is found.
+    RemoveLeftovers(FolderOf(game));
+    if (!quiet) OfferUnlistedReports();
     return true;
+}
+
+void TGameManager::OfferUnlistedReports() {
+    const std::string game = SelectedGame(), folder = FolderOf(game);
+    const std::vector<std::string> files = UnlistedReportFiles(folder, config_.CurrentGame.Reports);
+    if (files.empty()) return;
+    // Reports folded into the history stay in the folder unlisted unless deleted: only
+    // those newer than every listed report can be ones an add did not list.
+    int newest = 0;
+    for (const auto& entry : config_.CurrentGame.Reports)
+        newest = std::max(newest, IdentifyReport(ReportPath(config_.Home, game, entry)));
+    std::error_code ec;
+    if (newest == 0 && fs::exists(fs::path(folder) / "game.map", ec)) return;
+    std::vector<std::string> newer;
+    std::string names;
+    for (const auto& file : files) {
+        if (IdentifyReport((fs::path(folder) / file).string()) <= newest) continue;
+        newer.push_back(file);
+        names += (names.empty() ? "" : ", ") + file;
+    }
+    if (newer.empty() ||
+        !prompts_.AskYesNo("The folder of game \"" + game +
+                           "\" holds reports newer than those on " +
+                           "its list, which the list does not name: " + names +
+                           ". An add that was stopped halfway may have left them there. Add "
+                           "them to the list?"))
+        return;
+    for (const auto& file : newer)
+        config_.CurrentGame.Reports.push_back(file);
+    RefreshReportList();
+    SaveReportList();
 }
 
 void TGameManager::SelectGame(int index) {

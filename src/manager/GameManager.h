@@ -96,7 +96,9 @@ public:
     // process at a time changes a game. Every operation that writes into the folder takes
     // it first; when another process holds it, the refusal is shown and nothing is done.
     // The game's settings are read again once it is taken when another process changed
-    // them on disk since they were read.
+    // them on disk since they were read; the program's temporary files that a stopped
+    // process left are removed, and reports it moved in but did not list are offered
+    // (unless quiet).
     bool Hold(bool quiet = false);
     // The lock held on the selected game's folder; none before an operation took it. The
     // owner of a game read keeps it while the game is open.
@@ -165,6 +167,8 @@ private:
     // Whether the selected game's settings were changed since; they are saved only then or
     // with the lock held.
     bool SettingsChanged() const;
+    // Asks whether reports in the folder that the list misses should be listed.
+    void OfferUnlistedReports();
     void NoteSettingsOnDisk(const std::string& game, const TCurrentGameConfig& settings);
 };
 

@@ -318,3 +318,48 @@ TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
     EXPECT_EQ(other.Load(Folder("Other")).Error, "");
     EXPECT_EQ(other.Server, "server of Other");
 }
+
+// What a stopped command left in the folder is found when the game is next taken: a
+// report moved in but not listed is offered (newer than the list: not one folded into the
+// history), and the program's temporary files go; a player's files of like names stay.
+TEST_F(ReportListTest, WhatAStoppedCommandLeftIsFoundAtTheNextOpening) {
+    config.Manager.MoveReps = true;
+    config.Manager.KeepReps = 1;
+    manager.AddReports({WriteReport("1.rep", 1), WriteReport("2.rep", 2)});
+    Read(); // January folded and left in the folder, February listed
+    manager.DropArchived();
+    ASSERT_EQ(config.CurrentGame.Reports, std::vector<std::string>{"feb_1.rep"});
+    SaveFile(Folder("G") + "/mar_1.rep", SmallReport(3)); // moved in, the list not saved
+    const std::vector<std::string> left = {"game.dat.hexquire-tmp-a1b2c3", "game.map.tmp123456",
+                                           "orders/mar_1.ord.hexquire-tmp-zz99zz"};
+    const std::vector<std::string> players = {"notes.txt", "game.map.tmp12345", "jan.rep",
+                                              "mar_1.txt", "orders/mine.ord"};
+    for (const auto& f : left)
+        SaveFile(Folder("G") + "/" + f, "half");
+    for (const auto& f : players)
+        SaveFile(Folder("G") + "/" + f, "mine");
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "listed" : "declined");
+        FakePrompts fresh;
+        fresh.answers = {yes};
+        TConfig again;
+        again.Home = config.Home;
+        again.Manager = config.Manager;
+        TGameManager next(fresh, again);
+        next.Open();
+        next.SelectGame(0);
+        next.ReadAndKeep();
+        ASSERT_EQ(fresh.questions.size(), 1u);
+        EXPECT_EQ(fresh.questions[0],
+                  "The folder of game \"G\" holds reports newer than those on its list, which "
+                  "the list does not name: mar_1.rep. An add that was stopped halfway may have "
+                  "left them there. Add them to the list?");
+        ASSERT_TRUE(next.OpenGame());
+        EXPECT_EQ(next.OpenGame()->CurTurn().Num, yes ? 3 : 2);
+        for (const auto& f : left)
+            EXPECT_FALSE(Exists(Folder("G") + "/" + f)) << f;
+        for (const auto& f : players)
+            EXPECT_TRUE(Exists(Folder("G") + "/" + f)) << f;
+    }
+}
