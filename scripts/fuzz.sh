@@ -62,6 +62,8 @@ for h in "${harnesses[@]}"; do
     args=(-max_total_time="$seconds" -max_len="$(max_len "$h")" -rss_limit_mb=2048
           -timeout=10 -dict="tests/fuzz/$h.dict" -print_final_stats=1
           -artifact_prefix="$findings/")
+    # Its inputs are few bytes, its runs long: entropic scheduling would take half the time.
+    [ "$h" = sequence ] && args+=(-entropic=0)
     if [ "$keep_going" = 1 ]; then
         args+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
     fi
