@@ -190,26 +190,30 @@ void TGameManager::OfferUnlistedReports() {
     const std::string game = SelectedGame(), folder = FolderOf(game);
     const std::vector<std::string> files = UnlistedReportFiles(folder, config_.CurrentGame.Reports);
     if (files.empty()) return;
-    // Reports folded into the history stay in the folder unlisted unless deleted: only
-    // those newer than every listed report can be ones an add did not list.
-    int newest = 0;
+    // Reports folded into the history stay in the folder unlisted unless deleted, and
+    // folding takes the oldest: only a report newer than the oldest one listed, of a turn
+    // not listed, can be one that an add did not list.
+    std::vector<int> listed;
     for (const auto& entry : config_.CurrentGame.Reports)
-        newest = std::max(newest, IdentifyReport(ReportPath(config_.Home, game, entry)));
+        if (const int turn = IdentifyReport(ReportPath(config_.Home, game, entry)); turn > 0)
+            listed.push_back(turn);
     std::error_code ec;
-    if (newest == 0 && fs::exists(fs::path(folder) / "game.map", ec)) return;
+    if (listed.empty() && fs::exists(fs::path(folder) / "game.map", ec)) return;
+    const int oldest = listed.empty() ? 0 : *std::min_element(listed.begin(), listed.end());
     std::vector<std::string> newer;
     std::string names;
     for (const auto& file : files) {
-        if (IdentifyReport((fs::path(folder) / file).string()) <= newest) continue;
+        const int turn = IdentifyReport((fs::path(folder) / file).string());
+        if (turn <= oldest || std::find(listed.begin(), listed.end(), turn) != listed.end())
+            continue;
         newer.push_back(file);
         names += (names.empty() ? "" : ", ") + file;
     }
     if (newer.empty() ||
         !prompts_.AskYesNo("The folder of game \"" + game +
-                           "\" holds reports newer than those on " +
-                           "its list, which the list does not name: " + names +
-                           ". An add that was stopped halfway may have left them there. Add "
-                           "them to the list?"))
+                           "\" holds reports that its list does not name: " + names +
+                           ". An add that was stopped halfway, or a disk that was full, may "
+                           "have left them there. Add them to the list?"))
         return;
     for (const auto& file : newer)
         config_.CurrentGame.Reports.push_back(file);

@@ -352,8 +352,8 @@ TEST_F(ReportListTest, WhatAStoppedCommandLeftIsFoundAtTheNextOpening) {
         next.ReadAndKeep();
         ASSERT_EQ(fresh.questions.size(), 1u);
         EXPECT_EQ(fresh.questions[0],
-                  "The folder of game \"G\" holds reports newer than those on its list, which "
-                  "the list does not name: mar_1.rep. An add that was stopped halfway may have "
+                  "The folder of game \"G\" holds reports that its list does not name: "
+                  "mar_1.rep. An add that was stopped halfway, or a disk that was full, may have "
                   "left them there. Add them to the list?");
         ASSERT_TRUE(next.OpenGame());
         EXPECT_EQ(next.OpenGame()->CurTurn().Num, yes ? 3 : 2);
