@@ -1,12 +1,14 @@
 // Two command lines on one game at once: one works, the other says who holds the game and
 // changes nothing; no report is lost between them.
 #include "CliRun.h"
+#include "OtherProcess.h"
 #include "TempDir.h"
 #include "repgen/RepGen.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -176,6 +178,42 @@ TEST_F(TwoProcessesCliTest, AnAddBesideAReadKeepsTheAddedReport) {
         ExpectOneAtATime(runs);
         ExpectEveryReportListed();
     }
+}
+
+// While another process (the program) has the game open, every command that would write
+// into its folder is refused by the holder's pid and changes nothing; looking still works.
+TEST_F(TwoProcessesCliTest, CommandsBesideTheOpenProgramSayWhoHasTheGame) {
+    MakeGame(0, 2);
+    ASSERT_EQ(Run({"game", "read", "G"}), 0) << err;
+    hq::test::TOtherHolder program(home + "/G");
+    ASSERT_TRUE(program.Held());
+    const std::vector<std::string> report = Copies(2, 3, "a");
+    const std::string refusal = "Error: Opening the files of game \"G\": The game is open in "
+                                "another Hexquire (pid " +
+                                std::to_string(program.Pid()) + "). Nothing was changed.\n";
+    const auto before = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::recursive_directory_iterator(home))
+            if (e.is_regular_file()) files[e.path().string()] = hq::test::Slurp(e.path().string());
+        return files;
+    };
+    const auto files = before();
+    const std::vector<std::vector<std::string>> writers = {
+        {"game", "add", "G", report[0]},   {"game", "read", "G"},
+        {"game", "del", "G", "feb_1.rep"}, {"game", "rename", "G", "H"},
+        {"orders", "--game", "G"},
+    };
+    for (const auto& command : writers) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
+        EXPECT_EQ(Run(command), 1);
+        EXPECT_EQ(err, refusal);
+        EXPECT_EQ(before(), files);
+    }
+    EXPECT_TRUE(fs::exists(report[0]));
+    EXPECT_EQ(Run({"orders", "--game", "G", "--out", "-"}), 0) << err;
+    EXPECT_EQ(Run({"dump", "--game", "G"}), 0) << err;
+    program.Kill();
+    EXPECT_EQ(Run({"game", "add", "G", report[0]}), 0) << err;
 }
 
 } // namespace
