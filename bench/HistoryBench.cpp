@@ -197,4 +197,15 @@ void BM_LoadDefaultData(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDefaultData)->Unit(benchmark::kMicrosecond);
 
+// A settings file's save as every command makes several: a temporary file beside it,
+// written, synced, renamed over the old one, the folder synced.
+void BM_SaveSettingsSizedFile(benchmark::State& state) {
+    const std::string path = TempFile("game.ini");
+    const std::string text(1024, 'x');
+    for (auto _ : state)
+        SaveFile(path, text);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveSettingsSizedFile)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "report/RepRead.h"
 #include "settings/Config.h"
 #include "settings/Home.h"
+#include "text/FolderLock.h"
 
 #include <charconv>
 #include <filesystem>
@@ -54,6 +55,20 @@ void PrintLog(const TStringList& log) {
         std::cerr << line << '\n';
 }
 
+// The game an operation works on, whose folder it locks; none for the operations on the
+// list of games.
+std::optional<std::string> GameOf(const std::string& op, const std::vector<std::string>& rest) {
+    if (op == "list" || op == "new") return std::nullopt;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (op == "read" && rest[i] == "--keep") {
+            ++i;
+            continue;
+        }
+        return rest[i];
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool OpenHome(const std::optional<std::string>& home, TConfig& config) {
@@ -74,6 +89,16 @@ int RunGame(TConfig& config, const std::vector<std::string>& args, bool yes) {
     auto needs = [&](size_t count) { return rest.size() == count; };
 
     TCliPrompts prompts(yes);
+    // Before anything is read: what another process changes meanwhile would be written over.
+    std::shared_ptr<TFolderLock> lock;
+    if (const std::optional<std::string> game = GameOf(op, rest)) {
+        TResult<std::shared_ptr<TFolderLock>> locked = LockFolder(GameFolder(config.Home, *game));
+        if (!locked) {
+            prompts.ShowError(TGameManager::LockRefusal(*game, locked.Error()));
+            return 1;
+        }
+        lock = *locked;
+    }
     TGameManager manager(prompts, config);
     manager.Open();
     bool ok = true;

@@ -39,6 +39,8 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
 
     TMapPrompts prompts;
     TGameManager manager(prompts, config);
+    // Only look: not even the choice of the game the program opens next is written.
+    manager.LookOnly = true;
     manager.Open();
     const auto& games = manager.Games();
     const auto it = std::find(games.begin(), games.end(), a.Game);
@@ -49,7 +51,6 @@ int DrawGameMap(TConfig& config, const TMapArgs& a) {
     }
     const int index = static_cast<int>(it - games.begin());
     if (index != config.Manager.GameIndex) manager.SelectGame(index);
-    config.Manager.DelOldReps = false; // only look
     const std::unique_ptr<TGame> game = manager.ReadGame();
     // The reader's log only when a report did not read clean.
     const auto& rows = manager.Rows();

@@ -3,6 +3,7 @@
 #include "CliPrompts.h"
 #include "CliUsage.h"
 #include "GameCommand.h"
+#include "manager/GameManager.h"
 #include "model/Game.h"
 #include "orders/ComposeOrders.h"
 #include "orders/KeptOrders.h"
@@ -10,6 +11,7 @@
 #include "orders/RuleSet.h"
 #include "report/RepRead.h"
 #include "settings/Config.h"
+#include "text/FolderLock.h"
 #include "text/TextFile.h"
 
 #include <charconv>
@@ -106,6 +108,16 @@ int RunOrders(TConfig& config, const std::vector<std::string>& args) {
     if (!ParseArgs(args, false, a, error)) return UsageError("orders: " + error);
     if (!a.Files.empty()) return UsageError("orders: unexpected argument " + a.Files.front());
     if (!a.Name) return UsageError("orders needs --game NAME");
+    // Written into the game's folder, the orders wait for the process that has it open.
+    std::shared_ptr<TFolderLock> lock;
+    if (!a.Out) {
+        TResult<std::shared_ptr<TFolderLock>> locked = LockFolder(GameFolder(config.Home, *a.Name));
+        if (!locked) {
+            TCliPrompts(false).ShowError(TGameManager::LockRefusal(*a.Name, locked.Error()));
+            return 1;
+        }
+        lock = *locked;
+    }
     const std::unique_ptr<TGame> game = OpenWithKeptOrders(config, *a.Name, true);
     if (!game) return 1;
     const int faction = FactionOf(*game, a);

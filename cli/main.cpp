@@ -72,6 +72,10 @@ void PrintUsage(bool toError) {
            "--yes        answers Yes to every question (removing failed or duplicate reports,\n"
            "             removing a game)\n"
            "\n"
+           "A game that the program or another command has open is refused, with the pid of\n"
+           "the process that has it, and nothing is changed; dump, map, check and orders with\n"
+           "--out only look and write nothing into the home folder.\n"
+           "\n"
            "Exit status: 0 done (a report read with errors counts as read), 1 failed or an\n"
            "error was shown, 2 wrong arguments.\n";
 }

@@ -21,9 +21,14 @@ if(HEXQUIRE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "HEXQUIRE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  target_compile_options(hq_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(hq_options INTERFACE -fsanitize=address,undefined)
+  if(HEXQUIRE_FUZZ_SANITIZE)
+    target_compile_options(hq_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(hq_options INTERFACE -fsanitize=address,undefined)
+  else()
+    # Coverage alone, for the long runs of the slow harnesses: what they check is their own.
+    target_compile_options(hq_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
 endif()
 set(CMAKE_CXX_EXTENSIONS OFF)
 

@@ -8,7 +8,8 @@
 #
 # Usage: scripts/fuzz.sh [--keep-going] [SECONDS [HARNESS...]]
 #   --keep-going  go on after a finding (libFuzzer's fork mode), to collect several
-#   HARNESS       some of: report json gamedat gamemap programini gameini (default all)
+#   HARNESS       some of: report json gamedat gamemap programini gameini sequence
+#                 (default all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,7 @@ fi
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(report json gamedat gamemap programini gameini)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(report json gamedat gamemap programini gameini sequence)
 case "$seconds" in
     '' | *[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number, not '$seconds'" >&2; exit 2 ;;
 esac
@@ -37,6 +38,7 @@ max_len() {
     case "$1" in
         json) echo 16384 ;; # a JSON report says in 4 KB what a text says in 1
         report | gamedat | gamemap) echo 4096 ;;
+        sequence) echo 64 ;; # its choices are the first bytes
         *) echo 2048 ;;
     esac
 }
@@ -60,6 +62,8 @@ for h in "${harnesses[@]}"; do
     args=(-max_total_time="$seconds" -max_len="$(max_len "$h")" -rss_limit_mb=2048
           -timeout=10 -dict="tests/fuzz/$h.dict" -print_final_stats=1
           -artifact_prefix="$findings/")
+    # Its inputs are few bytes, its runs long: entropic scheduling would take half the time.
+    [ "$h" = sequence ] && args+=(-entropic=0)
     if [ "$keep_going" = 1 ]; then
         args+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
     fi

@@ -5,6 +5,7 @@
 #include "model/Region.h"
 #include "orders/OrderText.h"
 #include "settings/Config.h"
+#include "text/FolderLock.h"
 
 #include <limits>
 
@@ -15,13 +16,14 @@ TGameDocument::TGameDocument(TConfig& settings, QObject* parent)
 
 TGameDocument::~TGameDocument() = default;
 
-void TGameDocument::SetGame(std::unique_ptr<TGame> game) {
+void TGameDocument::SetGame(std::unique_ptr<TGame> game, std::shared_ptr<TFolderLock> lock) {
     // Nothing may point into the game that goes.
     unit_ = nullptr;
     problems_.clear();
     mode_ = TMapMode::Normal;
     levelSizes_ = {};
     game_ = std::move(game);
+    lock_ = game_ ? std::move(lock) : nullptr;
     if (game_ && !settings_.CurrentGame.FixedMap) DetectWorldSize();
     // The level shown last, when the game still knows something there.
     const bool below =
@@ -30,8 +32,9 @@ void TGameDocument::SetGame(std::unique_ptr<TGame> game) {
     emit gameChanged();
 }
 
-std::unique_ptr<TGame> TGameDocument::TakeGame() {
+std::unique_ptr<TGame> TGameDocument::TakeGame(std::shared_ptr<TFolderLock>* lock) {
     std::unique_ptr<TGame> taken = std::move(game_);
+    if (lock) *lock = lock_;
     SetGame(nullptr);
     return taken;
 }

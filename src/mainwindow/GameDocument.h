@@ -13,6 +13,7 @@
 
 namespace hq {
 
+class TFolderLock;
 class TGame;
 class TMap;
 struct TConfig;
@@ -47,9 +48,12 @@ public:
     TGame* Game() const { return game_.get(); }
     // Puts a game in place of the open one (none closes it): its current turn shown on the
     // surface, the world's size guessed unless the game's settings fix it.
-    void SetGame(std::unique_ptr<TGame> game);
-    // Hands the open game over and closes it (the game manager reads the next one).
-    std::unique_ptr<TGame> TakeGame();
+    // The lock of its folder stays held while it is open, so that no other process
+    // changes the game meanwhile.
+    void SetGame(std::unique_ptr<TGame> game, std::shared_ptr<TFolderLock> lock = {});
+    // Hands the open game over and closes it (the game manager reads the next one); the
+    // lock of its folder goes with it.
+    std::unique_ptr<TGame> TakeGame(std::shared_ptr<TFolderLock>* lock = nullptr);
     // The open game's folder; empty without a game.
     std::string GameFolder() const;
 
@@ -142,6 +146,7 @@ private:
 
     TConfig& settings_;
     std::unique_ptr<TGame> game_;
+    std::shared_ptr<TFolderLock> lock_; // of the open game's folder
     TMapLevel shown_;
     std::array<TWorldSize, 2> levelSizes_{}; // guessed per level; (0, 0) none
     TUnit* unit_ = nullptr;

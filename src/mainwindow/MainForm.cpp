@@ -21,6 +21,7 @@
 #include "resources/Resources.h"
 #include "settings/Config.h"
 #include "text/AtlaDate.h"
+#include "text/FolderLock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,9 +248,10 @@ void TMainForm::OpenGameManager() {
         Attempt(prompts, SavingHistoryOf(*Game()), [&] { return SaveHistory(); });
     }
     // The views let go of the game while the manager may replace it.
-    std::unique_ptr<TGame> game = doc_->TakeGame();
-    RunGameManager(*this, game);
-    doc_->SetGame(std::move(game));
+    std::shared_ptr<TFolderLock> lock;
+    std::unique_ptr<TGame> game = doc_->TakeGame(&lock);
+    RunGameManager(*this, game, lock);
+    doc_->SetGame(std::move(game), std::move(lock));
     // The player may want to leave: the manager opens again when he comes back.
     if (!Game()) leftWithoutGame_ = true;
     mapSuspended_ = false;

@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "mainwindow/MainForm.h"
 #include "manager/ManagerForm.h"
+#include "text/FolderLock.h"
 
 #include <deque>
 
@@ -15,7 +16,8 @@ int openings = 0;
 
 } // namespace
 
-void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game) {
+void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game,
+                    std::shared_ptr<TFolderLock>& lock) {
     ++openings;
     TManagerForm dialog(form.Res(), form.Settings(), game.get(), &form);
     bool closed = false;
@@ -30,7 +32,10 @@ void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game) {
     } else {
         dialog.exec();
     }
-    if (std::unique_ptr<TGame> read = dialog.Manager().TakeGame()) game = std::move(read);
+    if (std::unique_ptr<TGame> read = dialog.Manager().TakeGame()) {
+        game = std::move(read);
+        lock = dialog.Manager().Lock();
+    }
 }
 
 void QueueManagerDriver(TManagerDriver driver) {

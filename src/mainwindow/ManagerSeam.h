@@ -5,6 +5,7 @@
 
 namespace hq {
 
+class TFolderLock;
 class TGame;
 class TMainForm;
 class TManagerForm;
@@ -12,10 +13,12 @@ class TManagerForm;
 // Where the main window meets the game manager dialog.
 
 // Shows the game manager modally over the form, the game given open; it leaves the
-// form's settings as the player chose and a game it read in the place of the one given.
+// form's settings as the player chose and a game it read in the place of the one given,
+// with the lock of that game's folder in the place of the one given.
 // With the dialogs headless (see controls/Dialogs.h) the dialog is closed at once instead,
 // unless a driver waits.
-void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game);
+void RunGameManager(TMainForm& form, std::unique_ptr<TGame>& game,
+                    std::shared_ptr<TFolderLock>& lock);
 
 // Test hook: the next opening hands the dialog to the driver instead of showing it. The
 // driver works the dialog's controls as the player would and closes it (accept, done); when

@@ -7,6 +7,7 @@
 #include "model/Game.h"
 #include "repgen/RepGen.h"
 #include "settings/Config.h"
+#include "text/FolderLock.h"
 
 #include <filesystem>
 
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace hq {
 
-bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr<TGame>& game) {
+bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr<TGame>& game,
+                      std::shared_ptr<TFolderLock>* lock) {
     TGameManager manager(prompts, config);
     manager.Open();
     auto& games = config.Manager.Games;
@@ -42,6 +44,7 @@ bool CreateSampleGame(IManagerPrompts& prompts, TConfig& config, std::unique_ptr
     manager.ReadAndKeep();
     manager.Close();
     game = manager.TakeGame();
+    if (lock) *lock = manager.Lock();
     return game && game->CurTurn().Num > 0;
 }
 
@@ -54,8 +57,9 @@ bool OfferSampleGame(TMainForm& form, bool ask) {
     if (ask && !TMessageBox::YesNo(&form, question, TAnswer::Yes)) return false;
     TBoxPrompts prompts(&form);
     std::unique_ptr<TGame> game;
-    const bool made = CreateSampleGame(prompts, form.Settings(), game);
-    if (game) form.Document().SetGame(std::move(game));
+    std::shared_ptr<TFolderLock> lock;
+    const bool made = CreateSampleGame(prompts, form.Settings(), game, &lock);
+    if (game) form.Document().SetGame(std::move(game), std::move(lock));
     return made;
 }
 

@@ -1,5 +1,6 @@
 #include "manager/GameManager.h"
 
+#include "manager/GameFolderCheck.h"
 #include "manager/ReportReading.h"
 #include "manager/ReportText.h"
 #include "model/Game.h"
@@ -8,6 +9,7 @@
 #include "settings/Config.h"
 #include "settings/IniLines.h"
 #include "text/AtlaDate.h"
+#include "text/FolderLock.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -63,12 +65,24 @@ static constexpr std::string_view Unchanged = "The file on disk was not changed.
 void TGameManager::LoadSettingsOf(const std::string& game) {
     Attempt(prompts_, OfGame("Reading the settings", game),
             [&] { Tell(prompts_, config_.CurrentGame.Load(FolderOf(game))); });
+    NoteSettingsOnDisk(game, config_.CurrentGame);
 }
 
 void TGameManager::SaveSettingsOf(const std::string& game, const TCurrentGameConfig& settings) {
-    Attempt(
-        prompts_, OfGame("Saving the settings", game),
-        [&] { return settings.Save(FolderOf(game)); }, Unchanged);
+    if (Attempt(
+            prompts_, OfGame("Saving the settings", game),
+            [&] { return settings.Save(FolderOf(game)); }, Unchanged))
+        NoteSettingsOnDisk(game, config_.CurrentGame);
+}
+
+void TGameManager::NoteSettingsOnDisk(const std::string& game, const TCurrentGameConfig& settings) {
+    if (game != SelectedGame()) return;
+    loaded_ = settings;
+    loadedStamp_ = Stamp((fs::path(FolderOf(game)) / "game.ini").string());
+}
+
+bool TGameManager::SettingsChanged() const {
+    return config_.CurrentGame != loaded_;
 }
 
 void TGameManager::Open() {
@@ -95,7 +109,8 @@ bool TGameManager::ReadAndKeep(const std::function<void(int)>& progress) {
 
 void TGameManager::SaveSelectedSettings() {
     DropArchived();
-    if (!HasSelection() || LookOnly) return;
+    // Settings no one changed here are left to the process that may be changing them.
+    if (!HasSelection() || LookOnly || !Hold(!lock_ && !SettingsChanged())) return;
     SaveSettingsOf(SelectedGame(), config_.CurrentGame);
 }
 
@@ -141,8 +156,75 @@ bool TGameManager::NewGame(const std::optional<std::string>& name) {
     return true;
 }
 
+std::string TGameManager::LockRefusal(const std::string& game, const std::string& why) {
+    return DoingText(OfGame("Opening the files", game), why, "Nothing was changed.");
+}
+
+bool TGameManager::Hold(bool quiet) {
+    if (LookOnly) return true;
+    if (!HasSelection()) return false;
+    if (lock_) return true;
+    const std::string game = SelectedGame();
+    TResult<std::shared_ptr<TFolderLock>> lock = LockFolder(FolderOf(game));
+    if (!lock) {
+        if (!quiet) prompts_.ShowError(LockRefusal(game, lock.Error()));
+        return false;
+    }
+    lock_ = *lock;
+    // Changed on disk meanwhile: what another process wrote is the game's now.
+    const std::optional<TKnownFile> now = Stamp((fs::path(FolderOf(game)) / "game.ini").string());
+    const bool same =
+        now.has_value() == loadedStamp_.has_value() &&
+        (!now || (now->Size == loadedStamp_->Size && now->Time == loadedStamp_->Time));
+    if (!same) {
+        LoadSettingsOf(game);
+        RefreshReportList();
+    }
+    // No other process works here now: what a stopped one left is found.
+    RemoveLeftovers(FolderOf(game));
+    if (!quiet) OfferUnlistedReports();
+    return true;
+}
+
+void TGameManager::OfferUnlistedReports() {
+    const std::string game = SelectedGame(), folder = FolderOf(game);
+    const std::vector<std::string> files = UnlistedReportFiles(folder, config_.CurrentGame.Reports);
+    if (files.empty()) return;
+    // Reports folded into the history stay in the folder unlisted unless deleted, and
+    // folding takes the oldest: only a report newer than the oldest one listed, of a turn
+    // not listed, can be one that an add did not list.
+    std::vector<int> listed;
+    for (const auto& entry : config_.CurrentGame.Reports)
+        if (const int turn = IdentifyReport(ReportPath(config_.Home, game, entry)); turn > 0)
+            listed.push_back(turn);
+    std::error_code ec;
+    if (listed.empty() && fs::exists(fs::path(folder) / "game.map", ec)) return;
+    const int oldest = listed.empty() ? 0 : *std::min_element(listed.begin(), listed.end());
+    std::vector<std::string> newer;
+    std::string names;
+    for (const auto& file : files) {
+        const int turn = IdentifyReport((fs::path(folder) / file).string());
+        if (turn <= oldest || std::find(listed.begin(), listed.end(), turn) != listed.end())
+            continue;
+        newer.push_back(file);
+        names += (names.empty() ? "" : ", ") + file;
+    }
+    if (newer.empty() ||
+        !prompts_.AskYesNo("The folder of game \"" + game +
+                           "\" holds reports that its list does not name: " + names +
+                           ". An add that was stopped halfway, or a disk that was full, may "
+                           "have left them there. Add them to the list?"))
+        return;
+    for (const auto& file : newer)
+        config_.CurrentGame.Reports.push_back(file);
+    RefreshReportList();
+    SaveReportList();
+}
+
 void TGameManager::SelectGame(int index) {
-    if (HasSelection() && !LookOnly) SaveSettingsOf(SelectedGame(), config_.CurrentGame);
+    if (HasSelection() && !LookOnly && (lock_ || SettingsChanged()) && Hold())
+        SaveSettingsOf(SelectedGame(), config_.CurrentGame);
+    lock_.reset();
     config_.Manager.GameIndex = index;
     LoadSettingsOf(SelectedGame());
     SaveGameList();
@@ -194,7 +276,7 @@ void TGameManager::SaveReportList() {
 }
 
 bool TGameManager::Rename(const std::string& newName) {
-    if (!HasSelection() || !CheckGameName(newName)) return false;
+    if (!HasSelection() || !CheckGameName(newName) || !Hold()) return false;
     const std::string oldName = SelectedGame();
     const std::string from = FolderOf(oldName), to = FolderOf(newName);
     std::error_code ec;
@@ -208,6 +290,7 @@ bool TGameManager::Rename(const std::string& newName) {
                            " already exists.");
         return false;
     }
+    MoveFolderLock(from, to);
     config_.Manager.Games[config_.Manager.GameIndex] = newName;
     if (open_ && open_->Name == oldName) open_->Name = newName;
     if (read_ && read_->Name == oldName) read_->Name = newName;
@@ -223,6 +306,7 @@ bool TGameManager::KillGame() {
     auto& games = config_.Manager.Games;
     games.erase(games.begin() + config_.Manager.GameIndex);
     config_.Manager.GameIndex = -1;
+    lock_.reset();
     config_.CurrentGame.Clear();
     SaveGameList();
     RefreshReportList();
@@ -230,6 +314,7 @@ bool TGameManager::KillGame() {
 }
 
 void TGameManager::AddReports(const std::vector<std::string>& paths) {
+    if (HasSelection() && !Hold()) return;
     if (!paths.empty()) {
         config_.Manager.LastDir = fs::path(paths.front()).parent_path().string();
         for (const auto& p : paths)
@@ -245,23 +330,25 @@ void TGameManager::AddReportFile(std::string path) {
     config_.CurrentGame.Reports.push_back(ReportEntry(config_.Home, SelectedGame(), path));
 }
 
-// Writes a new file; never replaces an existing one.
-static bool WriteNewFile(const fs::path& to, const std::string& text) {
-    std::error_code ec;
-    if (fs::exists(to, ec) || ec) return false;
-    return Catching([&] { SaveFile(to.string(), text); }).Ok();
+// Writes a new file (the caller saw that none has its name); what fails leaves nothing.
+static TResult<> WriteNewFile(const fs::path& to, const std::string& text) {
+    return Catching([&] { SaveFile(to.string(), text); });
 }
 
-// Moves a file, also onto another file system; never replaces an existing file.
-static bool MoveFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (fs::exists(to, ec)) return false;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    if (ec != std::errc::cross_device_link) return false;
-    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) return false;
-    fs::remove(from, ec);
-    return true;
+// Moves a file into a name that no file has, also onto another file system: there the
+// copy is whole and on disk before the file it came from goes, and a failed copy leaves
+// nothing behind.
+static TResult<> MoveFile(const fs::path& from, const fs::path& to) {
+    return Catching([&] {
+        try {
+            RenameFile(from.string(), to.string());
+        } catch (const EFileFailed& e) {
+            if (e.Errno != EXDEV) throw;
+            CopyToNewFile(from.string(), to.string());
+            std::error_code ec;
+            fs::remove(from, ec);
+        }
+    });
 }
 
 std::string TGameManager::MoveReportFile(const std::string& path) {
@@ -288,16 +375,23 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
         "The report is added without it.");
     for (const std::string suffix : {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         const fs::path target = folder / (base + suffix + extension);
-        if (withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target)) {
-            if (withTemplate) {
-                std::error_code ec;
-                const std::optional<std::string> beside = TemplateBeside(source.string());
-                fs::remove(source, ec);
-                if (beside) fs::remove(*beside, ec);
-            }
-            RememberTurn(target.string(), turn);
-            return target.string();
+        std::error_code ec;
+        if (fs::exists(target, ec) || ec) continue;
+        const TResult<> moved =
+            withTemplate ? WriteNewFile(target, *withTemplate) : MoveFile(source, target);
+        // A disk that is full now is full for the next name too.
+        if (!moved) {
+            prompts_.ShowError(DoingText("Adding \"" + path + "\"", moved.Error(),
+                                         "The report stays where it was."));
+            return path;
         }
+        if (withTemplate) {
+            const std::optional<std::string> beside = TemplateBeside(source.string());
+            fs::remove(source, ec);
+            if (beside) fs::remove(*beside, ec);
+        }
+        RememberTurn(target.string(), turn);
+        return target.string();
     }
     prompts_.ShowError("Cannot move file \"" + path + "\" to \"" +
                        (folder / (base + extension)).string() + "\"");
@@ -310,7 +404,7 @@ bool TGameManager::CanPaste(const std::string& clipboardText) {
 }
 
 void TGameManager::PasteReport(const std::string& text) {
-    if (!HasSelection()) return;
+    if (!HasSelection() || !Hold()) return;
     // Each paste gets a file of its own: an earlier paste may still be listed.
     std::string file;
     for (int n = 0;; ++n) {
@@ -320,11 +414,17 @@ void TGameManager::PasteReport(const std::string& text) {
         std::error_code ec;
         if (!fs::exists(file, ec)) break;
     }
-    // A JSON report cut short would read as nothing.
-    const size_t length = IsJsonReport(text) ? text.size() : MaxPasteLength;
+    // A report cut short would read wrong or not at all.
+    if (text.size() > PasteLimit) {
+        prompts_.ShowError(DoingText(
+            "Pasting the report",
+            "the text is " + std::to_string(text.size()) + " characters long, more than the " +
+                std::to_string(PasteLimit) + " a pasted report may have.",
+            "Nothing was added: save the report as a file and add that file."));
+        return;
+    }
     if (!Attempt(
-            prompts_, "Pasting the report",
-            [&] { SaveLines(file, SplitLines(std::string_view(text).substr(0, length))); },
+            prompts_, "Pasting the report", [&] { SaveLines(file, SplitLines(text)); },
             "It was not added."))
         return;
     AddReportFile(file);
@@ -340,6 +440,7 @@ void TGameManager::RemoveEntry(const std::string& entry) {
 }
 
 void TGameManager::DelReport(const std::string& entry) {
+    if (HasSelection() && !Hold()) return;
     RemoveEntry(entry);
     RefreshReportList();
     SaveReportList();
@@ -520,7 +621,7 @@ static std::vector<std::vector<size_t>> SetTwinsAside(std::vector<TReportFile>& 
 }
 
 std::unique_ptr<TGame> TGameManager::ReadGame(const std::function<void(int)>& progress) {
-    if (!HasSelection()) return nullptr;
+    if (!HasSelection() || !Hold()) return nullptr;
     // The open game goes only when the new one has a report turn to show.
     const std::string name = SelectedGame();
     auto game = std::make_unique<TGame>(name);

@@ -3,6 +3,7 @@
 #include "manager/HistoryLoading.h"
 #include "manager/ManagerPrompts.h"
 #include "model/Faction.h"
+#include "settings/Config.h"
 #include "text/MyStrings.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct TReportRow {
     bool Unsaved = false;
 };
 
+class TFolderLock;
 class TGame;
 struct TAttitudeConfig;
 struct TConfig;
@@ -91,6 +93,20 @@ public:
     // The game the player has open (not owned; none when none is).
     void SetOpenGame(TGame* game) { open_ = game; }
 
+    // Takes the lock of the selected game's folder unless it is held (see LockFolder): one
+    // process at a time changes a game. Every operation that writes into the folder takes
+    // it first; when another process holds it, the refusal is shown and nothing is done.
+    // The game's settings are read again once it is taken when another process changed
+    // them on disk since they were read; the program's temporary files that a stopped
+    // process left are removed, and reports it moved in but did not list are offered
+    // (unless quiet).
+    bool Hold(bool quiet = false);
+    // The lock held on the selected game's folder; none before an operation took it. The
+    // owner of a game read keeps it while the game is open.
+    std::shared_ptr<TFolderLock> Lock() const { return lock_; }
+    // What the player is told when another process holds the game.
+    static std::string LockRefusal(const std::string& game, const std::string& why);
+
     // In the order of the game's report list.
     const std::vector<TReportRow>& Rows() const { return rows_; }
     // Row indices newest first, rows without a date last: the order the list
@@ -106,7 +122,10 @@ public:
     bool LookOnly = false;
 
     static inline const std::string DefaultGameName = "new game";
-    static inline const size_t MaxPasteLength = 599999;
+    // A pasted report longer than this is refused whole, never cut: a real report of a big
+    // faction runs to 41 MB.
+    static inline const size_t MaxPasteLength = size_t{64} << 20;
+    size_t PasteLimit = MaxPasteLength; // tests make it small
 
 private:
     std::string FolderOf(const std::string& game) const;
@@ -148,6 +167,16 @@ private:
     std::unique_ptr<TGame> read_; // a game read here, until it is taken
     std::vector<TReportRow> rows_;
     std::map<std::string, TKnownFile> known_; // by path
+    std::shared_ptr<TFolderLock> lock_;       // of the selected game, once taken
+    // The selected game's settings as last read or written, and their file then.
+    TCurrentGameConfig loaded_;
+    std::optional<TKnownFile> loadedStamp_;
+    // Whether the selected game's settings were changed since; they are saved only then or
+    // with the lock held.
+    bool SettingsChanged() const;
+    // Asks whether reports in the folder that the list misses should be listed.
+    void OfferUnlistedReports();
+    void NoteSettingsOnDisk(const std::string& game, const TCurrentGameConfig& settings);
 };
 
 } // namespace hq

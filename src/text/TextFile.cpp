@@ -1,5 +1,6 @@
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -186,7 +187,13 @@ static fs::path LinkTarget(const std::string& path) {
 // A new file beside the target, which no other save uses; -1 and errno when none can be
 // made.
 static int CreateLeftover(const fs::path& target, fs::path& temp) {
-    std::random_device random;
+    // Seeded once: the system's random device costs some 25 us of each save, and O_EXCL
+    // below settles the rare name that another process drew too.
+    thread_local std::mt19937 random = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), static_cast<unsigned>(::getpid())};
+        return std::mt19937(seed);
+    }();
     for (int tries = 0; tries < 100; ++tries) {
         std::string tag(LeftoverTagSize, ' ');
         for (char& c : tag)
@@ -210,10 +217,27 @@ static void KeepModeAndOwner(int fd, const fs::path& target) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
-static int WriteAll(int fd, const std::string& text) {
+TFileFaults& FileFaultsForTests() {
+    static TFileFaults faults;
+    return faults;
+}
+
+static ssize_t WriteSome(int fd, const char* data, size_t size) {
+    TFileFaults& faults = FileFaultsForTests();
+    if (faults.WriteRoom == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t n = ::write(fd, data, std::min(size, faults.WriteRoom));
+    if (n > 0 && faults.WriteRoom != static_cast<size_t>(-1))
+        faults.WriteRoom -= static_cast<size_t>(n);
+    return n;
+}
+
+static int WriteAll(int fd, std::string_view text) {
     size_t written = 0;
     while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        const ssize_t n = WriteSome(fd, text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -236,8 +260,55 @@ void SaveFile(const std::string& path, const std::string& text) {
     if (err) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        throw EFileError("Cannot write file \"" + path + "\". " + ErrorText(err));
+        throw EFileFailed("Cannot write file \"" + path + "\". " + ErrorText(err), err);
     }
+    SyncFolder(target.parent_path().string());
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return; // nothing to sync where nothing was written
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    int err = 0;
+    if (FileFaultsForTests().CrossDevice)
+        err = EXDEV;
+    else if (std::rename(from.c_str(), to.c_str()) != 0)
+        err = errno;
+    if (err)
+        throw EFileFailed("Cannot move file \"" + from + "\" to \"" + to + "\". " + ErrorText(err),
+                          err);
+    SyncFolder(fs::path(to).parent_path().string());
+}
+
+void CopyToNewFile(const std::string& from, const std::string& to) {
+    const auto fail = [&](int err) {
+        throw EFileFailed("Cannot copy file \"" + from + "\" to \"" + to + "\". " + ErrorText(err),
+                          err);
+    };
+    std::error_code ec;
+    if (fs::exists(to, ec)) fail(EEXIST);
+    const std::optional<std::string> text = LoadFile(from);
+    if (!text) fail(errno ? errno : ENOENT);
+    fs::path temp;
+    const int fd = CreateLeftover(fs::path(to), temp);
+    if (fd < 0) fail(errno);
+    int err = WriteAll(fd, *text);
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    // A link takes the name only when no file has it.
+    if (!err && ::link(temp.c_str(), to.c_str()) != 0) err = errno;
+    // Where the file system has no links, the check above stands for it.
+    if ((err == EPERM || err == ENOTSUP || err == EOPNOTSUPP) && !fs::exists(to, ec))
+        err = std::rename(temp.c_str(), to.c_str()) != 0 ? errno : 0;
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    if (err) fail(err);
+    SyncFolder(fs::path(to).parent_path().string());
 }
 
 void SaveLines(const std::string& path, const TStringList& lines) {

@@ -39,6 +39,32 @@ void SaveFile(const std::string& path, const std::string& text);
 // Whether a file is such a temporary one, which a save that did not end left behind:
 // "NAME.hexquire-tmp-" and six lower-case letters or digits, beside the file NAME.
 bool IsSaveLeftover(const std::string& path);
+// Copies a file to a new file, which it never puts over an existing one: the copy is
+// written whole and synced under a temporary name beside it first, then takes its name.
+// Throws EFileFailed (and leaves nothing of the copy) when it fails, e.g. on a full disk,
+// or with EEXIST when the file exists.
+void CopyToNewFile(const std::string& from, const std::string& to);
+// Renames a file, which replaces a file of the new name; then syncs the folder, so that
+// the new name is on disk before anything that counts on it. Throws EFileFailed.
+void RenameFile(const std::string& from, const std::string& to);
+// Makes what was written into the folder's entries (new names, renames) durable.
+void SyncFolder(const std::string& folder);
+
+// What a file operation failed with: its errno.
+class EFileFailed : public EFileError {
+public:
+    EFileFailed(const std::string& message, int err) : EFileError(message), Errno(err) {}
+    int Errno;
+};
+
+// Test seam: faults of the file system that the file helpers meet, as a full disk or
+// another file system would give them. Tests set them and put them back.
+struct TFileFaults {
+    size_t WriteRoom = static_cast<size_t>(-1); // bytes that fit before ENOSPC
+    bool CrossDevice = false;                   // every RenameFile fails with EXDEV
+};
+TFileFaults& FileFaultsForTests();
+
 // Writes the lines with CR LF after each.
 void SaveLines(const std::string& path, const TStringList& lines);
 std::string JoinLines(const TStringList& lines);

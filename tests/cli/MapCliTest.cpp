@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -123,3 +125,32 @@ TEST_F(MapCliTest, ABuildWithoutQtSaysItCannotDraw) {
     EXPECT_NE(err.find("this build cannot draw pictures"), std::string::npos) << err;
 }
 #endif
+
+// The commands that only look leave the home folder as it was, byte for byte: not the
+// game list's choice of game (the one the program opens next), not a game's settings.
+TEST_F(MapCliTest, LookingChangesNothingOnDisk) {
+    MakeGame();
+    ASSERT_EQ(Run({"game", "new", "Other"}), 0) << err; // the selected game now
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.file("home")))
+            files[e.path().string()] = e.is_regular_file() ? Slurp(e.path().string()) : "(folder)";
+        return files;
+    };
+    const auto before = snapshot();
+    const std::vector<std::vector<std::string>> looks = {
+#ifdef HQ_CLI_DRAWS
+        {"map", "--game", "Wander", "--out", dir.file("x.png")},
+#endif
+        {"dump", "--game", "Wander"},
+        {"orders", "--game", "Wander", "--out", "-"},
+        {"check", "--game", "Wander"},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look[0]);
+        std::string out;
+        Run(look, &out);
+        EXPECT_FALSE(out.empty()) << err;
+        EXPECT_EQ(snapshot(), before);
+    }
+}

@@ -48,6 +48,10 @@ void ReadReports(const std::vector<std::string>& paths, int keep);
 // the game manager reads them (keeping one turn); then the maps are laid out as the main
 // map shows them and the map history is written as at exit.
 void ReadReportsOfInput(std::string_view input, const std::string& extension);
+// The sequence harness's run: a small generated game chosen by the input's first bytes,
+// its reports added and read in batches (keep N), then all at once into a second game, and
+// the first opened and read again; aborts when the files differ or a message is shown.
+void ReadSequenceOfInput(std::string_view input);
 // Folds the oldest report turn into the history, as reading one more report would.
 // Reads the input's first JSON report as it streams in, in small pieces.
 void StreamJsonOfInput(std::string_view input);

@@ -256,6 +256,23 @@ void CopyRealGames(const fs::path& out, const fs::path& shared) {
     }
 }
 
+// The sequence harness's choices (see FuzzSequence.cpp): turns, keep, batches, world,
+// flags, units, slices, first turn.
+void WriteSequences(const fs::path& dir) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } seeds[] = {
+        {"two-at-once", std::string("\0\0\0\0\0\0\0\0", 8)},
+        {"six-one-by-one-keep2", std::string("\4\1\xff\3\0\1\2\0", 8)},
+        {"five-in-pairs-deleting", std::string("\3\0\x0a\5\1\2\1\3", 8)},
+        {"underworld-neworigins", std::string("\4\2\x05\7\x27\3\2\x0b", 8)},
+        {"crlf-no-battles-part", std::string("\2\0\x03\x09\x5a\0\0\x17", 8)},
+    };
+    for (const auto& seed : seeds)
+        Write(dir / seed.Name, seed.Bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -266,13 +283,14 @@ int main(int argc, char** argv) {
     try {
         const fs::path out = argv[1];
         for (const char* harness :
-             {"report", "json", "gamedat", "gamemap", "programini", "gameini"})
+             {"report", "json", "gamedat", "gamemap", "programini", "gameini", "sequence"})
             fs::create_directories(out / harness);
         WriteReports(out / "report");
         WriteJsonReports(out / "json");
         WriteGeneratedHistory(out);
         WriteSettings(out);
         WriteEscapedValues(out);
+        WriteSequences(out / "sequence");
         if (argc == 3) CopyRealGames(out, argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "hq_fuzz_seeds: " << e.what() << '\n';

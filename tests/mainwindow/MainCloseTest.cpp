@@ -1,5 +1,7 @@
 #include "MainFixture.h"
+#include "OtherProcess.h"
 #include "mainwindow/SampleGame.h"
+#include "manager/ManagerForm.h"
 
 #include <QAction>
 #include <map>
@@ -165,4 +167,23 @@ TEST_F(MainCloseTest, WriteFailuresAreShownAndHistoryOrSettingsFailuresKeepThePr
         EXPECT_EQ(Form().Game() != nullptr, c.StaysOpen);
         EXPECT_EQ(Form().isVisible(), c.StaysOpen);
     }
+}
+
+// While a game is open its folder is locked against other processes (a script's
+// hexquire-cli), which are told this one's pid; closing lets go of it.
+TEST_F(MainCloseTest, TheOpenGameIsLockedAgainstOtherProcesses) {
+    OpenGame();
+    const std::string folder = GameFolder(settings.Home, Game);
+    QueueManagerDriver([](TManagerForm& dialog) {
+        dialog.ReadBtn->click();
+        dialog.CloseBtn->click();
+    });
+    Form().OpenGameManager();
+    ASSERT_TRUE(Form().Game());
+    EXPECT_EQ(LockElsewhere(folder),
+              "The game is open in another Hexquire (pid " + std::to_string(::getpid()) + ").");
+    TMessageBox::SetNextAnswer(TAnswer::No);
+    EXPECT_TRUE(Form().close());
+    EXPECT_FALSE(Form().Game());
+    EXPECT_EQ(LockElsewhere(folder), "");
 }

@@ -130,8 +130,8 @@ TEST_F(JsonReportsTest, AJsonReportCanBePasted) {
         SCOPED_TRACE(move ? "moved" : "where pasted");
         config.Manager.MoveReps = move;
         config.CurrentGame.Reports.clear();
-        // Longer than a text paste may be: a JSON report cut short is none.
-        manager.PasteReport(json + std::string(TGameManager::MaxPasteLength, ' '));
+        // Longer than a paste could be once: a JSON report cut short is none.
+        manager.PasteReport(json + std::string(700000, ' '));
         ASSERT_EQ(config.CurrentGame.Reports.size(), 1u);
         EXPECT_EQ(config.CurrentGame.Reports[0], move ? "mar_1.json" : "clipboard.tmp");
         Read();

@@ -1,6 +1,7 @@
 #include "manager/ManagerForm.h"
 
 #include "ManagerFixture.h"
+#include "OtherProcess.h"
 #include "controls/Dialogs.h"
 #include "controls/PowerGrid.h"
 #include "manager/HistoryLoading.h"
@@ -192,6 +193,32 @@ TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
     TMessageBox::SetNextAnswer(true);
     Add({});
     EXPECT_EQ(Shown().size(), 2u); // the letter is gone
+}
+
+// Another process holds the game: adding and reading are refused with a message naming it,
+// and nothing changes until it lets go.
+TEST_F(ManagerFormTest, AGameHeldByAnotherProcessIsRefusedByItsPid) {
+    Open();
+    MakeGame("G");
+    config.Manager.MoveReps = true;
+    const std::string report = WriteReport("a.rep", 10);
+    TOtherHolder other(Folder("G"));
+    ASSERT_TRUE(other.Held());
+    Add({Q(report)});
+    const QString refusal = Q("Opening the files of game \"G\": The game is open in another "
+                              "Hexquire (pid " +
+                              std::to_string(other.Pid()) + "). Nothing was changed.");
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error), QStringList{refusal});
+    EXPECT_TRUE(fs::exists(report));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(config.CurrentGame.Reports.empty());
+
+    other.Kill();
+    Add({Q(report)});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"|oct 1|oct_1.rep"});
+    form->ReadBtn->click();
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(TMessageBox::ShownTexts(TMessageKind::Error).size(), 1);
 }
 
 TEST_F(ManagerFormTest, PasteReportFollowsTheClipboard) {

@@ -1,4 +1,7 @@
 #include "ManagerFixture.h"
+#include "text/FolderLock.h"
+
+#include <algorithm>
 
 using namespace hq;
 using namespace hq::test;
@@ -120,6 +123,33 @@ TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
     EXPECT_EQ(manager.Rows().back().Date, "apr 1");
 }
 
+// A long report pastes whole; one beyond the limit is refused, and nothing is stored.
+TEST_F(ReportListTest, ALongPasteIsKeptWholeOrRefusedWhole) {
+    std::string report = SmallReport(3);
+    report.insert(report.find("Orders Template"), std::string(700000, '\n'));
+    manager.PasteReport(report);
+    ASSERT_EQ(config.CurrentGame.Reports.size(), 1u);
+    Read();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(manager.Rows()[0].Status, "ok") << JoinLines(manager.Log);
+    EXPECT_EQ(game->PlayerFaction()->Units[0]->Orders, (TStringList{"work"}));
+
+    manager.PasteLimit = report.size() - 1;
+    const auto files = [&] {
+        return std::distance(fs::directory_iterator(Folder("G")), fs::directory_iterator());
+    };
+    const auto before = files();
+    manager.PasteReport(report);
+    EXPECT_EQ(config.CurrentGame.Reports.size(), 1u);
+    EXPECT_EQ(files(), before);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0],
+              "Pasting the report: the text is " + std::to_string(report.size()) +
+                  " characters long, more than the " + std::to_string(report.size() - 1) +
+                  " a pasted report may have. Nothing was added: save the report as a file "
+                  "and add that file.");
+}
+
 // The same report pasted twice counts once, and no paste overwrites an earlier one.
 TEST_F(ReportListTest, PastingTwiceCountsOnce) {
     config.Manager.WarnRemDup = true;
@@ -144,6 +174,56 @@ TEST_F(ReportListTest, PastingTwiceCountsOnce) {
         ASSERT_EQ(game->Turns.size(), 3u);
         for (size_t t = 1; t < 3; ++t)
             EXPECT_EQ(game->Turns[t]->PlayerFaction()->Units.size(), 1u) << t;
+    }
+}
+
+// A disk that fills while a report moves in (copied from another file system, or written
+// with its template) keeps no part of it: the report stays where it was, whole, the error
+// says why, and once there is room again it moves in as ever.
+TEST_F(ReportListTest, AFullDiskLeavesNoPartOfAReportBehind) {
+    struct TRestore {
+        ~TRestore() { FileFaultsForTests() = {}; }
+    } restore;
+    config.Manager.MoveReps = true;
+    const std::string full = SmallReport(10);
+    const size_t cut = full.find("Orders Template");
+    for (const bool withTemplate : {false, true}) {
+        SCOPED_TRACE(withTemplate ? "with its template" : "from another file system");
+        config.CurrentGame.Reports.clear();
+        prompts.errors.clear();
+        const std::string report = mail.file("report.27");
+        SaveFile(report, withTemplate ? full.substr(0, cut) : full);
+        if (withTemplate) SaveFile(mail.file("template.27"), full.substr(cut));
+        const auto listing = [&] {
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(Folder("G")))
+                if (e.path().filename() != TFolderLock::FileName)
+                    names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const auto before = listing();
+        FileFaultsForTests().CrossDevice = !withTemplate;
+        FileFaultsForTests().WriteRoom = full.size() / 2;
+        manager.AddReports({report});
+        ASSERT_FALSE(prompts.errors.empty());
+        EXPECT_NE(prompts.errors[0].find("No space left on device. The report stays where it was."),
+                  std::string::npos)
+            << prompts.errors[0];
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(*LoadFile(report), withTemplate ? full.substr(0, cut) : full);
+
+        FileFaultsForTests() = {};
+        FileFaultsForTests().CrossDevice = !withTemplate;
+        prompts.errors.clear();
+        config.CurrentGame.Reports.clear();
+        manager.AddReports({report});
+        EXPECT_TRUE(prompts.errors.empty()) << prompts.errors[0];
+        EXPECT_EQ(config.CurrentGame.Reports, std::vector<std::string>{"oct_1.rep"});
+        EXPECT_EQ(LoadFile(Folder("G") + "/oct_1.rep")->substr(0, cut), full.substr(0, cut));
+        EXPECT_FALSE(Exists(report));
+        fs::remove(Folder("G") + "/oct_1.rep");
+        FileFaultsForTests() = {};
     }
 }
 
@@ -271,4 +351,49 @@ TEST_F(ReportListTest, AnotherGameChosenButNotReadKeepsItsSettingsApart) {
     TCurrentGameConfig other;
     EXPECT_EQ(other.Load(Folder("Other")).Error, "");
     EXPECT_EQ(other.Server, "server of Other");
+}
+
+// What a stopped command left in the folder is found when the game is next taken: a
+// report moved in but not listed is offered (newer than the list: not one folded into the
+// history), and the program's temporary files go; a player's files of like names stay.
+TEST_F(ReportListTest, WhatAStoppedCommandLeftIsFoundAtTheNextOpening) {
+    config.Manager.MoveReps = true;
+    config.Manager.KeepReps = 1;
+    manager.AddReports({WriteReport("1.rep", 1), WriteReport("2.rep", 2)});
+    Read(); // January folded and left in the folder, February listed
+    manager.DropArchived();
+    ASSERT_EQ(config.CurrentGame.Reports, std::vector<std::string>{"feb_1.rep"});
+    SaveFile(Folder("G") + "/mar_1.rep", SmallReport(3)); // moved in, the list not saved
+    const std::vector<std::string> left = {"game.dat.hexquire-tmp-a1b2c3", "game.map.tmp123456",
+                                           "orders/mar_1.ord.hexquire-tmp-zz99zz"};
+    const std::vector<std::string> players = {"notes.txt", "game.map.tmp12345", "jan.rep",
+                                              "mar_1.txt", "orders/mine.ord"};
+    for (const auto& f : left)
+        SaveFile(Folder("G") + "/" + f, "half");
+    for (const auto& f : players)
+        SaveFile(Folder("G") + "/" + f, "mine");
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "listed" : "declined");
+        FakePrompts fresh;
+        fresh.answers = {yes};
+        TConfig again;
+        again.Home = config.Home;
+        again.Manager = config.Manager;
+        TGameManager next(fresh, again);
+        next.Open();
+        next.SelectGame(0);
+        next.ReadAndKeep();
+        ASSERT_EQ(fresh.questions.size(), 1u);
+        EXPECT_EQ(fresh.questions[0],
+                  "The folder of game \"G\" holds reports that its list does not name: "
+                  "mar_1.rep. An add that was stopped halfway, or a disk that was full, may have "
+                  "left them there. Add them to the list?");
+        ASSERT_TRUE(next.OpenGame());
+        EXPECT_EQ(next.OpenGame()->CurTurn().Num, yes ? 3 : 2);
+        for (const auto& f : left)
+            EXPECT_FALSE(Exists(Folder("G") + "/" + f)) << f;
+        for (const auto& f : players)
+            EXPECT_TRUE(Exists(Folder("G") + "/" + f)) << f;
+    }
 }
