@@ -30,7 +30,7 @@ bool IsOlderLeftover(const std::string& name) {
     return false;
 }
 
-// "oct_1.rep", "oct_10.json", "clipboard.tmp", "clipboard3.tmp".
+// "oct_1.rep", "oct_10.json", "oct_1-4.rep" (an ally's), "clipboard.tmp", "clipboard3.tmp".
 bool IsProgramReportName(std::string_view name) {
     if (name.starts_with("clipboard") && name.ends_with(".tmp")) {
         const std::string_view n = name.substr(9, name.size() - 13);
@@ -38,7 +38,13 @@ bool IsProgramReportName(std::string_view name) {
     }
     const size_t dot = name.rfind('.');
     if (dot == std::string_view::npos) return false;
-    const std::string_view ext = name.substr(dot), stem = name.substr(0, dot);
+    const std::string_view ext = name.substr(dot);
+    std::string_view stem = name.substr(0, dot);
+    if (const size_t dash = stem.find('-'); dash != std::string_view::npos) {
+        const std::string_view faction = stem.substr(dash + 1);
+        if (faction.empty() || !AllOf(faction, Digits)) return false;
+        stem = stem.substr(0, dash);
+    }
     return (ext == ".rep" || ext == ".json") && stem.size() > 4 && stem[3] == '_' &&
            AllOf(stem.substr(0, 3), "abcdefghijklmnopqrstuvwxyz") && AllOf(stem.substr(4), Digits);
 }

@@ -192,19 +192,24 @@ void TGameManager::OfferUnlistedReports() {
     if (files.empty()) return;
     // Reports folded into the history stay in the folder unlisted unless deleted, and
     // folding takes the oldest: only a report newer than the oldest one listed, of a turn
-    // not listed, can be one that an add did not list.
-    std::vector<int> listed;
-    for (const auto& entry : config_.CurrentGame.Reports)
-        if (const int turn = IdentifyReport(ReportPath(config_.Home, game, entry)); turn > 0)
-            listed.push_back(turn);
+    // not listed by its faction, can be one that an add did not list.
+    // A month is told by each faction's report of it: turn and faction.
+    std::vector<std::pair<int, int>> listed;
+    for (const auto& entry : config_.CurrentGame.Reports) {
+        const std::string path = ReportPath(config_.Home, game, entry);
+        if (const int turn = IdentifyReport(path); turn > 0)
+            listed.emplace_back(turn, IdentifyFaction(path));
+    }
     std::error_code ec;
     if (listed.empty() && fs::exists(fs::path(folder) / "game.map", ec)) return;
-    const int oldest = listed.empty() ? 0 : *std::min_element(listed.begin(), listed.end());
+    const int oldest = listed.empty() ? 0 : std::min_element(listed.begin(), listed.end())->first;
     std::vector<std::string> newer;
     std::string names;
     for (const auto& file : files) {
-        const int turn = IdentifyReport((fs::path(folder) / file).string());
-        if (turn <= oldest || std::find(listed.begin(), listed.end(), turn) != listed.end())
+        const std::string path = (fs::path(folder) / file).string();
+        const int turn = IdentifyReport(path);
+        if (turn < oldest || std::find(listed.begin(), listed.end(),
+                                        std::pair(turn, IdentifyFaction(path))) != listed.end())
             continue;
         newer.push_back(file);
         names += (names.empty() ? "" : ", ") + file;
@@ -357,8 +362,12 @@ std::string TGameManager::MoveReportFile(const std::string& path) {
     if (turn <= 0) return path;
     std::string base = TurnToShortDate(turn);
     base[3] = '_';
-    // The name keeps the report's kind: a turn may come as text and as JSON.
-    const std::string extension = KnownAsJson(path) ? ".json" : ".rep";
+    // The name keeps the report's kind: a turn may come as text and as JSON; an ally's
+    // report of the month is told apart by its faction ("dec_2-4.rep").
+    const int faction = IdentifyFaction(path), player = ListedPlayerFaction();
+    const std::string extension =
+        (faction > 0 && player > 0 && faction != player ? "-" + std::to_string(faction) : "") +
+        (KnownAsJson(path) ? ".json" : ".rep");
     const fs::path folder = SelectedFolder();
     // Already moved in under its name: adding it again leaves it there.
     const fs::path source = fs::absolute(path);
@@ -498,10 +507,13 @@ int TGameManager::IdentifyFaction(const std::string& path) {
     return it->second.Faction;
 }
 
-int TGameManager::ListedPlayerFaction() const {
+int TGameManager::ListedPlayerFaction() {
     if (config_.CurrentGame.PlayerFaction > 0) return config_.CurrentGame.PlayerFaction;
-    for (const auto& row : rows_)
-        if (row.Faction > 0) return row.Faction;
+    // The list itself, not its rows: an add names the reports moved in before it shows them.
+    for (const auto& entry : config_.CurrentGame.Reports)
+        if (const int faction = IdentifyFaction(ReportPath(config_.Home, SelectedGame(), entry));
+            faction > 0)
+            return faction;
     return 0;
 }
 

@@ -145,7 +145,7 @@ private:
     int IdentifyFaction(const std::string& path);
     // The player's faction of the game whose reports are listed: the stored one, else the
     // faction of the first listed report with one.
-    int ListedPlayerFaction() const;
+    int ListedPlayerFaction();
     void RememberTurn(const std::string& path, int turn);
     void Remember(const std::string& key, int turn, bool json);
     // Whether the report identified last is a JSON one, without opening it again.

@@ -108,6 +108,31 @@ TEST_F(ReportListTest, AnAllysReportOfTheSameMonthJoinsTheGame) {
     EXPECT_NE(game->CurTurn().Overworld->FindRegion(1, 1), nullptr);
 }
 
+// An ally's report of a month is named for its faction, so that the list and a look at the
+// folder tell it from the player's, and one left unlisted is found again.
+TEST_F(ReportListTest, AnAllysReportMovedInIsNamedForItsFaction) {
+    config.Manager.MoveReps = true;
+    std::string allys = SmallReport(3, 5, 5);
+    allys.replace(allys.find("Wanderers (27)"), 14, "Kell Traders (28)");
+    SaveFile(mail.file("ally.rep"), allys);
+    manager.AddReports({WriteReport("own.rep", 3), mail.file("ally.rep")});
+    EXPECT_EQ(config.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep", "mar_1-28.rep"}));
+
+    manager.DelReport("mar_1-28.rep"); // as an add stopped before the list was saved
+    FakePrompts fresh;
+    fresh.answers = {true};
+    TConfig again;
+    again.Home = config.Home;
+    again.Manager = config.Manager;
+    TGameManager next(fresh, again);
+    next.Open();
+    next.SelectGame(0);
+    next.ReadAndKeep();
+    ASSERT_EQ(fresh.questions.size(), 1u);
+    EXPECT_NE(fresh.questions[0].find(": mar_1-28.rep."), std::string::npos) << fresh.questions[0];
+    EXPECT_EQ(again.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep", "mar_1-28.rep"}));
+}
+
 TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
     EXPECT_TRUE(TGameManager::CanPaste("From: server\n\nAtlantis Report For:\n"));
     EXPECT_TRUE(TGameManager::CanPaste(std::string(240, 'x') + "Atlantis Report"));
