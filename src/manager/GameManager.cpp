@@ -205,21 +205,27 @@ void TGameManager::OfferUnlistedReports() {
     const int oldest = listed.empty() ? 0 : std::min_element(listed.begin(), listed.end())->first;
     std::vector<std::string> newer;
     std::string names;
+    auto& leftOut = config_.CurrentGame.LeftOut;
     for (const auto& file : files) {
+        if (std::find(leftOut.begin(), leftOut.end(), file) != leftOut.end()) continue;
         const std::string path = (fs::path(folder) / file).string();
         const int turn = IdentifyReport(path);
         if (turn < oldest || std::find(listed.begin(), listed.end(),
-                                        std::pair(turn, IdentifyFaction(path))) != listed.end())
+                                       std::pair(turn, IdentifyFaction(path))) != listed.end())
             continue;
         newer.push_back(file);
         names += (names.empty() ? "" : ", ") + file;
     }
-    if (newer.empty() ||
-        !prompts_.AskYesNo("The folder of game \"" + game +
+    if (newer.empty()) return;
+    if (!prompts_.AskYesNo("The folder of game \"" + game +
                            "\" holds reports that its list does not name: " + names +
                            ". An add that was stopped halfway, or a disk that was full, may "
-                           "have left them there. Add them to the list?"))
+                           "have left them there. Add them to the list?")) {
+        // Asked once: a No stands until the player adds them himself.
+        leftOut.insert(leftOut.end(), newer.begin(), newer.end());
+        SaveReportList();
         return;
+    }
     for (const auto& file : newer)
         config_.CurrentGame.Reports.push_back(file);
     RefreshReportList();
@@ -332,7 +338,10 @@ void TGameManager::AddReports(const std::vector<std::string>& paths) {
 
 void TGameManager::AddReportFile(std::string path) {
     if (config_.Manager.MoveReps) path = MoveReportFile(path);
-    config_.CurrentGame.Reports.push_back(ReportEntry(config_.Home, SelectedGame(), path));
+    const std::string entry = ReportEntry(config_.Home, SelectedGame(), path);
+    config_.CurrentGame.Reports.push_back(entry);
+    auto& leftOut = config_.CurrentGame.LeftOut;
+    leftOut.erase(std::remove(leftOut.begin(), leftOut.end(), entry), leftOut.end());
 }
 
 // Writes a new file (the caller saw that none has its name); what fails leaves nothing.
@@ -451,6 +460,9 @@ void TGameManager::RemoveEntry(const std::string& entry) {
 void TGameManager::DelReport(const std::string& entry) {
     if (HasSelection() && !Hold()) return;
     RemoveEntry(entry);
+    // Taken off on purpose: the file stays, and is not offered back as one an add left.
+    auto& leftOut = config_.CurrentGame.LeftOut;
+    if (std::find(leftOut.begin(), leftOut.end(), entry) == leftOut.end()) leftOut.push_back(entry);
     RefreshReportList();
     SaveReportList();
 }

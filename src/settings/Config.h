@@ -38,6 +38,9 @@ struct TCurrentGameConfig {
     // The player's faction of a game that holds reports of several factions (its allies');
     // 0, and not stored, while all its reports are of one faction.
     int PlayerFaction = 0;
+    // Reports in the game folder that the player took off the list or chose not to list
+    // again: never offered back. Stored only when there are any.
+    std::vector<std::string> LeftOut;
     // Not stored: the "game.ini" that the last Load could not read, which Save never writes
     // over.
     std::string Unread;
@@ -48,6 +51,7 @@ struct TCurrentGameConfig {
         Server.clear();
         FixedMap = false;
         Reports.clear();
+        LeftOut.clear();
         ExportPacks.clear();
         Level = 0;
         PlayerFaction = 0;

@@ -47,6 +47,12 @@ TIniRead TCurrentGameConfig::ReadLines(const TStringList& lines) {
             return true;
         });
     }
+    if (ini.HasKey("LeftOut")) {
+        ReadSetting(ini, found, [&] {
+            ini.ReadStrList("LeftOut", LeftOut);
+            return true;
+        });
+    }
     return found;
 }
 
@@ -57,6 +63,7 @@ TStringList TCurrentGameConfig::WriteLines(const std::string& gameFolder) const 
     TStringList lines{"[Game]", std::string("Version=") + ProgramVersion};
     WriteFields(lines, written);
     if (PlayerFaction > 0) lines.push_back("PlayerFaction=" + std::to_string(PlayerFaction));
+    if (!LeftOut.empty()) lines.push_back(WriteStrList("LeftOut", LeftOut));
     return lines;
 }
 

@@ -118,7 +118,9 @@ TEST_F(ReportListTest, AnAllysReportMovedInIsNamedForItsFaction) {
     manager.AddReports({WriteReport("own.rep", 3), mail.file("ally.rep")});
     EXPECT_EQ(config.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep", "mar_1-28.rep"}));
 
-    manager.DelReport("mar_1-28.rep"); // as an add stopped before the list was saved
+    TCurrentGameConfig stopped = config.CurrentGame; // an add stopped before the list was saved
+    stopped.Reports = {"mar_1.rep"};
+    ASSERT_TRUE(stopped.Save(Folder("G")));
     FakePrompts fresh;
     fresh.answers = {true};
     TConfig again;
@@ -131,6 +133,42 @@ TEST_F(ReportListTest, AnAllysReportMovedInIsNamedForItsFaction) {
     ASSERT_EQ(fresh.questions.size(), 1u);
     EXPECT_NE(fresh.questions[0].find(": mar_1-28.rep."), std::string::npos) << fresh.questions[0];
     EXPECT_EQ(again.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep", "mar_1-28.rep"}));
+}
+
+// A report the player took off the list, or chose not to list again, is not offered back at
+// every opening; adding it again lists it.
+TEST_F(ReportListTest, AReportLeftOffTheListOnPurposeIsNotOfferedBack) {
+    config.Manager.MoveReps = true;
+    manager.AddReports({WriteReport("1.rep", 1), WriteReport("2.rep", 2), WriteReport("3.rep", 3)});
+    manager.DelReport("mar_1.rep");
+    SaveFile(Folder("G") + "/apr_1.rep", SmallReport(4)); // moved in, the list not saved
+    struct TOpening {
+        FakePrompts prompts;
+        TConfig config;
+        TGameManager manager{prompts, config};
+    };
+    auto reopen = [&](std::deque<bool> answers) {
+        auto opening = std::make_unique<TOpening>();
+        opening->prompts.answers = std::move(answers);
+        opening->config.Home = config.Home;
+        opening->config.Manager = config.Manager;
+        opening->manager.Open();
+        opening->manager.SelectGame(0);
+        opening->manager.ReadAndKeep();
+        return opening;
+    };
+    const auto declined = reopen({false});
+    ASSERT_EQ(declined->prompts.questions.size(), 1u);
+    EXPECT_NE(declined->prompts.questions[0].find("does not name: apr_1.rep."), std::string::npos)
+        << declined->prompts.questions[0];
+    EXPECT_EQ(declined->config.CurrentGame.LeftOut,
+              (std::vector<std::string>{"mar_1.rep", "apr_1.rep"}));
+    const auto again = reopen({});
+    EXPECT_TRUE(again->prompts.questions.empty()) << "a No stands";
+
+    again->manager.AddReports({Folder("G") + "/mar_1.rep"});
+    EXPECT_EQ(again->config.CurrentGame.Reports.back(), "mar_1.rep");
+    EXPECT_EQ(again->config.CurrentGame.LeftOut, std::vector<std::string>{"apr_1.rep"});
 }
 
 TEST_F(ReportListTest, PasteRuleLooksAtTheFirst255Characters) {
@@ -400,6 +438,10 @@ TEST_F(ReportListTest, WhatAStoppedCommandLeftIsFoundAtTheNextOpening) {
 
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "listed" : "declined");
+        TCurrentGameConfig asked; // a No stands (see below): asked afresh here
+        ASSERT_EQ(asked.Load(Folder("G")).Error, "");
+        asked.LeftOut.clear();
+        ASSERT_TRUE(asked.Save(Folder("G")));
         FakePrompts fresh;
         fresh.answers = {yes};
         TConfig again;

@@ -56,7 +56,7 @@ TEST(GameConfigLinesTest, HostileTextsReadBackAsThemselves) {
         TCurrentGameConfig c;
         c.Server = text;
         c.MaxX = 7;
-        c.Reports = c.ExportPacks = texts;
+        c.Reports = c.ExportPacks = c.LeftOut = texts;
         c.ExportPacks.push_back("");
         TCurrentGameConfig read;
         read.ReadLines(SplitLines(JoinLines(c.WriteLines("/games/G"))));
@@ -101,7 +101,7 @@ TEST_F(GameConfigTest, ThePlayersFactionIsStoredOnlyWhenAlliesReportsJoin) {
     const std::string single = *LoadFile(dir.file("Old World/game.ini"));
     EXPECT_EQ(single.find("PlayerFaction"), std::string::npos);
 
-    c.Reports.push_back("dec_20.rep");
+    c.Reports.push_back("dec_2-4.rep");
     c.PlayerFaction = 3;
     ASSERT_TRUE(c.Save(oldWorld));
     const std::string allied = *LoadFile(dir.file("Old World/game.ini"));
