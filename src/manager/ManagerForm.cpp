@@ -254,9 +254,11 @@ void TManagerForm::ShowReports() {
     ShowReadable();
 }
 
-// Reading an empty list would read nothing.
+// Reading or deleting from an empty list would do nothing.
 void TManagerForm::ShowReadable() {
-    ReadBtn->setEnabled(!busy_ && manager_.HasSelection() && !manager_.Rows().empty());
+    const bool listed = !busy_ && manager_.HasSelection() && !manager_.Rows().empty();
+    ReadBtn->setEnabled(listed);
+    DelBtn->setEnabled(listed);
 }
 
 void TManagerForm::ShowLog() {
@@ -278,7 +280,7 @@ void TManagerForm::ShowDetails() {
 }
 
 void TManagerForm::EnableGameButtons(bool enabled) {
-    for (QPushButton* b : {RenameBtn, KillBtn, AddBtn, DelBtn})
+    for (QPushButton* b : {RenameBtn, KillBtn, AddBtn})
         b->setEnabled(enabled);
     ShowReadable();
     CheckPaste();

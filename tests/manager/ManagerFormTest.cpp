@@ -96,9 +96,10 @@ TEST_F(ManagerFormTest, NewGameAsksForItsName) {
     EXPECT_EQ(TNameForm::LastText(), "new game");
     EXPECT_EQ(form->GameCombo->currentText(), "Wanderers");
     EXPECT_TRUE(fs::exists(Folder("Wanderers") + "/orders"));
-    for (QPushButton* b : {form->RenameBtn, form->KillBtn, form->AddBtn, form->DelBtn})
+    for (QPushButton* b : {form->RenameBtn, form->KillBtn, form->AddBtn})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
-    EXPECT_FALSE(form->ReadBtn->isEnabled()); // nothing to read yet
+    EXPECT_FALSE(form->ReadBtn->isEnabled()); // nothing to read or delete yet
+    EXPECT_FALSE(form->DelBtn->isEnabled());
 
     // Cancelled, nothing is made.
     TNameForm::SetNextResult(std::nullopt);
@@ -173,6 +174,7 @@ TEST_F(ManagerFormTest, AddReportsListsThemNewestFirst) {
                                         "|oct 1|" + m + "a.rep", "failed||" + m + "letter.txt"}));
 
     EXPECT_TRUE(form->ReadBtn->isEnabled());
+    EXPECT_TRUE(form->DelBtn->isEnabled());
 
     // Del Report drops the current row's entry, the file stays.
     form->RepGrid->SelectCell(0, 1);

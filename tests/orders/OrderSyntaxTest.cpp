@@ -185,6 +185,23 @@ TEST_F(OrderSyntaxTest, StudyOffersWhatTheRacesMayLearnFirst) {
            "\"horse training\" (HORS, can study to level 5)"}));
 }
 
+// An ally whose report joined the turn is of the player's side: its units are his to write
+// orders for, a stranger's are not.
+TEST_F(OrderSyntaxTest, TheAlliesUnitsAreOwnUnits) {
+    TFaction* ally = w.Turn->FindOrAddFaction(28);
+    TUnit* allied = w.Unit(ally, w.Region(10, 10), 50, "Kell Traders");
+    const auto owned = [&](const TUnit* u) {
+        return TEditorNames(TRuleSet::Standard, &w.Game).OwnUnit(u->Num) == u;
+    };
+    EXPECT_TRUE(owned(unit));
+    const std::string before = Classes("unit 50");
+    EXPECT_FALSE(owned(allied)) << "not before its report joins";
+    ally->OwnSide = true;
+    EXPECT_TRUE(owned(allied));
+    EXPECT_EQ(Classes("unit 50"), "unit:Structure 50:Unit");
+    EXPECT_NE(before, Classes("unit 50"));
+}
+
 TEST_F(OrderSyntaxTest, TheWordAtTheCursorIsWhatTheChoiceReplaces) {
     const TEditorNames names(TRuleSet::Standard, &w.Game);
     const std::string line = "give 13 3 \"swo\" ; x";
