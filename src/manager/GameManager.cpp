@@ -504,10 +504,11 @@ int TGameManager::IdentifyReport(const std::string& path) {
         if (now && now->Size == it->second.Size && now->Time == it->second.Time)
             return it->second.Turn;
     }
-    int turn = 0;
+    int turn = 0, faction = -2;
     bool json = false;
-    Attempt(prompts_, "Reading \"" + path + "\"", [&] { turn = ReportTurn(path, &json); });
-    Remember(key, turn, json);
+    Attempt(prompts_, "Reading \"" + path + "\"",
+            [&] { turn = ReportTurn(path, &json, &faction); });
+    Remember(key, turn, json, turn > 0 ? faction : -2);
     return turn;
 }
 
@@ -534,10 +535,11 @@ void TGameManager::RememberTurn(const std::string& path, int turn) {
     Remember(key, turn, turn > 0 && IsJsonReportFile(key));
 }
 
-void TGameManager::Remember(const std::string& key, int turn, bool json) {
+void TGameManager::Remember(const std::string& key, int turn, bool json, int faction) {
     if (std::optional<TKnownFile> known = Stamp(key)) {
         known->Turn = turn;
         known->Json = turn > 0 && json;
+        known->Faction = faction;
         known_[key] = *known;
     } else {
         known_.erase(key);

@@ -147,7 +147,8 @@ private:
     // faction of the first listed report with one.
     int ListedPlayerFaction();
     void RememberTurn(const std::string& path, int turn);
-    void Remember(const std::string& key, int turn, bool json);
+    // faction -2: not read yet.
+    void Remember(const std::string& key, int turn, bool json, int faction = -2);
     // Whether the report identified last is a JSON one, without opening it again.
     bool KnownAsJson(const std::string& path) const;
     bool SaveFoldedHistory(const TGame& game);

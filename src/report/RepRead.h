@@ -55,8 +55,9 @@ std::string HeaderRuleSet(const std::vector<std::string_view>& lines, size_t fro
 // The turn number of a report file's date: 0 when it is no report, -1 when it
 // cannot be opened. A date that cannot be read raises EWrongRep or EEndOfRep.
 // Only the head of the file is read. With json given, it tells whether the file is a JSON
-// report.
-int ReportTurn(const std::string& fileName, bool* json = nullptr);
+// report; with faction given, the header's faction as ReportFaction tells it, or -2 when the
+// part of the head read for the date did not tell it.
+int ReportTurn(const std::string& fileName, bool* json = nullptr, int* faction = nullptr);
 // The faction number of a report file's header, text or JSON: 0 when it is no report or its
 // header cannot be read, -1 when it cannot be opened. Only the head of the file is read.
 int ReportFaction(const std::string& fileName);

@@ -518,13 +518,23 @@ std::optional<TReportHeader> ReadReportHeader(std::string_view text) {
     }
 }
 
-int ReportTurn(const std::string& fileName, bool* json) {
+namespace {
+
+// What a look at a report's head found: a value, or "read on" (nullopt) while more may come.
+struct THeadLook {
+    std::function<std::optional<int>(std::string_view head, bool whole)> Json;
+    std::function<std::optional<int>(const std::vector<std::string_view>& lines)> Text;
+    std::function<int(const std::string& text)> TextEnds; // the whole text read without a value
+};
+
+// Reads a file's head in growing blocks until the look finds its value: most files need only
+// their first block. -1 when the file cannot be opened.
+int LookAtHead(const std::string& fileName, const THeadLook& look, bool* json) {
     if (json) *json = false;
     std::error_code ec;
     if (std::filesystem::is_directory(fileName, ec)) return -1;
     std::ifstream file(fileName, std::ios::binary);
     if (!file) return -1;
-    // The date stands near the top: most files need only their first block read.
     std::string text;
     for (size_t chunk = 64 * 1024;; chunk *= 4) {
         const size_t had = text.size();
@@ -532,57 +542,59 @@ int ReportTurn(const std::string& fileName, bool* json) {
         file.read(text.data() + had, static_cast<std::streamsize>(chunk));
         text.resize(had + static_cast<size_t>(file.gcount()));
         const bool whole = !file;
+        // A line cut by the block's end is not read yet; no string of a JSON document holds
+        // a line end, so no value is cut there either.
+        const std::string_view complete =
+            whole ? std::string_view(text)
+                  : std::string_view(text).substr(0, text.find_last_of("\r\n") + 1);
         if (IsJsonReport(text)) {
             if (json) *json = true;
-            // No string of the document holds a line end: cut there, no value is cut.
-            const std::string_view head =
-                whole ? std::string_view(text)
-                      : std::string_view(text).substr(0, text.find_last_of("\r\n") + 1);
-            if (const std::optional<int> turn = JsonReportTurn(head, whole)) return *turn;
+            if (const std::optional<int> value = look.Json(complete, whole)) return *value;
             continue;
         }
-        std::string_view complete = text;
-        if (!whole) // a line cut by the block's end is not read yet
-            complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
         std::vector<std::string_view> lines = SplitLineViews(complete);
         std::string decoded;
         TakeLines(lines, decoded);
-        if (const std::optional<int> turn = HeaderTurn(lines)) return *turn;
-        if (whole) {
-            if (!Contains(text, "Report For:")) return 0;
-            throw EEndOfRep("Read after end of report");
-        }
+        if (const std::optional<int> value = look.Text(lines)) return *value;
+        if (whole) return look.TextEnds(text);
     }
 }
 
+} // namespace
+
+int ReportTurn(const std::string& fileName, bool* json, int* faction) {
+    // The faction stands above the date: the lines that tell one tell the other.
+    if (faction) *faction = -2;
+    const THeadLook look{[&](std::string_view head, bool whole) {
+                             const std::optional<int> turn = JsonReportTurn(head, whole);
+                             if (turn && faction)
+                                 if (const std::optional<int> num = JsonReportFaction(head, whole))
+                                     *faction = *num;
+                             return turn;
+                         },
+                         [&](const std::vector<std::string_view>& lines) {
+                             const std::optional<int> turn = HeaderTurn(lines);
+                             if (turn && faction) {
+                                 // A faction line that cannot be read makes no report of the date.
+                                 try {
+                                     *faction = HeaderFaction(lines).value_or(0);
+                                 } catch (const EError&) {
+                                     *faction = 0;
+                                 }
+                             }
+                             return turn;
+                         },
+                         [](const std::string& text) -> int {
+                             if (!Contains(text, "Report For:")) return 0;
+                             throw EEndOfRep("Read after end of report");
+                         }};
+    return LookAtHead(fileName, look, json);
+}
+
 int ReportFaction(const std::string& fileName) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(fileName, ec)) return -1;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return -1;
-    std::string text;
+    const THeadLook look{JsonReportFaction, HeaderFaction, [](const std::string&) { return 0; }};
     try {
-        for (size_t chunk = 64 * 1024;; chunk *= 4) {
-            const size_t had = text.size();
-            text.resize(had + chunk);
-            file.read(text.data() + had, static_cast<std::streamsize>(chunk));
-            text.resize(had + static_cast<size_t>(file.gcount()));
-            const bool whole = !file;
-            if (IsJsonReport(text)) {
-                const std::string_view head =
-                    whole ? std::string_view(text)
-                          : std::string_view(text).substr(0, text.find_last_of("\r\n") + 1);
-                if (const std::optional<int> num = JsonReportFaction(head, whole)) return *num;
-                continue;
-            }
-            std::string_view complete = text;
-            if (!whole) complete = complete.substr(0, complete.find_last_of("\r\n") + 1);
-            std::vector<std::string_view> lines = SplitLineViews(complete);
-            std::string decoded;
-            TakeLines(lines, decoded);
-            if (const std::optional<int> num = HeaderFaction(lines)) return *num;
-            if (whole) return 0;
-        }
+        return LookAtHead(fileName, look, nullptr);
     } catch (const EError&) {
         return 0;
     }

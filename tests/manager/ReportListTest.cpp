@@ -19,6 +19,23 @@ protected:
             files.push_back(manager.Rows()[i].Date + "|" + manager.Rows()[i].Status);
         return files;
     }
+
+    // The game opened again by a manager of its own, as at the next start of the program.
+    struct TOpening {
+        FakePrompts prompts;
+        TConfig config;
+        TGameManager manager{prompts, config};
+    };
+    std::unique_ptr<TOpening> Reopen(std::deque<bool> answers) const {
+        auto opening = std::make_unique<TOpening>();
+        opening->prompts.answers = std::move(answers);
+        opening->config.Home = config.Home;
+        opening->config.Manager = config.Manager;
+        opening->manager.Open();
+        opening->manager.SelectGame(0);
+        opening->manager.ReadAndKeep();
+        return opening;
+    }
 };
 
 TEST_F(ReportListTest, MovedReportsAreNamedAfterTheirTurn) {
@@ -121,18 +138,12 @@ TEST_F(ReportListTest, AnAllysReportMovedInIsNamedForItsFaction) {
     TCurrentGameConfig stopped = config.CurrentGame; // an add stopped before the list was saved
     stopped.Reports = {"mar_1.rep"};
     ASSERT_TRUE(stopped.Save(Folder("G")));
-    FakePrompts fresh;
-    fresh.answers = {true};
-    TConfig again;
-    again.Home = config.Home;
-    again.Manager = config.Manager;
-    TGameManager next(fresh, again);
-    next.Open();
-    next.SelectGame(0);
-    next.ReadAndKeep();
-    ASSERT_EQ(fresh.questions.size(), 1u);
-    EXPECT_NE(fresh.questions[0].find(": mar_1-28.rep."), std::string::npos) << fresh.questions[0];
-    EXPECT_EQ(again.CurrentGame.Reports, (std::vector<std::string>{"mar_1.rep", "mar_1-28.rep"}));
+    const auto next = Reopen({true});
+    const std::vector<std::string>& asked = next->prompts.questions;
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find(": mar_1-28.rep."), std::string::npos) << asked[0];
+    EXPECT_EQ(next->config.CurrentGame.Reports,
+              (std::vector<std::string>{"mar_1.rep", "mar_1-28.rep"}));
 }
 
 // A report the player took off the list, or chose not to list again, is not offered back at
@@ -142,28 +153,13 @@ TEST_F(ReportListTest, AReportLeftOffTheListOnPurposeIsNotOfferedBack) {
     manager.AddReports({WriteReport("1.rep", 1), WriteReport("2.rep", 2), WriteReport("3.rep", 3)});
     manager.DelReport("mar_1.rep");
     SaveFile(Folder("G") + "/apr_1.rep", SmallReport(4)); // moved in, the list not saved
-    struct TOpening {
-        FakePrompts prompts;
-        TConfig config;
-        TGameManager manager{prompts, config};
-    };
-    auto reopen = [&](std::deque<bool> answers) {
-        auto opening = std::make_unique<TOpening>();
-        opening->prompts.answers = std::move(answers);
-        opening->config.Home = config.Home;
-        opening->config.Manager = config.Manager;
-        opening->manager.Open();
-        opening->manager.SelectGame(0);
-        opening->manager.ReadAndKeep();
-        return opening;
-    };
-    const auto declined = reopen({false});
+    const auto declined = Reopen({false});
     ASSERT_EQ(declined->prompts.questions.size(), 1u);
     EXPECT_NE(declined->prompts.questions[0].find("does not name: apr_1.rep."), std::string::npos)
         << declined->prompts.questions[0];
     EXPECT_EQ(declined->config.CurrentGame.LeftOut,
               (std::vector<std::string>{"mar_1.rep", "apr_1.rep"}));
-    const auto again = reopen({});
+    const auto again = Reopen({});
     EXPECT_TRUE(again->prompts.questions.empty()) << "a No stands";
 
     again->manager.AddReports({Folder("G") + "/mar_1.rep"});
@@ -438,26 +434,19 @@ TEST_F(ReportListTest, WhatAStoppedCommandLeftIsFoundAtTheNextOpening) {
 
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "listed" : "declined");
-        TCurrentGameConfig asked; // a No stands (see below): asked afresh here
-        ASSERT_EQ(asked.Load(Folder("G")).Error, "");
-        asked.LeftOut.clear();
-        ASSERT_TRUE(asked.Save(Folder("G")));
-        FakePrompts fresh;
-        fresh.answers = {yes};
-        TConfig again;
-        again.Home = config.Home;
-        again.Manager = config.Manager;
-        TGameManager next(fresh, again);
-        next.Open();
-        next.SelectGame(0);
-        next.ReadAndKeep();
-        ASSERT_EQ(fresh.questions.size(), 1u);
-        EXPECT_EQ(fresh.questions[0],
+        TCurrentGameConfig settings; // a No stands (see below): asked afresh here
+        ASSERT_EQ(settings.Load(Folder("G")).Error, "");
+        settings.LeftOut.clear();
+        ASSERT_TRUE(settings.Save(Folder("G")));
+        const auto next = Reopen({yes});
+        const std::vector<std::string>& asked = next->prompts.questions;
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0],
                   "The folder of game \"G\" holds reports that its list does not name: "
                   "mar_1.rep. An add that was stopped halfway, or a disk that was full, may have "
                   "left them there. Add them to the list?");
-        ASSERT_TRUE(next.OpenGame());
-        EXPECT_EQ(next.OpenGame()->CurTurn().Num, yes ? 3 : 2);
+        ASSERT_TRUE(next->manager.OpenGame());
+        EXPECT_EQ(next->manager.OpenGame()->CurTurn().Num, yes ? 3 : 2);
         for (const auto& f : left)
             EXPECT_FALSE(Exists(Folder("G") + "/" + f)) << f;
         for (const auto& f : players)
