@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -270,6 +271,8 @@ void TMainForm::ShowOpenGame() {
     LayOutMap();
     if (open) ApplySettings();
     UpdateUnderBtn();
+    // What the status bar told was of the game that went.
+    statusBar()->clearMessage();
     // Last, as it may ask the player about his kept orders: the game is on screen by then.
     ordersDesk_->GameShown();
     mapSuspended_ = suspended;

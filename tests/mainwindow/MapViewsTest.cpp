@@ -209,6 +209,9 @@ TEST_F(MapViewsTest, ExportMapWritesTheWholeShownLevel) {
         << f.statusBar()->currentMessage().toStdString();
     const TCylinderGeometry& g = f.HexMap()->Geometry();
     EXPECT_EQ(picture.width(), g.PieceWidth());
+    // Told of this game only: another game opened clears it.
+    OpenSampleGame();
+    EXPECT_EQ(f.statusBar()->currentMessage(), QString());
     EXPECT_EQ(picture.height(), g.MapHeight());
     // A known region's terrain is at its hex in the picture, with the same pictures.
     TerrainOnly();
