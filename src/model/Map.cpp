@@ -161,7 +161,7 @@ TMap::Absorb(TMap& source, const std::function<void(TRegion&, TRegion&)>& merge)
         if (fold) {
             merge(*mine, *region);
             folded.emplace_back(region, mine);
-            region->Owner = this;
+            region->Owner = nullptr;
             retired_.push_back(std::move(owned));
             continue;
         }

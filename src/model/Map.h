@@ -69,8 +69,8 @@ public:
     // Takes over the map of an ally's report of the same month, made from this one: a
     // region it lists where this map has no record of its own becomes this map's; one where
     // this map has its own is folded into that one by merge(own, other) and stays unlisted.
-    // Every record the source made stays alive here, the folded ones among no own regions
-    // (no row lists them, and no history takes them). Returns the folded records, each with
+    // Every record the source made stays alive here, the folded ones as no map's own (no row
+    // lists them, and no history takes them). Returns the folded records, each with
     // the one it was folded into.
     std::vector<std::pair<TRegion*, TRegion*>>
     Absorb(TMap& source, const std::function<void(TRegion& own, TRegion& other)>& merge);

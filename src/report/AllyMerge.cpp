@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -52,18 +53,19 @@ size_t Detail(const TUnit& u) {
            u.CanStudy.size() + (u.Description.empty() ? 0 : 1) + u.Orders.size();
 }
 
-template <class T, class Empty> void Pick(T& mine, const T& other, const Empty& empty, bool wins) {
+// The ally's record is retired after the merge: what it tells is moved, not copied.
+template <class T, class Empty> void Pick(T& mine, T& other, const Empty& empty, bool wins) {
     if (other == empty) return;
-    if (mine == empty || wins) mine = other;
+    if (mine == empty || wins) mine = std::move(other);
 }
 
-void MergeItems(TItemList& mine, const TItemList& other, bool wins) {
+void MergeItems(TItemList& mine, TItemList& other, bool wins) {
     // Most markets both reports tell are the same list.
     const bool same = mine.size() == other.size() &&
                       std::equal(mine.begin(), mine.end(), other.begin(),
                                  [](const TItem& a, const TItem& b) { return a.Data == b.Data; });
     if (same) {
-        if (wins) mine = other;
+        if (wins) mine = std::move(other);
         return;
     }
     for (const TItem& item : other) {
@@ -83,7 +85,7 @@ void MergeRegion(TRegion& mine, TRegion& other, bool otherWins) {
         Pick(mine.Terrain, other.Terrain, nullptr, false);
         Pick(mine.Name, other.Name, std::string(), false);
         if (mine.TownName.empty() && !other.TownName.empty()) {
-            mine.TownName = other.TownName;
+            mine.TownName = std::move(other.TownName);
             mine.TownType = other.TownType;
         }
         return;
@@ -122,7 +124,7 @@ void MergeRegion(TRegion& mine, TRegion& other, bool otherWins) {
             mine.Structs.push_back(std::move(s));
         } else if (wins) {
             (*it)->Data = s->Data ? s->Data : (*it)->Data;
-            if (!s->Name.empty()) (*it)->Name = s->Name;
+            if (!s->Name.empty()) (*it)->Name = std::move(s->Name);
             (*it)->Needs = s->Needs;
         }
     }
@@ -206,8 +208,14 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
                 r->DescribingFactions.push_back(playerNum);
             }
         });
-    std::unordered_map<TRegion*, TRegion*> folded;
-    folded.reserve(static_cast<size_t>(turn.Overworld->Rows.size()) * 8);
+    // The maps, lists and sets below live only for the merge: their nodes come from one
+    // buffer that goes at once.
+    std::pmr::monotonic_buffer_resource scratch;
+    std::pmr::unordered_map<TRegion*, TRegion*> folded(&scratch);
+    size_t allyRegions = 0;
+    for (const TMap* map : {ally.Overworld.get(), ally.Underworld.get()})
+        map->ForEachOwnRegion([&](TRegion*) { ++allyRegions; });
+    folded.reserve(allyRegions);
     std::vector<TRegion*> adopted;
     for (bool under : {false, true}) {
         TMap& mine = turn.Map(under);
@@ -215,7 +223,7 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         std::vector<TRegion*> taken;
         other.ForEachOwnRegion([&](TRegion* r) { taken.push_back(r); });
         for (auto [from, into] : mine.Absorb(other, merge))
-            folded[from] = into;
+            folded.emplace(from, into);
         for (TRegion* r : taken)
             if (!folded.count(r)) {
                 adopted.push_back(r);
@@ -226,12 +234,12 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         auto it = folded.find(r);
         return it == folded.end() ? r : it->second;
     };
-    // Exits of the ally's records lead to the turn's records of their hexes.
+    // Exits of the ally's records lead to the turn's records of their hexes (a folded record
+    // is no map's own).
     for (TMap* map : {turn.Overworld.get(), turn.Underworld.get()})
         map->ForEachOwnRegion([&](TRegion* r) {
             for (TRegion*& e : r->Exits) {
-                if (!e) continue;
-                if (e->Owner == map && !folded.count(e)) continue; // the turn's own record
+                if (!e || e->Owner == map) continue; // the turn's own record
                 e = current(e);
                 // An older turn's record where this turn now has its own.
                 TMap& level = turn.Map(e->Underworld);
@@ -254,12 +262,13 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
     }
 
     // The turn's units by number, with the list that owns each.
-    std::unordered_map<int, std::pair<TFaction*, TUnit*>> units;
+    std::pmr::unordered_map<int, std::pair<TFaction*, TUnit*>> units(&scratch);
     size_t count = 0;
     for (const auto& f : turn.Factions)
         count += f->Units.size();
     units.reserve(count);
-    std::unordered_set<const TUnit*> gone; // replaced by the ally's sightings
+    std::pmr::unordered_set<const TUnit*> gone(&scratch); // replaced by the ally's sightings
+    std::vector<TFaction*> losing;                        // the owners of those
     for (const auto& f : turn.Factions)
         for (const auto& u : f->Units)
             units.emplace(u->Num, std::make_pair(f.get(), u.get()));
@@ -274,12 +283,15 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
                 if (keep) continue;
                 TakeOut(seen);
                 gone.insert(seen);
+                if (std::find(losing.begin(), losing.end(), it->second.first) == losing.end())
+                    losing.push_back(it->second.first);
                 units.erase(it);
             }
             TRegion* region = current(u->Region);
             TStruct* object = u->Struct ? StructOf(*region, u->Struct->Num) : nullptr;
             auto moved = std::move(unit);
-            moved->Faction = factionOf[u->Faction];
+            // A unit's faction is mostly the one whose list holds it.
+            moved->Faction = u->Faction == f.get() ? owner : factionOf[u->Faction];
             moved->Region = region;
             moved->Struct = object;
             if (moved->Attitude != 0)
@@ -289,9 +301,8 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         }
         f->Units.clear();
     }
-    if (!gone.empty())
-        for (const auto& f : turn.Factions)
-            std::erase_if(f->Units, [&](const auto& u) { return gone.count(u.get()) != 0; });
+    for (TFaction* f : losing)
+        std::erase_if(f->Units, [&](const auto& u) { return gone.count(u.get()) != 0; });
     // The player's JSON report told its attitude to its ally's units; they are its side now.
     for (const auto& f : turn.Factions)
         if (f->OwnSide && f.get() != player)
