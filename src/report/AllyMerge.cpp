@@ -217,13 +217,18 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         map->ForEachOwnRegion([&](TRegion*) { ++allyRegions; });
     folded.reserve(allyRegions);
     std::vector<TRegion*> adopted;
+    // Folded records go when the merge ends: the ally's units lead to them until placed.
+    std::vector<TMap::TFolded> retired;
+    retired.reserve(allyRegions);
     for (bool under : {false, true}) {
         TMap& mine = turn.Map(under);
         TMap& other = ally.Map(under);
         std::vector<TRegion*> taken;
         other.ForEachOwnRegion([&](TRegion* r) { taken.push_back(r); });
-        for (auto [from, into] : mine.Absorb(other, merge))
-            folded.emplace(from, into);
+        for (TMap::TFolded& f : mine.Absorb(other, merge)) {
+            folded.emplace(f.Record.get(), f.Into);
+            retired.push_back(std::move(f));
+        }
         for (TRegion* r : taken)
             if (!folded.count(r)) {
                 adopted.push_back(r);
@@ -253,11 +258,6 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
     for (TRegion* r : adopted) {
         r->LocalFactions.clear();
         for (auto& s : r->Structs)
-            s->Units.clear();
-    }
-    for (auto& entry : folded) {
-        entry.first->LocalFactions.clear();
-        for (auto& s : entry.first->Structs)
             s->Units.clear();
     }
 
