@@ -6,11 +6,13 @@
 #include "text/AtlaDate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace hq {
 
@@ -18,13 +20,14 @@ namespace {
 
 constexpr int AllyAttitude = 5;
 
-// The units of a region or object without the one given.
-void Drop(TUnitList& list, const TUnit* unit) {
+// The units of a region or object without the one given; whether the list held it.
+bool Drop(TUnitList& list, const TUnit* unit) {
     for (auto it = list.begin(); it != list.end(); ++it)
         if (*it == unit) {
             list.erase(it);
-            return;
+            return true;
         }
+    return false;
 }
 
 bool HasUnitsOf(const TRegion& region, const std::function<bool(const TFaction&)>& side) {
@@ -36,16 +39,60 @@ bool HasUnitsOf(const TRegion& region, const std::function<bool(const TFaction&)
 // Takes a unit out of its region's and object's lists; its owner's list lets it go later.
 void TakeOut(TUnit* unit) {
     if (TRegion* r = unit->Region) {
-        for (auto it = r->LocalFactions.begin(); it != r->LocalFactions.end(); ++it) {
-            Drop(it->Units, unit);
-            if (it->Units.empty()) {
-                r->LocalFactions.erase(it);
-                break;
+        // A unit is listed under its faction, unless its faction changed since.
+        TLocalFaction* own = unit->Faction ? r->FindLocalFaction(unit->Faction->Num) : nullptr;
+        if (own && Drop(own->Units, unit)) {
+            if (own->Units.empty()) r->LocalFactions.erase(own);
+        } else
+            for (auto it = r->LocalFactions.begin(); it != r->LocalFactions.end(); ++it) {
+                Drop(it->Units, unit);
+                if (it->Units.empty()) {
+                    r->LocalFactions.erase(it);
+                    break;
+                }
             }
-        }
     }
     if (unit->Struct) Drop(unit->Struct->Units, unit);
 }
+
+// The units of a turn by number, with the list that owns each: one probe of one array per
+// look-up, as a merge looks up every unit of the ally's report. Holds at most `capacity`.
+class TUnitTable {
+public:
+    struct TEntry {
+        int Num = 0;
+        TFaction* Owner = nullptr;
+        TUnit* Unit = nullptr; // null: a free entry
+    };
+    explicit TUnitTable(size_t capacity) {
+        size_t size = 16;
+        while (size < capacity * 2)
+            size *= 2;
+        entries_.resize(size);
+        mask_ = size - 1;
+    }
+    // The entry of the number, or the free one where it would go.
+    TEntry& Slot(int num) {
+        size_t i = Hash(num) & mask_;
+        while (entries_[i].Unit && entries_[i].Num != num)
+            i = (i + 1) & mask_;
+        return entries_[i];
+    }
+    // Keeps the entry a number already has.
+    void Add(TFaction* owner, TUnit* unit) {
+        TEntry& e = Slot(unit->Num);
+        if (!e.Unit) e = {unit->Num, owner, unit};
+    }
+
+private:
+    static size_t Hash(int num) {
+        return static_cast<size_t>(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(num)) * 0x9E3779B97F4A7C15ull) >>
+            32);
+    }
+    std::vector<TEntry> entries_;
+    size_t mask_ = 0;
+};
 
 // How much a sighting of a unit tells.
 size_t Detail(const TUnit& u) {
@@ -262,30 +309,30 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
     }
 
     // The turn's units by number, with the list that owns each.
-    std::pmr::unordered_map<int, std::pair<TFaction*, TUnit*>> units(&scratch);
     size_t count = 0;
-    for (const auto& f : turn.Factions)
-        count += f->Units.size();
-    units.reserve(count);
+    for (const TTurn* t : {&turn, &ally})
+        for (const auto& f : t->Factions)
+            count += f->Units.size();
+    TUnitTable units(count);
     std::pmr::unordered_set<const TUnit*> gone(&scratch); // replaced by the ally's sightings
     std::vector<TFaction*> losing;                        // the owners of those
     for (const auto& f : turn.Factions)
         for (const auto& u : f->Units)
-            units.emplace(u->Num, std::make_pair(f.get(), u.get()));
+            units.Add(f.get(), u.get());
     for (const auto& f : ally.Factions) {
         TFaction* owner = factionOf[f.get()];
         for (auto& unit : f->Units) {
             TUnit* u = unit.get();
             const bool allys = u->Faction == allyOwn;
-            if (auto it = units.find(u->Num); it != units.end()) {
-                TUnit* seen = it->second.second;
+            TUnitTable::TEntry& entry = units.Slot(u->Num);
+            if (entry.Unit) {
+                TUnit* seen = entry.Unit;
                 const bool keep = !allys && (seen->Faction->OwnSide || Detail(*seen) >= Detail(*u));
                 if (keep) continue;
                 TakeOut(seen);
                 gone.insert(seen);
-                if (std::find(losing.begin(), losing.end(), it->second.first) == losing.end())
-                    losing.push_back(it->second.first);
-                units.erase(it);
+                if (std::find(losing.begin(), losing.end(), entry.Owner) == losing.end())
+                    losing.push_back(entry.Owner);
             }
             TRegion* region = current(u->Region);
             TStruct* object = u->Struct ? StructOf(*region, u->Struct->Num) : nullptr;
@@ -296,8 +343,8 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
             moved->Struct = object;
             if (moved->Attitude != 0)
                 moved->Attitude = static_cast<std::uint8_t>(PlayerAttitude(turn, *moved->Faction));
-            TUnit* placed = PlaceUnit(*owner, std::move(moved));
-            units.emplace(placed->Num, std::make_pair(owner, placed));
+            // The ally's sighting takes the entry of the one it replaces.
+            entry = {u->Num, owner, PlaceUnit(*owner, std::move(moved))};
         }
         f->Units.clear();
     }
