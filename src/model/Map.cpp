@@ -91,15 +91,14 @@ TRow* TMap::Row(int x, int y) {
 TRegion* TMap::AddRegion(int x, int y) {
     TRow* row = Row(x, y);
     size_t i = LowerBound(*row, x);
-    const bool standing = i < row->Regions.size() && row->Regions[i]->X == x;
-    if (standing && Owns(row->Regions[i])) return row->Regions[i];
-    // Another turn's record stays as it is with its owner; this turn gets its own in its place.
-    auto region = NewRegion(x, y);
-    if (standing)
-        row->Regions[i] = region.get();
-    else
-        row->Regions.insert(row->Regions.begin() + static_cast<std::ptrdiff_t>(i), region.get());
-    ownRegions_.push_back(std::move(region));
+    // Another turn's record stays as it is with its owner; this turn gets its own.
+    if (i < row->Regions.size() && row->Regions[i]->X == x && !Owns(row->Regions[i]))
+        row->Regions.erase(row->Regions.begin() + i);
+    if (i >= row->Regions.size() || row->Regions[i]->X != x) {
+        auto region = NewRegion(x, y);
+        row->Regions.insert(row->Regions.begin() + i, region.get());
+        ownRegions_.push_back(std::move(region));
+    }
     return row->Regions[i];
 }
 
