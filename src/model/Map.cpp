@@ -148,9 +148,9 @@ TRegion* TMap::Adopt(std::unique_ptr<TRegion> region, bool list) {
     return r;
 }
 
-std::vector<std::pair<TRegion*, TRegion*>>
-TMap::Absorb(TMap& source, const std::function<void(TRegion&, TRegion&)>& merge) {
-    std::vector<std::pair<TRegion*, TRegion*>> folded;
+std::vector<TMap::TFolded> TMap::Absorb(TMap& source,
+                                        const std::function<void(TRegion&, TRegion&)>& merge) {
+    std::vector<TFolded> folded;
     std::vector<std::unique_ptr<TRegion>> taken = std::move(source.ownRegions_);
     source.ownRegions_.clear();
     for (auto& owned : taken) {
@@ -160,9 +160,8 @@ TMap::Absorb(TMap& source, const std::function<void(TRegion&, TRegion&)>& merge)
         const bool fold = mine && Owns(mine) && mine->IsNexus() == region->IsNexus();
         if (fold) {
             merge(*mine, *region);
-            folded.emplace_back(region, mine);
-            region->Owner = this;
-            retired_.push_back(std::move(owned));
+            region->Owner = nullptr;
+            folded.push_back({std::move(owned), mine});
             continue;
         }
         Adopt(std::move(owned), listed && !(mine && Owns(mine)));
@@ -192,8 +191,6 @@ void TMap::MergeFrom(std::unique_ptr<TMap> source) {
         ownRegions_.push_back(std::move(owned));
     }
     source->ownRegions_.clear();
-    for (auto& r : source->retired_)
-        retired_.push_back(std::move(r));
     source.reset();
 }
 

@@ -68,12 +68,15 @@ public:
     void MergeFrom(std::unique_ptr<TMap> source);
     // Takes over the map of an ally's report of the same month, made from this one: a
     // region it lists where this map has no record of its own becomes this map's; one where
-    // this map has its own is folded into that one by merge(own, other) and stays unlisted.
-    // Every record the source made stays alive here, the folded ones among no own regions
-    // (no row lists them, and no history takes them). Returns the folded records, each with
-    // the one it was folded into.
-    std::vector<std::pair<TRegion*, TRegion*>>
-    Absorb(TMap& source, const std::function<void(TRegion& own, TRegion& other)>& merge);
+    // this map has its own is folded into that one by merge(own, other) and is returned with
+    // the one it was folded into, as no map's own: the caller lets it go once nothing leads
+    // to it.
+    struct TFolded {
+        std::unique_ptr<TRegion> Record;
+        TRegion* Into = nullptr;
+    };
+    std::vector<TFolded> Absorb(TMap& source,
+                                const std::function<void(TRegion& own, TRegion& other)>& merge);
 
     template <class F> void ForEachRegion(F&& f) const {
         for (const TRow* row : Rows)
@@ -96,7 +99,6 @@ private:
 
     std::vector<std::unique_ptr<TRow>> ownRows_;
     std::vector<std::unique_ptr<TRegion>> ownRegions_;
-    std::vector<std::unique_ptr<TRegion>> retired_; // folded into own regions by Absorb
 };
 
 } // namespace hq

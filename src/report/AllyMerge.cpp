@@ -6,10 +6,13 @@
 #include "text/AtlaDate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace hq {
 
@@ -17,13 +20,14 @@ namespace {
 
 constexpr int AllyAttitude = 5;
 
-// The units of a region or object without the one given.
-void Drop(TUnitList& list, const TUnit* unit) {
+// The units of a region or object without the one given; whether the list held it.
+bool Drop(TUnitList& list, const TUnit* unit) {
     for (auto it = list.begin(); it != list.end(); ++it)
         if (*it == unit) {
             list.erase(it);
-            return;
+            return true;
         }
+    return false;
 }
 
 bool HasUnitsOf(const TRegion& region, const std::function<bool(const TFaction&)>& side) {
@@ -35,16 +39,60 @@ bool HasUnitsOf(const TRegion& region, const std::function<bool(const TFaction&)
 // Takes a unit out of its region's and object's lists; its owner's list lets it go later.
 void TakeOut(TUnit* unit) {
     if (TRegion* r = unit->Region) {
-        for (auto it = r->LocalFactions.begin(); it != r->LocalFactions.end(); ++it) {
-            Drop(it->Units, unit);
-            if (it->Units.empty()) {
-                r->LocalFactions.erase(it);
-                break;
+        // A unit is listed under its faction, unless its faction changed since.
+        TLocalFaction* own = unit->Faction ? r->FindLocalFaction(unit->Faction->Num) : nullptr;
+        if (own && Drop(own->Units, unit)) {
+            if (own->Units.empty()) r->LocalFactions.erase(own);
+        } else
+            for (auto it = r->LocalFactions.begin(); it != r->LocalFactions.end(); ++it) {
+                Drop(it->Units, unit);
+                if (it->Units.empty()) {
+                    r->LocalFactions.erase(it);
+                    break;
+                }
             }
-        }
     }
     if (unit->Struct) Drop(unit->Struct->Units, unit);
 }
+
+// The units of a turn by number, with the list that owns each: one probe of one array per
+// look-up, as a merge looks up every unit of the ally's report. Holds at most `capacity`.
+class TUnitTable {
+public:
+    struct TEntry {
+        int Num = 0;
+        TFaction* Owner = nullptr;
+        TUnit* Unit = nullptr; // null: a free entry
+    };
+    explicit TUnitTable(size_t capacity) {
+        size_t size = 16;
+        while (size < capacity * 2)
+            size *= 2;
+        entries_.resize(size);
+        mask_ = size - 1;
+    }
+    // The entry of the number, or the free one where it would go.
+    TEntry& Slot(int num) {
+        size_t i = Hash(num) & mask_;
+        while (entries_[i].Unit && entries_[i].Num != num)
+            i = (i + 1) & mask_;
+        return entries_[i];
+    }
+    // Keeps the entry a number already has.
+    void Add(TFaction* owner, TUnit* unit) {
+        TEntry& e = Slot(unit->Num);
+        if (!e.Unit) e = {unit->Num, owner, unit};
+    }
+
+private:
+    static size_t Hash(int num) {
+        return static_cast<size_t>(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(num)) * 0x9E3779B97F4A7C15ull) >>
+            32);
+    }
+    std::vector<TEntry> entries_;
+    size_t mask_ = 0;
+};
 
 // How much a sighting of a unit tells.
 size_t Detail(const TUnit& u) {
@@ -52,18 +100,19 @@ size_t Detail(const TUnit& u) {
            u.CanStudy.size() + (u.Description.empty() ? 0 : 1) + u.Orders.size();
 }
 
-template <class T, class Empty> void Pick(T& mine, const T& other, const Empty& empty, bool wins) {
+// The ally's record is retired after the merge: what it tells is moved, not copied.
+template <class T, class Empty> void Pick(T& mine, T& other, const Empty& empty, bool wins) {
     if (other == empty) return;
-    if (mine == empty || wins) mine = other;
+    if (mine == empty || wins) mine = std::move(other);
 }
 
-void MergeItems(TItemList& mine, const TItemList& other, bool wins) {
+void MergeItems(TItemList& mine, TItemList& other, bool wins) {
     // Most markets both reports tell are the same list.
     const bool same = mine.size() == other.size() &&
                       std::equal(mine.begin(), mine.end(), other.begin(),
                                  [](const TItem& a, const TItem& b) { return a.Data == b.Data; });
     if (same) {
-        if (wins) mine = other;
+        if (wins) mine = std::move(other);
         return;
     }
     for (const TItem& item : other) {
@@ -83,7 +132,7 @@ void MergeRegion(TRegion& mine, TRegion& other, bool otherWins) {
         Pick(mine.Terrain, other.Terrain, nullptr, false);
         Pick(mine.Name, other.Name, std::string(), false);
         if (mine.TownName.empty() && !other.TownName.empty()) {
-            mine.TownName = other.TownName;
+            mine.TownName = std::move(other.TownName);
             mine.TownType = other.TownType;
         }
         return;
@@ -122,7 +171,7 @@ void MergeRegion(TRegion& mine, TRegion& other, bool otherWins) {
             mine.Structs.push_back(std::move(s));
         } else if (wins) {
             (*it)->Data = s->Data ? s->Data : (*it)->Data;
-            if (!s->Name.empty()) (*it)->Name = s->Name;
+            if (!s->Name.empty()) (*it)->Name = std::move(s->Name);
             (*it)->Needs = s->Needs;
         }
     }
@@ -206,16 +255,27 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
                 r->DescribingFactions.push_back(playerNum);
             }
         });
-    std::unordered_map<TRegion*, TRegion*> folded;
-    folded.reserve(static_cast<size_t>(turn.Overworld->Rows.size()) * 8);
+    // The maps, lists and sets below live only for the merge: their nodes come from one
+    // buffer that goes at once.
+    std::pmr::monotonic_buffer_resource scratch;
+    std::pmr::unordered_map<TRegion*, TRegion*> folded(&scratch);
+    size_t allyRegions = 0;
+    for (const TMap* map : {ally.Overworld.get(), ally.Underworld.get()})
+        map->ForEachOwnRegion([&](TRegion*) { ++allyRegions; });
+    folded.reserve(allyRegions);
     std::vector<TRegion*> adopted;
+    // Folded records go when the merge ends: the ally's units lead to them until placed.
+    std::vector<TMap::TFolded> retired;
+    retired.reserve(allyRegions);
     for (bool under : {false, true}) {
         TMap& mine = turn.Map(under);
         TMap& other = ally.Map(under);
         std::vector<TRegion*> taken;
         other.ForEachOwnRegion([&](TRegion* r) { taken.push_back(r); });
-        for (auto [from, into] : mine.Absorb(other, merge))
-            folded[from] = into;
+        for (TMap::TFolded& f : mine.Absorb(other, merge)) {
+            folded.emplace(f.Record.get(), f.Into);
+            retired.push_back(std::move(f));
+        }
         for (TRegion* r : taken)
             if (!folded.count(r)) {
                 adopted.push_back(r);
@@ -226,12 +286,12 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         auto it = folded.find(r);
         return it == folded.end() ? r : it->second;
     };
-    // Exits of the ally's records lead to the turn's records of their hexes.
+    // Exits of the ally's records lead to the turn's records of their hexes (a folded record
+    // is no map's own).
     for (TMap* map : {turn.Overworld.get(), turn.Underworld.get()})
         map->ForEachOwnRegion([&](TRegion* r) {
             for (TRegion*& e : r->Exits) {
-                if (!e) continue;
-                if (e->Owner == map && !folded.count(e)) continue; // the turn's own record
+                if (!e || e->Owner == map) continue; // the turn's own record
                 e = current(e);
                 // An older turn's record where this turn now has its own.
                 TMap& level = turn.Map(e->Underworld);
@@ -247,51 +307,49 @@ void MergeAllyTurn(TTurn& turn, TTurn& ally, const std::string& allyPassword, bo
         for (auto& s : r->Structs)
             s->Units.clear();
     }
-    for (auto& entry : folded) {
-        entry.first->LocalFactions.clear();
-        for (auto& s : entry.first->Structs)
-            s->Units.clear();
-    }
 
     // The turn's units by number, with the list that owns each.
-    std::unordered_map<int, std::pair<TFaction*, TUnit*>> units;
     size_t count = 0;
-    for (const auto& f : turn.Factions)
-        count += f->Units.size();
-    units.reserve(count);
-    std::unordered_set<const TUnit*> gone; // replaced by the ally's sightings
+    for (const TTurn* t : {&turn, &ally})
+        for (const auto& f : t->Factions)
+            count += f->Units.size();
+    TUnitTable units(count);
+    std::pmr::unordered_set<const TUnit*> gone(&scratch); // replaced by the ally's sightings
+    std::vector<TFaction*> losing;                        // the owners of those
     for (const auto& f : turn.Factions)
         for (const auto& u : f->Units)
-            units.emplace(u->Num, std::make_pair(f.get(), u.get()));
+            units.Add(f.get(), u.get());
     for (const auto& f : ally.Factions) {
         TFaction* owner = factionOf[f.get()];
         for (auto& unit : f->Units) {
             TUnit* u = unit.get();
             const bool allys = u->Faction == allyOwn;
-            if (auto it = units.find(u->Num); it != units.end()) {
-                TUnit* seen = it->second.second;
+            TUnitTable::TEntry& entry = units.Slot(u->Num);
+            if (entry.Unit) {
+                TUnit* seen = entry.Unit;
                 const bool keep = !allys && (seen->Faction->OwnSide || Detail(*seen) >= Detail(*u));
                 if (keep) continue;
                 TakeOut(seen);
                 gone.insert(seen);
-                units.erase(it);
+                if (std::find(losing.begin(), losing.end(), entry.Owner) == losing.end())
+                    losing.push_back(entry.Owner);
             }
             TRegion* region = current(u->Region);
             TStruct* object = u->Struct ? StructOf(*region, u->Struct->Num) : nullptr;
             auto moved = std::move(unit);
-            moved->Faction = factionOf[u->Faction];
+            // A unit's faction is mostly the one whose list holds it.
+            moved->Faction = u->Faction == f.get() ? owner : factionOf[u->Faction];
             moved->Region = region;
             moved->Struct = object;
             if (moved->Attitude != 0)
                 moved->Attitude = static_cast<std::uint8_t>(PlayerAttitude(turn, *moved->Faction));
-            TUnit* placed = PlaceUnit(*owner, std::move(moved));
-            units.emplace(placed->Num, std::make_pair(owner, placed));
+            // The ally's sighting takes the entry of the one it replaces.
+            entry = {u->Num, owner, PlaceUnit(*owner, std::move(moved))};
         }
         f->Units.clear();
     }
-    if (!gone.empty())
-        for (const auto& f : turn.Factions)
-            std::erase_if(f->Units, [&](const auto& u) { return gone.count(u.get()) != 0; });
+    for (TFaction* f : losing)
+        std::erase_if(f->Units, [&](const auto& u) { return gone.count(u.get()) != 0; });
     // The player's JSON report told its attitude to its ally's units; they are its side now.
     for (const auto& f : turn.Factions)
         if (f->OwnSide && f.get() != player)
