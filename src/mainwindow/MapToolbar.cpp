@@ -95,24 +95,24 @@ namespace {
 using TButtonField = QToolButton* TMapToolbar::*;
 using TItemField = QAction* TMapToolbar::*;
 
-struct TItemSpec {
+struct TLayerChoice {
     TItemField Item;
     const char* Caption;
 };
 
 // One layer button with its menu, in tool bar order.
-struct TButtonSpec {
+struct TLayerKind {
     TButtonField Button;
     const char* Caption;
     TResForm::TButton Picture;
     const char* Description;
     bool OneOf; // the menu's items exclude each other; else each is on or off
-    std::vector<TItemSpec> Items;
+    std::vector<TLayerChoice> Items;
 };
 
-const std::vector<TButtonSpec>& ButtonSpecs() {
+const std::vector<TLayerKind>& LayerKinds() {
     using T = TMapToolbar;
-    static const std::vector<TButtonSpec> specs = {
+    static const std::vector<TLayerKind> kinds = {
         {&T::ListBtn,
          "Markets",
          TResForm::TButton::MapList,
@@ -163,7 +163,7 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
          false,
          {}},
     };
-    return specs;
+    return kinds;
 }
 
 } // namespace
@@ -171,13 +171,13 @@ const std::vector<TButtonSpec>& ButtonSpecs() {
 TMapToolbar::TMapToolbar(QToolBar* bar, QAction* before, const TResForm& res, TMapConfig& settings)
     : QObject(bar), bar_(bar), before_(before), res_(res), settings_(settings) {
     InstallAccessibleFactory(TLayerButtonAccessible::Factory);
-    for (const TButtonSpec& spec : ButtonSpecs()) {
-        QToolButton* button = AddButton(spec.Caption, spec.Picture, spec.Description);
-        this->*spec.Button = button;
-        if (spec.Items.empty()) continue;
+    for (const TLayerKind& kind : LayerKinds()) {
+        QToolButton* button = AddButton(kind.Caption, kind.Picture, kind.Description);
+        this->*kind.Button = button;
+        if (kind.Items.empty()) continue;
         QMenu* menu = AddMenu(button);
-        QActionGroup* group = spec.OneOf ? new QActionGroup(this) : nullptr;
-        for (const TItemSpec& item : spec.Items)
+        QActionGroup* group = kind.OneOf ? new QActionGroup(this) : nullptr;
+        for (const TLayerChoice& item : kind.Items)
             this->*item.Item = AddItem(menu, button, item.Caption, group);
     }
     // The menus start with their first choice marked.
