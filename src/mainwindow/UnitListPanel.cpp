@@ -4,11 +4,11 @@
 #include "controls/PowerGrid.h"
 #include "controls/QtText.h"
 #include "mainwindow/GameDocument.h"
-#include "mainwindow/OwnSide.h"
 #include "mainwindow/PanelGrids.h"
 #include "model/Game.h"
 #include "model/Region.h"
 #include "model/UnitLoad.h"
+#include "orders/OwnSide.h"
 #include "resources/Resources.h"
 #include "settings/Config.h"
 

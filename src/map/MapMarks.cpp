@@ -85,10 +85,9 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     int count = 0;
     const int low = -c.HalfHeight + 5, high = -c.HalfHeight + 2;
     // The allies merged into the turn are the player's side: their units carry his flag.
-    auto ally = [](const TFaction* f) { return f && f->Report && f->Num != 0; };
     if (s.SelfFlag && c.Player)
         for (const auto& lf : r.LocalFactions)
-            if (lf.Faction == c.Player || ally(lf.Faction)) {
+            if (lf.Faction == c.Player || (lf.Faction && lf.Faction->IsMergedAlly())) {
                 flags.push_back({c.Player, x, low});
                 x += 4;
                 ++count;
@@ -100,7 +99,7 @@ std::vector<TPlacedFlag> FactionFlags(const TRegion& r, const TOverlayContext& c
     const int e = IconEdge(c) - 7 * icons;
     for (const auto& lf : r.LocalFactions) {
         const TFaction* f = lf.Faction;
-        if (!f || (c.Player && f->Num == c.Player->Num) || ally(f)) continue;
+        if (!f || (c.Player && f->Num == c.Player->Num) || f->IsMergedAlly()) continue;
         if (s.ScoutFlags && lf.Units.size() == 1) {
             const TUnit& u = *lf.Units.front();
             if (IsScout(u, s.Scouts) || (ShowsMonsterIcon(s) && IsMonster(u))) continue;

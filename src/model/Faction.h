@@ -54,6 +54,9 @@ struct TFaction {
     // Only for a faction whose report was merged into its turn.
     std::unique_ptr<TFactionReport> Report;
 
+    // A faction whose report was merged into its turn: an ally of the player's side.
+    bool IsMergedAlly() const { return Report != nullptr && Num != 0; }
+
     // Stores the attitude and paints the markers in the colour it gives.
     void SetAttitude(int attitude, const TAttitudeColors& colors);
     int EffectiveColor(const TAttitudeColors& colors) const;

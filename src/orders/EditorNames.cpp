@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "model/Region.h"
+#include "orders/OwnSide.h"
 
 #include <algorithm>
 
@@ -33,15 +34,12 @@ TEditorNames::TEditorNames(TRuleSet rules, const TGame* game) : names_(rules, ga
     SortByName(objects_);
     // The player writes the orders of his side: his faction's units and those of the allies
     // whose reports joined the turn.
-    const TFaction* own =
-        game && !game->Turns.empty() && game->CurIndex >= 0 ? game->PlayerFaction() : nullptr;
-    if (own)
-        for (const auto& f : game->CurTurn().Factions)
-            if (f.get() == own || f->OwnSide)
-                for (const auto& u : f->Units) {
-                    own_.try_emplace(u->Num, u.get());
-                    ownList_.push_back(u.get());
-                }
+    if (game)
+        for (const TFaction* f : SideFactions(*game))
+            for (const auto& u : f->Units) {
+                own_.try_emplace(u->Num, u.get());
+                ownList_.push_back(u.get());
+            }
 }
 
 const TUnit* TEditorNames::OwnUnit(int num) const {

@@ -7,7 +7,6 @@
 #include "mainwindow/FactionChoice.h"
 #include "mainwindow/GameDocument.h"
 #include "mainwindow/OrdersDesk.h"
-#include "mainwindow/OwnSide.h"
 #include "mainwindow/RegionPanel.h"
 #include "mainwindow/UnitListPanel.h"
 #include "mainwindow/UnitPanel.h"
@@ -16,6 +15,7 @@
 #include "model/Region.h"
 #include "orders/ComposeOrders.h"
 #include "orders/KeptOrders.h"
+#include "orders/OwnSide.h"
 #include "text/TextFile.h"
 
 #include <QAction>

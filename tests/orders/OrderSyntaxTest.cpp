@@ -197,6 +197,7 @@ TEST_F(OrderSyntaxTest, TheAlliesUnitsAreOwnUnits) {
     const std::string before = Classes("unit 50");
     EXPECT_FALSE(owned(allied)) << "not before its report joins";
     ally->OwnSide = true;
+    ally->Report = std::make_unique<TFactionReport>();
     EXPECT_TRUE(owned(allied));
     EXPECT_EQ(Classes("unit 50"), "unit:Structure 50:Unit");
     EXPECT_NE(before, Classes("unit 50"));

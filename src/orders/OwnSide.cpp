@@ -1,4 +1,4 @@
-#include "mainwindow/OwnSide.h"
+#include "orders/OwnSide.h"
 
 #include "model/Game.h"
 #include "model/Region.h"
@@ -11,7 +11,7 @@ namespace hq {
 bool IsOwnSide(const TGame& game, const TFaction* faction) {
     if (!faction || game.Turns.empty() || game.CurIndex < 0) return false;
     // Merged factions carry their report; the player's faction is his whatever it says.
-    return faction == game.PlayerFaction() || (faction->Report && faction->Num != 0);
+    return faction == game.PlayerFaction() || faction->IsMergedAlly();
 }
 
 bool IsOwnUnit(const TGame& game, const TUnit& unit) {
